@@ -1,0 +1,51 @@
+#pragma once
+// The built-in course catalogue: the categories, sub-groups and books of the course
+// tree in their fixed order, the names by which a tree node is known as a book, the
+// lists that mark video books and the download codes of the lesson recordings.
+//
+// The order is part of the meaning of saved data: tree node numbers are saved in the
+// settings file and begin every study-log key, so rows are only ever appended.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace sundrel {
+
+struct CatalogueEntry {
+  enum class Kind { Book, SubGroup };
+  Kind kind = Kind::Book;
+  QString key;      // book name, or the sub-group's fixed key
+  QString caption;  // shown text (the book name for books)
+  std::vector<CatalogueEntry> entries;  // sub-group contents
+};
+
+struct CatalogueCategory {
+  QString caption;
+  std::vector<CatalogueEntry> entries;
+};
+
+struct AudioPackRow {
+  QString book;
+  QString code;
+};
+
+class CourseCatalogue {
+ public:
+  static const std::vector<CatalogueCategory>& Categories();
+
+  // Every catalogue book and "我的笔记本", each enclosed in "$".
+  static const QString& KnownBookList();
+  // Video courses named by the catalogue, each enclosed in "$".
+  static const QString& VideoCourseList();
+  // Film courses (searched as a substring list), each enclosed in "$".
+  static const QString& FilmCourseList();
+
+  // The book that opens when the saved lesson cannot be found.
+  static const QString& DefaultBook();
+
+  static const std::vector<AudioPackRow>& BookAudioPacks();
+  static const std::vector<AudioPackRow>& NoteAudioPacks();
+};
+
+}  // namespace sundrel

@@ -1,0 +1,65 @@
+#include "platform/fonts.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+
+namespace sundrel {
+
+namespace {
+
+struct Substitution {
+  const char* name;
+  const char* families[3];
+};
+
+// CJK names first try the serif or sans family that matches their look.
+const Substitution kSubstitutions[] = {
+    {"宋体", {"Noto Serif CJK SC", "Noto Sans CJK SC", nullptr}},
+    {"新宋体", {"Noto Serif CJK SC", "Noto Sans CJK SC", nullptr}},
+    {"仿宋", {"Noto Serif CJK SC", "Noto Sans CJK SC", nullptr}},
+    {"楷体", {"Noto Serif CJK SC", "Noto Sans CJK SC", nullptr}},
+    {"黑体", {"Noto Sans CJK SC", "Noto Serif CJK SC", nullptr}},
+    {"微软雅黑", {"Noto Sans CJK SC", "Noto Serif CJK SC", nullptr}},
+    {"SimSun", {"Noto Serif CJK SC", "Noto Sans CJK SC", nullptr}},
+    {"Arial", {"Liberation Sans", "Noto Sans CJK SC", nullptr}},
+    {"Tahoma", {"Liberation Sans", "Noto Sans CJK SC", nullptr}},
+    {"Verdana", {"Liberation Sans", "Noto Sans CJK SC", nullptr}},
+    {"Times New Roman", {"Liberation Serif", "Noto Serif CJK SC", nullptr}},
+    {"Courier New", {"Liberation Mono", "Noto Sans Mono CJK SC", nullptr}},
+};
+
+}  // namespace
+
+void InstallFontSubstitutions() {
+  for (const auto& s : kSubstitutions) {
+    QStringList families;
+    for (const char* f : s.families) {
+      if (f) families << QString::fromUtf8(f);
+    }
+    QFont::removeSubstitutions(QString::fromUtf8(s.name));
+    QFont::insertSubstitutions(QString::fromUtf8(s.name), families);
+  }
+  // Latin fonts still need the CJK fallback for Chinese text inside them.
+  for (const char* latin : {"Liberation Sans", "Liberation Serif", "Liberation Mono"}) {
+    QFont::insertSubstitution(QString::fromUtf8(latin), "Noto Sans CJK SC");
+  }
+}
+
+QString PhoneticFontPath(const QString& programFolder) {
+  return QDir(programFolder).filePath("SETTING/Font/pron.ttf");
+}
+
+bool LoadPhoneticFont(const QString& programFolder) {
+  return QFontDatabase::addApplicationFont(PhoneticFontPath(programFolder)) >= 0;
+}
+
+bool FontInstalled(const QString& family) {
+  if (QFontDatabase::hasFamily(family)) return true;
+  for (const QString& sub : QFont::substitutes(family)) {
+    if (QFontDatabase::hasFamily(sub)) return true;
+  }
+  return false;
+}
+
+}  // namespace sundrel
