@@ -1,16 +1,557 @@
 #include "platform/rtf.h"
 
-#include "platform/text_files.h"
+#include <QStringDecoder>
+#include <QStringEncoder>
 
-// Placeholder reader and writer; the full implementation replaces this file.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 namespace sundrel::rtf {
+namespace {
+
+constexpr int kDefaultCodePage = 936;
+
+// ---------------------------------------------------------------------------
+// Code pages
+
+const char* CodecName(int codePage) {
+  switch (codePage) {
+    case 936: case 54936: return "GB18030";
+    case 950: return "Big5";
+    case 932: return "Shift_JIS";
+    case 949: return "windows-949";
+    case 874: return "windows-874";
+    case 1250: return "windows-1250";
+    case 1251: return "windows-1251";
+    case 1252: return "windows-1252";
+    case 1253: return "windows-1253";
+    case 1254: return "windows-1254";
+    case 1255: return "windows-1255";
+    case 1256: return "windows-1256";
+    case 1257: return "windows-1257";
+    case 1258: return "windows-1258";
+    case 10000: return "macintosh";
+    case 437: return "IBM437";
+    case 850: return "IBM850";
+    case 65001: return "UTF-8";
+    default: return nullptr;
+  }
+}
+
+// The code page a font's \fcharset names. The ANSI and default character sets
+// (0, 1) and unknown ones follow the document's code page.
+int CodePageOfCharset(int charset) {
+  switch (charset) {
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    default: return 0;
+  }
+}
+
+// One stateless decoder per code page seen in a document; an unknown code page
+// decodes as GBK, the program's own.
+class Decoders {
+ public:
+  QStringDecoder& For(int codePage) {
+    for (auto& [cp, decoder] : decoders_)
+      if (cp == codePage) return *decoder;
+    const char* name = CodecName(codePage);
+    auto decoder = std::make_unique<QStringDecoder>(name ? name : "GB18030", QStringConverter::Flag::Stateless);
+    if (!decoder->isValid()) decoder = std::make_unique<QStringDecoder>("GB18030", QStringConverter::Flag::Stateless);
+    decoders_.emplace_back(codePage, std::move(decoder));
+    return *decoders_.back().second;
+  }
+
+ private:
+  std::vector<std::pair<int, std::unique_ptr<QStringDecoder>>> decoders_;
+};
+
+// ---------------------------------------------------------------------------
+// Control words the reader acts on
+
+enum class Word : std::uint8_t {
+  kSkipDestination,  // a destination whose text is not document text
+  kFontTable,
+  kAnsiCodePage,
+  kDefaultFont,
+  kFont,
+  kFontCharset,
+  kFontCodePage,
+  kUnicode,
+  kUnicodeSkip,
+  kParagraph,
+  kLine,
+  kTab,
+  kCell,
+  kBinary,
+  kCharacter,  // a word that stands for one character (\emdash, \bullet, ...)
+};
+
+struct WordInfo {
+  Word word;
+  char16_t character = 0;
+};
+
+const std::unordered_map<std::string_view, WordInfo>& Words() {
+  static const std::unordered_map<std::string_view, WordInfo> words = [] {
+    std::unordered_map<std::string_view, WordInfo> w;
+    for (std::string_view d :
+         {"colortbl", "stylesheet", "info", "pict", "object", "objdata", "objclass", "objname", "header",
+          "footer", "headerl", "headerr", "headerf", "footerl", "footerr", "footerf", "footnote", "annotation",
+          "atnid", "atnauthor", "atntime", "atnref", "atrfstart", "atrfend", "listtable", "listoverridetable",
+          "listtext", "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping", "latentstyles",
+          "datastore", "fldinst", "filetbl", "revtbl", "pntext", "pntxta", "pntxtb", "bkmkstart", "bkmkend",
+          "nonshppict", "shpinst", "shppict", "sp", "sn", "sv", "picprop", "userprops", "docvar", "template",
+          "xe", "tc", "txe", "rxe", "private", "pgdsctbl", "mhtmltag", "htmltag", "passwordhash", "ftnsep",
+          "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "comment", "title", "subject", "author",
+          "operator", "keywords", "doccomm", "company", "category", "manager", "hlinkbase", "printim",
+          "buptim", "revtim", "creatim", "nextfile", "password", "wgrffmtfilter", "mmathPict", "falt",
+          "panose", "fontemb", "fontfile"})
+      w.emplace(d, WordInfo{Word::kSkipDestination});
+    w.emplace("fonttbl", WordInfo{Word::kFontTable});
+    w.emplace("ansicpg", WordInfo{Word::kAnsiCodePage});
+    w.emplace("deff", WordInfo{Word::kDefaultFont});
+    w.emplace("f", WordInfo{Word::kFont});
+    w.emplace("fcharset", WordInfo{Word::kFontCharset});
+    w.emplace("cpg", WordInfo{Word::kFontCodePage});
+    w.emplace("u", WordInfo{Word::kUnicode});
+    w.emplace("uc", WordInfo{Word::kUnicodeSkip});
+    w.emplace("par", WordInfo{Word::kParagraph});
+    w.emplace("sect", WordInfo{Word::kParagraph});
+    w.emplace("page", WordInfo{Word::kParagraph});
+    w.emplace("row", WordInfo{Word::kParagraph});
+    w.emplace("line", WordInfo{Word::kLine});
+    w.emplace("tab", WordInfo{Word::kTab});
+    w.emplace("cell", WordInfo{Word::kCell});
+    w.emplace("bin", WordInfo{Word::kBinary});
+    const std::pair<std::string_view, char16_t> characters[] = {
+        {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022},  {"lquote", 0x2018},
+        {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+        {"enspace", 0x2002}, {"qmspace", 0x2005}, {"zwj", 0x200D},      {"zwnj", 0x200C},
+        {"zwbo", 0x200B}};
+    for (const auto& [name, ch] : characters) w.emplace(name, WordInfo{Word::kCharacter, ch});
+    return w;
+  }();
+  return words;
+}
+
+// ---------------------------------------------------------------------------
+// The reader
+
+enum class Destination : std::uint8_t { kText, kSkip, kFontTable };
+
+struct Group {
+  Destination destination = Destination::kText;
+  int unicodeSkip = 1;  // \ucN
+  int font = -1;        // -1: the document's default font
+};
+
+constexpr std::size_t kMaxGroupDepth = 4096;
+constexpr int kMaxFonts = 4096;
+constexpr long long kNumberLimit = 1'000'000'000LL;
+
+inline bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+inline int HexValue(unsigned char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+class Reader {
+ public:
+  explicit Reader(const QByteArray& bytes)
+      : data_(reinterpret_cast<const unsigned char*>(bytes.constData())), size_(bytes.size()) {
+    out_.reserve(bytes.size() / 2);
+    pending_.reserve(4096);
+  }
+
+  QString Read() {
+    qsizetype i = 0;
+    // Anything before the document's opening brace is not part of it.
+    while (i < size_ && data_[i] != '{') ++i;
+    while (i < size_) {
+      const unsigned char c = data_[i];
+      if (c == '{') {
+        ++i;
+        OpenGroup();
+      } else if (c == '}') {
+        ++i;
+        if (!CloseGroup()) break;  // the document's own group has ended
+      } else if (c == '\\') {
+        i = ControlAt(i + 1);
+      } else if (c == '\r' || c == '\n') {
+        ++i;  // line breaks of the RTF source are not text
+      } else {
+        ++i;
+        if (c != 0) TextByte(c);
+      }
+    }
+    Flush();
+    // The final paragraph mark (still pending) is dropped.
+    return std::move(out_);
+  }
+
+ private:
+  Group& Top() { return groups_.back(); }
+
+  void OpenGroup() {
+    skipCount_ = 0;
+    if (groups_.empty()) {
+      groups_.push_back(Group{});
+      return;
+    }
+    if (groups_.size() >= kMaxGroupDepth) {
+      ++overflowDepth_;
+      return;
+    }
+    groups_.push_back(groups_.back());
+  }
+
+  // False when the outermost group closes.
+  bool CloseGroup() {
+    skipCount_ = 0;
+    if (overflowDepth_ > 0) {
+      --overflowDepth_;
+      return true;
+    }
+    if (groups_.size() <= 1) return false;
+    groups_.pop_back();
+    return true;
+  }
+
+  bool InText() const { return !groups_.empty() && groups_.back().destination == Destination::kText; }
+
+  int CodePage() const {
+    int font = groups_.back().font;
+    if (font < 0) font = defaultFont_;
+    if (font >= 0 && font < static_cast<int>(fontCodePages_.size()) && fontCodePages_[font] != 0)
+      return fontCodePages_[font];
+    return codePage_;
+  }
+
+  // The start of any text: a paragraph mark held back becomes a line break now
+  // that it is known not to be the last one.
+  void BeginText() {
+    if (pendingParagraph_) {
+      pendingParagraph_ = false;
+      AppendByte('\n');
+    }
+  }
+
+  void AppendByte(unsigned char b) {
+    const int cp = CodePage();
+    if (cp != pendingCodePage_) {
+      Flush();
+      pendingCodePage_ = cp;
+    }
+    pending_.push_back(static_cast<char>(b));
+  }
+
+  void Flush() {
+    if (pending_.empty()) return;
+    QStringDecoder& decoder = decoders_.For(pendingCodePage_);
+    const QByteArrayView run(pending_.data(), static_cast<qsizetype>(pending_.size()));
+    const qsizetype used = out_.size();
+    out_.resize(used + decoder.requiredSpace(run.size()));
+    const QChar* end = decoder.appendToBuffer(out_.data() + used, run);
+    out_.resize(end - out_.constData());
+    pending_.clear();
+  }
+
+  // Text bytes and \'hh bytes: decoded together in runs so that a double-byte
+  // character split over two escapes decodes right.
+  void TextByte(unsigned char b) {
+    if (!InText()) return;
+    if (skipCount_ > 0) {
+      --skipCount_;
+      return;
+    }
+    BeginText();
+    AppendByte(b);
+  }
+
+  void TextChar(char16_t ch) {
+    if (!InText()) return;
+    if (skipCount_ > 0) {
+      --skipCount_;
+      return;
+    }
+    BeginText();
+    Flush();
+    out_.append(QChar(ch));
+  }
+
+  void Paragraph() {
+    if (!InText()) return;
+    if (skipCount_ > 0) {
+      --skipCount_;
+      return;
+    }
+    BeginText();
+    pendingParagraph_ = true;
+  }
+
+  // Parses what follows a backslash at `i`; returns the position after it.
+  qsizetype ControlAt(qsizetype i) {
+    if (i >= size_) return i;
+    const unsigned char c = data_[i];
+    if (IsLetter(c)) return ControlWordAt(i);
+    ++i;
+    switch (c) {
+      case '\'': {
+        const int hi = i < size_ ? HexValue(data_[i]) : -1;
+        if (hi < 0) return i;  // a broken escape is dropped
+        const int lo = i + 1 < size_ ? HexValue(data_[i + 1]) : -1;
+        if (lo < 0) return i + 1;  // with its one hex digit
+        TextByte(static_cast<unsigned char>(hi * 16 + lo));
+        return i + 2;
+      }
+      case '\\': case '{': case '}':
+        TextByte(c);
+        return i;
+      case '~': TextChar(0x00A0); return i;
+      case '_': TextChar(0x2011); return i;
+      case '\r': case '\n': Paragraph(); return i;
+      case '*':
+        if (!groups_.empty() && overflowDepth_ == 0) Top().destination = Destination::kSkip;
+        return i;
+      case '-':  // optional hyphen: not shown
+      default:
+        if (skipCount_ > 0 && InText()) --skipCount_;
+        return i;
+    }
+  }
+
+  qsizetype ControlWordAt(qsizetype i) {
+    const qsizetype nameStart = i;
+    while (i < size_ && IsLetter(data_[i])) ++i;
+    const std::string_view name(reinterpret_cast<const char*>(data_ + nameStart),
+                                static_cast<std::size_t>(i - nameStart));
+    bool hasNumber = false;
+    bool negative = false;
+    long long number = 0;
+    if (i < size_ && data_[i] == '-' && i + 1 < size_ && IsDigit(data_[i + 1])) {
+      negative = true;
+      ++i;
+    }
+    while (i < size_ && IsDigit(data_[i])) {
+      hasNumber = true;
+      if (number < kNumberLimit) number = number * 10 + (data_[i] - '0');
+      ++i;
+    }
+    if (negative) number = -number;
+    if (i < size_ && data_[i] == ' ') ++i;  // the delimiting space belongs to the word
+    return ApplyWord(name, hasNumber, number, i);
+  }
+
+  qsizetype ApplyWord(std::string_view name, bool hasNumber, long long number, qsizetype next) {
+    const auto& words = Words();
+    const auto it = words.find(name);
+    if (groups_.empty() || overflowDepth_ > 0) {
+      // Words in groups beyond the depth limit: only \bin still has to be honoured.
+      if (it != words.end() && it->second.word == Word::kBinary) return SkipBinary(next, number);
+      return next;
+    }
+    if (it == words.end()) {
+      if (skipCount_ > 0 && InText()) --skipCount_;
+      return next;
+    }
+    Group& group = Top();
+    switch (it->second.word) {
+      case Word::kSkipDestination:
+        group.destination = Destination::kSkip;
+        break;
+      case Word::kFontTable:
+        if (group.destination == Destination::kText) group.destination = Destination::kFontTable;
+        break;
+      case Word::kAnsiCodePage:
+        if (hasNumber && number > 0) codePage_ = static_cast<int>(number);
+        break;
+      case Word::kDefaultFont:
+        if (hasNumber && number >= 0 && number < kMaxFonts) defaultFont_ = static_cast<int>(number);
+        break;
+      case Word::kFont:
+        if (!hasNumber || number < 0 || number >= kMaxFonts) break;
+        if (group.destination == Destination::kFontTable) {
+          tableFont_ = static_cast<int>(number);
+        } else if (group.destination == Destination::kText) {
+          if (skipCount_ > 0) {
+            --skipCount_;
+            break;
+          }
+          group.font = static_cast<int>(number);
+        }
+        break;
+      case Word::kFontCharset:
+        if (group.destination == Destination::kFontTable && hasNumber) SetFontCodePage(CodePageOfCharset(static_cast<int>(number)));
+        break;
+      case Word::kFontCodePage:
+        if (group.destination == Destination::kFontTable && hasNumber && CodecName(static_cast<int>(number)))
+          SetFontCodePage(static_cast<int>(number));
+        break;
+      case Word::kUnicode: {
+        if (!InText()) break;
+        if (skipCount_ > 0) {
+          --skipCount_;
+          break;
+        }
+        long long unit = number;
+        if (unit < 0) unit += 65536;
+        if (hasNumber && unit >= 0 && unit <= 0xFFFF) TextChar(static_cast<char16_t>(unit));
+        skipCount_ = group.unicodeSkip;
+        break;
+      }
+      case Word::kUnicodeSkip:
+        if (hasNumber) group.unicodeSkip = static_cast<int>(std::clamp<long long>(number, 0, 64));
+        break;
+      case Word::kParagraph:
+        Paragraph();
+        break;
+      case Word::kLine:
+        TextByte('\n');
+        break;
+      case Word::kTab:
+      case Word::kCell:
+        TextByte('\t');
+        break;
+      case Word::kBinary:
+        return SkipBinary(next, number);
+      case Word::kCharacter:
+        TextChar(it->second.character);
+        break;
+    }
+    return next;
+  }
+
+  qsizetype SkipBinary(qsizetype next, long long count) {
+    if (count <= 0) return next;
+    if (count >= size_ - next) return size_;
+    return next + static_cast<qsizetype>(count);
+  }
+
+  void SetFontCodePage(int codePage) {
+    if (tableFont_ < 0) return;
+    if (tableFont_ >= static_cast<int>(fontCodePages_.size())) fontCodePages_.resize(tableFont_ + 1, 0);
+    fontCodePages_[tableFont_] = codePage;
+  }
+
+  const unsigned char* data_;
+  qsizetype size_;
+  std::vector<Group> groups_;
+  std::size_t overflowDepth_ = 0;
+  int codePage_ = kDefaultCodePage;
+  int defaultFont_ = -1;
+  int tableFont_ = -1;
+  std::vector<int> fontCodePages_;  // by font number; 0 = the document's code page
+  int skipCount_ = 0;               // fallback characters still to skip after \uN
+  bool pendingParagraph_ = false;
+  std::string pending_;  // text bytes not yet decoded
+  int pendingCodePage_ = kDefaultCodePage;
+  Decoders decoders_;
+  QString out_;
+};
+
+// ---------------------------------------------------------------------------
+// The writer
+
+// The two-byte GBK code of every BMP character that has one (0 for none). Built
+// once by encoding all characters in one pass and walking the GB18030 output,
+// whose sequence lengths are known from their bytes.
+const std::vector<std::uint16_t>& GbkTwoByteCodes() {
+  static const std::vector<std::uint16_t> codes = [] {
+    std::vector<char16_t> chars;
+    chars.reserve(0x10000);
+    for (char32_t c = 0x80; c <= 0xFFFF; ++c)
+      if (c < 0xD800 || c > 0xDFFF) chars.push_back(static_cast<char16_t>(c));
+    QStringEncoder encoder("GB18030");
+    const QByteArray bytes = encoder.encode(QStringView(chars.data(), static_cast<qsizetype>(chars.size())));
+    std::vector<std::uint16_t> table(0x10000, 0);
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (char16_t ch : chars) {
+      if (i >= n) break;
+      if (b[i] < 0x80) {
+        i += 1;
+      } else if (i + 1 < n && b[i + 1] >= 0x30 && b[i + 1] <= 0x39) {
+        i += 4;
+      } else if (i + 1 < n) {
+        table[ch] = static_cast<std::uint16_t>(b[i] << 8 | b[i + 1]);
+        i += 2;
+      } else {
+        break;
+      }
+    }
+    return table;
+  }();
+  return codes;
+}
+
+constexpr char kHex[] = "0123456789abcdef";
+
+void AppendHexByte(QByteArray& out, unsigned b) {
+  out.append("\\'", 2);
+  out.append(kHex[(b >> 4) & 0xF]);
+  out.append(kHex[b & 0xF]);
+}
+
+}  // namespace
 
 bool IsRtf(const QByteArray& bytes) { return bytes.startsWith("{\\rtf"); }
 
-QString ReadText(const QByteArray& bytes) { return DecodeGbk(bytes); }
+QString ReadText(const QByteArray& bytes) { return Reader(bytes).Read(); }
 
 QByteArray WriteDocument(const QString& text) {
-  return "{\\rtf1\\ansi\\ansicpg936 " + EncodeGbk(text) + "}";
+  static constexpr std::string_view kHeader =
+      "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang1033\\deflangfe2052"
+      "{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\r\n"
+      "\\viewkind4\\uc1\\pard\\lang2052\\f0\\fs18 ";
+  static constexpr std::string_view kTrailer = "\\par\r\n}\r\n";
+  const auto& gbk = GbkTwoByteCodes();
+
+  QByteArray out;
+  out.reserve(static_cast<qsizetype>(kHeader.size() + kTrailer.size()) + text.size() * 8);
+  out.append(kHeader.data(), static_cast<qsizetype>(kHeader.size()));
+  for (const QChar qc : text) {
+    const char16_t ch = qc.unicode();
+    if (ch == '\\' || ch == '{' || ch == '}') {
+      out.append('\\');
+      out.append(static_cast<char>(ch));
+    } else if (ch >= 0x20 && ch <= 0x7E) {
+      out.append(static_cast<char>(ch));
+    } else if (ch == '\n') {
+      out.append("\\par\r\n", 6);
+    } else if (ch == '\t') {
+      out.append("\\tab ", 5);
+    } else if (ch >= 0x80 && gbk[ch] != 0) {
+      AppendHexByte(out, gbk[ch] >> 8);
+      AppendHexByte(out, gbk[ch] & 0xFF);
+    } else {
+      out.append("\\u", 2);
+      out.append(QByteArray::number(static_cast<int>(static_cast<std::int16_t>(ch))));
+      out.append('?');
+    }
+  }
+  out.append(kTrailer.data(), static_cast<qsizetype>(kTrailer.size()));
+  return out;
 }
 
 }  // namespace sundrel::rtf

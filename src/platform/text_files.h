@@ -13,14 +13,36 @@ namespace sundrel {
 QString DecodeGbk(const QByteArray& bytes);
 QByteArray EncodeGbk(const QString& text);
 
+// How a plain-text data file is read. The files are GBK; a file saved by another
+// editor is recognised only where that is safe:
+//  - a UTF-8 byte-order mark: UTF-8; a UTF-16 mark: UTF-16 of that byte order;
+//  - otherwise GBK, unless the bytes are not valid GB18030 but are valid UTF-8,
+//    or they are valid in both and hold at least kUtf8Evidence multi-byte UTF-8
+//    characters (a GBK text of that many characters is valid UTF-8 only by a
+//    very unlikely chance, while short UTF-8 Chinese often happens to be valid
+//    GBK).
+enum class TextEncoding { kGbk, kUtf8, kUtf16Le, kUtf16Be };
+inline constexpr int kUtf8Evidence = 8;
+TextEncoding DetectTextEncoding(const QByteArray& bytes);
+
+// The text of a plain-text file in the encoding DetectTextEncoding chooses, without
+// its byte-order mark.
+QString DecodePlainText(const QByteArray& bytes);
+
 // The whole file as bytes; nullopt when it is missing or cannot be read.
 std::optional<QByteArray> ReadFileBytes(const QString& path);
 
+// The text of a plain-text data file (DecodePlainText); nullopt when it is
+// missing or cannot be read.
+std::optional<QString> ReadPlainText(const QString& path);
+
 // The text of a data file as a rich-text control would load it: an RTF document
-// gives its plain text, anything else is taken as GBK plain text.
+// gives its plain text, anything else is taken as plain text (DecodePlainText).
 std::optional<QString> ReadDocumentText(const QString& path);
 
-// Atomic replacement of `path` with `bytes`. False when nothing was written.
+// Atomic replacement of `path` with `bytes`: written to a temporary file beside
+// it and renamed over it only when every byte was written. False when nothing
+// was written; the old file is then untouched.
 bool WriteFileAtomic(const QString& path, const QByteArray& bytes);
 
 // Saves `text` as an RTF document (rich-text save) or as GBK plain text.

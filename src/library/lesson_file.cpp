@@ -1,0 +1,222 @@
+#include "library/lesson_file.h"
+
+#include "platform/data_root.h"
+#include "platform/text_files.h"
+
+namespace sundrel::lesson {
+
+// ---- LessonFile -----------------------------------------------------------
+
+int SentenceCount(QStringView lessonText) {
+  const qsizetype stars = lessonText.count(kRecordSeparator);
+  return stars > 0 ? static_cast<int>(stars - 1) : 0;
+}
+
+QStringList SplitRecords(QStringView lessonText) {
+  QStringList records;
+  qsizetype start = lessonText.indexOf(kRecordSeparator);
+  if (start < 0) return records;
+  records.reserve(lessonText.count(kRecordSeparator));
+  for (;;) {
+    const qsizetype end = lessonText.indexOf(kRecordSeparator, start + 1);
+    if (end < 0) break;
+    records.append(lessonText.sliced(start + 1, end - start - 1).toString());
+    start = end;
+  }
+  return records;
+}
+
+QString JoinRecords(const QStringList& records) {
+  qsizetype length = 1;
+  for (const QString& record : records) length += record.size() + 1;
+  QString text;
+  text.reserve(length);
+  text.append(kRecordSeparator);
+  for (const QString& record : records) {
+    text.append(record);
+    text.append(kRecordSeparator);
+  }
+  return text;
+}
+
+int NewWordCount(QStringView lessonText) { return static_cast<int>(lessonText.count(kNewWordMark)); }
+
+std::optional<QString> LessonFilePath(const DataRoot& root, const QString& book, int lessonIndex) {
+  if (lessonIndex < 1) return std::nullopt;
+  return root.Under({QStringLiteral("Book"), book, QString::number(lessonIndex) + QStringLiteral(".dat")});
+}
+
+std::optional<QString> ReadLessonFile(const QString& path) { return ReadDocumentText(path); }
+
+bool SaveLessonFile(const QString& path, const QString& lessonText) { return SaveDocumentRtf(path, lessonText); }
+
+// ---- SentenceRecord -------------------------------------------------------
+
+std::vector<qsizetype> SeparatorPositions(QStringView record, int n) {
+  std::vector<qsizetype> positions(n > 0 ? n : 0, 0);
+  qsizetype from = 0;
+  for (int j = 0; j < n; ++j) {
+    const qsizetype at = record.indexOf(kFieldSeparator, from);
+    if (at < 0) break;
+    positions[j] = at + 1;
+    from = at + 1;
+  }
+  return positions;
+}
+
+namespace {
+
+// 0-based index of the j-th "#" (j from 1); -1 when absent. j = 0 gives -1, the
+// position "before" the record, so that field 1 starts at index 0.
+struct FieldBounds {
+  qsizetype begin;  // index of the field's first character
+  qsizetype end;    // index of the "#" that ends it
+};
+
+std::optional<FieldBounds> LocateField(QStringView record, int k) {
+  if (k < 1) return std::nullopt;
+  qsizetype before = -1;
+  qsizetype at = -1;
+  for (int j = 1; j <= k; ++j) {
+    before = at;
+    at = record.indexOf(kFieldSeparator, at + 1);
+    if (at < 0) return std::nullopt;
+  }
+  return FieldBounds{before + 1, at};
+}
+
+// The texts one after the other, in one allocation.
+QString Concat(std::initializer_list<QStringView> parts) {
+  qsizetype length = 0;
+  for (QStringView part : parts) length += part.size();
+  QString out;
+  out.reserve(length);
+  for (QStringView part : parts) out.append(part);
+  return out;
+}
+
+QString ReplaceCharacters(QStringView text, bool wordParts) {
+  QString out = text.toString();
+  for (QChar& c : out) {
+    switch (c.unicode()) {
+      case u'*': c = QChar(u'＊'); break;
+      case u'#': c = QChar(u'＃'); break;
+      case u'~': c = QChar(u'～'); break;
+      case u'^': if (wordParts) c = QChar(u'＾'); break;
+      case u'$': if (wordParts) c = QChar(u'＄'); break;
+      default: break;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<QString> Field(QStringView record, int k) {
+  const auto bounds = LocateField(record, k);
+  if (!bounds) return std::nullopt;
+  return record.sliced(bounds->begin, bounds->end - bounds->begin).toString();
+}
+
+QString ReplaceField(QStringView record, int k, QStringView content) {
+  const auto bounds = LocateField(record, k);
+  if (!bounds) return record.toString();
+  return Concat({record.first(bounds->begin), SafeFieldText(content), record.sliced(bounds->end)});
+}
+
+QString WriteNote(QStringView record, QStringView note, QStringView doneFlag) {
+  const auto field5 = LocateField(record, 5);
+  const auto field6 = LocateField(record, 6);
+  if (!field5 || !field6) return record.toString();
+  return Concat({record.first(field5->begin), SafeFieldText(note), QStringView(u"#"), SafeFieldText(doneFlag),
+                 record.sliced(field6->end)});
+}
+
+QString SafeFieldText(QStringView typed) { return ReplaceCharacters(typed, false); }
+
+QString SafeWordText(QStringView typed) { return ReplaceCharacters(typed, true); }
+
+bool IsKeySentence(QStringView record) { return record.endsWith(kKeyMark); }
+
+QString SetKeyMark(QStringView record) {
+  if (IsKeySentence(record)) return record.toString();
+  return Concat({record, kKeyMark});
+}
+
+QString ClearKeyMark(QStringView record) {
+  if (!IsKeySentence(record)) return record.toString();
+  return record.chopped(kKeyMark.size()).toString();
+}
+
+bool HasNoRecording(QStringView record) { return record.contains(kNoRecording); }
+
+std::optional<NotebookSource> FindNotebookSource(QStringView record) {
+  const qsizetype tilde = record.indexOf(kSourceSeparator);
+  if (tilde < 0) return std::nullopt;
+  const qsizetype hashBefore = record.first(tilde).lastIndexOf(kFieldSeparator);
+  const qsizetype hashAfter = record.indexOf(kFieldSeparator, tilde + 1);
+  if (hashBefore < 0 || hashAfter < 0) return std::nullopt;
+  return NotebookSource{record.sliced(hashBefore + 1, tilde - hashBefore - 1).toString(),
+                        record.sliced(tilde + 1, hashAfter - tilde - 1).toString()};
+}
+
+QString NotebookCopy(QStringView record, QStringView book, int lessonIndex) {
+  const bool key = IsKeySentence(record);
+  const QStringView source = key ? record.chopped(kKeyMark.size()) : record;
+  return Concat({source, u"#", SafeFieldText(book), u"~", QString::number(lessonIndex), u"#",
+                 key ? kKeyMark : QStringView()});
+}
+
+// ---- WordToken ------------------------------------------------------------
+
+QStringList Pieces(QStringView englishField) {
+  QStringList pieces;
+  qsizetype start = englishField.indexOf(kPieceSeparator);
+  if (start < 0) return pieces;
+  for (;;) {
+    const qsizetype end = englishField.indexOf(kPieceSeparator, start + 1);
+    if (end < 0) break;
+    pieces.append(englishField.sliced(start + 1, end - start - 1).toString());
+    start = end;
+  }
+  return pieces;
+}
+
+bool IsWordToken(QStringView piece) { return piece.contains(kPartSeparator); }
+
+QStringList Words(QStringView englishField) {
+  QStringList words;
+  for (QString& piece : Pieces(englishField))
+    if (IsWordToken(piece)) words.append(std::move(piece));
+  return words;
+}
+
+std::array<QString, kWordTokenParts> WordTokenParts(QStringView piece) {
+  std::array<QString, kWordTokenParts> parts;
+  qsizetype start = 0;
+  for (int k = 0; k < kWordTokenParts - 1; ++k) {
+    const qsizetype end = piece.indexOf(kPartSeparator, start);
+    if (end < 0) {
+      parts[k] = piece.sliced(start).toString();
+      return parts;
+    }
+    parts[k] = piece.sliced(start, end - start).toString();
+    start = end + 1;
+  }
+  parts[kWordTokenParts - 1] = piece.sliced(start).toString();
+  return parts;
+}
+
+QString DisplayedWord(QStringView piece) {
+  const qsizetype end = piece.indexOf(kPartSeparator);
+  return (end < 0 ? piece : piece.first(end)).toString();
+}
+
+bool IsNewWord(QStringView piece) { return WordTokenParts(piece)[2] == kNewWordMark; }
+
+QString MakeWordToken(QStringView surface, QStringView base, bool newWord) {
+  return Concat({u"^", SafeWordText(surface), u"$", SafeWordText(base), u"$", newWord ? kNewWordMark : QStringView(),
+                 u"$$$$^"});
+}
+
+}  // namespace sundrel::lesson

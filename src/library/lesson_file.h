@@ -1,0 +1,147 @@
+#pragma once
+// The lesson file and the sentence record: the rules by which the program reads
+// and changes a lesson's text, with no controls involved.
+//
+// LessonFile: "*" followed by every SentenceRecord, each followed by "*"
+// ("*r1*r2*...*rN*"); the empty lesson is "*". On disk Book\<book>\<n>.dat, a
+// rich-text document whose plain text is exactly the lesson text.
+//
+// SentenceRecord: fields separated by "#", counted from 1; field k is the text
+// between the (k-1)-th and the k-th "#". 1 English (word tokens), 2 Chinese,
+// 3 start and 4 end in seconds ("0" = none), 5 note, 6 dictation done flag "1",
+// 12 speaker, 13 ordering score. A KeySentence ends with "@#"; a Notebook copy
+// carries "#<book>~<lesson>#" after its last field.
+//
+// WordToken: field 1 is pieces separated by "^" (it begins and ends with "^"); a
+// piece holding "$" is a word token of seven parts: surface form, base form, the
+// NewWordMark "◆" or empty, and four empty parts carried along unchanged.
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace sundrel {
+
+class DataRoot;
+
+namespace lesson {
+
+inline constexpr QChar kRecordSeparator = u'*';
+inline constexpr QChar kFieldSeparator = u'#';
+inline constexpr QChar kPieceSeparator = u'^';
+inline constexpr QChar kPartSeparator = u'$';
+inline constexpr QChar kSourceSeparator = u'~';
+inline constexpr QStringView kEmptyLesson = u"*";
+inline constexpr QStringView kKeyMark = u"@#";
+inline constexpr QStringView kNoRecording = u"#0#0#";
+inline constexpr QStringView kNewWordMark = u"◆";
+inline constexpr int kWordTokenParts = 7;
+
+// ---- LessonFile -----------------------------------------------------------
+
+// The number of "*" in the text minus 1 (never below 0).
+int SentenceCount(QStringView lessonText);
+
+// Record i is the text between the i-th and the (i+1)-th "*"; anything before
+// the first or after the last "*" belongs to no record.
+QStringList SplitRecords(QStringView lessonText);
+
+// "*" followed by every record and "*" (the empty list gives "*").
+QString JoinRecords(const QStringList& records);
+
+// The number of new words of a lesson: the number of "◆" in its text.
+int NewWordCount(QStringView lessonText);
+
+// Book\<book>\<lessonIndex>.dat under the program folder; nullopt when the book
+// name is not a safe folder name or the index is below 1.
+std::optional<QString> LessonFilePath(const DataRoot& root, const QString& book, int lessonIndex);
+
+// The lesson text of a file (rich text or plain text); nullopt when it is missing
+// or unreadable.
+std::optional<QString> ReadLessonFile(const QString& path);
+
+// Replaces the file atomically with a rich-text document whose text is
+// `lessonText`. False when nothing was written.
+bool SaveLessonFile(const QString& path, const QString& lessonText);
+
+// ---- SentenceRecord -------------------------------------------------------
+
+// p1..pn: the 1-based positions of the first n "#" of the record, each found by
+// searching after the one before; 0 for a "#" that is not there (and for all
+// after it).
+std::vector<qsizetype> SeparatorPositions(QStringView record, int n);
+
+// Field k (from 1); nullopt when the record has fewer than k "#".
+std::optional<QString> Field(QStringView record, int k);
+
+// The record with field k replaced by `content` (made safe with SafeFieldText);
+// every other field and any marks at the end unchanged. A record with fewer than
+// k "#" is returned unchanged.
+QString ReplaceField(QStringView record, int k, QStringView content);
+
+// The note writers' step: fields 5 and 6 replaced together by the note and the
+// done flag. A record with fewer than six "#" is returned unchanged.
+QString WriteNote(QStringView record, QStringView note, QStringView doneFlag);
+
+// Typed text made fit for a field: the record's separators "*", "#" and "~"
+// become their full-width forms "＊", "＃", "～", so typed text can never split a
+// record or a field or fake a notebook source.
+QString SafeFieldText(QStringView typed);
+
+// As SafeFieldText, and also "^" and "$" (the separators inside the English
+// field) become "＾" and "＄": for a word typed into a word token.
+QString SafeWordText(QStringView typed);
+
+bool IsKeySentence(QStringView record);
+// Appends "@#" unless the record already ends with it.
+QString SetKeyMark(QStringView record);
+// Removes the "@#" at the end, if there is one.
+QString ClearKeyMark(QStringView record);
+
+// Start and end are both "0": the sentence has no recording.
+bool HasNoRecording(QStringView record);
+
+// The source of a notebook copy.
+struct NotebookSource {
+  QString book;    // between the last "#" before the first "~" and that "~"
+  QString lesson;  // from that "~" to the next "#"
+  bool operator==(const NotebookSource&) const = default;
+};
+std::optional<NotebookSource> FindNotebookSource(QStringView record);
+
+// The copy of `record` that a notebook keeps: record, "#", book, "~", lesson, "#";
+// for a key sentence its "@#" is taken off and the copy ends with "#@#" instead.
+QString NotebookCopy(QStringView record, QStringView book, int lessonIndex);
+
+// ---- WordToken ------------------------------------------------------------
+
+// The pieces of field 1: the texts between its "^"s (the text before the first
+// and after the last "^" is no piece). Two word tokens in a row leave an empty
+// piece between them.
+QStringList Pieces(QStringView englishField);
+
+// A piece that holds "$" is a word token; any other piece is separator text.
+bool IsWordToken(QStringView piece);
+
+// The word tokens of field 1, in order.
+QStringList Words(QStringView englishField);
+
+// The seven parts of a word token. Missing parts are empty; anything after the
+// sixth "$" stays in part 7.
+std::array<QString, kWordTokenParts> WordTokenParts(QStringView piece);
+
+// A word's displayed text: its piece up to the first "$".
+QString DisplayedWord(QStringView piece);
+
+// Part 3 holds the new-word mark.
+bool IsNewWord(QStringView piece);
+
+// "^" surface "$" base "$$$$$^", or with the new-word mark "^" surface "$" base "$◆$$$$^".
+// Surface and base are made safe with SafeWordText.
+QString MakeWordToken(QStringView surface, QStringView base, bool newWord = false);
+
+}  // namespace lesson
+}  // namespace sundrel

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "platform/text_files.h"
+
+namespace sundrel {
+namespace {
+
+QByteArray Utf8(const char* text) { return QByteArray(text); }
+QByteArray Gbk(const char* utf8) { return EncodeGbk(QString::fromUtf8(utf8)); }
+
+TEST(TextEncodingTest, GbkUnlessAnotherEncodingIsPlain) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    TextEncoding encoding;
+  };
+  const Case cases[] = {
+      {"empty", QByteArray(), TextEncoding::kGbk},
+      {"ascii", "*Hello#1.2#*", TextEncoding::kGbk},
+      {"gbk", Gbk("*你好，世界#课本1#*"), TextEncoding::kGbk},
+      // GBK that is valid UTF-8 too ("一业之" are C2-DF lead bytes with 80-BF
+      // trails): a short text stays GBK.
+      {"gbk valid as utf-8", Gbk("一业之"), TextEncoding::kGbk},
+      {"utf-8 bom", "\xEF\xBB\xBF" + Utf8("你好"), TextEncoding::kUtf8},
+      {"utf-8 bom, ascii", "\xEF\xBB\xBF" "abc", TextEncoding::kUtf8},
+      {"utf-16le bom", QByteArray("\xFF\xFE" "a\0", 4), TextEncoding::kUtf16Le},
+      {"utf-16be bom", QByteArray("\xFE\xFF\0a", 4), TextEncoding::kUtf16Be},
+      // UTF-8 that is not valid GBK.
+      {"utf-8 not gbk", Utf8("中 "), TextEncoding::kUtf8},
+      // UTF-8 that happens to be valid GBK: short, so taken as GBK ...
+      {"short utf-8 valid as gbk", Utf8("中文"), TextEncoding::kGbk},
+      // ... long enough that it cannot be GBK by chance.
+      {"long utf-8", Utf8("这是一个很长的中文句子，用来测试。"), TextEncoding::kUtf8},
+      // Neither: GBK with replacement characters.
+      {"garbage", QByteArray("\x80\xFF\xC0\x20", 4), TextEncoding::kGbk},
+      {"overlong utf-8", QByteArray("\xC0\xAF"), TextEncoding::kGbk},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DetectTextEncoding(c.bytes), c.encoding) << c.what;
+
+  EXPECT_EQ(DecodePlainText(Gbk("*课本1*")), QString::fromUtf8("*课本1*"));
+  EXPECT_EQ(DecodePlainText("\xEF\xBB\xBF" + Utf8("你好")), QString::fromUtf8("你好"));
+  EXPECT_EQ(DecodePlainText(Utf8("这是一个很长的中文句子，用来测试。")),
+            QString::fromUtf8("这是一个很长的中文句子，用来测试。"));
+  EXPECT_EQ(DecodePlainText(QByteArray("\xFF\xFE\x60\x4F\x7D\x59", 6)), QString::fromUtf8("你好"));
+  EXPECT_EQ(DecodePlainText(QByteArray("\xFE\xFF\x4F\x60\x59\x7D", 6)), QString::fromUtf8("你好"));
+  // Characters outside GBK are written as four-byte GB18030 codes and read back.
+  const QString outside = QString::fromUtf8("\xF0\x9F\x98\x80 \xE2\x82\xAC \xC3\xA9");
+  EXPECT_EQ(DecodePlainText(EncodeGbk(outside)), outside);
+}
+
+class AtomicWriteTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+  QString Put(const QString& name, const QByteArray& bytes) {
+    const QString path = dir_.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+
+  QStringList Entries(const QString& folder) const {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(AtomicWriteTest, ReplacesOrCreatesTheWholeFile) {
+  const QString path = Put("1.dat", QByteArray(10000, 'x'));
+  ASSERT_TRUE(WriteFileAtomic(path, "short"));
+  EXPECT_EQ(ReadFileBytes(path), QByteArray("short"));
+
+  ASSERT_TRUE(WriteFileAtomic(dir_.filePath("new.dat"), QByteArray()));
+  EXPECT_EQ(ReadFileBytes(dir_.filePath("new.dat")), QByteArray());
+  EXPECT_EQ(Entries(dir_.path()), (QStringList{"1.dat", "new.dat"}));  // no temporary files left
+
+  ASSERT_TRUE(SaveDocumentPlain(path, QString::fromUtf8("*你好*")));
+  EXPECT_EQ(ReadFileBytes(path), Gbk("*你好*"));
+}
+
+TEST_F(AtomicWriteTest, AFailedWriteLeavesNothingOrTheOldFile) {
+  EXPECT_FALSE(WriteFileAtomic(dir_.filePath("no such folder/1.dat"), "x"));
+  EXPECT_FALSE(QFile::exists(dir_.filePath("no such folder")));
+  EXPECT_FALSE(WriteFileAtomic(QString(), "x"));
+  EXPECT_FALSE(WriteFileAtomic(dir_.path(), "x"));  // a folder is not replaced
+
+  // A write that fails half way (the file-size limit stops it after 64 KB, for
+  // every user including root) leaves the old file as it was.
+  const QByteArray old = "*old lesson*";
+  const QString path = Put("big.dat", old);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = saved;
+  limited.rlim_cur = 64 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const bool written = WriteFileAtomic(path, QByteArray(1024 * 1024, 'y'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadFileBytes(path), old);
+  EXPECT_EQ(Entries(dir_.path()), QStringList{"big.dat"});
+}
+
+TEST_F(AtomicWriteTest, AReadOnlyFolderKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const QString folder = dir_.filePath("ro");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString path = folder + "/SetFile.dat";
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old/");
+  }
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+  const bool written = SaveDocumentRtf(path, "new/");
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadFileBytes(path), QByteArray("old/"));
+}
+
+}  // namespace
+}  // namespace sundrel
