@@ -1,0 +1,49 @@
+#pragma once
+// The program object: it owns the shared state, the platform services, the windows
+// (each created on first use) and one object per subsystem. Every subsystem holds a
+// reference to the App, so a procedure of one subsystem calls another's as plainly as
+// `app.library.LoadData()`.
+
+#include <QString>
+#include <memory>
+
+#include "app/platform.h"
+#include "app/shared_state.h"
+#include "app/start_up.h"
+#include "library/lesson_library.h"
+#include "platform/controls/form_host.h"
+#include "platform/data_root.h"
+#include "platform/timer.h"
+#include "presentation/current_sentence.h"
+#include "window/form1.h"
+
+namespace sundrel {
+
+class App {
+ public:
+  App(const QString& programFolder, Platform& platform);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Loads the main window (its load handler runs the start-up) and shows it.
+  void Start();
+
+  Platform& platform;
+  DataRoot data;
+  TimerHub timers;
+  SharedState state;
+
+  // Windows, created on first use.
+  FormHost<Form1> Form1;
+
+  // Subsystems.
+  StartUp startUp;              // start-up, shared state and the settings file
+  LessonLibrary library;        // course library and lesson files
+  CurrentSentence presentation; // current-sentence presentation
+
+  // The program folder, as a path for files the subsystems build by name.
+  QString Path(const QString& relative) const { return data.Path(relative); }
+};
+
+}  // namespace sundrel

@@ -1,0 +1,35 @@
+#pragma once
+// What the program needs of the machine: one clock, the screen's pixels per inch,
+// players, speech voices, the recorder, interface sounds, the desktop opener and the
+// message boxes. The running program uses QtPlatform; tests and benchmarks use
+// FakePlatform, whose clock only moves when the test advances it.
+
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/media/media_player.h"
+
+namespace sundrel {
+
+class DialogService;
+class SpeechVoice;
+class WaveCapture;
+class InterfaceSound;
+class DesktopOpener;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual Clock& clock() = 0;
+  // Logical pixels per inch of the screen, 0 when it reports none.
+  virtual int screenDpi() = 0;
+  virtual std::unique_ptr<MediaPlayer> makePlayer(PositionUnit unit) = 0;
+  virtual std::unique_ptr<SpeechVoice> makeVoice() = 0;
+  virtual std::unique_ptr<WaveCapture> makeCapture() = 0;
+  virtual InterfaceSound& sounds() = 0;
+  virtual DesktopOpener& opener() = 0;
+  virtual DialogService& dialogs() = 0;
+};
+
+}  // namespace sundrel

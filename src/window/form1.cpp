@@ -1,0 +1,89 @@
+#include "window/form1.h"
+
+#include "app/app.h"
+
+namespace sundrel {
+
+namespace {
+
+// Places a new hidden holder of state (a label whose caption is data, not display).
+Label* HiddenLabel(QWidget* container, const QString& name) {
+  auto* label = new Label(container, name);
+  label->SetVisible(false);
+  return label;
+}
+
+RichTextBox* HiddenRichText(QWidget* container, const QString& name) {
+  auto* box = new RichTextBox(container, name);
+  box->SetVisible(false);
+  return box;
+}
+
+}  // namespace
+
+Form1::Form1(App& app_) : Form("Form1"), app(app_) {
+  SetCaption(QStringLiteral("Sundrel"));
+  SetBackColor(RGB(236, 242, 248));
+  CreateControls();
+}
+
+void Form1::CreateControls() {
+  // Course tree: left column under the video preview area.
+  TreeView1 = new TreeView(this, "TreeView1");
+  TreeView1->Move(30, 1020, 2955, 9115 - 400 - 1020);
+  TreeView1->SetFont(FontSpec{QStringLiteral("新宋体"), 9.0f});
+
+  // Sentence study panel.
+  SenModePicture = new PictureBox(this, "SenModePicture");
+  SenModePicture->Move(3045, 1020, 12255 - 90 - 3045, 9115 - 400 - 1020);
+  SenModePicture->SetBackColor(RGB(255, 255, 255));
+
+  SenEnglishTextLabel = new Label(SenModePicture, "SenEnglishTextLabel");
+  SenEnglishTextLabel->Move(390, 900, 8200, 600);
+  SenEnglishTextLabel->SetBackStyle(0);
+  SenEnglishTextLabel->SetWordWrap(true);
+  SenEnglishTextLabel->SetAutoSize(true);
+  SenEnglishTextLabel->SetFont(FontSpec{QStringLiteral("Times New Roman"), 18.0f});
+
+  SenChineseLabel = new Label(SenModePicture, "SenChineseLabel");
+  SenChineseLabel->Move(390, 2100, 8200, 500);
+  SenChineseLabel->SetBackStyle(0);
+  SenChineseLabel->SetWordWrap(true);
+  SenChineseLabel->SetAutoSize(true);
+  SenChineseLabel->SetFont(FontSpec{QStringLiteral("微软雅黑"), 14.0f});
+
+  ExitCommand = new CommandButton(this, "ExitCommand");
+  ExitCommand->Move(12255 - 645, 0, 645, 315);
+  ExitCommand->SetCaption(QStringLiteral("退出"));
+
+  // Label array: the template and the elements the subsystems use.
+  Label1.Add(0, this)->SetVisible(false);
+  Label* lessonTitle = Label1.Add(7, SenModePicture);
+  lessonTitle->Move(390, 120, 6000, 300);
+  lessonTitle->SetBackStyle(0);
+  lessonTitle->SetFont(FontSpec{QStringLiteral("微软雅黑"), 10.5f});
+  Label1.Add(235, this)->SetVisible(false);
+  Label1.Add(236, this)->SetVisible(false);
+
+  BasicLabel.Add(0, this)->SetVisible(false);
+  EnglishTextLabel.Add(0, this)->SetVisible(false);
+  ChineseTextLabel.Add(0, this)->SetVisible(false);
+
+  SenCountLabel = HiddenLabel(this, "SenCountLabel");
+  WordCountLabel = HiddenLabel(this, "WordCountLabel");
+  WriteCountLabel = HiddenLabel(this, "WriteCountLabel");
+  BookLessonCountLabel = HiddenLabel(this, "BookLessonCountLabel");
+
+  SetRichTextBox = HiddenRichText(this, "SetRichTextBox");
+  LessonRichTextBox = HiddenRichText(this, "LessonRichTextBox");
+  BookListRichTextBox = HiddenRichText(this, "BookListRichTextBox");
+  LessonResultsRichTextBox = HiddenRichText(this, "LessonResultsRichTextBox");
+  RichTextBox1 = HiddenRichText(this, "RichTextBox1");
+
+  connect(TreeView1, &TreeView::NodeClick, this, [this](int node) { app.library.TreeView1_NodeClick(node); });
+  connect(ExitCommand, &Control::Click, this, [this](int) { app.startUp.ExitCommand_Click(); });
+}
+
+void Form1::Form_Load() { app.startUp.Form_Load(); }
+
+}  // namespace sundrel
