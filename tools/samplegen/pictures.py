@@ -1,0 +1,245 @@
+"""The interface pictures under Bitmap\\, drawn with ImageMagick.
+
+Each picture is one ImageMagick command; `picture_jobs` returns them as (program-folder path,
+argument list with the output file last). Sizes are those of the controls that show them, in
+pixels at 96 DPI (twips / 15).
+"""
+
+import math
+import os
+import shutil
+import subprocess
+
+DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+DEJAVU_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+
+BLUE = "#2f6fcf"
+DARK_BLUE = "#1d4f9a"
+LIGHT = "#f3f6fb"
+LINE = "#8797ab"
+GOLD = "#f2a51a"
+GREY = "#c9ced6"
+GREEN = "#3a9d4a"
+
+
+def find_convert():
+    for candidate in ("/usr/bin/convert", "/usr/bin/convert-im6.q16"):
+        if os.path.exists(candidate):
+            return candidate
+    found = shutil.which("convert")
+    if not found:
+        raise SystemExit("ImageMagick's convert is needed (Debian package imagemagick)")
+    return found
+
+
+def find_cjk_font():
+    """A font with Chinese characters for the chart's row labels, or None."""
+    try:
+        out = subprocess.run(["fc-match", "-f", "%{file}\n%{family}", "Noto Sans CJK SC:style=Regular"],
+                             capture_output=True, text=True, check=True).stdout.split("\n")
+    except (OSError, subprocess.CalledProcessError):
+        return None
+    if len(out) >= 2 and "CJK" in out[1] and os.path.isfile(out[0]):
+        return out[0]
+    return None
+
+
+def star_points(cx, cy, outer, inner=None):
+    inner = outer * 0.45 if inner is None else inner
+    pts = []
+    for k in range(10):
+        r = outer if k % 2 == 0 else inner
+        a = -math.pi / 2 + k * math.pi / 5
+        pts.append(f"{cx + r * math.cos(a):.2f},{cy + r * math.sin(a):.2f}")
+    return " ".join(pts)
+
+
+def canvas(w, h, background="white"):
+    return ["-size", f"{w}x{h}", f"xc:{background}"]
+
+
+def check_box(w, h, on):
+    x0 = (w - 13) // 2
+    y0 = (h - 13) // 2
+    args = canvas(w, h) + ["-fill", "white", "-stroke", LINE, "-strokewidth", "1",
+                           "-draw", f"rectangle {x0},{y0} {x0 + 12},{y0 + 12}"]
+    if on:
+        args += ["-fill", "none", "-stroke", BLUE, "-strokewidth", "2",
+                 "-draw", f"polyline {x0 + 3},{y0 + 6} {x0 + 5},{y0 + 9} {x0 + 10},{y0 + 3}"]
+    return args
+
+
+def speaker(w, h, colour, waves):
+    cy = h / 2
+    args = canvas(w, h, "none") + ["-fill", colour, "-stroke", "none",
+                                   "-draw", f"rectangle 2,{cy - 2:.1f} 5,{cy + 2:.1f}",
+                                   "-draw", f"polygon 5,{cy - 2:.1f} 9,{cy - 6:.1f} 9,{cy + 6:.1f} "
+                                            f"5,{cy + 2:.1f}"]
+    for k in range(waves):
+        r = 3 + 3 * k
+        args += ["-fill", "none", "-stroke", colour, "-strokewidth", "1.3",
+                 "-draw", f"arc {9 + r * 0.2 - r:.1f},{cy - r:.1f} {9 + r * 0.2 + r:.1f},{cy + r:.1f} -50,50"]
+    return args
+
+
+def star_icon(on):
+    return canvas(16, 16) + ["-fill", GOLD if on else GREY, "-stroke", "#b87a0a" if on else "#a3a9b2",
+                             "-strokewidth", "0.8", "-draw", f"polygon {star_points(8, 8.6, 7.4)}"]
+
+
+def level_stars(level, size, background):
+    step = size + 1
+    args = canvas(5 * step - 1, size, background)
+    for k in range(5):
+        cx = k * step + size / 2
+        args += ["-fill", GOLD if k < level else GREY, "-stroke", "none",
+                 "-draw", f"polygon {star_points(cx, size / 2 + 0.4, size / 2)}"]
+    return args
+
+
+def window_face(w, h):
+    """A window background: a title strip (the title label and buttons lie over it) and a
+    light body inside a thin border."""
+    strip = 24
+    return canvas(w, h, LIGHT) + [
+        "(", "-size", f"{w}x{strip}", f"gradient:{BLUE}-{DARK_BLUE}", ")",
+        "-geometry", "+0+0", "-composite",
+        "-fill", "none", "-stroke", DARK_BLUE, "-strokewidth", "1",
+        "-draw", f"rectangle 0,0 {w - 1},{h - 1}",
+        "-stroke", "#d9e2ef", "-draw", f"line 1,{strip} {w - 2},{strip}",
+    ]
+
+
+def tree_category():
+    return canvas(16, 16, "none") + [
+        "-fill", "#e8b935", "-stroke", "#a67c12", "-strokewidth", "1",
+        "-draw", "polygon 1.5,3.5 6.5,3.5 8,5.5 14.5,5.5 14.5,13.5 1.5,13.5",
+        "-fill", "#f6d467", "-draw", "rectangle 1.5,6.5 14.5,13.5",
+    ]
+
+
+def tree_book():
+    return canvas(16, 16, "none") + [
+        "-fill", BLUE, "-stroke", DARK_BLUE, "-strokewidth", "1",
+        "-draw", "rectangle 3.5,1.5 13.5,14.5",
+        "-fill", "white", "-stroke", "none", "-draw", "rectangle 5,1.5 5.5,14.5",
+        "-fill", "white", "-draw", "rectangle 7,4 12,6",
+    ]
+
+
+def tree_lesson():
+    return canvas(16, 16, "none") + [
+        "-fill", "white", "-stroke", LINE, "-strokewidth", "1",
+        "-draw", "polygon 3.5,1.5 10.5,1.5 13.5,4.5 13.5,14.5 3.5,14.5",
+        "-stroke", BLUE, "-draw", "line 5.5,6.5 11.5,6.5", "-draw", "line 5.5,9 11.5,9",
+        "-draw", "line 5.5,11.5 10,11.5",
+    ]
+
+
+# The phonetic chart: (row, its click-area top in twips, [(left in twips, symbol)]).
+CHART_ROWS = [
+    (1410, [(2835, "p"), (3435, "t"), (4020, "k"), (4620, "f"), (5235, "θ"), (5835, "s"), (6435, "ʃ"),
+            (7065, "h")]),
+    (1965, [(2820, "tʃ"), (3435, "ts"), (4005, "tr")]),
+    (2595, [(2835, "b"), (3420, "d"), (4020, "ɡ"), (4620, "v"), (5235, "ð"), (5835, "z"), (6435, "ʒ"),
+            (7065, "r")]),
+    (3180, [(2820, "dʒ"), (3405, "dz"), (4005, "dr")]),
+    (3735, [(2820, "j"), (3405, "w"), (4005, "m"), (4620, "n"), (5220, "ŋ"), (5820, "l")]),
+    (4575, [(2820, "iː"), (3420, "ɜː"), (4035, "ɑː"), (4650, "ɔː"), (5235, "uː")]),
+    (5250, [(2820, "ɪ"), (3420, "e"), (4020, "æ"), (4635, "ə"), (5235, "ʌ"), (5835, "ɒ"), (6435, "ʊ")]),
+    (5865, [(2820, "eɪ"), (3420, "aɪ"), (4020, "ɔɪ"), (4620, "əʊ"), (5235, "aʊ"), (5835, "ɪə"), (6435, "eə"),
+            (7035, "ʊə")]),
+]
+CHART_LABELS = [(0, 1, "清辅音"), (2, 3, "浊辅音"), (4, 4, "其他辅音"), (5, 5, "长元音"), (6, 6, "短元音"),
+                (7, 7, "双元音")]
+
+
+def phonetic_chart(cjk_font):
+    w, h = 544, 479
+    args = window_face(w, h)
+    for index, (top, cells) in enumerate(CHART_ROWS):
+        y = top / 15
+        height = 35
+        width = 39 if index == 7 else 38
+        for left, symbol in cells:
+            x = left / 15
+            args += ["-fill", "white", "-stroke", "#9db6d8", "-strokewidth", "1",
+                     "-draw", f"roundrectangle {x + 1:.1f},{y + 1:.1f} "
+                              f"{x + width - 2:.1f},{y + height - 2:.1f} 5,5"]
+            cx, cy = x + width / 2, y + height / 2
+            args += ["-stroke", "none", "-fill", "#1b2b45", "-font", DEJAVU, "-pointsize", "17",
+                     "-gravity", "center", "-annotate", f"{cx - w / 2:+.0f}{cy - h / 2 + 1:+.0f}", symbol,
+                     "-gravity", "northwest"]
+    if cjk_font:
+        for first, last, label in CHART_LABELS:
+            y1 = CHART_ROWS[first][0] / 15
+            y2 = CHART_ROWS[last][0] / 15 + 35
+            args += ["-fill", "#e3ebf6", "-stroke", "#b7c7de", "-strokewidth", "1",
+                     "-draw", f"roundrectangle 60,{y1 + 1:.1f} 176,{y2 - 2:.1f} 6,6",
+                     "-stroke", "none", "-fill", DARK_BLUE, "-font", cjk_font, "-pointsize", "15",
+                     "-gravity", "center",
+                     "-annotate", f"{118 - w / 2:+.0f}{(y1 + y2) / 2 - h / 2:+.0f}", label,
+                     "-gravity", "northwest"]
+        args += ["-fill", "#55637a", "-font", cjk_font, "-pointsize", "13",
+                 "-gravity", "north", "-annotate", "+0+48", "点击音标即可听到它的发音", "-gravity", "northwest"]
+    return args
+
+
+def picture_jobs():
+    """[(program-folder path, convert arguments without the output)], the output format given by
+    the path's extension (BMP written as version 3, which every reader takes)."""
+    cjk = find_cjk_font()
+    jobs = [
+        ("Bitmap\\check_0.jpg", check_box(13, 13, False)),
+        ("Bitmap\\check_1.jpg", check_box(13, 13, True)),
+        ("Bitmap\\EnglishCheck_0.jpg", check_box(15, 16, False)),
+        ("Bitmap\\EnglishCheck_1.jpg", check_box(15, 16, True)),
+        ("Bitmap\\ChineseCheck_0.jpg", check_box(15, 16, False)),
+        ("Bitmap\\ChineseCheck_1.jpg", check_box(15, 16, True)),
+        ("Bitmap\\Point.gif", canvas(16, 16, "none") + ["-fill", BLUE, "-stroke", "none",
+                                                         "-draw", "polygon 4,3 13,8 4,13"]),
+        ("Bitmap\\Read_0.gif", speaker(16, 16, "#7b8594", 1)),
+        ("Bitmap\\Read_1.gif", speaker(16, 16, BLUE, 2)),
+        ("Bitmap\\SenRead.gif", speaker(17, 18, BLUE, 2)),
+        ("Bitmap\\Star_0.jpg", star_icon(False)),
+        ("Bitmap\\Star_1.jpg", star_icon(True)),
+        ("Bitmap\\WordAdd.gif", canvas(17, 17, "none") + [
+            "-fill", GREEN, "-stroke", "none", "-draw", "circle 8,8 8,0.5",
+            "-fill", "white", "-draw", "rectangle 4,7 12,9", "-draw", "rectangle 7,4 9,12"]),
+        ("Bitmap\\face01.jpg", window_face(800, 600)),
+        ("Bitmap\\face02.jpg", window_face(379, 211)),
+        ("Bitmap\\face03.jpg", window_face(430, 267)),
+        ("Bitmap\\face04.jpg", window_face(531, 367)),
+        ("Bitmap\\face05.jpg", window_face(642, 439)),
+        ("Bitmap\\face06.jpg", window_face(390, 270)),
+        ("Bitmap\\yb.jpg", phonetic_chart(cjk)),
+        ("Bitmap\\TreeCategory.png", tree_category()),
+        ("Bitmap\\TreeBook.png", tree_book()),
+        ("Bitmap\\TreeLesson.png", tree_lesson()),
+    ]
+    for n in range(1, 6):
+        jobs.append((f"Bitmap\\word{n}.bmp", level_stars(n, 11, "white")))
+        jobs.append((f"Bitmap\\wordcue{n}.bmp", level_stars(n, 9, "white")))
+        jobs.append((f"Bitmap\\word{n}.gif", level_stars(n, 9, "none")))
+    return jobs
+
+
+def output_spec(path):
+    ext = os.path.splitext(path)[1].lower()
+    if ext == ".bmp":
+        return ["-type", "TrueColor", "-alpha", "off"], "BMP3:"
+    if ext == ".jpg":
+        return ["-alpha", "remove", "-quality", "95", "-sampling-factor", "1x1"], "JPEG:"
+    if ext == ".gif":
+        return ["+dither", "-colors", "64"], "GIF:"
+    return [], "PNG32:"
+
+
+def draw(convert, jobs):
+    """Draws [(convert arguments, output path)] in one ImageMagick run."""
+    command = [convert]
+    for args, out_path in jobs:
+        opts, prefix = output_spec(out_path)
+        command += ["("] + args + opts + ["-strip", "-write", prefix + out_path, "+delete", ")"]
+    command += ["-size", "1x1", "xc:none", "null:"]   # something to end on: every drawing was deleted
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
