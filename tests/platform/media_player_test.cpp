@@ -258,6 +258,18 @@ TEST_F(RealEngineTest, BackupEngineReportsWholeMillisecondsAndPlaysToTheEnd) {
   const double end = player.position();
   EXPECT_EQ(end, std::floor(end));
   EXPECT_NEAR(end, 4000, 50);
+  // The next reading after the end of the file starts where it is told to.
+  player.setPosition(1000);
+  player.play();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() >= 1200; }, 5000));
+  EXPECT_LT(player.position(), 2000);
+  // And so does one after a stop.
+  player.stop();
+  EXPECT_EQ(player.state(), PlayState::Stopped);
+  player.setPosition(3000);
+  player.play();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() >= 3200; }, 5000));
+  EXPECT_LT(player.position(), 3900);
 }
 
 TEST_F(RealEngineTest, MissingFileFailsQuietly) {

@@ -127,7 +127,7 @@ double QtMediaPlayer::position() const {
 void QtMediaPlayer::setPosition(double position) {
   const qint64 ms = std::max<qint64>(0, toMs(position));
   if (status_ == MediaStatus::Loaded || status_ == MediaStatus::Ended) {
-    seekLoaded(ms);
+    player_->setPosition(ms);
     status_ = MediaStatus::Loaded;
     return;
   }
@@ -158,19 +158,6 @@ void QtMediaPlayer::setMuted(bool muted) {
 }
 
 void QtMediaPlayer::setVideoOutput(QVideoWidget* widget) { player_->setVideoOutput(widget); }
-
-void QtMediaPlayer::seekLoaded(qint64 ms) {
-  // A seek made while the Qt player is stopped (just loaded, stopped, or at the
-  // end) is lost when playback starts: take it out of the stopped state first.
-  if (player_->playbackState() == QMediaPlayer::StoppedState) {
-    const bool wasMuted = audio_->isMuted();
-    audio_->setMuted(true);
-    player_->play();
-    player_->pause();
-    audio_->setMuted(wasMuted);
-  }
-  player_->setPosition(ms);
-}
 
 void QtMediaPlayer::onMediaStatus(int s) {
   switch (static_cast<QMediaPlayer::MediaStatus>(s)) {
@@ -246,7 +233,7 @@ void QtMediaPlayer::finishLoading() {
   // A primed file has moved on while muted: back to the start unless told otherwise.
   if (primed && !pendingSeekMs_) pendingSeekMs_ = 0;
   if (pendingSeekMs_) {
-    seekLoaded(*pendingSeekMs_);
+    player_->setPosition(*pendingSeekMs_);
     pendingSeekMs_.reset();
   }
   if (state_ == PlayState::Playing) {

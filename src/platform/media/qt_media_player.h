@@ -6,10 +6,11 @@
 //   BackupEnginePlayer   positions in whole milliseconds (32-bit), rate fixed at 1;
 //                        a play runs on to the end of the file.
 //
-// Seeking waits for the file to be loaded: the GStreamer player of Qt 6.4 drops a
-// seek made before it knows the duration (it seeks to the range [position,
-// duration], which is empty then) and even ends playback at once when one comes in
-// while paused. Some MP3 files (no header frame, or MPEG-2 rates) report their
+// Seeking waits for the file to be loaded: the GStreamer player of Qt 6.4 ignores
+// a seek until it has found the file seekable (which it reports only just after
+// "loaded"), drops one made before it knows the duration (it seeks to the range
+// [position, duration], empty then) and even ends playback at once when one comes
+// in while paused. Some MP3 files (no header frame, or MPEG-2 rates) report their
 // duration only after playing for a while; for those the engine plays them muted
 // until the duration is known, then pauses and reports "loaded". A position set
 // before that is kept and applied then.
@@ -72,7 +73,6 @@ class QtMediaPlayer : public MediaPlayer {
   void tryFinishLoading();
   void onQtState(int state);
   void onError();
-  void seekLoaded(qint64 ms);
   void startPriming();
   void finishLoading();
   void fail();
