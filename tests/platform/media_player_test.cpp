@@ -70,7 +70,7 @@ TEST(FakeMediaPlayerTest, SeekBeforeLoadIsAppliedWhenLoadedAndPlayStartsThen) {
   EXPECT_EQ(player.status(), MediaStatus::Loading);
   EXPECT_DOUBLE_EQ(player.position(), 4.0) << "the kept start point is reported while loading";
   EXPECT_EQ(events.loaded, 0);
-  clock.now += 300;  // loaded 100 ms after the clock passed the load time... 200 ms ago
+  clock.now += 300;  // the file loaded at +300 ms and has played 200 ms since
   player.update();
   EXPECT_EQ(events.loaded, 1);
   EXPECT_EQ(player.status(), MediaStatus::Loaded);
