@@ -1,0 +1,124 @@
+#pragma once
+// The two real playback engines, both on Qt Multimedia (QMediaPlayer with a
+// QAudioOutput; GStreamer backend).
+//
+//   DefaultEnginePlayer  positions in seconds (double), play rate, volume, video.
+//   BackupEnginePlayer   positions in whole milliseconds (32-bit), rate fixed at 1;
+//                        a play runs on to the end of the file.
+//
+// Seeking waits for the file to be loaded: the GStreamer player of Qt 6.4 ignores
+// a seek until it has found the file seekable (which it reports only just after
+// "loaded"), drops one made before it knows the duration (it seeks to the range
+// [position, duration], empty then) and even ends playback at once when one comes
+// in while paused. Some MP3 files (no header frame, or MPEG-2 rates) report their
+// duration only after playing for a while; for those the engine plays them muted
+// until the duration is known, then pauses and reports "loaded". A position set
+// before that is kept and applied then.
+//
+// No sound device is needed: without one, GStreamer's automatic audio sink falls
+// back to a fake sink that still runs on the clock, so positions advance as if the
+// sound were heard.
+
+#include <QPointer>
+#include <QTimer>
+#include <optional>
+
+#include "platform/media/media_player.h"
+
+class QAudioOutput;
+class QMediaPlayer;
+
+namespace sundrel {
+
+class QtMediaPlayer : public MediaPlayer {
+  Q_OBJECT
+
+ public:
+  ~QtMediaPlayer() override;
+
+  PositionUnit unit() const override { return unit_; }
+  void open(const QString& source) override;
+  QString source() const override { return source_; }
+  void setAutoStart(bool on) override { autoStart_ = on; }
+  bool autoStart() const override { return autoStart_; }
+  void play() override;
+  void pause() override;
+  void stop() override;
+  PlayState state() const override { return state_; }
+  MediaStatus status() const override { return status_; }
+  double position() const override;
+  void setPosition(double position) override;
+  double duration() const override;
+  void setRate(double rate) override;
+  double rate() const override;
+  void setVolume(int volume) override;
+  int volume() const override { return volume_; }
+  void setMuted(bool muted) override;
+  bool muted() const override { return muted_; }
+  void setVideoOutput(QVideoWidget* widget) override;
+
+  // The longest time a loaded file may take to become seekable and tell its
+  // duration (played muted meanwhile).
+  static constexpr int kPrimeLimitMs = 5000;
+
+ protected:
+  QtMediaPlayer(PositionUnit unit, bool fixedRate, QObject* parent);
+
+  // Conversion of the engine's unit to the player's milliseconds and back.
+  virtual qint64 toMs(double position) const = 0;
+  virtual double fromMs(qint64 ms) const = 0;
+
+ private:
+  void onMediaStatus(int status);
+  void tryFinishLoading();
+  void onQtState(int state);
+  void onError();
+  void startPriming();
+  void finishLoading();
+  void fail();
+  void setState(PlayState state);
+  void applyAudio();
+
+  const PositionUnit unit_;
+  const bool fixedRate_;
+  QMediaPlayer* player_ = nullptr;
+  QAudioOutput* audio_ = nullptr;
+  QString source_;
+  MediaStatus status_ = MediaStatus::NoMedia;
+  PlayState state_ = PlayState::Stopped;
+  bool autoStart_ = false;
+  bool priming_ = false;
+  std::optional<qint64> pendingSeekMs_;
+  double rate_ = 1.0;
+  int volume_ = 100;
+  bool muted_ = false;
+  QTimer primeLimit_;
+};
+
+class DefaultEnginePlayer : public QtMediaPlayer {
+  Q_OBJECT
+
+ public:
+  explicit DefaultEnginePlayer(QObject* parent = nullptr);
+
+ protected:
+  qint64 toMs(double seconds) const override;
+  double fromMs(qint64 ms) const override;
+};
+
+class BackupEnginePlayer : public QtMediaPlayer {
+  Q_OBJECT
+
+ public:
+  explicit BackupEnginePlayer(QObject* parent = nullptr);
+
+  // A start point in milliseconds as the engine takes it: rounded to the nearest
+  // whole millisecond, a half to the even neighbour, kept within 32 bits.
+  static qint32 WholeMs(double ms);
+
+ protected:
+  qint64 toMs(double ms) const override;
+  double fromMs(qint64 ms) const override;
+};
+
+}  // namespace sundrel

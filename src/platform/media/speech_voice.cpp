@@ -1,0 +1,470 @@
+#include "platform/media/speech_voice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QTextToSpeech>
+#include <QThread>
+#include <QTimer>
+#include <QVoice>
+#include <algorithm>
+#include <optional>
+
+namespace sundrel {
+
+namespace {
+
+// Where libspeechd looks for the daemon: $SPEECHD_ADDRESS ("unix_socket:PATH"), else
+// the user's runtime folder, else the user's cache folder.
+QString SpeechDispatcherSocket() {
+  const QString address = qEnvironmentVariable("SPEECHD_ADDRESS");
+  if (address.startsWith(QLatin1String("unix_socket:"))) return address.mid(12);
+  if (!address.isEmpty()) return {};
+  QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (base.isEmpty()) base = QDir::homePath() + QLatin1String("/.cache");
+  return base + QLatin1String("/speech-dispatcher/speechd.sock");
+}
+
+// A session in which speech-dispatcher can be started on demand and has a sound
+// server to speak to.
+bool DesktopSession() {
+  return !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") &&
+         (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+          !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+}
+
+struct VoiceInfo {
+  QString name;
+  QLocale locale;
+};
+
+struct SpeechItem {
+  quint64 seq = 0;
+  int owner = 0;
+  QString text;
+  int voiceIndex = -1;
+  int rate = 0;
+  int volume = 100;
+};
+
+// Time after which a text that has not ended counts as ended (an engine that lost
+// its sound output may never say it is done).
+int WatchdogMs(const QString& text) { return 10000 + 150 * static_cast<int>(text.size()); }
+
+class SpeechHub;
+
+// Lives in the speech thread; owns the QTextToSpeech engine.
+class SpeechWorker : public QObject {
+ public:
+  explicit SpeechWorker(QPointer<SpeechHub> hub) : hub_(hub) {
+    watchdog_.setSingleShot(true);
+    connect(&watchdog_, &QTimer::timeout, this, [this] { finishCurrent(); });
+    startGuard_.setSingleShot(true);
+    startGuard_.setInterval(1500);
+    connect(&startGuard_, &QTimer::timeout, this, [this] {
+      // Some engines never report speaking for a text they skip.
+      if (current_ && !sawSpeaking_ && tts_ && tts_->state() == QTextToSpeech::Ready) finishCurrent();
+    });
+  }
+
+  void init(SpeechEngineChoice choice);
+  void enqueue(const SpeechItem& item) {
+    queue_.append(item);
+    next();
+  }
+  void purge(int owner);
+  void pause() {
+    paused_ = true;
+    watchdog_.stop();
+    if (tts_) tts_->pause();
+  }
+  void resume() {
+    paused_ = false;
+    if (tts_) tts_->resume();
+    if (current_) watchdog_.start(WatchdogMs(current_->text));
+    next();
+  }
+
+ private:
+  bool createEngine(const QString& name);
+  void next();
+  void finishCurrent();
+  void reportDone(quint64 seq);
+  void onState(QTextToSpeech::State state);
+
+  QPointer<SpeechHub> hub_;
+  QTextToSpeech* tts_ = nullptr;
+  struct Entry {
+    VoiceInfo info;
+    QVoice voice;
+  };
+  QList<Entry> voices_;
+  int activeVoice_ = -1;
+  QList<SpeechItem> queue_;
+  std::optional<SpeechItem> current_;
+  bool sawSpeaking_ = false;
+  bool paused_ = false;
+  QTimer watchdog_;
+  QTimer startGuard_;
+};
+
+// Lives in the interface thread: the one engine of the program, as the voices see
+// it.
+class SpeechHub : public QObject {
+  Q_OBJECT
+
+ public:
+  static SpeechHub& get(SpeechEngineChoice choice);
+  static SpeechHub* existing() { return instance_; }
+  ~SpeechHub() override;
+
+  const QList<VoiceInfo>& voices() const { return voices_; }
+  const QString& engine() const { return engine_; }
+  bool ready() const { return ready_; }
+  bool failed() const { return failed_; }
+  quint64 nextSeq() { return ++seq_; }
+  int nextOwner() { return ++owner_; }
+
+  void send(const SpeechItem& item) {
+    QMetaObject::invokeMethod(worker_, [w = worker_, item] { w->enqueue(item); }, Qt::QueuedConnection);
+  }
+  void purge(int owner) {
+    QMetaObject::invokeMethod(worker_, [w = worker_, owner] { w->purge(owner); }, Qt::QueuedConnection);
+  }
+  void pause() {
+    QMetaObject::invokeMethod(worker_, [w = worker_] { w->pause(); }, Qt::QueuedConnection);
+  }
+  void resume() {
+    QMetaObject::invokeMethod(worker_, [w = worker_] { w->resume(); }, Qt::QueuedConnection);
+  }
+
+  // From the worker.
+  void engineReady(const QString& engine, const QList<VoiceInfo>& voices) {
+    engine_ = engine;
+    voices_ = voices;
+    ready_ = true;
+    failed_ = engine.isEmpty();
+    deadline_.stop();
+    emit voicesReady();
+    if (failed_) emit allDone();
+  }
+  void itemFinished(quint64 seq) { emit itemDone(seq); }
+
+ signals:
+  void voicesReady();
+  void itemDone(quint64 seq);
+  // Every text given so far counts as spoken (no engine).
+  void allDone();
+
+ private:
+  explicit SpeechHub(SpeechEngineChoice choice);
+
+  static inline SpeechHub* instance_ = nullptr;
+  QThread* thread_ = nullptr;
+  SpeechWorker* worker_ = nullptr;
+  QList<VoiceInfo> voices_;
+  QString engine_;
+  bool ready_ = false;
+  bool failed_ = false;
+  quint64 seq_ = 0;
+  int owner_ = 0;
+  QTimer deadline_;
+};
+
+SpeechHub& SpeechHub::get(SpeechEngineChoice choice) {
+  if (!instance_) instance_ = new SpeechHub(choice);
+  return *instance_;
+}
+
+SpeechHub::SpeechHub(SpeechEngineChoice choice) : QObject(QCoreApplication::instance()) {
+  thread_ = new QThread;
+  thread_->setObjectName(QStringLiteral("speech"));
+  worker_ = new SpeechWorker(QPointer<SpeechHub>(this));
+  worker_->moveToThread(thread_);
+  thread_->start();
+  QMetaObject::invokeMethod(worker_, [w = worker_, choice] { w->init(choice); }, Qt::QueuedConnection);
+  // An engine that has not answered by then is given up until it does.
+  deadline_.setSingleShot(true);
+  connect(&deadline_, &QTimer::timeout, this, [this] {
+    failed_ = true;
+    emit allDone();
+  });
+  deadline_.start(10000);
+}
+
+SpeechHub::~SpeechHub() {
+  instance_ = nullptr;
+  // The worker deletes itself (and the engine) in its own thread, then ends it.
+  QMetaObject::invokeMethod(
+      worker_,
+      [w = worker_] {
+        QThread* t = w->thread();
+        delete w;
+        t->quit();
+      },
+      Qt::QueuedConnection);
+  // A speech service that hangs keeps its thread: it is left behind rather than
+  // holding up the end of the program.
+  if (thread_->wait(1500)) delete thread_;
+}
+
+bool SpeechWorker::createEngine(const QString& name) {
+  if (!QTextToSpeech::availableEngines().contains(name)) return false;
+  auto* tts = new QTextToSpeech(name, this);
+  if (tts->state() == QTextToSpeech::Error) {
+    delete tts;
+    return false;
+  }
+  tts_ = tts;
+  return true;
+}
+
+void SpeechWorker::init(SpeechEngineChoice choice) {
+  QString engine;
+  switch (choice) {
+    case SpeechEngineChoice::None:
+      break;
+    case SpeechEngineChoice::Flite:
+      if (createEngine(QStringLiteral("flite"))) engine = QStringLiteral("flite");
+      break;
+    case SpeechEngineChoice::SpeechDispatcher:
+      if (createEngine(QStringLiteral("speechd"))) engine = QStringLiteral("speechd");
+      break;
+    case SpeechEngineChoice::Automatic:
+      // The speech-dispatcher client would start a daemon that, without a sound
+      // server, stops answering: only a live daemon or a desktop session is used.
+      if ((SpeechDispatcherAnswers(300) || DesktopSession()) && createEngine(QStringLiteral("speechd"))) {
+        engine = QStringLiteral("speechd");
+      } else if (createEngine(QStringLiteral("flite"))) {
+        engine = QStringLiteral("flite");
+      }
+      break;
+  }
+
+  QList<VoiceInfo> infos;
+  if (tts_) {
+    connect(tts_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) { onState(s); });
+    const QLocale original = tts_->locale();
+    for (const QLocale& locale : tts_->availableLocales()) {
+      tts_->setLocale(locale);
+      for (const QVoice& voice : tts_->availableVoices()) {
+        // espeak-ng offers every voice again with each of its variants ("+Adam").
+        if (voice.name().contains(QLatin1Char('+'))) continue;
+        const bool seen = std::any_of(voices_.cbegin(), voices_.cend(), [&](const Entry& e) {
+          return e.info.name == voice.name() && e.info.locale == locale;
+        });
+        if (!seen) voices_.append({{voice.name(), locale}, voice});
+      }
+    }
+    tts_->setLocale(original);
+    std::stable_sort(voices_.begin(), voices_.end(), [](const Entry& a, const Entry& b) {
+      const QString la = a.info.locale.name(), lb = b.info.locale.name();
+      return la != lb ? la < lb : a.info.name < b.info.name;
+    });
+    for (const Entry& e : voices_) infos.append(e.info);
+  }
+  const QPointer<SpeechHub> hub = hub_;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [hub, engine, infos] {
+        if (hub) hub->engineReady(engine, infos);
+      },
+      Qt::QueuedConnection);
+}
+
+void SpeechWorker::purge(int owner) {
+  for (qsizetype i = queue_.size() - 1; i >= 0; --i) {
+    if (queue_[i].owner != owner) continue;
+    reportDone(queue_[i].seq);
+    queue_.removeAt(i);
+  }
+  if (current_ && current_->owner == owner) {
+    const quint64 seq = current_->seq;
+    // stop() may report the end itself and so start the next text already.
+    if (tts_) tts_->stop();
+    if (current_ && current_->seq == seq) finishCurrent();
+  }
+}
+
+void SpeechWorker::next() {
+  if (current_ || paused_ || queue_.isEmpty()) return;
+  current_ = queue_.takeFirst();
+  if (!tts_) {
+    finishCurrent();
+    return;
+  }
+  const SpeechItem& item = *current_;
+  if (item.voiceIndex >= 0 && item.voiceIndex < voices_.size() && item.voiceIndex != activeVoice_) {
+    tts_->setLocale(voices_[item.voiceIndex].info.locale);
+    tts_->setVoice(voices_[item.voiceIndex].voice);
+    activeVoice_ = item.voiceIndex;
+  }
+  tts_->setRate(item.rate / 10.0);
+  tts_->setVolume(item.volume / 100.0);
+  sawSpeaking_ = false;
+  watchdog_.start(WatchdogMs(item.text));
+  startGuard_.start();
+  const quint64 seq = item.seq;
+  tts_->say(item.text);
+  // say() may have reported an error (or the end) already.
+  if (current_ && current_->seq == seq && tts_->state() == QTextToSpeech::Error) finishCurrent();
+}
+
+void SpeechWorker::finishCurrent() {
+  if (!current_) return;
+  const quint64 seq = current_->seq;
+  current_.reset();
+  watchdog_.stop();
+  startGuard_.stop();
+  reportDone(seq);
+  next();
+}
+
+void SpeechWorker::reportDone(quint64 seq) {
+  const QPointer<SpeechHub> hub = hub_;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [hub, seq] {
+        if (hub) hub->itemFinished(seq);
+      },
+      Qt::QueuedConnection);
+}
+
+void SpeechWorker::onState(QTextToSpeech::State state) {
+  switch (state) {
+    case QTextToSpeech::Speaking:
+      sawSpeaking_ = true;
+      break;
+    case QTextToSpeech::Ready:
+      if (sawSpeaking_) finishCurrent();
+      break;
+    case QTextToSpeech::Error:
+      finishCurrent();
+      break;
+    case QTextToSpeech::Paused:
+      break;
+  }
+}
+
+}  // namespace
+
+bool SpeechDispatcherAnswers(int timeoutMs) {
+  const QString path = SpeechDispatcherSocket();
+  if (path.isEmpty() || !QFileInfo::exists(path)) return false;
+  QLocalSocket socket;
+  socket.connectToServer(path);
+  if (!socket.waitForConnected(timeoutMs)) return false;
+  socket.write("SET SELF CLIENT_NAME user:sundrel:probe\r\n");
+  const bool answered = socket.waitForBytesWritten(timeoutMs) && socket.waitForReadyRead(timeoutMs) &&
+                        socket.readAll().startsWith('2');
+  socket.write("QUIT\r\n");
+  socket.waitForBytesWritten(50);
+  socket.abort();
+  return answered;
+}
+
+QtSpeechVoice::QtSpeechVoice(SpeechEngineChoice choice, QObject* parent)
+    : SpeechVoice(parent), id_(SpeechHub::get(choice).nextOwner()) {
+  SpeechHub& hub = SpeechHub::get(choice);
+  connect(&hub, &SpeechHub::voicesReady, this, [this] {
+    // A choice made before the list was there takes effect now.
+    if (wantedIndex_ >= 0) chooseVoice(std::exchange(wantedIndex_, -1));
+    emit voicesChanged();
+  });
+  connect(&hub, &SpeechHub::itemDone, this, [this](quint64 seq) { pending_.remove(seq); });
+  connect(&hub, &SpeechHub::allDone, this, [this] { pending_.clear(); });
+}
+
+QtSpeechVoice::~QtSpeechVoice() {
+  if (!pending_.isEmpty()) stop();
+}
+
+void QtSpeechVoice::warmUp(SpeechEngineChoice choice) { SpeechHub::get(choice); }
+
+QString QtSpeechVoice::engineName() {
+  const SpeechHub* hub = SpeechHub::existing();
+  return hub && hub->ready() ? hub->engine() : QString();
+}
+
+bool QtSpeechVoice::engineReady() {
+  const SpeechHub* hub = SpeechHub::existing();
+  return hub && hub->ready();
+}
+
+QStringList QtSpeechVoice::voiceNames() const {
+  QStringList names;
+  if (const SpeechHub* hub = SpeechHub::existing())
+    for (const VoiceInfo& v : hub->voices()) names.append(v.name);
+  return names;
+}
+
+QLocale QtSpeechVoice::voiceLocale(int index) const {
+  const SpeechHub* hub = SpeechHub::existing();
+  if (!hub || index < 0 || index >= hub->voices().size()) return QLocale::c();
+  return hub->voices()[index].locale;
+}
+
+bool QtSpeechVoice::chooseVoice(int index) {
+  const SpeechHub* hub = SpeechHub::existing();
+  if (hub && !hub->ready()) wantedIndex_ = index;
+  if (!hub || index < 0 || index >= hub->voices().size()) return false;
+  voiceIndex_ = index;
+  return true;
+}
+
+int QtSpeechVoice::findVoice(const QLocale& locale) const {
+  const SpeechHub* hub = SpeechHub::existing();
+  if (!hub) return -1;
+  const QList<VoiceInfo>& voices = hub->voices();
+  for (int i = 0; i < voices.size(); ++i)
+    if (voices[i].locale.language() == locale.language() && voices[i].locale.territory() == locale.territory())
+      return i;
+  for (int i = 0; i < voices.size(); ++i)
+    if (voices[i].locale.language() == locale.language()) return i;
+  // Voices whose language the engine cannot name as a locale (espeak-ng's Mandarin)
+  // still carry the language in their name.
+  const QString language = QLocale::languageToString(locale.language());
+  for (int i = 0; i < voices.size(); ++i)
+    if (voices[i].locale == QLocale::c() && voices[i].name.startsWith(language, Qt::CaseInsensitive)) return i;
+  return -1;
+}
+
+void QtSpeechVoice::setRate(int rate) { rate_ = std::clamp(rate, -10, 10); }
+
+void QtSpeechVoice::setVolume(int volume) { volume_ = std::clamp(volume, 0, 100); }
+
+void QtSpeechVoice::speak(const QString& text, SpeakMode mode) {
+  SpeechHub* hub = SpeechHub::existing();
+  if (!hub) return;
+  if (mode == SpeakMode::Purge) stop();
+  // Nothing to say is said at once; an engine that failed says nothing.
+  if (text.trimmed().isEmpty() || hub->failed()) return;
+  SpeechItem item;
+  item.seq = hub->nextSeq();
+  item.owner = id_;
+  item.text = text;
+  item.voiceIndex = voiceIndex_;
+  item.rate = rate_;
+  item.volume = volume_;
+  pending_.insert(item.seq);
+  hub->send(item);
+}
+
+void QtSpeechVoice::pause() {
+  if (SpeechHub* hub = SpeechHub::existing()) hub->pause();
+}
+
+void QtSpeechVoice::resume() {
+  if (SpeechHub* hub = SpeechHub::existing()) hub->resume();
+}
+
+void QtSpeechVoice::stop() {
+  pending_.clear();
+  if (SpeechHub* hub = SpeechHub::existing()) hub->purge(id_);
+}
+
+}  // namespace sundrel
+
+#include "speech_voice.moc"

@@ -1,0 +1,118 @@
+#pragma once
+// A text-to-speech voice with what the speech windows use of one: the list of
+// installed voices, the choice of a voice by its position in that list, a rate of
+// -10..10, a volume of 0..100, asynchronous speaking (a text given while the voice
+// speaks waits behind it, unless the caller purges), pause, resume, stop and the
+// running state.
+//
+// The real voice runs on Qt TextToSpeech in a thread of its own, so that nothing
+// the speech service does (the speech-dispatcher client blocks for seconds while it
+// connects or starts the daemon, and for good when a daemon has lost its sound
+// output) can hold up the interface. Until the engine is ready the voice list is
+// empty and texts wait; an engine that never becomes ready, or fails, lets every
+// text end at once, so a study cycle that waits for the end of speech goes on.
+
+#include <QLocale>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+
+namespace sundrel {
+
+enum class SpeakMode {
+  Queue,  // wait behind the texts this voice is still speaking
+  Purge,  // cut this voice's speech off and speak at once
+};
+
+class SpeechVoice : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  ~SpeechVoice() override = default;
+
+  // Display names of the installed voices, in a fixed order (by language, then
+  // name), so that a position saved in the settings picks the same voice again.
+  virtual QStringList voiceNames() const = 0;
+  virtual QLocale voiceLocale(int index) const = 0;
+  // Chooses the voice at `index`; false (choice unchanged) when there is none. A
+  // choice made while the engine is still starting is applied once it is ready.
+  virtual bool chooseVoice(int index) = 0;
+  // -1 while the engine's default voice speaks.
+  virtual int voiceIndex() const = 0;
+  // The first voice of the language of `locale` (of its country when one has it);
+  // -1 when none speaks it.
+  virtual int findVoice(const QLocale& locale) const = 0;
+
+  // Rate -10..10 (0 normal), volume 0..100; both clamped.
+  virtual void setRate(int rate) = 0;
+  virtual int rate() const = 0;
+  virtual void setVolume(int volume) = 0;
+  virtual int volume() const = 0;
+
+  virtual void speak(const QString& text, SpeakMode mode = SpeakMode::Queue) = 0;
+  virtual void pause() = 0;
+  virtual void resume() = 0;
+  // Drops everything this voice still has to say.
+  virtual void stop() = 0;
+  // True from speak() until everything given has been said (also while paused).
+  virtual bool isSpeaking() const = 0;
+
+ signals:
+  // The voice list has been filled or changed.
+  void voicesChanged();
+};
+
+enum class SpeechEngineChoice {
+  // speech-dispatcher when a daemon answers, or when none runs but a desktop
+  // session can start one; the flite engine (English only) otherwise.
+  Automatic,
+  SpeechDispatcher,
+  Flite,
+  None,  // no engine: nothing is spoken, every text ends at once
+};
+
+class QtSpeechVoice : public SpeechVoice {
+  Q_OBJECT
+
+ public:
+  // All voices of the program share one engine, which the first voice created
+  // chooses (`choice`); later voices use that engine whatever they ask.
+  explicit QtSpeechVoice(SpeechEngineChoice choice = SpeechEngineChoice::Automatic,
+                         QObject* parent = nullptr);
+  ~QtSpeechVoice() override;
+
+  // Starts the shared engine ahead of the first voice (at program start).
+  static void warmUp(SpeechEngineChoice choice = SpeechEngineChoice::Automatic);
+  // The engine in use: "speechd", "flite" or "" (none, or not ready yet).
+  static QString engineName();
+  static bool engineReady();
+
+  QStringList voiceNames() const override;
+  QLocale voiceLocale(int index) const override;
+  bool chooseVoice(int index) override;
+  int voiceIndex() const override { return voiceIndex_; }
+  int findVoice(const QLocale& locale) const override;
+  void setRate(int rate) override;
+  int rate() const override { return rate_; }
+  void setVolume(int volume) override;
+  int volume() const override { return volume_; }
+  void speak(const QString& text, SpeakMode mode = SpeakMode::Queue) override;
+  void pause() override;
+  void resume() override;
+  void stop() override;
+  bool isSpeaking() const override { return !pending_.isEmpty(); }
+
+ private:
+  const int id_;
+  int voiceIndex_ = -1;
+  int wantedIndex_ = -1;
+  int rate_ = 0;
+  int volume_ = 100;
+  QSet<quint64> pending_;
+};
+
+// Whether a speech-dispatcher daemon answers on its socket within `timeoutMs`.
+bool SpeechDispatcherAnswers(int timeoutMs);
+
+}  // namespace sundrel

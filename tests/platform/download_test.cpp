@@ -1,0 +1,217 @@
+// Downloads against a small HTTP server on the loopback address, started by the
+// test: success, a server error, an abort, refused targets, and that no partial
+// file is ever left under the target's name.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/services/download.h"
+
+namespace sundrel {
+namespace {
+
+QByteArray Body(int size) {
+  QByteArray b(size, '\0');
+  for (int i = 0; i < size; ++i) b[i] = static_cast<char>('a' + i % 26);
+  return b;
+}
+
+// Answers GET requests on 127.0.0.1: "/lesson.mp3" (20000 bytes), "/slow.mp3"
+// (100000 bytes, slowly), anything else 404. It ends with the test.
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { Answer(socket); });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+    server_.listen(QHostAddress::LocalHost, 0);
+  }
+  QUrl url(const QString& path) const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
+  }
+  bool listening() const { return server_.isListening(); }
+
+ private:
+  static void Answer(QTcpSocket* socket) {
+    QByteArray& request = requests()[socket];
+    request += socket->readAll();
+    if (!request.contains("\r\n\r\n")) return;
+    const QByteArray path = request.split(' ').value(1);
+    if (path == "/lesson.mp3") {
+      const QByteArray body = Body(20000);
+      socket->write("HTTP/1.1 200 OK\r\nContent-Length: 20000\r\nConnection: close\r\n\r\n" + body);
+      socket->disconnectFromHost();
+    } else if (path == "/slow.mp3") {
+      socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n");
+      // 1000 bytes every 50 ms: about five seconds for the whole file.
+      auto* timer = new QTimer(socket);
+      QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, sent = 0]() mutable {
+        socket->write(Body(1000));
+        if ((sent += 1000) >= 100000) {
+          timer->stop();
+          socket->disconnectFromHost();
+        }
+      });
+      timer->start(50);
+    } else {
+      socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\nConnection: close\r\n\r\nnope");
+      socket->disconnectFromHost();
+    }
+  }
+  static QHash<QTcpSocket*, QByteArray>& requests() {
+    static QHash<QTcpSocket*, QByteArray> r;
+    return r;
+  }
+
+  QTcpServer server_;
+};
+
+struct Outcome {
+  explicit Outcome(Download& d) {
+    QObject::connect(&d, &Download::progress, [this](qint64 r, qint64 t) { progress.append({r, t}); });
+    QObject::connect(&d, &Download::finished, [this](const DownloadResult& r) {
+      result = r;
+      ++finished;
+    });
+  }
+  QList<QPair<qint64, qint64>> progress;
+  DownloadResult result;
+  int finished = 0;
+};
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class DownloadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.listening());
+    ASSERT_TRUE(dir_.isValid());
+    target_ = dir_.filePath("3.mp3");
+  }
+  QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files); }
+
+  LoopbackServer server_;
+  QTemporaryDir dir_;
+  QString target_;
+};
+
+TEST_F(DownloadTest, WritesTheWholeFileAndReportsProgressUpToTheTotal) {
+  NetworkDownload download;
+  Outcome outcome(download);
+  ASSERT_TRUE(download.start(server_.url("/lesson.mp3"), target_));
+  EXPECT_TRUE(download.busy());
+  EXPECT_FALSE(download.start(server_.url("/lesson.mp3"), target_)) << "a second download while one runs";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.finished > 0; }, 10000));
+  EXPECT_TRUE(outcome.result.ok) << outcome.result.statusText.toStdString();
+  EXPECT_EQ(outcome.result.httpStatus, 200);
+  ASSERT_FALSE(outcome.progress.isEmpty());
+  EXPECT_EQ(outcome.progress.back(), (QPair<qint64, qint64>{20000, 20000}));
+  EXPECT_EQ(ReadAll(target_), Body(20000));
+  EXPECT_EQ(Files(), QStringList{"3.mp3"});
+  EXPECT_FALSE(download.busy());
+  EXPECT_EQ(outcome.finished, 1);
+}
+
+TEST_F(DownloadTest, AServerErrorLeavesTheOldFileAndNoPartialFile) {
+  {
+    QFile old(target_);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old recording");
+  }
+  NetworkDownload download;
+  Outcome outcome(download);
+  ASSERT_TRUE(download.start(server_.url("/missing.mp3"), target_));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.finished > 0; }, 10000));
+  EXPECT_FALSE(outcome.result.ok);
+  EXPECT_EQ(outcome.result.httpStatus, 404);
+  EXPECT_EQ(outcome.result.statusText, "Not Found");
+  EXPECT_EQ(ReadAll(target_), "old recording");
+  EXPECT_EQ(Files(), QStringList{"3.mp3"});
+}
+
+TEST_F(DownloadTest, AbortStopsARunningDownloadAndLeavesNothingBehind) {
+  NetworkDownload download;
+  Outcome outcome(download);
+  QObject::connect(&download, &Download::progress, [&](qint64 received, qint64) {
+    if (received > 0) download.abort();
+  });
+  ASSERT_TRUE(download.start(server_.url("/slow.mp3"), target_));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.finished > 0; }, 10000));
+  EXPECT_FALSE(outcome.result.ok);
+  EXPECT_EQ(outcome.result.statusText, "aborted");
+  EXPECT_FALSE(download.busy());
+  EXPECT_TRUE(Files().isEmpty()) << Files().join(",").toStdString();
+  download.abort();  // idle: nothing happens
+  EXPECT_EQ(outcome.finished, 1);
+}
+
+TEST_F(DownloadTest, NoServerFailsWithoutAStatus) {
+  quint16 closedPort = 0;
+  {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    closedPort = probe.serverPort();
+  }
+  NetworkDownload download;
+  Outcome outcome(download);
+  ASSERT_TRUE(download.start(QUrl(QStringLiteral("http://127.0.0.1:%1/a.mp3").arg(closedPort)), target_));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.finished > 0; }, 10000));
+  EXPECT_FALSE(outcome.result.ok);
+  EXPECT_EQ(outcome.result.httpStatus, 0);
+  EXPECT_TRUE(Files().isEmpty());
+}
+
+TEST_F(DownloadTest, RefusesTargetsThatAreNotAFileAndAddressesThatAreNotWeb) {
+  NetworkDownload download;
+  struct Case {
+    QUrl url;
+    QString target;
+  };
+  const Case cases[] = {
+      {server_.url("/lesson.mp3"), dir_.path()},                         // a folder
+      {server_.url("/lesson.mp3"), QString()},                           // no name
+      {server_.url("/lesson.mp3"), dir_.filePath("no/such/dir/3.mp3")},  // no folder
+      {QUrl("file:///etc/hostname"), target_},
+      {QUrl("ftp://127.0.0.1/3.mp3"), target_},
+      {QUrl("not a url"), target_},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(download.start(c.url, c.target)) << c.url.toString().toStdString() << " -> " << c.target.toStdString();
+    EXPECT_FALSE(download.busy());
+  }
+  EXPECT_TRUE(Files().isEmpty());
+}
+
+TEST(FakeDownloadTest, RecordsTheRequestAndWritesTheContentOnlyOnSuccess) {
+  QTemporaryDir dir;
+  FakeDownload download;
+  Outcome outcome(download);
+  const QString target = dir.filePath("1.mp3");
+  ASSERT_TRUE(download.start(QUrl("http://example.invalid/1.mp3"), target));
+  EXPECT_FALSE(download.start(QUrl("http://example.invalid/2.mp3"), target));
+  download.sendProgress(10, 0);
+  download.abort();
+  EXPECT_FALSE(outcome.result.ok);
+  EXPECT_FALSE(QFile::exists(target));
+  ASSERT_TRUE(download.start(QUrl("http://example.invalid/1.mp3"), target));
+  download.finish({true, 200, "OK"}, "data");
+  EXPECT_TRUE(outcome.result.ok);
+  EXPECT_EQ(ReadAll(target), "data");
+  EXPECT_EQ(download.urls.size(), 2);
+  EXPECT_EQ(outcome.progress, (QList<QPair<qint64, qint64>>{{10, 0}}));
+}
+
+}  // namespace
+}  // namespace sundrel

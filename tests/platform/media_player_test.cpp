@@ -1,0 +1,303 @@
+// The playback engines: the fake on the test clock, the backup engine's whole
+// milliseconds, and the real default engine on a recording made by the test.
+#include <gtest/gtest.h>
+
+#include <QAudioDecoder>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+#include <limits>
+
+#include "platform/media/fake_media_player.h"
+#include "platform/media/qt_media_player.h"
+#include "platform/media/wav_writer.h"
+
+namespace sundrel {
+namespace {
+
+class TestClock : public Clock {
+ public:
+  qint64 nowMs() const override { return now; }
+  qint64 now = 1000;
+};
+
+struct Events {
+  explicit Events(MediaPlayer& p) {
+    QObject::connect(&p, &MediaPlayer::loaded, [this] { ++loaded; });
+    QObject::connect(&p, &MediaPlayer::finished, [this] { ++finished; });
+    QObject::connect(&p, &MediaPlayer::failed, [this] { ++failed; });
+    QObject::connect(&p, &MediaPlayer::stateChanged, [this](PlayState s) { states.append(s); });
+  }
+  int loaded = 0, finished = 0, failed = 0;
+  QList<PlayState> states;
+};
+
+TEST(FakeMediaPlayerTest, PositionFollowsTheClockFromTheSeekPointTimesTheRate) {
+  TestClock clock;
+  FakeMediaPlayer player(clock, PositionUnit::Seconds);
+  player.setDurationMs(30000);
+  player.open("Sound/Book/1.mp3");
+  player.setRate(0.5);
+  player.setPosition(12.5);
+  player.play();
+  clock.now += 2000;
+  EXPECT_DOUBLE_EQ(player.position(), 13.5);
+  player.pause();
+  clock.now += 5000;
+  EXPECT_DOUBLE_EQ(player.position(), 13.5) << "a paused player stands still";
+  player.setRate(1.0);
+  player.play();
+  clock.now += 1500;
+  EXPECT_DOUBLE_EQ(player.position(), 15.0);
+  EXPECT_EQ(player.calls(), (QStringList{"open(Sound/Book/1.mp3)", "setRate(0.5)", "setPosition(12.5)", "play",
+                                         "pause", "setRate(1)", "play"}));
+}
+
+TEST(FakeMediaPlayerTest, SeekBeforeLoadIsAppliedWhenLoadedAndPlayStartsThen) {
+  TestClock clock;
+  FakeMediaPlayer player(clock, PositionUnit::Seconds);
+  Events events(player);
+  player.setLoadDelayMs(300);
+  player.open("a.mp3");
+  player.setPosition(4.0);
+  player.play();
+  clock.now += 200;
+  player.update();
+  EXPECT_EQ(player.status(), MediaStatus::Loading);
+  EXPECT_DOUBLE_EQ(player.position(), 4.0) << "the kept start point is reported while loading";
+  EXPECT_EQ(events.loaded, 0);
+  clock.now += 300;  // the file loaded at +300 ms and has played 200 ms since
+  player.update();
+  EXPECT_EQ(events.loaded, 1);
+  EXPECT_EQ(player.status(), MediaStatus::Loaded);
+  EXPECT_DOUBLE_EQ(player.position(), 4.2) << "playing from the seek point since the moment of loading";
+}
+
+TEST(FakeMediaPlayerTest, PlayingToTheEndStopsAndReportsTheEndOnce) {
+  TestClock clock;
+  FakeMediaPlayer player(clock, PositionUnit::Seconds);
+  Events events(player);
+  player.setAutoStart(true);  // the word player
+  player.setDurationMs(800);
+  player.open("Word/a/apple.wav");
+  clock.now += 500;
+  player.update();
+  EXPECT_EQ(player.state(), PlayState::Playing);
+  clock.now += 500;
+  player.update();
+  player.update();
+  EXPECT_EQ(player.state(), PlayState::Stopped);
+  EXPECT_EQ(player.status(), MediaStatus::Ended);
+  EXPECT_DOUBLE_EQ(player.position(), 0.8);
+  EXPECT_EQ(events.finished, 1);
+  EXPECT_EQ(events.states, (QList<PlayState>{PlayState::Playing, PlayState::Stopped}));
+}
+
+TEST(FakeMediaPlayerTest, MissingFileFailsQuietlyAndStaysStopped) {
+  TestClock clock;
+  FakeMediaPlayer player(clock, PositionUnit::Milliseconds, /*fixedRate=*/true);
+  Events events(player);
+  player.setMissing("gone.mp3");
+  player.open("gone.mp3");
+  player.play();
+  player.update();
+  EXPECT_EQ(player.status(), MediaStatus::Invalid);
+  EXPECT_EQ(player.state(), PlayState::Stopped);
+  EXPECT_EQ(events.failed, 1);
+  clock.now += 1000;
+  EXPECT_EQ(player.position(), 0);
+}
+
+TEST(FakeMediaPlayerTest, BackupUnitTakesWholeMillisecondsAndIgnoresTheRate) {
+  TestClock clock;
+  FakeMediaPlayer player(clock, PositionUnit::Milliseconds, /*fixedRate=*/true);
+  player.open("a.mp3");
+  player.update();
+  player.setRate(0.5);
+  player.setPosition(12345.6);
+  EXPECT_EQ(player.position(), 12346);
+  player.play();
+  clock.now += 250;
+  EXPECT_EQ(player.position(), 12596);
+  EXPECT_EQ(player.rate(), 1.0);
+}
+
+TEST(BackupEngineTest, StartPointsRoundToWholeMillisecondsHalfToEven) {
+  struct Case {
+    double ms;
+    qint32 whole;
+  };
+  const Case cases[] = {
+      {12345.6, 12346},  // a sentence start of 12.3456 s
+      {12345.4, 12345},
+      {2.5, 2},
+      {3.5, 4},
+      {-0.4, 0},
+      {1e12, std::numeric_limits<qint32>::max()},
+      {std::nan(""), 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BackupEnginePlayer::WholeMs(c.ms), c.whole) << c.ms;
+}
+
+// A recording of `seconds` at 44.1 kHz: silence, then from `toneAt` a 440 Hz tone.
+QByteArray ToneRecording(double seconds, double toneAt) {
+  const int rate = 44100;
+  const int frames = static_cast<int>(seconds * rate);
+  QByteArray pcm(frames * 2, '\0');
+  for (int i = static_cast<int>(toneAt * rate); i < frames; ++i) {
+    const auto v = static_cast<qint16>(12000 * std::sin(2 * M_PI * 440 * i / rate));
+    qToLittleEndian(v, pcm.data() + 2 * i);
+  }
+  return pcm;
+}
+
+// Where the decoded sound first passes a loud sample, in seconds; -1 when never.
+double ToneOnset(const QString& path) {
+  QAudioDecoder decoder;
+  QAudioFormat format;
+  format.setSampleFormat(QAudioFormat::Int16);
+  format.setChannelCount(1);
+  format.setSampleRate(44100);
+  decoder.setAudioFormat(format);
+  decoder.setSource(QUrl::fromLocalFile(path));
+  double onset = -1;
+  bool done = false;
+  QObject::connect(&decoder, &QAudioDecoder::bufferReady, [&] {
+    const QAudioBuffer buffer = decoder.read();
+    const qint16* s = buffer.constData<qint16>();
+    for (int i = 0; onset < 0 && i < buffer.frameCount(); ++i)
+      if (std::abs(s[i]) > 4000) onset = buffer.startTime() / 1e6 + double(i) / buffer.format().sampleRate();
+  });
+  QObject::connect(&decoder, &QAudioDecoder::finished, [&] { done = true; });
+  QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), [&] { done = true; });
+  decoder.start();
+  (void)QTest::qWaitFor([&] { return done || onset >= 0; }, 10000);
+  decoder.stop();
+  return onset;
+}
+
+class RealEngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    wav_ = dir_.filePath("lesson.wav");
+    ASSERT_TRUE(WriteWavFile(wav_, {44100, 1, 16}, ToneRecording(4.0, 1.0)));
+    const QString lame = QStandardPaths::findExecutable("lame");
+    if (!lame.isEmpty()) {
+      mp3_ = dir_.filePath("lesson.mp3");
+      QProcess encode;
+      encode.start(lame, {"--quiet", "-b", "64", wav_, mp3_});
+      if (!encode.waitForFinished(30000) || encode.exitCode() != 0) mp3_.clear();
+    }
+  }
+
+  // Opens, seeks to the sentence start before the file is loaded, plays, and
+  // follows the position; then pauses and checks it stands still.
+  void PlaySentence(const QString& path) {
+    DefaultEnginePlayer player;
+    Events events(player);
+    player.open(path);
+    player.setPosition(1.0);
+    player.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.loaded > 0 || events.failed > 0; }, 10000));
+    ASSERT_EQ(events.failed, 0) << "the file could not be played";
+    EXPECT_NEAR(player.duration(), 4.0, 0.1);
+    // Right after loading the position is the sentence start, not the file start.
+    EXPECT_GE(player.position(), 0.95);
+    EXPECT_LT(player.position(), 1.6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() >= 1.5; }, 5000))
+        << "the position does not advance; it stands at " << player.position();
+    EXPECT_EQ(player.state(), PlayState::Playing);
+    player.pause();
+    EXPECT_EQ(player.state(), PlayState::Paused);
+    QTest::qWait(100);
+    const double paused = player.position();
+    EXPECT_GE(paused, 1.5);
+    QTest::qWait(300);
+    EXPECT_NEAR(player.position(), paused, 0.03) << "a paused player stands still";
+    // A later sentence on the loaded file: seek while paused, play on from there.
+    player.setPosition(2.5);
+    player.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() >= 2.7; }, 5000));
+    EXPECT_LT(player.position(), 3.6);
+    EXPECT_EQ(events.failed, 0);
+  }
+
+  QTemporaryDir dir_;
+  QString wav_;
+  QString mp3_;
+};
+
+TEST_F(RealEngineTest, DefaultEnginePlaysAWaveFromASentenceStartWithoutASoundDevice) { PlaySentence(wav_); }
+
+TEST_F(RealEngineTest, DefaultEnginePlaysAnMp3FromASentenceStart) {
+  if (mp3_.isEmpty()) GTEST_SKIP() << "lame is not installed: no MP3 fixture";
+  // The decoder trims the encoder's delay: the tone is heard where it was recorded,
+  // so sentence times hold for MP3 lessons.
+  EXPECT_NEAR(ToneOnset(mp3_), 1.0, 0.01);
+  PlaySentence(mp3_);
+}
+
+TEST_F(RealEngineTest, BackupEngineReportsWholeMillisecondsAndPlaysToTheEnd) {
+  BackupEnginePlayer player;
+  Events events(player);
+  player.setRate(0.5);
+  player.open(wav_);
+  player.setPosition(3600.4);
+  player.play();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return events.finished > 0 || events.failed > 0; }, 10000));
+  EXPECT_EQ(events.failed, 0);
+  EXPECT_EQ(events.loaded, 1);
+  EXPECT_EQ(player.rate(), 1.0);
+  EXPECT_EQ(player.state(), PlayState::Stopped);
+  EXPECT_EQ(player.status(), MediaStatus::Ended);
+  const double end = player.position();
+  EXPECT_EQ(end, std::floor(end));
+  EXPECT_NEAR(end, 4000, 50);
+  // The next reading after the end of the file starts where it is told to.
+  player.setPosition(1000);
+  player.play();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() >= 1200; }, 5000));
+  EXPECT_LT(player.position(), 2000);
+  // And so does one after a stop.
+  player.stop();
+  EXPECT_EQ(player.state(), PlayState::Stopped);
+  player.setPosition(3000);
+  player.play();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() >= 3200; }, 5000));
+  EXPECT_LT(player.position(), 3900);
+}
+
+TEST_F(RealEngineTest, MissingFileFailsQuietly) {
+  DefaultEnginePlayer player;
+  Events events(player);
+  player.open(dir_.filePath("missing.mp3"));
+  player.setPosition(2.0);
+  player.play();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return events.failed > 0; }, 10000));
+  EXPECT_EQ(player.status(), MediaStatus::Invalid);
+  EXPECT_EQ(player.state(), PlayState::Stopped);
+  EXPECT_EQ(player.position(), 0);
+  EXPECT_EQ(events.loaded, 0);
+  player.pause();
+  player.stop();
+  EXPECT_EQ(player.state(), PlayState::Stopped);
+}
+
+TEST_F(RealEngineTest, ReopeningTheSameFileLoadsItAgain) {
+  DefaultEnginePlayer player;
+  Events events(player);
+  player.open(wav_);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return events.loaded == 1; }, 10000));
+  player.open(wav_);
+  player.setPosition(0.5);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return events.loaded == 2; }, 10000));
+  EXPECT_NEAR(player.position(), 0.5, 0.05);
+}
+
+}  // namespace
+}  // namespace sundrel
