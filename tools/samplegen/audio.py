@@ -16,6 +16,9 @@ VOICE = "en-gb-x-rp"
 SENTENCE_SPEED = 135        # words per minute, slow enough for learners
 WORD_SPEED = 125
 RATE = 22050                # espeak-ng's own sample rate
+# Recordings are encoded at 44.1 kHz: players that ignore the encoder-delay tag (GStreamer
+# among them) start 1152 samples late, which is 26 ms at this rate and 52 ms at 22.05 kHz.
+MP3_RATE = 44100
 
 LEAD_IN = 0.6               # seconds of silence before the first sentence
 GAP = 0.7                   # seconds of silence between two sentences
@@ -172,13 +175,23 @@ def build_lesson_recording(pieces, mp3_path, work_prefix, lame="lame"):
         track.extend(speech)
     track.extend(array.array("h", bytes(2 * int(TAIL * RATE))))
 
+    # Up to the encoding rate by linear interpolation (the rates are exactly 1:2).
+    factor = MP3_RATE // RATE
+    wide = array.array("h", bytes(2 * len(track) * factor))
+    for i, v in enumerate(track):
+        nxt = track[i + 1] if i + 1 < len(track) else v
+        wide[2 * i] = v
+        wide[2 * i + 1] = (v + nxt) // 2
+    track = wide
+    placed = [(a * factor, b * factor) for a, b in placed]
+
     wav_path = work_prefix + ".wav"
-    write_wav(wav_path, RATE, track)
+    write_wav(wav_path, MP3_RATE, track)
     lame_encode(wav_path, mp3_path, lame)
     decoded_path = work_prefix + ".decoded.wav"
     lame_decode(mp3_path, decoded_path, lame)
     rate, decoded = read_wav(decoded_path)
-    if rate != RATE:
+    if rate != MP3_RATE:
         raise ValueError(f"{mp3_path}: decodes at {rate} Hz")
 
     times = []
