@@ -1,0 +1,498 @@
+#include "platform/controls/control.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFont>
+#include <QMouseEvent>
+
+#include "platform/controls/form.h"
+#include "platform/units.h"
+#include "platform/values.h"
+
+namespace sundrel {
+
+QFont ToQFont(const FontSpec& spec) {
+  QFont font(spec.name);
+  if (spec.size > 0) font.setPointSizeF(spec.size);
+  font.setBold(spec.bold);
+  font.setItalic(spec.italic);
+  font.setUnderline(spec.underline);
+  font.setStrikeOut(spec.strikethrough);
+  return font;
+}
+
+QString Control::ObjectNameFor(const QString& name, int index) {
+  return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+Control::Control(QWidget* container, const QString& name, int index, Layer layer)
+    : QWidget(container), name_(name), index_(index), layer_(layer) {
+  detached_ = container == nullptr;
+  setObjectName(ObjectNameFor(name, index));
+  input_ = this;
+  setMouseTracking(true);
+  QWidget::setFont(ToQFont(font_));
+  if (layer_ == Layer::Light) {
+    setFocusPolicy(Qt::NoFocus);
+    StackAtFrontOfLayer();
+  }
+  if (container) {
+    for (QWidget* w = container; w; w = w->parentWidget()) {
+      if (auto* form = qobject_cast<Form*>(w)) {
+        form->RegisterControl(this);
+        break;
+      }
+    }
+    show();
+  }
+}
+
+Control::~Control() = default;
+
+Form* Control::ParentForm() const {
+  for (QWidget* w = const_cast<Control*>(this); w; w = w->parentWidget()) {
+    if (auto* form = qobject_cast<Form*>(w)) return form;
+  }
+  return nullptr;
+}
+
+// ---- Place and size ---------------------------------------------------------------------------------
+
+void Control::ApplyGeometry() {
+  if (!HasPlaceAndSize()) return;
+  setGeometry(TwipsRect(left_, top_, width_, height_));
+}
+
+void Control::SetLeft(float twips) {
+  if (!HasPlaceAndSize()) return;
+  left_ = twips;
+  ApplyGeometry();
+}
+
+void Control::SetTop(float twips) {
+  if (!HasPlaceAndSize()) return;
+  top_ = twips;
+  ApplyGeometry();
+}
+
+void Control::SetWidth(float twips) {
+  if (!HasPlaceAndSize() || !(twips >= 0)) return;
+  width_ = twips;
+  ApplyGeometry();
+  SizeChanged();
+}
+
+void Control::SetHeight(float twips) {
+  if (!HasPlaceAndSize() || !(twips >= 0)) return;
+  height_ = twips;
+  ApplyGeometry();
+  SizeChanged();
+}
+
+void Control::Move(float left, float top) {
+  if (!HasPlaceAndSize()) return;
+  left_ = left;
+  top_ = top;
+  ApplyGeometry();
+}
+
+void Control::Move(float left, float top, float width, float height) {
+  if (!HasPlaceAndSize()) return;
+  left_ = left;
+  top_ = top;
+  if (width >= 0) width_ = width;
+  if (height >= 0) height_ = height;
+  ApplyGeometry();
+  SizeChanged();
+}
+
+void Control::SetSizeInPixels(int width, int height) {
+  width_ = static_cast<float>(PixelsToTwips(width));
+  height_ = static_cast<float>(PixelsToTwips(height));
+  ApplyGeometry();
+}
+
+void Control::SetTwipsFromActualGeometry() {
+  const QRect shown = geometry();
+  const QRect wanted = TwipsRect(left_, top_, width_, height_);
+  if (shown.x() != wanted.x() || shown.y() != wanted.y()) {
+    left_ = static_cast<float>(PixelsToTwips(shown.x()));
+    top_ = static_cast<float>(PixelsToTwips(shown.y()));
+  }
+  if (shown.width() != wanted.width()) width_ = static_cast<float>(PixelsToTwips(shown.width()));
+  if (shown.height() != wanted.height()) height_ = static_cast<float>(PixelsToTwips(shown.height()));
+}
+
+// ---- Flags, colours, font ---------------------------------------------------------------------------
+
+bool Control::Visible() const { return isWindow() && !detached_ ? isVisible() : visible_; }
+
+void Control::SetVisible(bool visible) {
+  visible_ = visible;
+  if (detached_) return;
+  setVisible(visible);
+}
+
+void Control::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  setEnabled(enabled);
+}
+
+bool Control::SetForeColor(qint64 number) {
+  if (!ColorFromNumber(number)) return false;
+  foreColor_ = static_cast<qint32>(number);
+  ApplyColors();
+  return true;
+}
+
+bool Control::SetBackColor(qint64 number) {
+  if (!ColorFromNumber(number)) return false;
+  backColor_ = static_cast<qint32>(number);
+  ApplyColors();
+  return true;
+}
+
+void Control::ApplyColors() {
+  QWidget* target = input_ ? input_.data() : this;
+  QPalette palette = target->palette();
+  const QColor fore = *ColorFromNumber(foreColor_);
+  const QColor back = *ColorFromNumber(backColor_);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Active, role, fore);
+    palette.setColor(QPalette::Inactive, role, fore);
+  }
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
+  target->setPalette(palette);
+  update();
+}
+
+void Control::SetFont(const FontSpec& font) {
+  if (!(font.size > 0)) return;
+  font_ = font;
+  ApplyFont();
+}
+
+void Control::SetFontName(const QString& name) {
+  font_.name = name;
+  ApplyFont();
+}
+
+void Control::SetFontSize(float points) {
+  if (!(points > 0)) return;
+  font_.size = points;
+  ApplyFont();
+}
+
+void Control::SetFontBold(bool on) {
+  font_.bold = on;
+  ApplyFont();
+}
+
+void Control::SetFontItalic(bool on) {
+  font_.italic = on;
+  ApplyFont();
+}
+
+void Control::SetFontUnderline(bool on) {
+  font_.underline = on;
+  ApplyFont();
+}
+
+void Control::ApplyFont() { QWidget::setFont(ToQFont(font_)); }
+
+void Control::SetToolTipText(const QString& text) {
+  toolTip_ = text;
+  setToolTip(text);
+  if (input_ && input_ != this) input_->setToolTip(text);
+}
+
+// ---- Z-order ----------------------------------------------------------------------------------------
+
+bool Control::InWindowedLayer(QObject* object, const QWidget* self) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget || widget == self || widget->isWindow()) return false;
+  auto* control = qobject_cast<Control*>(widget);
+  return !control || control->layer_ != Layer::Light;
+}
+
+void Control::ZOrder(int position) {
+  if (position == 0) {
+    StackAtFrontOfLayer();
+  } else {
+    StackAtBackOfLayer();
+  }
+}
+
+void Control::StackAtFrontOfLayer() {
+  QWidget* parent = parentWidget();
+  raise();
+  if (!parent || isWindow() || layer_ != Layer::Light) return;
+  // The windowed controls form the top of the stack; a light control goes just below the lowest.
+  QWidget* lowestWindowed = nullptr;
+  const QObjectList& siblings = parent->children();
+  for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
+    auto* widget = qobject_cast<QWidget*>(*it);
+    if (!widget || widget == this || widget->isWindow()) continue;
+    if (!InWindowedLayer(widget, this)) break;
+    lowestWindowed = widget;
+  }
+  if (lowestWindowed) stackUnder(lowestWindowed);
+}
+
+void Control::StackAtBackOfLayer() {
+  QWidget* parent = parentWidget();
+  lower();
+  if (!parent || isWindow() || layer_ == Layer::Light) return;
+  // A windowed control stays above every light one: just below the lowest other windowed control.
+  for (QObject* sibling : parent->children()) {
+    if (InWindowedLayer(sibling, this)) {
+      stackUnder(static_cast<QWidget*>(sibling));
+      return;
+    }
+  }
+  raise();
+}
+
+// ---- Pointer and focus ------------------------------------------------------------------------------
+
+void Control::SetMousePointer(int pointer) {
+  mousePointer_ = pointer;
+  ApplyCursor();
+}
+
+void Control::SetMouseIcon(const QPixmap& icon) {
+  mouseIcon_ = icon;
+  ApplyCursor();
+}
+
+void Control::ApplyCursor() {
+  std::optional<QCursor> cursor;
+  switch (mousePointer_) {
+    case vbArrow: cursor = QCursor(Qt::ArrowCursor); break;
+    case vbCrosshair: cursor = QCursor(Qt::CrossCursor); break;
+    case vbIbeam: cursor = QCursor(Qt::IBeamCursor); break;
+    case vbSizePointer:
+    case vbSizeAll: cursor = QCursor(Qt::SizeAllCursor); break;
+    case vbSizeNESW: cursor = QCursor(Qt::SizeBDiagCursor); break;
+    case vbSizeNS: cursor = QCursor(Qt::SizeVerCursor); break;
+    case vbSizeNWSE: cursor = QCursor(Qt::SizeFDiagCursor); break;
+    case vbSizeWE: cursor = QCursor(Qt::SizeHorCursor); break;
+    case vbUpArrow: cursor = QCursor(Qt::UpArrowCursor); break;
+    case vbHourglass: cursor = QCursor(Qt::WaitCursor); break;
+    case vbNoDrop: cursor = QCursor(Qt::ForbiddenCursor); break;
+    case vbArrowHourglass: cursor = QCursor(Qt::BusyCursor); break;
+    case vbArrowQuestion: cursor = QCursor(Qt::WhatsThisCursor); break;
+    case vbCustom:
+      cursor = mouseIcon_.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(mouseIcon_, 0, 0);
+      break;
+    default: break;
+  }
+  std::vector<QWidget*> targets{this};
+  if (input_ && input_ != this) targets.push_back(input_);
+  for (const auto& extra : mouseSources_) {
+    if (extra) targets.push_back(extra);
+  }
+  for (QWidget* target : targets) {
+    if (cursor) {
+      target->setCursor(*cursor);
+    } else {
+      target->unsetCursor();
+    }
+  }
+}
+
+bool Control::SetFocus() {
+  if (detached_ || !isVisible() || !isEnabled()) return false;
+  if (isWindow()) {
+    activateWindow();
+    return true;
+  }
+  QWidget* target = input_ ? input_.data() : this;
+  if (target->focusPolicy() == Qt::NoFocus) return false;
+  target->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+// ---- Input ------------------------------------------------------------------------------------------
+
+void Control::SetInputWidget(QWidget* widget) {
+  input_ = widget;
+  if (widget == this) return;
+  widget->installEventFilter(this);
+  widget->setMouseTracking(true);
+  setFocusProxy(widget);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) WatchMouseOf(area->viewport());
+}
+
+void Control::WatchMouseOf(QWidget* widget) {
+  widget->installEventFilter(this);
+  widget->setMouseTracking(true);
+  mouseSources_.emplace_back(widget);
+}
+
+bool Control::IsMouseSource(QObject* object) const {
+  if (object == input_) return true;
+  for (const auto& source : mouseSources_) {
+    if (source == object) return true;
+  }
+  return false;
+}
+
+void Control::SetContextMenuSuppressed(bool on) {
+  suppressContextMenu_ = on;
+  if (input_ && input_ != this) {
+    input_->setContextMenuPolicy(on ? Qt::PreventContextMenu : Qt::DefaultContextMenu);
+  }
+}
+
+bool Control::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      // A disabled control lets the mouse through to its container, as the original's do.
+      if (!isEnabled()) return QWidget::event(event);
+      if (input_ == this) HandleMouse(this, static_cast<QMouseEvent*>(event));
+      event->accept();
+      return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      if (input_ == this && HandleKey(static_cast<QKeyEvent*>(event))) return true;
+      if (input_ == this) QWidget::event(event);  // Tab still moves the focus
+      // A key is the focused control's alone: it does not travel on to the container.
+      event->accept();
+      return true;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      if (input_ == this) HandleFocus(static_cast<QFocusEvent*>(event), event->type() == QEvent::FocusIn);
+      break;
+    case QEvent::ContextMenu: event->accept(); return true;
+    default: break;
+  }
+  return QWidget::event(event);
+}
+
+bool Control::eventFilter(QObject* watched, QEvent* event) {
+  if (!IsMouseSource(watched)) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      if (!isEnabled()) return false;
+      return HandleMouse(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      if (watched != input_) return false;
+      return HandleKey(static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      if (watched == input_) {
+        HandleFocus(static_cast<QFocusEvent*>(event), event->type() == QEvent::FocusIn);
+      }
+      return false;
+    case QEvent::ContextMenu:
+      if (!suppressContextMenu_) return false;
+      event->accept();
+      return true;
+    default: return false;
+  }
+}
+
+bool Control::HandleMouse(QWidget* source, QMouseEvent* event) {
+  const QPoint local = event->position().toPoint();
+  const QPoint at = source == this ? local : source->mapTo(this, local);
+  const float x = static_cast<float>(PixelsToTwips(at.x()));
+  const float y = static_cast<float>(PixelsToTwips(at.y()));
+  const int shift = ShiftState(event->modifiers());
+  QPointer<Control> alive(this);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      emit MouseDown(index_, MouseButtonCode(event->button()), shift, x, y);
+      break;
+    case QEvent::MouseButtonDblClick:
+      // The second press of a double click is the double click itself.
+      if (event->button() == Qt::LeftButton) {
+        emit DblClick(index_);
+      } else {
+        emit MouseDown(index_, MouseButtonCode(event->button()), shift, x, y);
+      }
+      break;
+    case QEvent::MouseButtonRelease: {
+      const int button = MouseButtonCode(event->button());
+      emit MouseUp(index_, button, shift, x, y);
+      if (alive && button == vbLeftButton && ClicksOnMouseRelease() && rect().contains(at)) {
+        emit Click(index_);
+      }
+      break;
+    }
+    case QEvent::MouseMove: emit MouseMove(index_, MouseButtonsCode(event->buttons()), shift, x, y); break;
+    default: break;
+  }
+  return !alive;  // a handler that unloaded the control's window ends the event here
+}
+
+bool Control::HandleKey(QKeyEvent* event) {
+  QPointer<Control> alive(this);
+  Form* form = ParentForm();
+  QPointer<Form> formAlive(form);
+  const bool preview = form && form != this && form->KeyPreview();
+  const int code = VirtualKeyCode(event->key(), event->modifiers());
+  const int shift = ShiftState(event->modifiers());
+  if (event->type() == QEvent::KeyRelease) {
+    if (event->isAutoRepeat() || code == 0) return false;
+    if (preview) emit form->KeyUp(form->Index(), code, shift);
+    if (alive) emit KeyUp(index_, code, shift);
+    return !alive;
+  }
+  if (code != 0) {
+    if (preview) emit form->KeyDown(form->Index(), code, shift);
+    if (!alive) return true;
+    emit KeyDown(index_, code, shift);
+    if (!alive) return true;
+  }
+  int ascii = KeyAsciiOf(*event);
+  if (ascii == 0) return false;
+  if (preview && formAlive) emit form->KeyPress(form->Index(), ascii);
+  if (!alive) return true;
+  if (ascii != 0) emit KeyPress(index_, ascii);
+  if (!alive) return true;
+  return ascii == 0;  // a handler that set the character to 0 drops it
+}
+
+void Control::HandleFocus(QFocusEvent* event, bool in) {
+  if (in) FocusArriving();
+  // Switching windows or opening a menu does not move the focus between the program's controls.
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  if (in) {
+    emit GotFocus(index_);
+  } else {
+    emit LostFocus(index_);
+  }
+}
+
+// ---- Copies -----------------------------------------------------------------------------------------
+
+void Control::CopyControlFrom(const Control& source) {
+  left_ = source.left_;
+  top_ = source.top_;
+  width_ = source.width_;
+  height_ = source.height_;
+  foreColor_ = source.foreColor_;
+  backColor_ = source.backColor_;
+  font_ = source.font_;
+  tag_ = source.tag_;
+  mousePointer_ = source.mousePointer_;
+  mouseIcon_ = source.mouseIcon_;
+  ApplyGeometry();
+  ApplyFont();
+  ApplyColors();
+  ApplyCursor();
+  SetToolTipText(source.toolTip_);
+  SetEnabled(source.enabled_);
+}
+
+}  // namespace sundrel

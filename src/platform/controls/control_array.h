@@ -1,0 +1,133 @@
+#pragma once
+// A control array: like controls sharing one name and addressed by index (the per-sentence labels,
+// the word labels, icons, menu items). The window's set-up adds the elements it was designed with;
+// at run time Load(i) creates element i from the template, the array's lowest element (element 0 as
+// a rule): in the template's container, with its properties (place, size, font, colours, caption and
+// the rest), but hidden. Loading an index that exists already is a failure the program ignores.
+// Elements are never removed, so an array holds the largest number of elements it has ever needed.
+//
+// Handlers are connected once for the whole array and reach every element, also those loaded later:
+//   SenWordLabel.Connect(&Control::MouseUp, this, &Form1::SenWordLabel_MouseUp);
+//
+// Access: arr[i] gives the element or nullptr; arr(i) gives the element or, for a missing index, a
+// detached stand-in that is never shown and is made afresh on each miss, so that a statement on a
+// missing element changes nothing the program can see.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace sundrel {
+
+template <typename T>
+class ControlArray {
+ public:
+  explicit ControlArray(QString name) : name_(std::move(name)) {}
+  ControlArray(const ControlArray&) = delete;
+  ControlArray& operator=(const ControlArray&) = delete;
+
+  const QString& Name() const { return name_; }
+
+  // A design-time element in `container`; nullptr when the index is taken or out of range.
+  template <typename Container>
+  T* Add(int index, Container* container) {
+    if (!ValidIndex(index) || Exists(index)) return nullptr;
+    T* element = new T(container, name_, index);
+    Insert(index, element);
+    return element;
+  }
+
+  // Creates element `index` from the template, hidden. False when the index exists already, is out
+  // of range, or the array has no element to copy.
+  bool Load(int index) {
+    if (!ValidIndex(index) || Exists(index)) return false;
+    T* model = Template();
+    if (!model) return false;
+    T* element = new T(model->Container(), name_, index);
+    element->CopyFrom(*model);
+    element->SetVisible(false);
+    if constexpr (requires { element->PlaceAfter(model); }) {
+      element->PlaceAfter(Last());
+    }
+    Insert(index, element);
+    return true;
+  }
+
+  bool Exists(int index) const {
+    auto it = elements_.find(index);
+    return it != elements_.end() && it->second;
+  }
+  T* operator[](int index) const {
+    auto it = elements_.find(index);
+    return it == elements_.end() ? nullptr : it->second.data();
+  }
+  T& operator()(int index) {
+    if (T* element = (*this)[index]) return *element;
+    standIn_.reset(new T(nullptr, name_, index));
+    return *standIn_;
+  }
+
+  // The number of elements, and the lowest and highest index (-1 for an empty array).
+  int Count() const { return static_cast<int>(Elements().size()); }
+  int LBound() const {
+    for (const auto& [index, element] : elements_) {
+      if (element) return index;
+    }
+    return -1;
+  }
+  int UBound() const {
+    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
+      if (it->second) return it->first;
+    }
+    return -1;
+  }
+  // The elements in index order.
+  std::vector<T*> Elements() const {
+    std::vector<T*> all;
+    for (const auto& [index, element] : elements_) {
+      if (element) all.push_back(element.data());
+    }
+    return all;
+  }
+
+  // Connects `signal` of every element, present and future, to `slot` (a member of `receiver` or a
+  // callable), as connect() would.
+  template <typename Signal, typename Receiver, typename Slot>
+  void Connect(Signal signal, Receiver* receiver, Slot slot) {
+    Wire([=](T* element) { QObject::connect(element, signal, receiver, slot); });
+  }
+
+  // Runs `setup` on every element, present and future.
+  void Wire(std::function<void(T*)> setup) {
+    for (T* element : Elements()) setup(element);
+    wiring_.push_back(std::move(setup));
+  }
+
+ private:
+  // Indexes are 16-bit signed numbers, as in the original.
+  static bool ValidIndex(int index) { return index >= 0 && index <= 32767; }
+
+  T* Template() const {
+    const int lowest = LBound();
+    return lowest < 0 ? nullptr : (*this)[lowest];
+  }
+  T* Last() const {
+    const int highest = UBound();
+    return highest < 0 ? nullptr : (*this)[highest];
+  }
+  void Insert(int index, T* element) {
+    elements_[index] = element;
+    for (const auto& setup : wiring_) setup(element);
+  }
+
+  QString name_;
+  std::map<int, QPointer<T>> elements_;
+  std::vector<std::function<void(T*)>> wiring_;
+  std::unique_ptr<T> standIn_;
+};
+
+}  // namespace sundrel

@@ -1,0 +1,183 @@
+#include "platform/controls/form.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/units.h"
+#include "platform/values.h"
+
+namespace sundrel {
+
+Form::Form(const QString& name) : Control(nullptr, name, -1) {
+  detached_ = false;
+  SetVisible(false);
+  ApplyWindowFlags();
+  setFocusPolicy(Qt::StrongFocus);
+  Move(0, 0, 4800, 3600);
+}
+
+Form::~Form() {
+  if (modalLoop_) modalLoop_->quit();
+}
+
+void Form::SetCaption(const QString& caption) {
+  caption_ = caption;
+  setWindowTitle(caption);
+}
+
+void Form::ApplyWindowFlags() {
+  Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+  if (topMost_) flags |= Qt::WindowStaysOnTopHint;
+  if (!showInTaskbar_) flags |= Qt::Tool;
+  const bool shown = isVisible();
+  setWindowFlags(flags);  // hides the window
+  ApplyGeometry();
+  if (shown) show();
+}
+
+void Form::SetTopMost(bool on) {
+  if (topMost_ == on) return;
+  topMost_ = on;
+  ApplyWindowFlags();
+}
+
+void Form::SetShowInTaskbar(bool on) {
+  if (showInTaskbar_ == on) return;
+  showInTaskbar_ = on;
+  ApplyWindowFlags();
+}
+
+void Form::Show() {
+  ApplyGeometry();
+  if (isVisible()) {
+    raise();  // a window shown again comes to the front
+  } else {
+    show();
+  }
+}
+
+void Form::Show(Form& owner) {
+  if (parentWidget() != &owner) {
+    setParent(&owner, windowFlags());
+    ApplyGeometry();
+  }
+  Show();
+}
+
+void Form::ShowModal(Form* owner) {
+  setWindowModality(Qt::ApplicationModal);
+  if (owner) {
+    Show(*owner);
+  } else {
+    Show();
+  }
+  QPointer<Form> alive(this);
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  loop.exec();
+  if (!alive) return;
+  modalLoop_ = nullptr;
+  setWindowModality(Qt::NonModal);
+}
+
+void Form::Hide() { hide(); }
+
+void Form::CenterOnScreen() {
+  QScreen* where = screen();
+  if (!where) return;
+  const QRect area = where->availableGeometry();
+  Move(static_cast<float>(PixelsToTwips(area.center().x() - TwipsToPixels(Width()) / 2)),
+       static_cast<float>(PixelsToTwips(area.center().y() - TwipsToPixels(Height()) / 2)));
+}
+
+int Form::WindowState() const {
+  if (windowState() & Qt::WindowMinimized) return vbMinimized;
+  if (windowState() & Qt::WindowMaximized) return vbMaximized;
+  return vbNormal;
+}
+
+void Form::SetWindowState(int state) {
+  switch (state) {
+    case vbMinimized: setWindowState(windowState() | Qt::WindowMinimized); break;
+    case vbMaximized: setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized); break;
+    case vbNormal: setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); break;
+    default: break;
+  }
+}
+
+bool Form::LoadPicture(const QString& path) {
+  if (path.isEmpty()) {
+    SetPicture(QPixmap());
+    return true;
+  }
+  QPixmap picture;
+  if (!picture.load(path)) return false;
+  SetPicture(picture);
+  return true;
+}
+
+void Form::SetPicture(const QPixmap& picture) {
+  picture_ = picture;
+  update();
+}
+
+std::vector<Control*> Form::Controls() const {
+  std::vector<Control*> live;
+  for (const auto& control : controls_) {
+    if (control) live.push_back(control);
+  }
+  return live;
+}
+
+void Form::RegisterControl(Control* control) { controls_.emplace_back(control); }
+
+void Form::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {}
+void Form::Form_Unload(int& /*cancel*/) {}
+
+void Form::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), *ColorFromNumber(BackColor()));
+  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  // A close from outside (Alt+F4) is an unload: the window's host decides, after the window's own
+  // unload steps, whether it goes.
+  event->ignore();
+  if (unloadRequest_) {
+    QTimer::singleShot(0, this, [request = unloadRequest_] { request(); });
+  } else {
+    hide();
+  }
+}
+
+void Form::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) {
+      emit Activate();
+    } else {
+      emit Deactivate();
+    }
+  }
+  Control::changeEvent(event);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  SetTwipsFromActualGeometry();
+  Control::resizeEvent(event);
+  emit Resize();
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+  SetTwipsFromActualGeometry();
+  Control::moveEvent(event);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+  if (modalLoop_) modalLoop_->quit();
+  Control::hideEvent(event);
+}
+
+}  // namespace sundrel

@@ -1,0 +1,104 @@
+#pragma once
+// A window of the program. Every window is a borderless top-level window placed and sized in twips on
+// the screen; it holds controls, may carry a background picture, may stay on top of all others or of
+// its owner, and may be kept out of the taskbar. Its load and unload steps are virtual functions that
+// the FormHost which creates the window on first use runs.
+
+#include <QEventLoop>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+#include "platform/controls/control.h"
+
+namespace sundrel {
+
+inline constexpr int vbNormal = 0;
+inline constexpr int vbMinimized = 1;
+inline constexpr int vbMaximized = 2;
+
+// Why a window is being unloaded.
+inline constexpr int vbFormControlMenu = 0;  // closed from outside (the window system)
+inline constexpr int vbFormCode = 1;         // unloaded by the program
+
+class Form : public Control {
+  Q_OBJECT
+
+ public:
+  explicit Form(const QString& name);
+  ~Form() override;
+
+  const QString& Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+
+  // The inner size in twips; the window has no border, so it equals Width and Height.
+  float ScaleWidth() const { return Width(); }
+  float ScaleHeight() const { return Height(); }
+
+  // Modeless; with an owner the window stays in front of it.
+  void Show();
+  void Show(Form& owner);
+  // Returns once the window is hidden or unloaded.
+  void ShowModal(Form* owner = nullptr);
+  void Hide();
+  void CenterOnScreen();
+
+  bool TopMost() const { return topMost_; }
+  void SetTopMost(bool on);
+  bool ShowInTaskbar() const { return showInTaskbar_; }
+  void SetShowInTaskbar(bool on);
+  // vbNormal, vbMinimized or vbMaximized.
+  int WindowState() const;
+  void SetWindowState(int state);
+
+  // With key preview on, the window's KeyDown, KeyPress and KeyUp run before the focused control's.
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool on) { keyPreview_ = on; }
+
+  // The background picture, drawn at the top left corner in its own size.
+  bool LoadPicture(const QString& path);
+  void SetPicture(const QPixmap& picture);
+  const QPixmap& Picture() const { return picture_; }
+
+  // Every control of the window, array elements included, in the order they were made.
+  std::vector<Control*> Controls() const;
+
+  // The window's own load and unload steps. A handler sets `cancel` to a value other than 0 to keep
+  // the window loaded.
+  virtual void Form_Load() {}
+  virtual void Form_QueryUnload(int& cancel, int unloadMode);
+  virtual void Form_Unload(int& cancel);
+
+  // Set by the FormHost that loaded the window: how a close from outside unloads it.
+  void SetUnloadRequest(std::function<void()> request) { unloadRequest_ = std::move(request); }
+
+ signals:
+  void Activate();
+  void Deactivate();
+  void Resize();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void ApplyColors() override { update(); }
+
+ private:
+  friend class Control;
+  void RegisterControl(Control* control);
+  void ApplyWindowFlags();
+
+  QString caption_;
+  bool topMost_ = false;
+  bool showInTaskbar_ = true;
+  bool keyPreview_ = false;
+  QPixmap picture_;
+  std::vector<QPointer<Control>> controls_;
+  std::function<void()> unloadRequest_;
+  QEventLoop* modalLoop_ = nullptr;
+};
+
+}  // namespace sundrel

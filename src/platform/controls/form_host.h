@@ -1,0 +1,67 @@
+#pragma once
+// Windows are created on first use, the way the original loads a window as soon as any of its
+// controls or variables is touched. A FormHost holds one window: Get() (or ->) loads it when needed and
+// runs its load step once; Unload() runs its unload steps and discards it, and the next touch loads a
+// fresh one.
+//
+//   FormHost<Form2> form2{[this] { return std::make_unique<Form2>(*this); }};
+//   form2->SenReadSet(0).SetChecked(false);   // loads Form2 on the first call
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "platform/controls/form.h"
+
+namespace sundrel {
+
+template <typename F>
+class FormHost {
+ public:
+  using Factory = std::function<std::unique_ptr<F>()>;
+
+  FormHost() : make_([] { return std::make_unique<F>(); }) {}
+  explicit FormHost(Factory make) : make_(std::move(make)) {}
+  FormHost(const FormHost&) = delete;
+  FormHost& operator=(const FormHost&) = delete;
+  ~FormHost() { delete form_.data(); }
+
+  F& Get() {
+    if (!form_) {
+      form_ = make_().release();
+      form_->SetUnloadRequest([this] { Unload(vbFormControlMenu); });
+      form_->Form_Load();
+    }
+    return *form_;
+  }
+  F* operator->() { return &Get(); }
+  F& operator*() { return Get(); }
+
+  bool IsLoaded() const { return !form_.isNull(); }
+  // The window when it is loaded, without loading it.
+  F* IfLoaded() const { return form_.data(); }
+
+  // Runs the window's query-unload and unload steps; false when one of them kept the window. The
+  // window object itself goes once control returns to the event loop, so a handler of the window may
+  // unload its own window.
+  bool Unload(int unloadMode = vbFormCode) {
+    if (!form_) return true;
+    int cancel = 0;
+    form_->Form_QueryUnload(cancel, unloadMode);
+    if (cancel != 0 || !form_) return !form_;
+    form_->Form_Unload(cancel);
+    if (cancel != 0 || !form_) return !form_;
+    F* leaving = form_.data();
+    form_.clear();
+    leaving->SetUnloadRequest(nullptr);
+    leaving->hide();
+    leaving->deleteLater();
+    return true;
+  }
+
+ private:
+  Factory make_;
+  QPointer<F> form_;
+};
+
+}  // namespace sundrel

@@ -1,0 +1,55 @@
+#pragma once
+// A label: a caption drawn in the control's font and fore colour, on its back colour when opaque.
+// The text wraps at word boundaries inside the label's width. With AutoSize on the label takes the
+// size of its caption: on one line per line break (the width of the longest line) when WordWrap is
+// off, or keeping its width and growing downwards when WordWrap is on.
+
+#include "platform/controls/control.h"
+
+namespace sundrel {
+
+class Label : public Control {
+  Q_OBJECT
+
+ public:
+  Label(QWidget* container, const QString& name, int index = -1);
+
+  const QString& Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool on);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool on);
+  // 0 left, 1 right, 2 centre.
+  int Alignment() const { return alignment_; }
+  void SetAlignment(int alignment);
+  // 0 transparent, 1 opaque.
+  int BackStyle() const { return backStyle_; }
+  void SetBackStyle(int style);
+  // 0 none, 1 a thin single line.
+  int BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(int style);
+
+  void CopyFrom(const Label& source);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void ApplyFont() override;
+  void ApplyColors() override { update(); }
+  void SizeChanged() override;
+
+ private:
+  QString DisplayText() const;
+  void FitToCaption();
+
+  QString caption_;
+  bool autoSize_ = false;
+  bool wordWrap_ = false;
+  int alignment_ = 0;
+  int backStyle_ = 1;
+  int borderStyle_ = 0;
+  bool fitting_ = false;
+};
+
+}  // namespace sundrel

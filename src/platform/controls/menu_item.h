@@ -1,0 +1,90 @@
+#pragma once
+// Menu items. A window owns top-level menus; a menu item with items of its own is a submenu. Each
+// item has a caption ("-" makes it a separator), a check mark, and visible and enabled flags, and
+// raises Click (with its array index) when chosen. The check mark is data: choosing an item does not
+// move it; the item's click handler sets what it wants, so several items of one group may carry a
+// mark at once. Items of a group can be drawn with a round bullet instead of a tick (SetRadioStyle).
+//
+// A menu pops up at the mouse pointer or at a point of a window, and Popup returns once the menu has
+// closed, after the chosen item's Click. Tests replace the popup by a hook (SetPopupHook).
+
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+class QAction;
+
+namespace sundrel {
+
+// The popup menu of a menu item: draws the bullet of radio-styled items.
+class MenuPopup : public QMenu {
+  Q_OBJECT
+
+ public:
+  using QMenu::QMenu;
+  void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+};
+
+class MenuItem : public QObject {
+  Q_OBJECT
+
+ public:
+  // `parent` is the menu item the new item goes into (at the end), or the window that owns a
+  // top-level menu.
+  MenuItem(QObject* parent, const QString& name, int index = -1);
+  ~MenuItem() override;
+
+  const QString& Name() const { return name_; }
+  int Index() const { return index_; }
+  QObject* Container() const { return parent(); }
+
+  const QString& Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+  bool IsSeparator() const { return caption_ == QLatin1String("-"); }
+  bool Checked() const { return checked_; }
+  void SetChecked(bool checked);
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool RadioStyle() const { return radio_; }
+  void SetRadioStyle(bool on);
+
+  // The item's entry in its parent menu, and its own popup (made when the first item goes in).
+  QAction* Action() const { return action_; }
+  MenuPopup* Submenu();
+  std::vector<MenuItem*> Items() const;
+
+  // Pops this item's submenu up at the mouse pointer, or at (x, y) twips inside `over`.
+  void Popup();
+  void Popup(QWidget* over, float x, float y);
+
+  // For a new element of a menu array: the template's caption and flags, placed right after `item`.
+  void CopyFrom(const MenuItem& source);
+  void PlaceAfter(MenuItem* item);
+
+ signals:
+  void Click(int index);
+
+ private:
+  void PopupAt(const QPoint& globalPixels);
+
+  QString name_;
+  int index_;
+  QString caption_;
+  bool checked_ = false;
+  bool visible_ = true;
+  bool enabled_ = true;
+  bool radio_ = false;
+  QAction* action_;
+  QPointer<MenuPopup> submenu_;
+};
+
+// Replaces every popup by a call of `hook` with the menu and the point (global pixels) where it would
+// open; an empty hook restores real popups.
+using PopupHook = std::function<void(MenuItem& menu, const QPoint& globalPixels)>;
+void SetPopupHook(PopupHook hook);
+
+}  // namespace sundrel

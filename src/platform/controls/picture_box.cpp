@@ -1,0 +1,76 @@
+#include "platform/controls/picture_box.h"
+
+#include <QPainter>
+
+#include "platform/units.h"
+#include "platform/values.h"
+
+namespace sundrel {
+
+PictureBox::PictureBox(QWidget* container, const QString& name, int index) : Control(container, name, index) {
+  setFocusPolicy(Qt::StrongFocus);
+  Move(0, 0, 1215, 1215);
+}
+
+bool PictureBox::LoadPicture(const QString& path) {
+  if (path.isEmpty()) {
+    SetPicture(QPixmap());
+    return true;
+  }
+  QPixmap picture;
+  if (!picture.load(path)) return false;
+  SetPicture(picture);
+  return true;
+}
+
+void PictureBox::SetPicture(const QPixmap& picture) {
+  picture_ = picture;
+  FitToPicture();
+  update();
+}
+
+void PictureBox::SetAutoSize(bool on) {
+  autoSize_ = on;
+  FitToPicture();
+}
+
+void PictureBox::SetBorderStyle(int style) {
+  if (style != 0 && style != 1) return;
+  borderStyle_ = style;
+  FitToPicture();
+  update();
+}
+
+void PictureBox::FitToPicture() {
+  if (!autoSize_ || picture_.isNull()) return;
+  const int border = borderStyle_ == 1 ? 2 : 0;
+  SetSizeInPixels(picture_.width() + border, picture_.height() + border);
+}
+
+float PictureBox::ScaleWidth() const {
+  return borderStyle_ == 1 ? std::max(0.0f, Width() - 2 * static_cast<float>(kTwipsPerPixel)) : Width();
+}
+
+float PictureBox::ScaleHeight() const {
+  return borderStyle_ == 1 ? std::max(0.0f, Height() - 2 * static_cast<float>(kTwipsPerPixel)) : Height();
+}
+
+void PictureBox::CopyFrom(const PictureBox& source) {
+  CopyControlFrom(source);
+  picture_ = source.picture_;
+  autoSize_ = source.autoSize_;
+  borderStyle_ = source.borderStyle_;
+  update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), *ColorFromNumber(BackColor()));
+  if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+  if (borderStyle_ == 1) {
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+}  // namespace sundrel

@@ -1,0 +1,240 @@
+#include "platform/controls/rich_text_box.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextList>
+
+#include "platform/text_files.h"
+#include "platform/units.h"
+#include "platform/values.h"
+
+namespace sundrel {
+
+RichTextBox::RichTextBox(QWidget* container, const QString& name, int index)
+    : Control(container, name, index), edit_(new QTextEdit(this)) {
+  edit_->setAcceptRichText(false);
+  edit_->setLineWrapMode(QTextEdit::WidgetWidth);
+  SetInputWidget(edit_);
+  SetContextMenuSuppressed(true);
+  connect(edit_, &QTextEdit::textChanged, this, &RichTextBox::TextEdited);
+  SetBackColor(RGB(255, 255, 255));
+  Move(0, 0, 2400, 1800);
+}
+
+QString RichTextBox::Text() const {
+  QString text = edit_->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+void RichTextBox::SetText(const QString& text) {
+  // The whole text anew, all of it in the box's own font and colour; one Change at the end.
+  replacing_ = true;
+  edit_->clear();
+  QTextCharFormat plain;
+  plain.setFont(ToQFont(Font()));
+  plain.setForeground(*ColorFromNumber(ForeColor()));
+  QTextCursor cursor(edit_->document());
+  cursor.setBlockFormat(QTextBlockFormat());
+  cursor.insertText(text, plain);
+  cursor.setPosition(0);
+  edit_->setTextCursor(cursor);
+  edit_->setCurrentCharFormat(plain);
+  replacing_ = false;
+  TextEdited();
+}
+
+void RichTextBox::TextEdited() {
+  if (replacing_) return;
+  const QString now = Text();
+  if (now == lastText_) return;
+  lastText_ = now;
+  emit Change(Index());
+}
+
+bool RichTextBox::LoadFile(const QString& path) {
+  const std::optional<QString> text = ReadDocumentText(path);
+  if (!text) return false;
+  SetText(*text);
+  return true;
+}
+
+bool RichTextBox::SaveFile(const QString& path, int fileType) {
+  return fileType == rtfText ? SaveDocumentPlain(path, Text()) : SaveDocumentRtf(path, Text());
+}
+
+void RichTextBox::SetLocked(bool on) {
+  locked_ = on;
+  edit_->setReadOnly(on);
+}
+
+int RichTextBox::SelStart() const { return edit_->textCursor().selectionStart(); }
+
+int RichTextBox::SelLength() const {
+  const QTextCursor cursor = edit_->textCursor();
+  return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+QString RichTextBox::SelText() const {
+  QString text = edit_->textCursor().selectedText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+void RichTextBox::SetSelStart(int start) {
+  if (start < 0) return;
+  QTextCursor cursor = edit_->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  cursor.setPosition(std::min(start, cursor.position()));
+  edit_->setTextCursor(cursor);
+}
+
+void RichTextBox::SetSelLength(int length) {
+  if (length < 0) return;
+  QTextCursor cursor = edit_->textCursor();
+  const int start = cursor.selectionStart();
+  cursor.movePosition(QTextCursor::End);
+  const int end = std::min(start + length, cursor.position());
+  cursor.setPosition(start);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  edit_->setTextCursor(cursor);
+}
+
+void RichTextBox::SetSelText(const QString& text) {
+  QTextCursor cursor = edit_->textCursor();
+  cursor.insertText(text);
+  edit_->setTextCursor(cursor);
+}
+
+QTextCharFormat RichTextBox::FormatAtSelection() const {
+  QTextCursor cursor = edit_->textCursor();
+  if (!cursor.hasSelection()) return edit_->currentCharFormat();
+  // The format of the first selected character is the one after its position.
+  cursor.setPosition(cursor.selectionStart() + 1);
+  return cursor.charFormat();
+}
+
+void RichTextBox::MergeSelectionFormat(const QTextCharFormat& format) {
+  QTextCursor cursor = edit_->textCursor();
+  if (cursor.hasSelection()) {
+    cursor.mergeCharFormat(format);
+  } else {
+    edit_->mergeCurrentCharFormat(format);
+  }
+}
+
+QString RichTextBox::SelFontName() const {
+  const QStringList families = FormatAtSelection().fontFamilies().toStringList();
+  return families.isEmpty() ? Font().name : families.first();
+}
+
+float RichTextBox::SelFontSize() const {
+  const qreal size = FormatAtSelection().fontPointSize();
+  return size > 0 ? static_cast<float>(size) : Font().size;
+}
+
+bool RichTextBox::SelBold() const { return FormatAtSelection().fontWeight() >= QFont::Bold; }
+bool RichTextBox::SelItalic() const { return FormatAtSelection().fontItalic(); }
+bool RichTextBox::SelUnderline() const { return FormatAtSelection().fontUnderline(); }
+
+qint32 RichTextBox::SelColor() const {
+  const QTextCharFormat format = FormatAtSelection();
+  if (!format.hasProperty(QTextFormat::ForegroundBrush)) return ForeColor();
+  return ColorNumber(format.foreground().color());
+}
+
+bool RichTextBox::SelBullet() const {
+  const QTextList* list = edit_->textCursor().currentList();
+  return list && list->format().style() == QTextListFormat::ListDisc;
+}
+
+void RichTextBox::SetSelFontName(const QString& name) {
+  QTextCharFormat format;
+  format.setFontFamilies({name});
+  MergeSelectionFormat(format);
+}
+
+void RichTextBox::SetSelFontSize(float points) {
+  if (!(points > 0)) return;
+  QTextCharFormat format;
+  format.setFontPointSize(points);
+  MergeSelectionFormat(format);
+}
+
+void RichTextBox::SetSelBold(bool on) {
+  QTextCharFormat format;
+  format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+  MergeSelectionFormat(format);
+}
+
+void RichTextBox::SetSelItalic(bool on) {
+  QTextCharFormat format;
+  format.setFontItalic(on);
+  MergeSelectionFormat(format);
+}
+
+void RichTextBox::SetSelUnderline(bool on) {
+  QTextCharFormat format;
+  format.setFontUnderline(on);
+  MergeSelectionFormat(format);
+}
+
+bool RichTextBox::SetSelColor(qint64 number) {
+  const auto color = ColorFromNumber(number);
+  if (!color) return false;
+  QTextCharFormat format;
+  format.setForeground(*color);
+  MergeSelectionFormat(format);
+  return true;
+}
+
+void RichTextBox::SetSelBullet(bool on) {
+  QTextCursor cursor = edit_->textCursor();
+  if (on) {
+    if (SelBullet()) return;
+    QTextListFormat bullets;
+    bullets.setStyle(QTextListFormat::ListDisc);
+    cursor.createList(bullets);
+    return;
+  }
+  // Take every paragraph of the selection out of its list.
+  QTextDocument* document = edit_->document();
+  QTextBlock block = document->findBlock(cursor.selectionStart());
+  const QTextBlock last = document->findBlock(cursor.selectionEnd());
+  while (block.isValid()) {
+    if (QTextList* list = block.textList()) {
+      list->remove(block);
+      QTextCursor at(block);
+      QTextBlockFormat format = at.blockFormat();
+      format.setIndent(0);
+      at.setBlockFormat(format);
+    }
+    if (block == last) break;
+    block = block.next();
+  }
+}
+
+int RichTextBox::CharFromPos(float x, float y) const {
+  const QPoint at(TwipsToPixels(x), TwipsToPixels(y));
+  return edit_->cursorForPosition(edit_->viewport()->mapFrom(this, at)).position();
+}
+
+void RichTextBox::HideCaret() { edit_->setCursorWidth(0); }
+
+void RichTextBox::FocusArriving() { edit_->setCursorWidth(1); }
+
+void RichTextBox::resizeEvent(QResizeEvent* event) {
+  edit_->setGeometry(rect());
+  Control::resizeEvent(event);
+}
+
+void RichTextBox::CopyFrom(const RichTextBox& source) {
+  CopyControlFrom(source);
+  SetLocked(source.locked_);
+  SetText(source.Text());
+}
+
+}  // namespace sundrel

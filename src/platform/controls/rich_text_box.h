@@ -1,0 +1,85 @@
+#pragma once
+// A rich-text box: a multi-line text whose characters carry their own font, size, weight, colour and
+// underline, and whose paragraphs may carry a bullet. Most data files pass through a hidden one: the
+// box loads a file by name (rich text and plain text both load; the box holds the file's text), the
+// program works on Text, and the box saves its text as a rich-text document or as plain text.
+//
+// Replacing the whole text puts all of it in the box's own font and colour. Positions (SelStart) count
+// characters from 0, a line break being one character "\n". The box has no context menu.
+
+#include "platform/controls/control.h"
+
+class QTextCharFormat;
+class QTextEdit;
+
+namespace sundrel {
+
+inline constexpr int rtfRTF = 0;   // save as a rich-text document
+inline constexpr int rtfText = 1;  // save as plain text
+
+class RichTextBox : public Control {
+  Q_OBJECT
+
+ public:
+  RichTextBox(QWidget* container, const QString& name, int index = -1);
+
+  QString Text() const;
+  void SetText(const QString& text);
+
+  // Loads the file's text through ReadDocumentText. A file that is missing or unreadable leaves the
+  // text as it was and gives false.
+  bool LoadFile(const QString& path);
+  // Saves the text with SaveDocumentRtf (rtfRTF) or SaveDocumentPlain (rtfText); false when nothing
+  // was written.
+  bool SaveFile(const QString& path, int fileType = rtfRTF);
+
+  bool Locked() const { return locked_; }
+  void SetLocked(bool on);
+
+  int SelStart() const;
+  int SelLength() const;
+  QString SelText() const;
+  void SetSelStart(int start);  // also clears the selection
+  void SetSelLength(int length);
+  void SetSelText(const QString& text);
+
+  // The format of the selection (with no selection: of the text typed next). The getters read the
+  // character at the start of the selection.
+  QString SelFontName() const;
+  float SelFontSize() const;
+  bool SelBold() const;
+  bool SelItalic() const;
+  bool SelUnderline() const;
+  qint32 SelColor() const;
+  bool SelBullet() const;
+  void SetSelFontName(const QString& name);
+  void SetSelFontSize(float points);
+  void SetSelBold(bool on);
+  void SetSelItalic(bool on);
+  void SetSelUnderline(bool on);
+  bool SetSelColor(qint64 number);
+  void SetSelBullet(bool on);
+
+  // The index of the character nearest a point in twips inside the box.
+  int CharFromPos(float x, float y) const;
+  // Hides the caret until the box next receives the focus.
+  void HideCaret();
+
+  void CopyFrom(const RichTextBox& source);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void FocusArriving() override;
+
+ private:
+  void MergeSelectionFormat(const QTextCharFormat& format);
+  QTextCharFormat FormatAtSelection() const;
+  void TextEdited();
+
+  QTextEdit* edit_;
+  QString lastText_;
+  bool locked_ = false;
+  bool replacing_ = false;
+};
+
+}  // namespace sundrel

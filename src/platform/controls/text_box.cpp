@@ -1,0 +1,248 @@
+#include "platform/controls/text_box.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QTextBlock>
+
+#include "platform/units.h"
+
+namespace sundrel {
+
+namespace {
+
+// A style whose text cursor has no width: how a one-line box hides its caret.
+class NoCaretStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TextCursorWidth) return 0;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QStyle* NoCaret() {
+  static QPointer<NoCaretStyle> style;
+  if (!style) {
+    style = new NoCaretStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+}  // namespace
+
+TextBox::TextBox(QWidget* container, const QString& name, int index) : Control(container, name, index) {
+  BuildInner(false, QString());
+  SetBackColor(RGB(255, 255, 255));
+  Move(0, 0, 1215, 285);
+}
+
+void TextBox::BuildInner(bool multiLine, const QString& text) {
+  QWidget* old = InputWidget() != this ? InputWidget() : nullptr;
+  line_ = nullptr;
+  multi_ = nullptr;
+  if (multiLine) {
+    multi_ = new QPlainTextEdit(this);
+    multi_->setPlainText(text);
+    connect(multi_, &QPlainTextEdit::textChanged, this, &TextBox::TextEdited);
+    SetInputWidget(multi_);
+  } else {
+    line_ = new QLineEdit(this);
+    line_->setText(text);
+    connect(line_, &QLineEdit::textChanged, this, &TextBox::TextEdited);
+    SetInputWidget(line_);
+  }
+  lastText_ = Text();
+  InputWidget()->setGeometry(rect());
+  InputWidget()->show();
+  delete old;
+  SetContextMenuSuppressed(ContextMenuSuppressed());
+  ApplyOptions();
+  ApplyColors();
+}
+
+void TextBox::TextEdited() {
+  if (replacing_) return;
+  const QString now = Text();
+  if (now == lastText_) return;
+  lastText_ = now;
+  emit Change(Index());
+}
+
+QString TextBox::Text() const { return line_ ? line_->text() : multi_->toPlainText(); }
+
+void TextBox::SetText(const QString& text) {
+  if (line_) {
+    QString single = text;
+    if (maxLength_ > 0 && single.size() > maxLength_) single.truncate(maxLength_);
+    line_->setText(single);
+  } else {
+    replacing_ = true;  // one Change for the whole replacement
+    multi_->setPlainText(text);
+    replacing_ = false;
+    TextEdited();
+  }
+}
+
+void TextBox::SetMultiLine(bool on) {
+  if (on == MultiLine()) return;
+  BuildInner(on, Text());
+}
+
+void TextBox::SetLocked(bool on) {
+  locked_ = on;
+  ApplyOptions();
+}
+
+void TextBox::SetPasswordChar(const QString& character) {
+  passwordChar_ = character.left(1);
+  ApplyOptions();
+}
+
+void TextBox::SetMaxLength(int length) {
+  if (length < 0) return;
+  maxLength_ = length;
+  ApplyOptions();
+}
+
+void TextBox::SetAlignment(int alignment) {
+  if (alignment < 0 || alignment > 2) return;
+  alignment_ = alignment;
+  ApplyOptions();
+}
+
+void TextBox::SetBorderStyle(int style) {
+  if (style != 0 && style != 1) return;
+  borderStyle_ = style;
+  ApplyOptions();
+}
+
+void TextBox::SetScrollBars(int bars) {
+  if (bars < 0 || bars > 3) return;
+  scrollBars_ = bars;
+  ApplyOptions();
+}
+
+void TextBox::ApplyOptions() {
+  if (line_) {
+    line_->setReadOnly(locked_);
+    line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+    line_->setFrame(borderStyle_ == 1);
+    const Qt::Alignment horizontal = alignment_ == 1   ? Qt::AlignRight
+                                     : alignment_ == 2 ? Qt::AlignHCenter
+                                                       : Qt::AlignLeft;
+    line_->setAlignment(horizontal | Qt::AlignVCenter);
+    if (passwordChar_.isEmpty()) {
+      line_->setEchoMode(QLineEdit::Normal);
+      line_->setStyleSheet(QString());
+    } else {
+      line_->setEchoMode(QLineEdit::Password);
+      line_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
+                               .arg(int(passwordChar_.at(0).unicode())));
+    }
+  } else {
+    multi_->setReadOnly(locked_);
+    multi_->setFrameShape(borderStyle_ == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
+    const bool horizontal = scrollBars_ == 1 || scrollBars_ == 3;
+    const bool vertical = scrollBars_ == 2 || scrollBars_ == 3;
+    multi_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    multi_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    multi_->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+  }
+}
+
+int TextBox::SelStart() const {
+  if (line_) return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+  return multi_->textCursor().selectionStart();
+}
+
+int TextBox::SelLength() const {
+  if (line_) return static_cast<int>(line_->selectedText().size());
+  const QTextCursor cursor = multi_->textCursor();
+  return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+QString TextBox::SelText() const {
+  if (line_) return line_->selectedText();
+  QString text = multi_->textCursor().selectedText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+void TextBox::SetSelStart(int start) {
+  if (start < 0) return;
+  const int length = static_cast<int>(Text().size());
+  start = std::min(start, length);
+  if (line_) {
+    line_->setCursorPosition(start);
+  } else {
+    QTextCursor cursor = multi_->textCursor();
+    cursor.setPosition(start);
+    multi_->setTextCursor(cursor);
+  }
+}
+
+void TextBox::SetSelLength(int length) {
+  if (length < 0) return;
+  const int start = SelStart();
+  length = std::min(length, static_cast<int>(Text().size()) - start);
+  if (line_) {
+    line_->setSelection(start, length);
+  } else {
+    QTextCursor cursor = multi_->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    multi_->setTextCursor(cursor);
+  }
+}
+
+void TextBox::SetSelText(const QString& text) {
+  if (line_) {
+    line_->insert(text);
+  } else {
+    multi_->textCursor().insertText(text);
+  }
+}
+
+int TextBox::CharFromPos(float x, float y) const {
+  const QPoint at(TwipsToPixels(x), TwipsToPixels(y));
+  if (line_) return line_->cursorPositionAt(line_->mapFrom(this, at));
+  return multi_->cursorForPosition(multi_->viewport()->mapFrom(this, at)).position();
+}
+
+void TextBox::HideCaret() {
+  if (line_) {
+    line_->setStyle(NoCaret());
+  } else {
+    multi_->setCursorWidth(0);
+  }
+}
+
+void TextBox::FocusArriving() {
+  if (line_) {
+    if (line_->style() == NoCaret()) line_->setStyle(nullptr);
+  } else {
+    multi_->setCursorWidth(1);
+  }
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+  InputWidget()->setGeometry(rect());
+  Control::resizeEvent(event);
+}
+
+void TextBox::CopyFrom(const TextBox& source) {
+  CopyControlFrom(source);
+  locked_ = source.locked_;
+  passwordChar_ = source.passwordChar_;
+  maxLength_ = source.maxLength_;
+  alignment_ = source.alignment_;
+  borderStyle_ = source.borderStyle_;
+  scrollBars_ = source.scrollBars_;
+  if (source.MultiLine() != MultiLine()) BuildInner(source.MultiLine(), Text());
+  ApplyOptions();
+  SetText(source.Text());
+}
+
+}  // namespace sundrel

@@ -1,0 +1,85 @@
+#pragma once
+// A text box: one line, or several with MultiLine. Change is raised whenever the text changes, by
+// typing or by the program. Line breaks read back as "\n". Positions (SelStart) count characters
+// from 0.
+//
+// Some typing boxes must not open the standard edit menu on a right click: SetNoContextMenu(true)
+// swallows the request while the mouse events still reach the handlers. A new element of a control
+// array does not take the switch over from its template; it is set on each box.
+
+#include "platform/controls/control.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace sundrel {
+
+class TextBox : public Control {
+  Q_OBJECT
+
+ public:
+  TextBox(QWidget* container, const QString& name, int index = -1);
+
+  QString Text() const;
+  void SetText(const QString& text);
+
+  bool MultiLine() const { return multi_ != nullptr; }
+  void SetMultiLine(bool on);
+  // Read-only for the user; the program still sets the text.
+  bool Locked() const { return locked_; }
+  void SetLocked(bool on);
+  // One character shown for every typed one; empty for plain text. Single-line boxes only.
+  const QString& PasswordChar() const { return passwordChar_; }
+  void SetPasswordChar(const QString& character);
+  // The most characters the user can type; 0 for no limit. Single-line boxes only.
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int length);
+  // 0 left, 1 right, 2 centre (single-line boxes).
+  int Alignment() const { return alignment_; }
+  void SetAlignment(int alignment);
+  // 0 none, 1 a single frame.
+  int BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(int style);
+  // Multi-line boxes: 0 none, 1 horizontal (no wrapping), 2 vertical, 3 both.
+  int ScrollBars() const { return scrollBars_; }
+  void SetScrollBars(int bars);
+
+  int SelStart() const;
+  int SelLength() const;
+  QString SelText() const;
+  void SetSelStart(int start);  // also clears the selection
+  void SetSelLength(int length);
+  void SetSelText(const QString& text);  // replaces the selection
+
+  bool NoContextMenu() const { return ContextMenuSuppressed(); }
+  void SetNoContextMenu(bool on) { SetContextMenuSuppressed(on); }
+
+  // The index of the character nearest a point in twips inside the box.
+  int CharFromPos(float x, float y) const;
+  // Hides the caret until the box next receives the focus.
+  void HideCaret();
+
+  void CopyFrom(const TextBox& source);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void FocusArriving() override;
+
+ private:
+  void BuildInner(bool multiLine, const QString& text);
+  void ApplyOptions();
+  void TextEdited();
+
+  QLineEdit* line_ = nullptr;
+  QPlainTextEdit* multi_ = nullptr;
+  QString lastText_;
+  bool locked_ = false;
+  QString passwordChar_;
+  int maxLength_ = 0;
+  int alignment_ = 0;
+  int borderStyle_ = 1;
+  int scrollBars_ = 0;
+  bool replacing_ = false;
+};
+
+}  // namespace sundrel

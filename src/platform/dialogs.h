@@ -1,0 +1,96 @@
+#pragma once
+// The message box and the input box. Code calls MsgBox and InputBox; what answers them is a
+// DialogService: by default the real Qt dialogs, in tests a ScriptedDialogs that records what was
+// shown and answers from a queue. The texts and titles are the callers'; an empty title shows the
+// program's title.
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+namespace sundrel {
+
+// Buttons, icon and default button of a message box; add one of each group.
+inline constexpr int vbOKOnly = 0;
+inline constexpr int vbOKCancel = 1;
+inline constexpr int vbAbortRetryIgnore = 2;
+inline constexpr int vbYesNoCancel = 3;
+inline constexpr int vbYesNo = 4;
+inline constexpr int vbRetryCancel = 5;
+inline constexpr int vbCritical = 16;
+inline constexpr int vbQuestion = 32;
+inline constexpr int vbExclamation = 48;
+inline constexpr int vbInformation = 64;
+inline constexpr int vbDefaultButton1 = 0;
+inline constexpr int vbDefaultButton2 = 256;
+inline constexpr int vbDefaultButton3 = 512;
+
+// The button that closed a message box.
+inline constexpr int vbOK = 1;
+inline constexpr int vbCancel = 2;
+inline constexpr int vbAbort = 3;
+inline constexpr int vbRetry = 4;
+inline constexpr int vbIgnore = 5;
+inline constexpr int vbYes = 6;
+inline constexpr int vbNo = 7;
+
+// The buttons of a style, in the order they are shown (the first is default button 1).
+std::vector<int> MsgBoxButtons(int style);
+
+class DialogService {
+ public:
+  virtual ~DialogService() = default;
+  // `title` is never empty here. Returns one of vbOK .. vbNo.
+  virtual int Message(const QString& prompt, int style, const QString& title) = 0;
+  // The typed text; empty when cancelled.
+  virtual QString Input(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+};
+
+// Shows a modal message box; returns the button that closed it (closing it otherwise counts as
+// Cancel where there is one, else as the only button).
+int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {});
+// Shows a modal input box; returns the text typed, empty on Cancel.
+QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
+
+// The title an empty title stands for; "Sundrel" until the start-up sets the program's own.
+const QString& ApplicationTitle();
+void SetApplicationTitle(const QString& title);
+
+// Installs `service` for every later MsgBox and InputBox (not owned); nullptr restores the real
+// dialogs.
+void InstallDialogService(DialogService* service);
+
+// The test answerer. It installs itself while it exists, records every dialog, and answers from its
+// queues; with an empty queue a message box answers its default button and an input box its
+// pre-filled text.
+class ScriptedDialogs : public DialogService {
+ public:
+  struct Shown {
+    bool input = false;  // an input box rather than a message box
+    QString prompt;
+    QString title;
+    int style = 0;        // message boxes: the style given
+    QString defaultText;  // input boxes: the pre-filled answer
+    int Icon() const { return style & 0x70; }
+    int Buttons() const { return style & 0x0F; }
+  };
+
+  ScriptedDialogs();
+  ~ScriptedDialogs() override;
+
+  void AnswerMessage(int button) { messageAnswers_.push_back(button); }
+  void AnswerInput(const QString& text) { inputAnswers_.push_back(text); }
+  const std::vector<Shown>& Log() const { return log_; }
+  void ClearLog() { log_.clear(); }
+
+  int Message(const QString& prompt, int style, const QString& title) override;
+  QString Input(const QString& prompt, const QString& title, const QString& defaultText) override;
+
+ private:
+  std::deque<int> messageAnswers_;
+  std::deque<QString> inputAnswers_;
+  std::vector<Shown> log_;
+  DialogService* previous_;
+};
+
+}  // namespace sundrel

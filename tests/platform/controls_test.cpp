@@ -1,0 +1,443 @@
+// The common control behaviour and the simple controls, on an offscreen window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QTest>
+#include <QToolButton>
+#include <string>
+#include <vector>
+
+#include "platform/controls/buttons.h"
+#include "platform/controls/form.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/line.h"
+#include "platform/controls/lists.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/ranges.h"
+#include "platform/controls/shape.h"
+#include "platform/controls/text_box.h"
+
+namespace sundrel {
+namespace {
+
+// What the handlers saw, one line per event.
+struct EventLog {
+  std::vector<std::string> lines;
+  void Add(const QString& line) { lines.push_back(line.toStdString()); }
+  void Watch(Control& control, const QString& who) {
+    QObject::connect(&control, &Control::MouseDown, [=, this](int i, int b, int s, float x, float y) {
+      Add(QStringLiteral("%1 down %2 %3 %4 %5 %6").arg(who).arg(i).arg(b).arg(s).arg(x).arg(y));
+    });
+    QObject::connect(&control, &Control::MouseUp, [=, this](int i, int b, int s, float x, float y) {
+      Add(QStringLiteral("%1 up %2 %3 %4 %5 %6").arg(who).arg(i).arg(b).arg(s).arg(x).arg(y));
+    });
+    QObject::connect(&control, &Control::Click,
+                     [=, this](int i) { Add(QStringLiteral("%1 click %2").arg(who).arg(i)); });
+    QObject::connect(&control, &Control::DblClick,
+                     [=, this](int i) { Add(QStringLiteral("%1 dblclick %2").arg(who).arg(i)); });
+    QObject::connect(&control, &Control::KeyDown, [=, this](int i, int k, int s) {
+      Add(QStringLiteral("%1 keydown %2 %3 %4").arg(who).arg(i).arg(k).arg(s));
+    });
+    QObject::connect(&control, &Control::KeyPress, [=, this](int i, int& a) {
+      Add(QStringLiteral("%1 keypress %2 %3").arg(who).arg(i).arg(a));
+    });
+    QObject::connect(&control, &Control::KeyUp, [=, this](int i, int k, int s) {
+      Add(QStringLiteral("%1 keyup %2 %3 %4").arg(who).arg(i).arg(k).arg(s));
+    });
+    QObject::connect(&control, &Control::Change,
+                     [=, this](int i) { Add(QStringLiteral("%1 change %2").arg(who).arg(i)); });
+  }
+};
+
+using Lines = std::vector<std::string>;
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.Move(0, 0, 9000, 6000);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  }
+
+  Form form{QStringLiteral("Form1")};
+  EventLog log;
+};
+
+TEST_F(ControlsTest, PlaceAndSizeAreTwipsAtFifteenToThePixel) {
+  PictureBox panel(&form, QStringLiteral("SenModePicture"));
+  panel.Move(750, 300, 6000, 3000);
+  Label label(&panel, QStringLiteral("Label1"), 164);
+  label.Move(1500, 150, 3000, 255);
+
+  EXPECT_EQ(panel.geometry(), QRect(50, 20, 400, 200));
+  EXPECT_EQ(label.geometry(), QRect(100, 10, 200, 17));
+  EXPECT_EQ(label.mapTo(&form, QPoint(0, 0)), QPoint(150, 30));
+
+  // The twips value is kept as set, not rounded to the pixel.
+  label.SetLeft(1234.5f);
+  EXPECT_FLOAT_EQ(label.Left(), 1234.5f);
+  EXPECT_EQ(label.geometry().x(), 82);
+
+  // A negative size is refused.
+  label.SetWidth(-15);
+  EXPECT_FLOAT_EQ(label.Width(), 3000);
+}
+
+TEST_F(ControlsTest, ObjectNamesCarryTheArrayIndex) {
+  Label element(&form, QStringLiteral("Label1"), 164);
+  CommandButton single(&form, QStringLiteral("SenPlayCommand"));
+  EXPECT_EQ(element.objectName(), QStringLiteral("Label1(164)"));
+  EXPECT_EQ(single.objectName(), QStringLiteral("SenPlayCommand"));
+  EXPECT_EQ(form.findChild<Label*>(QStringLiteral("Label1(164)")), &element);
+}
+
+TEST_F(ControlsTest, ColoursAreColourNumbersAndBadNumbersAreRefused) {
+  Label label(&form, QStringLiteral("Label1"), 3);
+  EXPECT_TRUE(label.SetForeColor(RGB(2, 2, 2)));
+  EXPECT_EQ(label.ForeColor(), 2 + 2 * 256 + 2 * 65536);
+  EXPECT_FALSE(label.SetForeColor(-2147483633));
+  EXPECT_FALSE(label.SetBackColor(16777216));
+  EXPECT_EQ(label.ForeColor(), RGB(2, 2, 2));
+}
+
+TEST_F(ControlsTest, VisibleIsTheControlsOwnFlag) {
+  PictureBox panel(&form, QStringLiteral("WriteWordModePicture"));
+  Label label(&panel, QStringLiteral("WriteWordLabel"), 1);
+  panel.SetVisible(false);
+  EXPECT_TRUE(label.Visible());
+  EXPECT_FALSE(label.isVisible());
+  label.SetVisible(false);
+  panel.SetVisible(true);
+  EXPECT_FALSE(label.Visible());
+  EXPECT_FALSE(label.isVisible());
+}
+
+TEST_F(ControlsTest, AutoSizeLabelsFollowTheirCaptionAndFont) {
+  Label label(&form, QStringLiteral("SenEnglishTextLabel"));
+  label.SetAutoSize(true);
+  label.SetCaption(QStringLiteral("Hello"));
+  const float shortWidth = label.Width();
+  label.SetCaption(QStringLiteral("Hello, world. How are you today?"));
+  const float longWidth = label.Width();
+  EXPECT_GT(shortWidth, 0);
+  EXPECT_GT(longWidth, shortWidth * 3);
+  EXPECT_EQ(label.geometry().width(), QFontMetrics(label.font()).horizontalAdvance(label.Caption()));
+  label.SetFontSize(18);
+  EXPECT_GT(label.Width(), longWidth * 1.5f);
+
+  // Without AutoSize the label keeps the size it is given; a wrapping label keeps its width and
+  // grows downwards.
+  label.SetAutoSize(false);
+  label.SetWidth(1500);
+  label.SetCaption(QStringLiteral("x"));
+  EXPECT_FLOAT_EQ(label.Width(), 1500);
+  label.SetWordWrap(true);
+  label.SetAutoSize(true);
+  const float oneLine = label.Height();
+  label.SetCaption(QStringLiteral("one two three four five six seven eight nine ten"));
+  EXPECT_FLOAT_EQ(label.Width(), 1500);
+  EXPECT_GT(label.Height(), oneLine * 2);
+}
+
+TEST_F(ControlsTest, LightControlsStayBelowWindowedOnes) {
+  PictureBox panel(&form, QStringLiteral("MainPicture"));
+  panel.Move(0, 0, 6000, 3000);
+  TextBox box(&panel, QStringLiteral("Text2"), 1);
+  box.Move(0, 0, 1500, 300);
+  Label under(&panel, QStringLiteral("EnglishTextLabel"), 1);
+  under.Move(0, 0, 4500, 300);
+  Label over(&panel, QStringLiteral("ChineseTextLabel"), 1);
+  over.Move(1500, 0, 4500, 300);
+
+  // Made after the box, in front of it in the code, the labels still lie under the box.
+  under.ZOrder(0);
+  over.ZOrder(0);
+  const QPoint inBox(50, 10), bothLabels(150, 10);
+  EXPECT_TRUE(box.isAncestorOf(panel.childAt(inBox)));
+  EXPECT_EQ(panel.childAt(bothLabels), &over);
+  under.ZOrder(0);
+  EXPECT_EQ(panel.childAt(bothLabels), &under);
+  box.ZOrder(1);  // to the back of the windowed layer, still above the labels
+  EXPECT_TRUE(box.isAncestorOf(panel.childAt(inBox)));
+  under.ZOrder(1);
+  EXPECT_EQ(panel.childAt(bothLabels), &over);
+}
+
+TEST_F(ControlsTest, ShapesAndLinesLetTheMouseThroughToTheirContainer) {
+  PictureBox panel(&form, QStringLiteral("SenModePicture"), -1);
+  panel.Move(0, 0, 6000, 3000);
+  Shape frame(&panel, QStringLiteral("ModeShape"), 3);
+  frame.Move(0, 0, 6000, 3000);
+  Line underline(&panel, QStringLiteral("WriteWordLine"), 1);
+  underline.SetX1(300);
+  underline.SetY1(600);
+  underline.SetX2(1500);
+  underline.SetY2(600);
+  EXPECT_EQ(underline.geometry(), QRect(19, 39, 83, 3));
+  log.Watch(panel, "panel");
+  QTest::mousePress(&panel, Qt::LeftButton, {}, QPoint(40, 40));
+  EXPECT_EQ(log.lines, Lines({"panel down -1 1 0 600 600"}));
+}
+
+TEST_F(ControlsTest, MouseEventsCarryButtonShiftAndTwips) {
+  Label label(&form, QStringLiteral("SenWordLabel"), 7);
+  label.Move(1500, 1500, 1500, 300);
+  log.Watch(label, "label");
+
+  QTest::mousePress(&label, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(10, 5));
+  QTest::mouseRelease(&label, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier, QPoint(10, 5));
+  QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, 3));
+  EXPECT_EQ(log.lines, Lines({"label down 7 2 3 150 75", "label up 7 2 3 150 75", "label down 7 1 0 30 45",
+                              "label up 7 1 0 30 45", "label click 7"}));
+
+  // A release outside the label is no click; a disabled label raises nothing.
+  log.lines.clear();
+  QTest::mousePress(&label, Qt::LeftButton, {}, QPoint(2, 3));
+  QTest::mouseRelease(&label, Qt::LeftButton, {}, QPoint(200, 3));
+  EXPECT_EQ(log.lines, Lines({"label down 7 1 0 30 45", "label up 7 1 0 3000 45"}));
+  log.lines.clear();
+  label.SetEnabled(false);
+  QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, 3));
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(ControlsTest, CommandButtonEventsCarryTheIndexAndTheButton) {
+  CommandButton button(&form, QStringLiteral("WriteCommand"), 5);
+  button.Move(300, 300, 1200, 450);
+  button.SetCaption(QStringLiteral("填充"));
+  log.Watch(button, "button");
+  auto* pushed = button.findChild<QToolButton*>();
+  ASSERT_NE(pushed, nullptr);
+
+  QTest::mouseClick(pushed, Qt::LeftButton, {}, QPoint(4, 4));
+  QTest::mouseClick(pushed, Qt::RightButton, Qt::AltModifier, QPoint(4, 4));
+  EXPECT_EQ(log.lines, Lines({"button down 5 1 0 60 60", "button up 5 1 0 60 60", "button click 5",
+                              "button down 5 2 4 60 60", "button up 5 2 4 60 60"}));
+
+  log.lines.clear();
+  button.SetEnabled(false);
+  QTest::mouseClick(pushed, Qt::LeftButton, {}, QPoint(4, 4));
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(ControlsTest, KeyPreviewRunsTheWindowsHandlersFirst) {
+  TextBox box(&form, QStringLiteral("WriteText"));
+  form.SetKeyPreview(true);
+  log.Watch(form, "form");
+  log.Watch(box, "box");
+  auto* edit = box.findChild<QLineEdit*>();
+  QTest::keyClick(edit, Qt::Key_A);
+  EXPECT_EQ(log.lines,
+            Lines({"form keydown -1 65 0", "box keydown -1 65 0", "form keypress -1 97", "box keypress -1 97",
+                   "box change -1", "form keyup -1 65 0", "box keyup -1 65 0"}));
+  EXPECT_EQ(box.Text(), QStringLiteral("a"));
+
+  // Without preview only the box hears the key; F5 and the backslash key give their key codes.
+  form.SetKeyPreview(false);
+  log.lines.clear();
+  QTest::keyPress(edit, Qt::Key_F5);
+  QTest::keyPress(edit, Qt::Key_Backslash, Qt::NoModifier);
+  EXPECT_EQ(log.lines,
+            Lines({"box keydown -1 116 0", "box keydown -1 220 0", "box keypress -1 92", "box change -1"}));
+}
+
+TEST_F(ControlsTest, AKeyPressHandlerCanDropTheCharacter) {
+  TextBox box(&form, QStringLiteral("Text1"), 4);
+  QObject::connect(&box, &Control::KeyPress, [](int, int& ascii) {
+    if (ascii == 13 || ascii == 'x') ascii = 0;
+  });
+  auto* edit = box.findChild<QLineEdit*>();
+  QTest::keyClicks(edit, QStringLiteral("axb"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(box.Text(), QStringLiteral("ab"));
+}
+
+TEST_F(ControlsTest, TextBoxWithoutContextMenuOpensNone) {
+  struct Case {
+    bool suppressed;
+    bool menuShown;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}}) {
+    TextBox box(&form, QStringLiteral("CurrentWordWriteText"));
+    box.SetText(QStringLiteral("word"));
+    box.SetNoContextMenu(c.suppressed);
+    log.lines.clear();
+    log.Watch(box, "box");
+    auto* edit = box.findChild<QLineEdit*>();
+    QTest::mousePress(edit, Qt::RightButton, {}, QPoint(3, 3));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(3, 3), edit->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(edit, &request);
+    QTest::mouseRelease(edit, Qt::RightButton, {}, QPoint(3, 3));
+    QWidget* popup = QApplication::activePopupWidget();
+    EXPECT_EQ(popup != nullptr, c.menuShown) << "suppressed " << c.suppressed;
+    if (popup) popup->close();
+    // The right button still reaches the handlers.
+    EXPECT_EQ(log.lines, Lines({"box down -1 2 0 45 45", "box up -1 2 0 45 45"}));
+  }
+}
+
+TEST_F(ControlsTest, TextBoxTextSelectionAndChange) {
+  TextBox box(&form, QStringLiteral("BackText"));
+  log.Watch(box, "box");
+  box.SetText(QStringLiteral("hello world"));
+  box.SetText(QStringLiteral("hello world"));  // no change, no event
+  EXPECT_EQ(log.lines, Lines({"box change -1"}));
+
+  box.SetSelStart(6);
+  box.SetSelLength(5);
+  EXPECT_EQ(box.SelText(), QStringLiteral("world"));
+  box.SetSelText(QStringLiteral("there"));
+  EXPECT_EQ(box.Text(), QStringLiteral("hello there"));
+  EXPECT_EQ(box.SelStart(), 11);
+  EXPECT_EQ(box.SelLength(), 0);
+  box.SetSelStart(99);  // beyond the end: the end
+  EXPECT_EQ(box.SelStart(), 11);
+
+  box.SetMaxLength(5);
+  box.SetText(QStringLiteral("abcdefgh"));
+  EXPECT_EQ(box.Text(), QStringLiteral("abcde"));
+
+  TextBox lines(&form, QStringLiteral("txtStatusText"));
+  lines.SetMultiLine(true);
+  lines.SetText(QStringLiteral("zero"));
+  log.lines.clear();
+  log.Watch(lines, "lines");
+  lines.SetText(QStringLiteral("one\r\ntwo"));
+  EXPECT_EQ(log.lines, Lines({"lines change -1"}));
+  EXPECT_EQ(lines.Text(), QStringLiteral("one\ntwo"));
+  lines.SetSelStart(4);
+  lines.SetSelLength(3);
+  EXPECT_EQ(lines.SelText(), QStringLiteral("two"));
+}
+
+TEST_F(ControlsTest, AHiddenCaretComesBackWithTheNextFocus) {
+  TextBox row(&form, QStringLiteral("Text2"), 3);
+  auto* edit = row.findChild<QLineEdit*>();
+  row.HideCaret();
+  EXPECT_EQ(edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, edit), 0);
+  QFocusEvent arriving(QEvent::FocusIn, Qt::MouseFocusReason);
+  QApplication::sendEvent(edit, &arriving);
+  EXPECT_GT(edit->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, edit), 0);
+}
+
+TEST_F(ControlsTest, OptionButtonsExcludeEachOtherWithinTheirContainer) {
+  PictureBox engines(&form, QStringLiteral("Picture7"), 30);
+  PictureBox other(&form, QStringLiteral("Picture7"), 31);
+  OptionButton defaultEngine(&engines, QStringLiteral("Option4"));
+  OptionButton backupEngine(&engines, QStringLiteral("Option3"));
+  OptionButton elsewhere(&other, QStringLiteral("Option1"));
+  log.Watch(defaultEngine, "Option4");
+  log.Watch(backupEngine, "Option3");
+
+  elsewhere.SetValue(true);
+  defaultEngine.SetValue(true);
+  backupEngine.SetValue(true);
+  EXPECT_FALSE(defaultEngine.Value());
+  EXPECT_TRUE(backupEngine.Value());
+  EXPECT_TRUE(elsewhere.Value());
+  EXPECT_EQ(log.lines, Lines({"Option4 click -1", "Option3 click -1"}));
+
+  // The user's click selects; a click on the selected button leaves it selected and raises nothing.
+  log.lines.clear();
+  QTest::mouseClick(defaultEngine.findChild<QRadioButton*>(), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(defaultEngine.findChild<QRadioButton*>(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(defaultEngine.Value());
+  EXPECT_FALSE(backupEngine.Value());
+  EXPECT_TRUE(defaultEngine.findChild<QRadioButton*>()->isChecked());
+  EXPECT_FALSE(backupEngine.findChild<QRadioButton*>()->isChecked());
+  EXPECT_EQ(std::count(log.lines.begin(), log.lines.end(), "Option4 click -1"), 1);
+}
+
+TEST_F(ControlsTest, CheckBoxValuesAndClicks) {
+  CheckBox box(&form, QStringLiteral("Check1"));
+  log.Watch(box, "check");
+  box.SetValue(3);
+  EXPECT_EQ(box.Value(), 0);
+  box.SetValue(2);
+  EXPECT_EQ(box.findChild<QCheckBox*>()->checkState(), Qt::PartiallyChecked);
+  box.SetValue(0);
+  QTest::mouseClick(box.findChild<QCheckBox*>(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(box.Value(), 1);
+  QTest::mouseClick(box.findChild<QCheckBox*>(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(box.Value(), 0);
+  const auto clicks = std::count(log.lines.begin(), log.lines.end(), "check click -1");
+  EXPECT_EQ(clicks, 4);  // to 2, to 0, and the two user clicks
+}
+
+TEST_F(ControlsTest, ChoosingAListPositionRaisesClick) {
+  ComboBox counts(&form, QStringLiteral("Combo1"), -1, 2);
+  log.Watch(counts, "combo");
+  for (const char* n : {"1", "2", "3", "4", "5"}) counts.AddItem(QString::fromLatin1(n));
+  EXPECT_EQ(counts.ListIndex(), -1);
+  EXPECT_EQ(counts.ListCount(), 5);
+  EXPECT_TRUE(counts.SetListIndex(2));
+  EXPECT_TRUE(counts.SetListIndex(2));  // the same position again still raises Click
+  EXPECT_FALSE(counts.SetListIndex(5));
+  EXPECT_EQ(counts.ListIndex(), 2);
+  EXPECT_TRUE(counts.SetText(QStringLiteral("4")));
+  EXPECT_EQ(counts.ListIndex(), 3);
+  EXPECT_FALSE(counts.SetText(QStringLiteral("9")));
+  EXPECT_EQ(log.lines, Lines({"combo click -1", "combo click -1", "combo click -1"}));
+
+  ListBox results(&form, QStringLiteral("List3"));
+  log.Watch(results, "list");
+  log.lines.clear();
+  results.AddItem(QStringLiteral("☆第一课"));
+  results.AddItem(QStringLiteral("★第二课"));
+  EXPECT_EQ(results.ListIndex(), -1);
+  results.SetListIndex(1);
+  EXPECT_EQ(results.Text(), QStringLiteral("★第二课"));
+  EXPECT_TRUE(results.Selected(1));
+  results.Clear();
+  EXPECT_EQ(results.ListCount(), 0);
+  EXPECT_EQ(log.lines, Lines({"list click -1"}));
+}
+
+TEST_F(ControlsTest, RangesRefuseValuesOutsideThem) {
+  ProgressBar bar(&form, QStringLiteral("pb"));
+  EXPECT_TRUE(bar.SetValue(40));
+  EXPECT_FALSE(bar.SetValue(101));
+  EXPECT_FLOAT_EQ(bar.Value(), 40);
+
+  Slider rate(&form, QStringLiteral("RateSldr"));
+  rate.SetMin(-10);
+  rate.SetMax(10);
+  log.Watch(rate, "slider");
+  QObject::connect(&rate, &Slider::Scroll, [this](int) { log.Add(QStringLiteral("slider scroll")); });
+  EXPECT_TRUE(rate.SetValue(3));
+  EXPECT_FALSE(rate.SetValue(11));
+  EXPECT_EQ(rate.Value(), 3);
+  QTest::keyClick(rate.findChild<QSlider*>(), Qt::Key_Right);
+  EXPECT_EQ(rate.Value(), 4);
+  EXPECT_EQ(log.lines, Lines({"slider change -1", "slider keydown -1 39 0", "slider scroll",
+                              "slider change -1", "slider keyup -1 39 0"}));
+}
+
+TEST_F(ControlsTest, ImagesTakeThePictureSizeUnlessStretched) {
+  Image icon(&form, QStringLiteral("IconImage"), 24);
+  icon.Move(120, 150, 600, 600);
+  QPixmap picture(16, 12);
+  picture.fill(Qt::red);
+  icon.SetPicture(picture);
+  EXPECT_FLOAT_EQ(icon.Width(), 240);
+  EXPECT_FLOAT_EQ(icon.Height(), 180);
+  icon.SetStretch(true);
+  icon.Move(120, 150, 600, 600);
+  EXPECT_FLOAT_EQ(icon.Width(), 600);
+  icon.SetStretch(false);  // switching stretching off returns to the picture's size
+  EXPECT_FLOAT_EQ(icon.Width(), 240);
+  EXPECT_FALSE(icon.LoadPicture(QStringLiteral("/nonexistent/check_1.jpg")));
+  EXPECT_EQ(icon.Picture().size(), QSize(16, 12));
+}
+
+}  // namespace
+}  // namespace sundrel

@@ -1,0 +1,87 @@
+// The message and input boxes as code under test meets them: through the scripted answerer.
+#include "platform/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/clipboard.h"
+
+namespace sundrel {
+namespace {
+
+// Stands for program code that asks the user.
+bool ConfirmDelete() {
+  return MsgBox(QStringLiteral("确定要删除当前句吗？"), vbYesNo + vbQuestion + vbDefaultButton2,
+                QStringLiteral("提示")) == vbYes;
+}
+
+TEST(DialogsTest, TheAnswererRecordsWhatWasShownAndAnswersFromItsQueue) {
+  ScriptedDialogs dialogs;
+  dialogs.AnswerMessage(vbYes);
+  EXPECT_TRUE(ConfirmDelete());
+  EXPECT_FALSE(ConfirmDelete());  // queue empty: the default button, here No
+  EXPECT_EQ(MsgBox(QStringLiteral("文件不存在")), vbOK);
+
+  ASSERT_EQ(dialogs.Log().size(), 3u);
+  const auto& confirm = dialogs.Log()[0];
+  EXPECT_EQ(confirm.prompt, QStringLiteral("确定要删除当前句吗？"));
+  EXPECT_EQ(confirm.title, QStringLiteral("提示"));
+  EXPECT_EQ(confirm.Icon(), vbQuestion);
+  EXPECT_EQ(confirm.Buttons(), vbYesNo);
+  const auto& missing = dialogs.Log()[2];
+  EXPECT_EQ(missing.title, ApplicationTitle());
+  EXPECT_EQ(missing.Icon(), 0);
+  EXPECT_EQ(missing.Buttons(), vbOKOnly);
+}
+
+TEST(DialogsTest, InputBoxesGiveTheTextOrEmptyOnCancel) {
+  ScriptedDialogs dialogs;
+  dialogs.AnswerInput(QStringLiteral("[自建]口语"));
+  dialogs.AnswerInput(QString());  // Cancel
+  EXPECT_EQ(InputBox(QStringLiteral("请输入课本名称："), QStringLiteral("改名"), QStringLiteral("[自建]1")),
+            QStringLiteral("[自建]口语"));
+  EXPECT_EQ(InputBox(QStringLiteral("请输入课本名称："), QStringLiteral("改名"), QStringLiteral("[自建]1")),
+            QString());
+  EXPECT_EQ(InputBox(QStringLiteral("名称"), {}, QStringLiteral("默认")), QStringLiteral("默认"));
+  ASSERT_EQ(dialogs.Log().size(), 3u);
+  EXPECT_TRUE(dialogs.Log()[0].input);
+  EXPECT_EQ(dialogs.Log()[0].defaultText, QStringLiteral("[自建]1"));
+  EXPECT_EQ(dialogs.Log()[2].title, ApplicationTitle());
+}
+
+TEST(DialogsTest, AnAnswererInstalledInsideAnotherGivesItBackWhenItEnds) {
+  ScriptedDialogs outer;
+  {
+    ScriptedDialogs inner;
+    MsgBox(QStringLiteral("inner"));
+    EXPECT_EQ(inner.Log().size(), 1u);
+  }
+  MsgBox(QStringLiteral("outer"));
+  ASSERT_EQ(outer.Log().size(), 1u);
+  EXPECT_EQ(outer.Log()[0].prompt, QStringLiteral("outer"));
+}
+
+TEST(DialogsTest, ButtonsOfEachStyle) {
+  struct Case {
+    int style;
+    std::vector<int> buttons;
+  };
+  const Case cases[] = {{vbOKOnly, {vbOK}},
+                        {vbOKCancel + vbInformation, {vbOK, vbCancel}},
+                        {vbAbortRetryIgnore, {vbAbort, vbRetry, vbIgnore}},
+                        {vbYesNoCancel + vbExclamation, {vbYes, vbNo, vbCancel}},
+                        {vbYesNo + vbCritical, {vbYes, vbNo}},
+                        {vbRetryCancel, {vbRetry, vbCancel}}};
+  for (const auto& c : cases) EXPECT_EQ(MsgBoxButtons(c.style), c.buttons) << c.style;
+}
+
+TEST(ClipboardTest, HoldsText) {
+  SetClipboardText(QStringLiteral("Hello, world.\r\n你好，世界。"));
+  EXPECT_EQ(ClipboardText(), QStringLiteral("Hello, world.\r\n你好，世界。"));
+  ClearClipboard();
+  EXPECT_EQ(ClipboardText(), QString());
+}
+
+}  // namespace
+}  // namespace sundrel

@@ -1,0 +1,109 @@
+// Windows: borderless, placed in twips, created on first use and unloaded by their host.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "platform/controls/form_host.h"
+#include "platform/controls/label.h"
+
+namespace sundrel {
+namespace {
+
+int loads = 0;
+int unloads = 0;
+
+class Form5 : public Form {
+ public:
+  Form5() : Form(QStringLiteral("Form5")) {
+    Label1 = new Label(this, QStringLiteral("Label1"), 111);
+    Label1->SetCaption(QStringLiteral("语法教程"));
+  }
+  void Form_Load() override {
+    ++loads;
+    SetCaption(QStringLiteral("语法"));
+  }
+  void Form_QueryUnload(int& cancel, int) override { cancel = keepLoaded ? 1 : 0; }
+  void Form_Unload(int&) override { ++unloads; }
+
+  Label* Label1;
+  bool keepLoaded = false;
+};
+
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override { loads = unloads = 0; }
+};
+
+TEST_F(FormTest, AWindowLoadsOnFirstTouchAndOnlyOnce) {
+  FormHost<Form5> form5;
+  EXPECT_FALSE(form5.IsLoaded());
+  EXPECT_EQ(form5.IfLoaded(), nullptr);
+  EXPECT_EQ(form5->Label1->Caption(), QStringLiteral("语法教程"));
+  EXPECT_EQ(form5->Caption(), QStringLiteral("语法"));
+  EXPECT_TRUE(form5.IsLoaded());
+  EXPECT_EQ(loads, 1);
+  EXPECT_FALSE(form5->Visible());  // loading does not show it
+}
+
+TEST_F(FormTest, UnloadDiscardsTheWindowAndTheNextTouchLoadsAFreshOne) {
+  FormHost<Form5> form5;
+  QPointer<Form5> first = &form5.Get();
+  first->Label1->SetCaption(QStringLiteral("changed"));
+  EXPECT_TRUE(form5.Unload());
+  EXPECT_FALSE(form5.IsLoaded());
+  EXPECT_EQ(unloads, 1);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+  EXPECT_EQ(form5->Label1->Caption(), QStringLiteral("语法教程"));
+  EXPECT_EQ(loads, 2);
+}
+
+TEST_F(FormTest, QueryUnloadCanKeepTheWindow) {
+  FormHost<Form5> form5;
+  form5->keepLoaded = true;
+  EXPECT_FALSE(form5.Unload());
+  EXPECT_TRUE(form5.IsLoaded());
+  EXPECT_EQ(unloads, 0);
+}
+
+TEST_F(FormTest, AWindowClosedFromOutsideIsUnloadedByItsHost) {
+  FormHost<Form5> form5;
+  form5->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form5.Get()));
+  form5->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(form5.IsLoaded());
+  EXPECT_EQ(unloads, 1);
+}
+
+TEST_F(FormTest, WindowsAreBorderlessAndPlacedInTwips) {
+  FormHost<Form5> form5;
+  Form5& window = form5.Get();
+  EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+  window.Move(1500, 750, 12000, 9000);
+  window.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.geometry(), QRect(100, 50, 800, 600));
+  EXPECT_FLOAT_EQ(window.ScaleWidth(), 12000);
+
+  window.SetTopMost(true);
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(window.isVisible());  // changing the flag keeps the window up
+  EXPECT_EQ(window.geometry(), QRect(100, 50, 800, 600));
+  window.SetShowInTaskbar(false);
+  EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(FormTest, TheWindowListsItsControlsInTheOrderTheyWereMade) {
+  FormHost<Form5> form5;
+  Label* second = new Label(&form5.Get(), QStringLiteral("Label2"), 1);
+  const std::vector<Control*> controls = form5->Controls();
+  ASSERT_EQ(controls.size(), 2u);
+  EXPECT_EQ(controls[0], form5->Label1);
+  EXPECT_EQ(controls[1], second);
+  EXPECT_EQ(second->ParentForm(), &form5.Get());
+}
+
+}  // namespace
+}  // namespace sundrel

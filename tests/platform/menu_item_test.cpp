@@ -1,0 +1,92 @@
+// Menu items: check marks are data, clicks carry the index, radio groups draw bullets, popups.
+#include "platform/controls/menu_item.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QStyleOptionMenuItem>
+#include <vector>
+
+#include "platform/controls/control_array.h"
+#include "platform/controls/form.h"
+
+namespace sundrel {
+namespace {
+
+class MenuItemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    readCount.SetCaption(QStringLiteral("朗读次数"));
+    const char* captions[] = {"不朗读", "1次", "2次", "3次"};
+    for (int i = 0; i < 4; ++i) items.Add(i, &readCount)->SetCaption(QString::fromUtf8(captions[i]));
+  }
+
+  Form form2{QStringLiteral("Form2")};
+  MenuItem senModeSet{&form2, QStringLiteral("SenModeSet")};
+  MenuItem readCount{&senModeSet, QStringLiteral("SenModeRead")};
+  ControlArray<MenuItem> items{QStringLiteral("SenModeReadSet")};
+};
+
+TEST_F(MenuItemTest, CheckMarksAreIndependentData) {
+  items(1).SetChecked(true);
+  items(3).SetChecked(true);  // a second mark does not clear the first
+  EXPECT_TRUE(items(1).Checked());
+  EXPECT_TRUE(items(3).Checked());
+  EXPECT_FALSE(items(0).Checked());
+  EXPECT_TRUE(items(1).Action()->isChecked());
+  EXPECT_EQ(items(1).Action()->actionGroup(), nullptr);
+
+  // Choosing an item raises Click with its index and leaves every mark as it was.
+  std::vector<int> clicked;
+  items.Connect(&MenuItem::Click, &form2, [&clicked](int index) { clicked.push_back(index); });
+  items(3).Action()->trigger();
+  items(2).Action()->trigger();
+  EXPECT_EQ(clicked, std::vector<int>({3, 2}));
+  EXPECT_TRUE(items(3).Checked());
+  EXPECT_TRUE(items(3).Action()->isChecked());
+  EXPECT_FALSE(items(2).Checked());
+  EXPECT_FALSE(items(2).Action()->isChecked());
+}
+
+TEST_F(MenuItemTest, MarkedItemsOfARadioGroupShowABullet) {
+  for (MenuItem* item : items.Elements()) item->SetRadioStyle(true);
+  items(2).SetChecked(true);
+  MenuItem tick(&readCount, QStringLiteral("AutoNextLesson"));
+  tick.SetCaption(QStringLiteral("自动跳转下一课"));
+  tick.SetChecked(true);
+
+  MenuPopup* popup = readCount.Submenu();
+  auto checkType = [popup](MenuItem& item) {
+    QStyleOptionMenuItem option;
+    popup->initStyleOption(&option, item.Action());
+    return option.checkType;
+  };
+  EXPECT_EQ(checkType(items(2)), QStyleOptionMenuItem::Exclusive);
+  EXPECT_EQ(checkType(items(1)), QStyleOptionMenuItem::NotCheckable);
+  EXPECT_EQ(checkType(tick), QStyleOptionMenuItem::NonExclusive);
+}
+
+TEST_F(MenuItemTest, CaptionsSeparatorsAndFlags) {
+  MenuItem line(&readCount, QStringLiteral("bjk"), 1);
+  line.SetCaption(QStringLiteral("-"));
+  EXPECT_TRUE(line.IsSeparator());
+  EXPECT_TRUE(line.Action()->isSeparator());
+  items(0).SetVisible(false);
+  items(1).SetEnabled(false);
+  EXPECT_FALSE(items(0).Action()->isVisible());
+  EXPECT_FALSE(items(1).Action()->isEnabled());
+  EXPECT_EQ(readCount.Items().size(), 5u);
+  EXPECT_EQ(items(3).objectName(), QStringLiteral("SenModeReadSet(3)"));
+}
+
+TEST_F(MenuItemTest, PopupsGoThroughTheHookInTests) {
+  std::vector<QString> opened;
+  SetPopupHook([&opened](MenuItem& menu, const QPoint&) { opened.push_back(menu.Name()); });
+  senModeSet.Popup();
+  readCount.Popup(&form2, 150, 300);
+  SetPopupHook(nullptr);
+  EXPECT_EQ(opened, std::vector<QString>({QStringLiteral("SenModeSet"), QStringLiteral("SenModeRead")}));
+}
+
+}  // namespace
+}  // namespace sundrel

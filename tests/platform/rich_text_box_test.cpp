@@ -1,0 +1,120 @@
+// The rich-text box: loading and saving through the text-file services, text and selection formats.
+#include "platform/controls/rich_text_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/controls/form.h"
+#include "platform/rtf.h"
+#include "platform/text_files.h"
+
+namespace sundrel {
+namespace {
+
+class RichTextBoxTest : public ::testing::Test {
+ protected:
+  QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+  QByteArray Bytes(const QString& path) const {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  void Write(const QString& path, const QByteArray& bytes) const {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  QTemporaryDir dir;
+  Form form{QStringLiteral("Form1")};
+  RichTextBox box{&form, QStringLiteral("LessonRichTextBox")};
+};
+
+TEST_F(RichTextBoxTest, LoadsAFilesTextAndKeepsItsTextWhenTheFileIsMissing) {
+  const QString lesson = QStringLiteral("*^Hello$hello$$$$$$^#你好#0.5#1.2#*");
+  Write(Path("1.dat"), EncodeGbk(lesson));
+  ASSERT_TRUE(box.LoadFile(Path("1.dat")));
+  EXPECT_EQ(box.Text(), lesson);
+  EXPECT_EQ(box.Text(), *ReadDocumentText(Path("1.dat")));
+
+  EXPECT_FALSE(box.LoadFile(Path("missing.dat")));
+  EXPECT_EQ(box.Text(), lesson);
+}
+
+TEST_F(RichTextBoxTest, SavesThroughTheTextFileServices) {
+  const QString record = QStringLiteral("0/1/2/新宋体/");
+  box.SetText(record);
+  ASSERT_TRUE(box.SaveFile(Path("SetFile.dat"), rtfRTF));
+  EXPECT_EQ(Bytes(Path("SetFile.dat")), rtf::WriteDocument(record));
+  ASSERT_TRUE(box.SaveFile(Path("StudyData.dat"), rtfText));
+  EXPECT_EQ(Bytes(Path("StudyData.dat")), EncodeGbk(record));
+  // A folder that does not exist: nothing written.
+  EXPECT_FALSE(box.SaveFile(Path("no/such/folder/x.dat"), rtfText));
+}
+
+TEST_F(RichTextBoxTest, LoadChangesTheTextAndRaisesChange) {
+  int changes = 0;
+  QObject::connect(&box, &Control::Change, [&changes](int) { ++changes; });
+  Write(Path("a.txt"), EncodeGbk(QStringLiteral("^第一课^第二课^")));
+  box.LoadFile(Path("a.txt"));
+  box.LoadFile(Path("a.txt"));  // the same text again
+  box.SetText(QStringLiteral("*"));
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(RichTextBoxTest, SelectionPositionsCountLineBreaksAsOneCharacter) {
+  box.SetText(QStringLiteral("<词性变化>\r\nword\nmore"));
+  EXPECT_EQ(box.Text(), QStringLiteral("<词性变化>\nword\nmore"));
+  box.SetSelStart(7);
+  box.SetSelLength(4);
+  EXPECT_EQ(box.SelText(), QStringLiteral("word"));
+  box.SetSelText(QStringLiteral("WORD"));
+  EXPECT_EQ(box.Text(), QStringLiteral("<词性变化>\nWORD\nmore"));
+  box.SetSelStart(500);
+  EXPECT_EQ(box.SelStart(), static_cast<int>(box.Text().size()));
+}
+
+TEST_F(RichTextBoxTest, SelectionFormatsApplyToTheSelectionOnly) {
+  box.SetFontName(QStringLiteral("宋体"));
+  box.SetText(QStringLiteral("Hello wrold"));
+  box.SetSelStart(8);
+  box.SetSelLength(1);
+  EXPECT_TRUE(box.SetSelColor(RGB(255, 0, 0)));
+  box.SetSelUnderline(true);
+  box.SetSelFontName(QStringLiteral("Arial"));
+  box.SetSelFontSize(10.5f);
+  EXPECT_EQ(box.SelColor(), RGB(255, 0, 0));
+  EXPECT_TRUE(box.SelUnderline());
+  EXPECT_EQ(box.SelFontName(), QStringLiteral("Arial"));
+  EXPECT_FLOAT_EQ(box.SelFontSize(), 10.5f);
+
+  box.SetSelStart(7);
+  box.SetSelLength(1);
+  EXPECT_EQ(box.SelColor(), box.ForeColor());
+  EXPECT_FALSE(box.SelUnderline());
+  EXPECT_EQ(box.SelFontName(), QStringLiteral("宋体"));
+
+  // The whole text anew is in the box's own format again.
+  box.SetText(QStringLiteral("Hello wrold"));
+  box.SetSelStart(8);
+  box.SetSelLength(1);
+  EXPECT_FALSE(box.SelUnderline());
+  EXPECT_EQ(box.SelColor(), box.ForeColor());
+}
+
+TEST_F(RichTextBoxTest, BulletsBelongToParagraphs) {
+  box.SetText(QStringLiteral("head\nmeaning one\nmeaning two"));
+  box.SetSelStart(6);
+  box.SetSelBullet(true);
+  EXPECT_TRUE(box.SelBullet());
+  box.SetSelStart(0);
+  EXPECT_FALSE(box.SelBullet());
+  box.SetSelStart(6);
+  box.SetSelBullet(false);
+  EXPECT_FALSE(box.SelBullet());
+  EXPECT_EQ(box.Text(), QStringLiteral("head\nmeaning one\nmeaning two"));
+}
+
+}  // namespace
+}  // namespace sundrel
