@@ -1,7 +1,5 @@
 #include "app/app.h"
 
-#include "platform/dialogs.h"
-
 namespace sundrel {
 
 App::App(const QString& programFolder, Platform& platform_)
@@ -11,11 +9,9 @@ App::App(const QString& programFolder, Platform& platform_)
       Form1([this] { return std::make_unique<sundrel::Form1>(*this); }),
       startUp(*this),
       library(*this),
-      presentation(*this) {
-  InstallDialogService(&platform.dialogs());
-}
+      presentation(*this) {}
 
-App::~App() { InstallDialogService(nullptr); }
+App::~App() = default;
 
 void App::Start() {
   Form1.Get();  // the load handler runs here

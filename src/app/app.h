@@ -35,7 +35,7 @@ class App {
   SharedState state;
 
   // Windows, created on first use.
-  FormHost<Form1> Form1;
+  FormHost<sundrel::Form1> Form1;
 
   // Subsystems.
   StartUp startUp;              // start-up, shared state and the settings file

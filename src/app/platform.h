@@ -1,7 +1,7 @@
 #pragma once
 // What the program needs of the machine: one clock, the screen's pixels per inch,
-// players, speech voices, the recorder, interface sounds, the desktop opener and the
-// message boxes. The running program uses QtPlatform; tests and benchmarks use
+// players, speech voices, the recorder, interface sounds and the desktop opener.
+// Message boxes go through the dialog service of platform/dialogs.h. The running program uses QtPlatform; tests and benchmarks use
 // FakePlatform, whose clock only moves when the test advances it.
 
 #include <memory>
@@ -11,7 +11,6 @@
 
 namespace sundrel {
 
-class DialogService;
 class SpeechVoice;
 class WaveCapture;
 class InterfaceSound;
@@ -29,7 +28,6 @@ class Platform {
   virtual std::unique_ptr<WaveCapture> makeCapture() = 0;
   virtual InterfaceSound& sounds() = 0;
   virtual DesktopOpener& opener() = 0;
-  virtual DialogService& dialogs() = 0;
 };
 
 }  // namespace sundrel

@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include "app/app.h"
 #include "library/course_catalogue.h"

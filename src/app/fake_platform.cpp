@@ -1,0 +1,18 @@
+#include "app/fake_platform.h"
+
+#include "platform/media/fake_speech_voice.h"
+#include "platform/media/fake_wave_capture.h"
+
+namespace sundrel {
+
+std::unique_ptr<MediaPlayer> FakePlatform::makePlayer(PositionUnit unit) {
+  auto player = std::make_unique<FakeMediaPlayer>(manualClock, unit, unit == PositionUnit::Milliseconds);
+  players.push_back(player.get());
+  return player;
+}
+
+std::unique_ptr<SpeechVoice> FakePlatform::makeVoice() { return std::make_unique<FakeSpeechVoice>(manualClock); }
+
+std::unique_ptr<WaveCapture> FakePlatform::makeCapture() { return std::make_unique<FakeWaveCapture>(manualClock); }
+
+}  // namespace sundrel

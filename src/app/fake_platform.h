@@ -1,0 +1,40 @@
+#pragma once
+// A machine for tests and benchmarks: a manual clock, fake players, voices and
+// recorder that follow it, scripted message boxes, and a screen of chosen DPI.
+
+#include <vector>
+
+#include "app/platform.h"
+#include "platform/dialogs.h"
+#include "platform/manual_clock.h"
+#include "platform/media/fake_media_player.h"
+#include "platform/media/interface_sound.h"
+#include "platform/services/desktop_opener.h"
+
+namespace sundrel {
+
+class FakePlatform : public Platform {
+ public:
+  explicit FakePlatform(int dpi = 96) : dpi_(dpi) {}
+
+  Clock& clock() override { return manualClock; }
+  int screenDpi() override { return dpi_; }
+  void setScreenDpi(int dpi) { dpi_ = dpi; }
+  std::unique_ptr<MediaPlayer> makePlayer(PositionUnit unit) override;
+  std::unique_ptr<SpeechVoice> makeVoice() override;
+  std::unique_ptr<WaveCapture> makeCapture() override;
+  InterfaceSound& sounds() override { return fakeSounds; }
+  DesktopOpener& opener() override { return fakeOpener; }
+
+  ManualClock manualClock;
+  ScriptedDialogs dialogs;
+  FakeInterfaceSound fakeSounds;
+  FakeDesktopOpener fakeOpener;
+  // Every player handed out, in order, for tests to drive and inspect.
+  std::vector<FakeMediaPlayer*> players;
+
+ private:
+  int dpi_;
+};
+
+}  // namespace sundrel

@@ -1,0 +1,30 @@
+#include "app/qt_platform.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/media/qt_media_player.h"
+#include "platform/media/speech_voice.h"
+#include "platform/media/wave_capture.h"
+
+namespace sundrel {
+
+QtPlatform::QtPlatform() : clock_(std::make_unique<SystemClock>()), sounds_(std::make_unique<QtInterfaceSound>()) {}
+
+QtPlatform::~QtPlatform() = default;
+
+int QtPlatform::screenDpi() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? static_cast<int>(screen->logicalDotsPerInchX() + 0.5) : 0;
+}
+
+std::unique_ptr<MediaPlayer> QtPlatform::makePlayer(PositionUnit unit) {
+  if (unit == PositionUnit::Milliseconds) return std::make_unique<BackupEnginePlayer>();
+  return std::make_unique<DefaultEnginePlayer>();
+}
+
+std::unique_ptr<SpeechVoice> QtPlatform::makeVoice() { return std::make_unique<QtSpeechVoice>(); }
+
+std::unique_ptr<WaveCapture> QtPlatform::makeCapture() { return std::make_unique<QtWaveCapture>(); }
+
+}  // namespace sundrel
