@@ -80,6 +80,11 @@ void Form1::CreateControls() {
   LessonResultsRichTextBox = HiddenRichText(this, "LessonResultsRichTextBox");
   RichTextBox1 = HiddenRichText(this, "RichTextBox1");
 
+  CreateStartUpControls();
+  CreateLibraryControls();
+  CreateSentenceControls();
+  CreatePlaybackControls();
+
   connect(TreeView1, &TreeView::NodeClick, this, [this](int node) { app.library.TreeView1_NodeClick(node); });
   connect(ExitCommand, &Control::Click, this, [this](int) { app.startUp.ExitCommand_Click(); });
 }

@@ -53,6 +53,14 @@ class Form1 : public Form {
   Label* WriteCountLabel = nullptr;
   Label* BookLessonCountLabel = nullptr;
 
+  // ---- Start-up, settings and study logs (more members below this line)
+
+  // ---- Course library and lesson loading (more members below this line)
+
+  // ---- Current-sentence presentation (more members below this line)
+
+  // ---- Playback, stepping and timers (more members below this line)
+
   // Hidden rich-text controls through which the data files pass.
   RichTextBox* SetRichTextBox = nullptr;
   RichTextBox* LessonRichTextBox = nullptr;
@@ -61,7 +69,13 @@ class Form1 : public Form {
   RichTextBox* RichTextBox1 = nullptr;
 
  private:
+  // The window's design, one function per area, each in its own file
+  // (form1_<area>.cpp), so that an area's controls are created where they are kept.
   void CreateControls();
+  void CreateStartUpControls();   // settings, study logs, counters of start-up
+  void CreateLibraryControls();   // course tree, lesson loading, per-sentence controls
+  void CreateSentenceControls();  // current-sentence panels and word labels
+  void CreatePlaybackControls();  // players, timers and stepping buttons
 };
 
 }  // namespace sundrel

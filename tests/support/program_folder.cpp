@@ -1,0 +1,63 @@
+#include "support/program_folder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/text_files.h"
+
+namespace sundrel::testing {
+
+ProgramFolder::ProgramFolder() = default;
+
+ProgramFolder ProgramFolder::CopyOfSample() {
+  ProgramFolder folder;
+  const QDir source(QStringLiteral(SUNDREL_PROGRAM_DIR));
+  QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    const QString relative = source.relativeFilePath(file);
+    if (relative == "sundrel") continue;
+    const QString target = QDir(folder.Path()).filePath(relative);
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::copy(file, target);
+  }
+  return folder;
+}
+
+QString ProgramFolder::FilePath(const QString& relative) const {
+  QString r = relative;
+  r.replace('\\', '/');
+  return QDir(Path()).filePath(r);
+}
+
+void ProgramFolder::WriteBytes(const QString& relative, const QByteArray& bytes) const {
+  const QString path = FilePath(relative);
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
+}
+
+void ProgramFolder::WriteRtf(const QString& relative, const QString& text) const {
+  QDir().mkpath(QFileInfo(FilePath(relative)).path());
+  SaveDocumentRtf(FilePath(relative), text);
+}
+
+void ProgramFolder::WritePlain(const QString& relative, const QString& text) const {
+  WriteBytes(relative, EncodeGbk(text));
+}
+
+QString ProgramFolder::ReadText(const QString& relative) const {
+  return ReadDocumentText(FilePath(relative)).value_or(QString());
+}
+
+QByteArray ProgramFolder::ReadBytes(const QString& relative) const {
+  return ReadFileBytes(FilePath(relative)).value_or(QByteArray());
+}
+
+bool ProgramFolder::Exists(const QString& relative) const { return QFileInfo::exists(FilePath(relative)); }
+
+void ProgramFolder::Remove(const QString& relative) const { QFile::remove(FilePath(relative)); }
+
+}  // namespace sundrel::testing

@@ -1,0 +1,36 @@
+#pragma once
+// Test fixtures: small program folders written by the test, and copies of the sample
+// folder that a test may change freely.
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace sundrel::testing {
+
+class ProgramFolder {
+ public:
+  ProgramFolder();
+  // A copy of the sample program folder laid out by the build.
+  static ProgramFolder CopyOfSample();
+
+  QString Path() const { return dir_.path(); }
+  // A path inside the folder from a relative path written with "\" or "/".
+  QString FilePath(const QString& relative) const;
+
+  // Writes a data file as the program writes it: an RTF document whose text is `text`,
+  // or GBK plain text. Folders are created as needed.
+  void WriteRtf(const QString& relative, const QString& text) const;
+  void WritePlain(const QString& relative, const QString& text) const;
+  void WriteBytes(const QString& relative, const QByteArray& bytes) const;
+  QString ReadText(const QString& relative) const;
+  QByteArray ReadBytes(const QString& relative) const;
+  bool Exists(const QString& relative) const;
+  void Remove(const QString& relative) const;
+
+  ProgramFolder(ProgramFolder&&) = default;
+
+ private:
+  QTemporaryDir dir_;
+};
+
+}  // namespace sundrel::testing
