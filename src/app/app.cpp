@@ -7,9 +7,22 @@ App::App(const QString& programFolder, Platform& platform_)
       data(programFolder),
       timers(platform_.clock()),
       Form1([this] { return std::make_unique<sundrel::Form1>(*this); }),
+      Form2([this] { return std::make_unique<sundrel::Form2>(*this); }),
+      Form4([this] { return std::make_unique<sundrel::Form4>(*this); }),
       startUp(*this),
       library(*this),
-      presentation(*this) {}
+      presentation(*this),
+      modes(*this),
+      media(*this),
+      fullText(*this),
+      words(*this),
+      dictation(*this),
+      exercises(*this),
+      wordCard(*this),
+      video(*this),
+      frame(*this),
+      commands(*this),
+      stats(*this) {}
 
 App::~App() = default;
 

@@ -11,11 +11,24 @@
 #include "app/shared_state.h"
 #include "app/start_up.h"
 #include "library/lesson_library.h"
+#include "modes/mode_control.h"
+#include "media/playback.h"
+#include "modes/full_text.h"
+#include "words/word_lookup.h"
+#include "modes/dictation.h"
+#include "modes/exercises.h"
+#include "words/word_card.h"
+#include "media/video.h"
+#include "window/window_frame.h"
+#include "window/commands.h"
+#include "stats/statistics.h"
 #include "platform/controls/form_host.h"
 #include "platform/data_root.h"
 #include "platform/timer.h"
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
+#include "menus/form2.h"
+#include "menus/form4.h"
 
 namespace sundrel {
 
@@ -36,11 +49,24 @@ class App {
 
   // Windows, created on first use.
   FormHost<sundrel::Form1> Form1;
+  FormHost<sundrel::Form2> Form2;
+  FormHost<sundrel::Form4> Form4;
 
   // Subsystems.
   StartUp startUp;              // start-up, shared state and the settings file
   LessonLibrary library;        // course library and lesson files
   CurrentSentence presentation; // current-sentence presentation
+  ModeControl modes;
+  Playback media;
+  FullText fullText;
+  WordLookup words;
+  Dictation dictation;
+  Exercises exercises;
+  WordCard wordCard;
+  Video video;
+  WindowFrame frame;
+  Commands commands;
+  Statistics stats;
 
   // The program folder, as a path for files the subsystems build by name.
   QString Path(const QString& relative) const { return data.Path(relative); }
