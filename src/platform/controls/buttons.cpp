@@ -39,14 +39,9 @@ void CommandButton::SetCaption(const QString& caption) {
 }
 
 bool CommandButton::LoadPicture(const QString& path) {
-  if (path.isEmpty()) {
-    SetPicture(QPixmap());
-    return true;
-  }
-  QPixmap picture;
-  if (!picture.load(path)) return false;
-  SetPicture(picture);
-  return true;
+  const auto picture = ReadPicture(path);
+  if (picture) SetPicture(*picture);
+  return picture.has_value();
 }
 
 void CommandButton::SetPicture(const QPixmap& picture) {

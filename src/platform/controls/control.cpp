@@ -12,6 +12,13 @@
 
 namespace sundrel {
 
+std::optional<QPixmap> ReadPicture(const QString& path) {
+  QPixmap picture;
+  if (!path.isEmpty() && !picture.load(path)) return std::nullopt;
+  return picture;
+}
+
+
 QFont ToQFont(const FontSpec& spec) {
   QFont font(spec.name);
   if (spec.size > 0) font.setPointSizeF(spec.size);

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "platform/controls/input_codes.h"
@@ -58,6 +59,10 @@ struct FontSpec {
 };
 
 QFont ToQFont(const FontSpec& font);
+
+// A picture file as a control's LoadPicture takes it: an empty path gives the empty
+// picture (clearing the control's), a file that cannot be read gives nothing.
+std::optional<QPixmap> ReadPicture(const QString& path);
 
 class Control : public QWidget {
   Q_OBJECT

@@ -108,14 +108,9 @@ void Form::SetWindowState(int state) {
 }
 
 bool Form::LoadPicture(const QString& path) {
-  if (path.isEmpty()) {
-    SetPicture(QPixmap());
-    return true;
-  }
-  QPixmap picture;
-  if (!picture.load(path)) return false;
-  SetPicture(picture);
-  return true;
+  const auto picture = ReadPicture(path);
+  if (picture) SetPicture(*picture);
+  return picture.has_value();
 }
 
 void Form::SetPicture(const QPixmap& picture) {

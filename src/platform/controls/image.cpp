@@ -10,14 +10,9 @@ Image::Image(QWidget* container, const QString& name, int index)
 }
 
 bool Image::LoadPicture(const QString& path) {
-  if (path.isEmpty()) {
-    SetPicture(QPixmap());
-    return true;
-  }
-  QPixmap picture;
-  if (!picture.load(path)) return false;
-  SetPicture(picture);
-  return true;
+  const auto picture = ReadPicture(path);
+  if (picture) SetPicture(*picture);
+  return picture.has_value();
 }
 
 void Image::SetPicture(const QPixmap& picture) {

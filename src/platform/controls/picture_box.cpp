@@ -13,14 +13,9 @@ PictureBox::PictureBox(QWidget* container, const QString& name, int index) : Con
 }
 
 bool PictureBox::LoadPicture(const QString& path) {
-  if (path.isEmpty()) {
-    SetPicture(QPixmap());
-    return true;
-  }
-  QPixmap picture;
-  if (!picture.load(path)) return false;
-  SetPicture(picture);
-  return true;
+  const auto picture = ReadPicture(path);
+  if (picture) SetPicture(*picture);
+  return picture.has_value();
 }
 
 void PictureBox::SetPicture(const QPixmap& picture) {
