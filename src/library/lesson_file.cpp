@@ -61,7 +61,10 @@ QString NormalisedLessonText(QString text) {
 QString CompletedRecord(const QString& record) {
   static const QString kRun(7, kFieldSeparator);
   static const QString kCompletion(13, kFieldSeparator);
-  return record.contains(kRun) ? record : record + kCompletion;
+  // A record with all seventeen fields is complete even without an empty run (a passed sentence
+  // with a speaker and a score): appending there would push its key mark "@#" off the end.
+  if (record.contains(kRun) || record.count(kFieldSeparator) >= 16) return record;
+  return record + kCompletion;
 }
 
 // ---- LessonTitleList and ResultsFile --------------------------------------

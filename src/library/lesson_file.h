@@ -71,8 +71,9 @@ bool SaveLessonFile(const QString& path, const QString& lessonText);
 // "￥" to "＄" and a separator of three blanks "^   ^" to "^, ^".
 QString NormalisedLessonText(QString text);
 
-// A record as the loader places it: one that holds no run of seven "#" gets thirteen "#" appended,
-// so that fields 5 to 17 of records from older files exist.
+// A record as the loader places it: one that holds no run of seven "#" and lacks some of its
+// seventeen fields (fewer than sixteen "#") gets thirteen "#" appended, so that fields 5 to 17 of
+// records from older files exist.
 QString CompletedRecord(const QString& record);
 
 // ---- LessonTitleList and ResultsFile --------------------------------------

@@ -54,7 +54,7 @@ class DrawnControl {
 
   const QString& Name() const { return name_; }
   int Index() const { return index_; }
-  QWidget* Container() const { return container_; }
+  QWidget* Container() const { return container_.data(); }
 
   float Left() const { return left_; }
   float Top() const { return top_; }
@@ -129,7 +129,7 @@ class DrawnControl {
   template <typename T>
   friend class DrawnArray;
 
-  QWidget* container_;
+  QPointer<QWidget> container_;
   QPointer<DrawnPictureBox> host_;
   DrawnEvents* events_ = nullptr;
   QString name_;
