@@ -93,6 +93,7 @@ void LessonLibrary::msx() {
 
   // 6. Reading (the key-sentence view keeps the text it was given).
   if (!s.CurrentKeyMode) {
+    form.LessonRichTextBox->SetText(*text);
     LessonText = *text;
     FullLessonText = LessonText;
   }
