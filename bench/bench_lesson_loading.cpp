@@ -1,8 +1,8 @@
 // Loading lessons through the whole loader, on the fake platform with offscreen windows.
 //
 //   BM_LoadLongLesson    a 300-sentence lesson (about 4,000 full-text tokens) opened from the course
-//                        tree in a program that has so far shown only a one-sentence lesson: every
-//                        per-sentence control and token is created
+//                        tree in a program that has so far shown only a one-word lesson: every
+//                        per-sentence control, token and per-word label is created
 //   BM_LoadShortLesson   a 10-sentence lesson opened right after the 300-sentence one: nothing is
 //                        created, the long lesson's controls are hidden and reset
 #include <benchmark/benchmark.h>
@@ -27,8 +27,8 @@ const QString kBook = QStringLiteral("入门英语第一册");
 // Sentences of six words with blanks and a full stop between them: twelve pieces and an end token
 // each, so 300 sentences give 3,900 tokens. Now and then a new word, a note, a key sentence.
 QString MakeLesson(int sentences) {
-  static const char* const kWords[] = {"Excuse", "me", "is", "this", "your", "handbag", "Pardon", "yes",
-                                       "it", "Thank", "you", "very", "much", "teacher"};
+  static const char* const kWords[] = {"Excuse", "me", "is",    "this", "your", "handbag", "Pardon",
+                                       "yes",    "it", "Thank", "you",  "very", "much",    "teacher"};
   QStringList records;
   for (int i = 0; i < sentences; ++i) {
     QString english = "^";
@@ -37,9 +37,10 @@ QString MakeLesson(int sentences) {
       english += lesson::MakeWordToken(word, word.toLower(), (i + w) % 17 == 0).mid(1);
       english += w == 5 ? QStringLiteral(".^") : QStringLiteral(" ^");
     }
-    QString record = english + QString::fromUtf8("#对不起，这是您的手提包吗？#") + QString::number(i * 3) + "#" +
-                     QString::number(i * 3 + 2.5) + "#" + (i % 4 == 0 ? QString::fromUtf8("注意连读") : QString()) +
-                     "#" + (i % 5 == 0 ? "1" : "") + "######" + (i % 2 ? "Tom" : "") + "#####";
+    QString record = english + QString::fromUtf8("#对不起，这是您的手提包吗？#") + QString::number(i * 3) +
+                     "#" + QString::number(i * 3 + 2.5) + "#" +
+                     (i % 4 == 0 ? QString::fromUtf8("注意连读") : QString()) + "#" +
+                     (i % 5 == 0 ? "1" : "") + "######" + (i % 2 ? "Tom" : "") + "#####";
     if (i % 9 == 0) record = lesson::SetKeyMark(record);
     records << record;
   }
@@ -59,18 +60,21 @@ QString Titles(int count, const QString& stem) {
 }
 
 // A program folder: the sample catalogue's books, the notebooks and the self-built books, with
-// lessons 1 (one sentence), 2 (300 sentences) and 3 (10 sentences) of the first book.
+// lessons 1 (one word), 2 (300 sentences) and 3 (10 sentences) of the first book.
 struct Folder {
   QTemporaryDir dir;
   Folder() {
     const QDir root(dir.path());
     WriteFile(root, "SETTING/BookList/" + kBook + ".dat", Titles(3, "Lesson "));
     WriteFile(root, QString::fromUtf8("SETTING/BookList/日常口语.dat"), Titles(2, "Lesson "));
-    WriteFile(root, QString::fromUtf8("SETTING/BookList/我的笔记本.dat"), Titles(10, QString::fromUtf8("笔记本")));
+    WriteFile(root, QString::fromUtf8("SETTING/BookList/我的笔记本.dat"),
+              Titles(10, QString::fromUtf8("笔记本")));
     for (int b = 1; b <= 3; ++b) {
-      WriteFile(root, QString::fromUtf8("SETTING/BookList/[自建]课本%1.dat").arg(b), Titles(100, QString::fromUtf8("第")));
+      WriteFile(root, QString::fromUtf8("SETTING/BookList/[自建]课本%1.dat").arg(b),
+                Titles(100, QString::fromUtf8("第")));
     }
-    WriteFile(root, "Book/" + kBook + "/1.dat", MakeLesson(1));
+    // A one-word lesson first, so that the long lesson also grows the per-word label arrays.
+    WriteFile(root, "Book/" + kBook + "/1.dat", QString::fromUtf8("*^Hi$hi$$$$$^#你好#0#0#############*"));
     WriteFile(root, "Book/" + kBook + "/2.dat", MakeLesson(300));
     WriteFile(root, "Book/" + kBook + "/3.dat", MakeLesson(10));
   }

@@ -79,7 +79,8 @@ bool LessonLibrary::dmn() {
   }
 
   const int selfBuiltRoot = add(0, kSelfBuiltRoot, kSelfBuiltRoot, kCategoryImage);
-  for (const QString& book : {s.NewBook1, s.NewBook2, s.NewBook3}) addBook(selfBuiltRoot, book, kSelfBuiltLessons);
+  for (const QString& book : {s.NewBook1, s.NewBook2, s.NewBook3})
+    addBook(selfBuiltRoot, book, kSelfBuiltLessons);
 
   // Roots open; so is a sub-group whose caption equals a category caption.
   QStringList openCaptions{kNoteBook, kSelfBuiltRoot};
@@ -96,8 +97,8 @@ bool LessonLibrary::IsBookNode(int node) const {
   const auto& s = app.state;
   TreeView& tree = *app.Form1.IfLoaded()->TreeView1;
   if (node < 1 || node > tree.NodeCount()) return false;
-  const QString known = CourseCatalogue::KnownBookList() + "$" + s.NewBook1 + "$" + s.NewBook2 + "$" +
-                        s.NewBook3 + "$";
+  const QString known =
+      CourseCatalogue::KnownBookList() + "$" + s.NewBook1 + "$" + s.NewBook2 + "$" + s.NewBook3 + "$";
   return known.contains("$" + tree.Nodes(node).Text() + "$");
 }
 

@@ -87,7 +87,8 @@ void LessonLibrary::msx() {
   LoadedBook = s.CurrentBook;
   form.MoveImage->SetTop(255 * r);
   form.MainPicture->Move(0, 0, form.TextPicture->Width() - 300 * r, form.MainPicture->Height());
-  form.AllWordMainPicture->Move(0, 0, form.AllWordTextPicture->Width() - 300 * r, form.AllWordMainPicture->Height());
+  form.AllWordMainPicture->Move(0, 0, form.AllWordTextPicture->Width() - 300 * r,
+                                form.AllWordMainPicture->Height());
   form.AllWordMoveImage->SetTop(255 * r);
   ChineseWrapWidth = form.MainPicture->Width() - form.EnglishTextLabel(0).Left() - 60 * r;
 
@@ -160,8 +161,9 @@ void LessonLibrary::OpenRecording() {
   if (choice.kind == Kind::Video || choice.kind == Kind::Mixed) {
     if (s.LessonIndex > 1) {
       const QString title = app.Form1->TreeView1->Nodes(s.NodeIndex).Text();
-      MsgBox(QStringLiteral("当前课程“%1 %2”没有安装语音文件，请先安装对应的语音包。").arg(s.CurrentBook, title),
-             vbInformation, kNoticeTitle);
+      MsgBox(
+          QStringLiteral("当前课程“%1 %2”没有安装语音文件，请先安装对应的语音包。").arg(s.CurrentBook, title),
+          vbInformation, kNoticeTitle);
     }
   } else if (choice.kind == Kind::Audio && !s.CurrentBook.contains(kSelfBuilt)) {
     if (s.TM18 == "0") {

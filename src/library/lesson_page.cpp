@@ -107,16 +107,19 @@ void LessonLibrary::BuildLessonPage() {
   s.f = s.AllSenCount == 0 ? 0 : std::clamp(s.SavedSenIndex, 1, s.AllSenCount);
 
   // 6. Stepping buttons at the lesson's ends (the current-sentence routine sets them again).
-  for (CommandButton* next : {form.SenNextCommand, form.WordNextCommand, form.WriteCommand[2], form.WriteSenNextCommand}) {
+  for (CommandButton* next :
+       {form.SenNextCommand, form.WordNextCommand, form.WriteCommand[2], form.WriteSenNextCommand}) {
     next->SetEnabled(true);
   }
   if (s.f <= 1) {
-    for (CommandButton* back : {form.SenBackCommand, form.WriteSenBackCommand, form.WordBackCommand, form.WriteCommand[1]}) {
+    for (CommandButton* back :
+         {form.SenBackCommand, form.WriteSenBackCommand, form.WordBackCommand, form.WriteCommand[1]}) {
       back->SetEnabled(false);
     }
   }
   if (s.f == count) {
-    for (CommandButton* next : {form.SenNextCommand, form.WriteSenNextCommand, form.WordNextCommand, form.WriteCommand[2]}) {
+    for (CommandButton* next :
+         {form.SenNextCommand, form.WriteSenNextCommand, form.WordNextCommand, form.WriteCommand[2]}) {
       next->SetEnabled(false);
     }
   }
@@ -147,7 +150,8 @@ void LessonLibrary::BuildLessonPage() {
   app.modes.ModeSelect();
 
   // 9. Dictation progress: done over total, and the fill at the done fraction of the bar.
-  form.Label1(27).SetCaption(form.WriteCountLabel->Caption() + QStringLiteral(" / ") + form.SenCountLabel->Caption());
+  form.Label1(27).SetCaption(form.WriteCountLabel->Caption() + QStringLiteral(" / ") +
+                             form.SenCountLabel->Caption());
   app.dictation.PlaceDictationProgress();
   form.IconImage(26).SetLeft(form.ProgressPicture->Left() + form.ProgressPicture->Width() + 120);
   const double done = Val(form.WriteCountLabel->Caption());
@@ -223,7 +227,8 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k) {
     }
     DrawnLabel& token = form.AllWordTextLabel(k);
     if (lesson::IsWordToken(piece)) {
-      if (piece.contains(lesson::kNewWordMark)) token.SetForeColor(highlightNewWords ? s.WordColor : kPlainNewWordColor);
+      if (piece.contains(lesson::kNewWordMark))
+        token.SetForeColor(highlightNewWords ? s.WordColor : kPlainNewWordColor);
       token.SetCaption(lesson::DisplayedWord(piece));
     } else {
       token.SetCaption(piece);

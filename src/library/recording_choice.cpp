@@ -14,7 +14,8 @@ bool Listed(const QString& list, const QString& book) { return list.contains("$"
 
 VideoRules VideoRules::Catalogue() {
   return {CourseCatalogue::SharedVideoPrefix(), CourseCatalogue::VideoCourseList(),
-          CourseCatalogue::FilmCourseList(), CourseCatalogue::MixedVideoBook(), CourseCatalogue::MixedVideoBound()};
+          CourseCatalogue::FilmCourseList(), CourseCatalogue::MixedVideoBook(),
+          CourseCatalogue::MixedVideoBound()};
 }
 
 RecordingChoice ChooseRecording(const QString& book, int lessonIndex, const VideoRules& rules) {

@@ -30,7 +30,8 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   Item(ymk.Add(0, this), QStringLiteral("将所有带生词的句子设为重点句"));
   Item(ymk.Add(1, this), QStringLiteral("将所有带注释的句子设为重点句"));
   Item(ymk.Add(2, this), QStringLiteral("取消所有重点句"));
-  const char* const selfBuilt[] = {"-", "添加句子", "设置电子语音", "添加真人语音", "-", "课程编辑", "删除当前句子"};
+  const char* const selfBuilt[] = {"-", "添加句子", "设置电子语音", "添加真人语音",
+                                   "-", "课程编辑", "删除当前句子"};
   for (int i = 5; i <= 11; ++i) Item(ytg.Add(i, this), QString::fromUtf8(selfBuilt[i - 5]));
 }
 

@@ -23,11 +23,11 @@ class Form2 : public Form {
 
   // Items that the course tree and the lesson loader read or set; the menus they belong to come
   // with the settings and action menus.
-  MenuItem* AllScreen = nullptr;                               // "全屏播放" / "退出全屏"
-  ControlArray<MenuItem> irk{"irk"};                           // 0 "重命名笔记本"
-  ControlArray<MenuItem> nlf{"nlf"};                           // 2 "生词高亮显示", marked
+  MenuItem* AllScreen = nullptr;                                  // "全屏播放" / "退出全屏"
+  ControlArray<MenuItem> irk{"irk"};                              // 0 "重命名笔记本"
+  ControlArray<MenuItem> nlf{"nlf"};                              // 2 "生词高亮显示", marked
   ControlArray<MenuItem> RecordModeReadSet{"RecordModeReadSet"};  // 0 "不朗读"
-  MenuItem* SelectNote = nullptr;                              // "选择笔记本"
+  MenuItem* SelectNote = nullptr;                                 // "选择笔记本"
   MenuItem* SetKeySen = nullptr;
   MenuItem* SetSenColor = nullptr;
   MenuItem* ShowIndex = nullptr;  // "隐藏句子序号" while sentence numbers are on, else "显示句子序号"

@@ -25,7 +25,8 @@ PictureBox* Panel(QWidget* container, const QString& name, float left, float top
   return panel;
 }
 
-DrawnPictureBox* Page(QWidget* container, const QString& name, float left, float top, float width, float height) {
+DrawnPictureBox* Page(QWidget* container, const QString& name, float left, float top, float width,
+                      float height) {
   auto* page = new DrawnPictureBox(container, name);
   page->Move(left, top, width, height);
   page->SetBackColor(kPageColor);
@@ -39,7 +40,8 @@ Image* Thumb(QWidget* container, const QString& name) {
   return thumb;
 }
 
-CommandButton* Button(QWidget* container, const QString& name, const QString& caption, float left, float top) {
+CommandButton* Button(QWidget* container, const QString& name, const QString& caption, float left,
+                      float top) {
   auto* button = new CommandButton(container, name);
   button->Move(left, top, 1290, 360);
   button->SetCaption(caption);

@@ -9,8 +9,8 @@
 namespace sundrel {
 namespace {
 
-using testing::kNoteRootNode;
 using testing::kNotebooks;
+using testing::kNoteRootNode;
 using testing::kSelfBuilt1;
 using testing::kSelfBuilt1Node;
 using testing::kSelfBuilt2;
@@ -37,8 +37,12 @@ TEST(CourseTreeTest, LessonNIsTheBookNodePlusN) {
     int lesson;
   };
   const Case cases[] = {
-      {kTextbookNode + 1, kTextbook, 1}, {kTextbookNode + 3, kTextbook, 3},    {kSpokenNode + 2, kSpoken, 2},
-      {kNoteRootNode + 4, kNotebooks, 4}, {kNoteRootNode + 10, kNotebooks, 10}, {kSelfBuilt1Node + 100, kSelfBuilt1, 100},
+      {kTextbookNode + 1, kTextbook, 1},
+      {kTextbookNode + 3, kTextbook, 3},
+      {kSpokenNode + 2, kSpoken, 2},
+      {kNoteRootNode + 4, kNotebooks, 4},
+      {kNoteRootNode + 10, kNotebooks, 10},
+      {kSelfBuilt1Node + 100, kSelfBuilt1, 100},
       {kSelfBuilt1Node + 101 + 7, kSelfBuilt2, 7},
   };
   for (const auto& c : cases) {
@@ -55,7 +59,8 @@ TEST(CourseTreeTest, LessonNIsTheBookNodePlusN) {
 
   EXPECT_EQ(tree.Nodes(kTextbookNode + 2).Text(), U("第二课"));
   EXPECT_EQ(tree.Nodes(kNoteRootNode + 3).Text(), U("笔记本3"));
-  for (int root : {1, 6, kNoteRootNode, kSelfBuilt1Node - 1}) EXPECT_TRUE(tree.Nodes(root).Expanded()) << root;
+  for (int root : {1, 6, kNoteRootNode, kSelfBuilt1Node - 1})
+    EXPECT_TRUE(tree.Nodes(root).Expanded()) << root;
   EXPECT_FALSE(tree.Nodes(kSpokenNode).Expanded()) << "books stay closed";
 
   program.app().library.LoadPickNode();
@@ -131,7 +136,8 @@ TEST(CourseTreeTest, ALessonClickStartsTheModesDelayedActions) {
     bool silentWordBrowse;
     bool pauses;
   };
-  for (const Case& c : {Case{9, false, true}, Case{6, true, true}, Case{6, false, false}, Case{2, false, false}}) {
+  for (const Case& c :
+       {Case{9, false, true}, Case{6, true, true}, Case{6, false, false}, Case{2, false, false}}) {
     LessonProgram program;
     program.WriteLesson(kTextbook, 1, LessonOf(1));
     program.WriteLesson(kTextbook, 2, LessonOf(1));

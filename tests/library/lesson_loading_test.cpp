@@ -13,8 +13,8 @@
 namespace sundrel {
 namespace {
 
-using testing::kNoteRootNode;
 using testing::kNotebooks;
+using testing::kNoteRootNode;
 using testing::kSelfBuilt1;
 using testing::kSelfBuilt1Node;
 using testing::kSpoken;
@@ -150,7 +150,8 @@ TEST(LessonLoadingTest, KeySentencesSpeakersAndNotes) {
       EXPECT_EQ(form.AllWordTextLabel(k).BackStyle(), 1) << k;
       EXPECT_EQ(form.AllWordTextLabel(k).BackColor(), c.keyTokensColoured ? program.state().SenColor : page);
     }
-    for (int k = 4; k <= program.state().AllWordCount; ++k) EXPECT_EQ(form.AllWordTextLabel(k).BackStyle(), 0) << k;
+    for (int k = 4; k <= program.state().AllWordCount; ++k)
+      EXPECT_EQ(form.AllWordTextLabel(k).BackStyle(), 0) << k;
     EXPECT_TRUE(form.KeyImage(1).Visible());
     EXPECT_FALSE(form.KeyImage(2).Visible());
     EXPECT_EQ(form.CharLabel(1).Caption(), "Tom:");
@@ -210,7 +211,8 @@ TEST(LessonLoadingTest, CountersProgressAndLessonEnd) {
   EXPECT_EQ(form.SenCountLabel->Caption(), "3");
   EXPECT_EQ(form.WriteCountLabel->Caption(), "2");
   EXPECT_EQ(form.Label1(27).Caption(), "2 / 3");
-  EXPECT_FLOAT_EQ(form.WidthPicture->Left() + form.WidthPicture->Width(), form.ProgressPicture->Width() * 2 / 3);
+  EXPECT_FLOAT_EQ(form.WidthPicture->Left() + form.WidthPicture->Width(),
+                  form.ProgressPicture->Width() * 2 / 3);
   EXPECT_EQ(form.List3->ListCount(), 2);
   EXPECT_EQ(form.List3->List(1), U("★第二课"));
   EXPECT_EQ(form.BookLessonCountLabel->Caption(), "2");
@@ -229,8 +231,10 @@ TEST(LessonLoadingTest, StepButtonsAtTheLessonsEnds) {
   program.WriteLesson(kTextbook, 2, LessonOf(3));
   program.Start();
   Form1& form = program.form();
-  CommandButton* backs[] = {form.SenBackCommand, form.WriteSenBackCommand, form.WordBackCommand, form.WriteCommand[1]};
-  CommandButton* nexts[] = {form.SenNextCommand, form.WriteSenNextCommand, form.WordNextCommand, form.WriteCommand[2]};
+  CommandButton* backs[] = {form.SenBackCommand, form.WriteSenBackCommand, form.WordBackCommand,
+                            form.WriteCommand[1]};
+  CommandButton* nexts[] = {form.SenNextCommand, form.WriteSenNextCommand, form.WordNextCommand,
+                            form.WriteCommand[2]};
   for (auto* b : backs) EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
   for (auto* b : nexts) EXPECT_FALSE(b->Enabled()) << "one sentence: " << b->Name().toStdString();
 
@@ -258,12 +262,12 @@ TEST(LessonLoadingTest, MissingAndUnreadableLessonsKeepThePreviousLesson) {
     bool unreadable;
     QString message;  // empty: none
   };
-  const QString notebookMessage = U(
-      "当前笔记本中没有内容，请在“全文浏览”界面右键点击需要导入的句子，在弹出的查词窗口中点击文本图标并选择"
-      "“将当前句导入笔记本”（快捷键：Shift+鼠标点击句子）。");
-  const QString selfBuiltMessage = U(
-      "当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子（可以从网页或文档中复制并粘贴），然后点击确定"
-      "按钮。");
+  const QString notebookMessage =
+      U("当前笔记本中没有内容，请在“全文浏览”界面右键点击需要导入的句子，在弹出的查词窗口中点击文本图标并选择"
+        "“将当前句导入笔记本”（快捷键：Shift+鼠标点击句子）。");
+  const QString selfBuiltMessage =
+      U("当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子（可以从网页或文档中复制并粘贴），然后点击确定"
+        "按钮。");
   const Case cases[] = {
       {"textbook lesson missing", kTextbook, kTextbookNode, 2, false, ""},
       {"textbook lesson unreadable", kTextbook, kTextbookNode, 2, true, ""},
@@ -293,12 +297,14 @@ TEST(LessonLoadingTest, MissingAndUnreadableLessonsKeepThePreviousLesson) {
     EXPECT_EQ(program.state().NodeIndex, kTextbookNode + 1) << c.what;
     EXPECT_TRUE(program.form().TreeView1->Nodes(kTextbookNode + 1).Selected()) << c.what;
     EXPECT_EQ(program.state().AllSenCount, 3) << c.what;
-    EXPECT_EQ(program.form().Label1(7).Caption(), U("第一课")) << c.what << ": no title of the lesson that failed";
+    EXPECT_EQ(program.form().Label1(7).Caption(), U("第一课"))
+        << c.what << ": no title of the lesson that failed";
     // A save goes to the lesson that is open, never to the one that failed.
     program.form().BasicLabel(1).SetCaption(Record("Changed", U("改")));
     EXPECT_TRUE(program.app().library.SaveData()) << c.what;
     EXPECT_TRUE(program.LessonFile(kTextbook, 1).startsWith("*^Changed$")) << c.what;
-    if (!c.unreadable) EXPECT_FALSE(program.folder.Exists(LessonProgram::LessonRelative(c.book, c.lesson))) << c.what;
+    if (!c.unreadable)
+      EXPECT_FALSE(program.folder.Exists(LessonProgram::LessonRelative(c.book, c.lesson))) << c.what;
   }
 }
 
@@ -388,9 +394,9 @@ TEST(LessonLoadingTest, TheRecordingIsOpenedWithoutPlaying) {
   EXPECT_TRUE(program.TakeMessages().empty());
 
   // A missing recording of a catalogue book: the notice once, kept in TM18.
-  const QString notice = U(
-      "注意：软件需要自动下载当前课程必需的MP3语音文件，如果有安全软件出现提示，请允许本软件进行下载，否则课文将无法"
-      "朗读。\r\n如果不能下载或朗读，请将软件关闭后重新运行，或点击右上角“更多”-“下载离线语音包”。");
+  const QString notice =
+      U("注意：软件需要自动下载当前课程必需的MP3语音文件，如果有安全软件出现提示，请允许本软件进行下载，否则课文将无法"
+        "朗读。\r\n如果不能下载或朗读，请将软件关闭后重新运行，或点击右上角“更多”-“下载离线语音包”。");
   program.Click(kTextbookNode + 2);
   auto shown = program.TakeMessages();
   ASSERT_EQ(shown.size(), 1u);
@@ -398,7 +404,8 @@ TEST(LessonLoadingTest, TheRecordingIsOpenedWithoutPlaying) {
   EXPECT_EQ(shown[0].title, U("提示"));
   EXPECT_EQ(shown[0].Icon(), vbInformation);
   EXPECT_EQ(program.state().TM18, "1");
-  EXPECT_EQ(player.source(), program.folder.FilePath(U("Sound/入门英语第一册/2.mp3"))) << "opened all the same";
+  EXPECT_EQ(player.source(), program.folder.FilePath(U("Sound/入门英语第一册/2.mp3")))
+      << "opened all the same";
   program.Click(kTextbookNode + 3);
   EXPECT_TRUE(program.TakeMessages().empty());
 
@@ -448,6 +455,36 @@ TEST(LessonLoadingTest, TheNotebookIsReadForEveryLesson) {
   EXPECT_EQ(program.form().RichTextBox1->Text(), "*");
 }
 
+// Book names become paths only as single components inside the program folder.
+TEST(LessonLoadingTest, BookNamesNeverLeaveTheirFolder) {
+  LessonProgram program;
+  program.WriteLesson(kTextbook, 1, LessonOf(2));
+  program.folder.WriteRtf(U("日常口语/1.dat"), LessonOf(5));  // what "Book/../日常口语" would reach
+  program.Start();
+  for (const char* book : {"../日常口语", "..\\日常口语", "..", "a/b", "C:"}) {
+    EXPECT_EQ(program.app().library.LessonPath(U(book), 1), "") << book;
+    program.state().CurrentBook = U(book);
+    program.state().LessonIndex = 1;
+    program.state().NodeIndex = kSpokenNode + 1;
+    program.app().library.LoadData();
+    EXPECT_EQ(program.state().AllSenCount, 2) << book;
+    EXPECT_EQ(program.state().CurrentBook, kTextbook) << book;
+  }
+  EXPECT_EQ(program.app().library.LessonPath(kTextbook, 0), "");
+}
+
+TEST(LessonLoadingTest, OnlyTheLoadedLessonIsSaved) {
+  LessonProgram program;
+  program.WriteLesson(kTextbook, 1, LessonOf(2));
+  program.WriteLesson(kTextbook, 2, LessonOf(3));
+  program.Start();
+  program.state().NodeIndex = kTextbookNode + 2;  // selected, but never loaded
+  EXPECT_FALSE(program.app().library.SaveData());
+  EXPECT_EQ(program.LessonFile(kTextbook, 2), LessonOf(3));
+  program.state().NodeIndex = kTextbookNode + 1;
+  EXPECT_TRUE(program.app().library.SaveData());
+}
+
 TEST(RecordingChoiceTest, TheFirstFittingRowChoosesTheFile) {
   const VideoRules rules{U("美剧："), U("$看电影学英语$"), U("$老友记$"), U("混合课程"), 10};
   struct Case {
@@ -456,12 +493,15 @@ TEST(RecordingChoiceTest, TheFirstFittingRowChoosesTheFile) {
     const char* file;
   };
   const Case cases[] = {
-      {"美剧：第一季", 1, "1.wmv"},  {"美剧：第一季", 3, "1.wmv"},  {"美剧：第一季", 4, "2.wmv"},
-      {"新概念第一册视频版", 7, "7.wmv"}, {"看电影学英语", 2, "2.wmv"}, {"老友记", 5, "5.wmv"},
-      {"混合课程", 4, "4.wmv"},      {"混合课程", 3, "3.mp3"},      {"混合课程", 10, "10.mp3"},
-      {"我的笔记本", 2, ""},         {"入门英语第一册", 10, "10.mp3"}, {"[自建]课本1", 3, "3.mp3"},
+      {"美剧：第一季", 1, "1.wmv"},     {"美剧：第一季", 3, "1.wmv"},
+      {"美剧：第一季", 4, "2.wmv"},     {"新概念第一册视频版", 7, "7.wmv"},
+      {"看电影学英语", 2, "2.wmv"},     {"老友记", 5, "5.wmv"},
+      {"混合课程", 4, "4.wmv"},         {"混合课程", 3, "3.mp3"},
+      {"混合课程", 10, "10.mp3"},       {"我的笔记本", 2, ""},
+      {"入门英语第一册", 10, "10.mp3"}, {"[自建]课本1", 3, "3.mp3"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ChooseRecording(U(c.book), c.lesson, rules).file, U(c.file)) << c.book;
+  for (const auto& c : cases)
+    EXPECT_EQ(ChooseRecording(U(c.book), c.lesson, rules).file, U(c.file)) << c.book;
   EXPECT_EQ(ChooseRecording(kNotebooks, 1, rules).kind, RecordingChoice::Kind::Notebook);
   EXPECT_TRUE(ChooseRecording(U("混合课程"), 4, rules).IsVideo());
 }

@@ -32,11 +32,12 @@ struct Page {
   }
   void Watch(DrawnEvents& events, const std::string& who) {
     QObject::connect(&events, &DrawnEvents::MouseDown, [=, this](int i, int b, int, float x, float y) {
-      log.push_back(who + " down " + std::to_string(i) + " " + std::to_string(b) + " " + std::to_string(int(x)) +
-                    " " + std::to_string(int(y)));
+      log.push_back(who + " down " + std::to_string(i) + " " + std::to_string(b) + " " +
+                    std::to_string(int(x)) + " " + std::to_string(int(y)));
     });
-    QObject::connect(&events, &DrawnEvents::MouseUp,
-                     [=, this](int i, int, int, float, float) { log.push_back(who + " up " + std::to_string(i)); });
+    QObject::connect(&events, &DrawnEvents::MouseUp, [=, this](int i, int, int, float, float) {
+      log.push_back(who + " up " + std::to_string(i));
+    });
     QObject::connect(&events, &DrawnEvents::Click,
                      [=, this](int i) { log.push_back(who + " click " + std::to_string(i)); });
     QObject::connect(&events, &DrawnEvents::DblClick,

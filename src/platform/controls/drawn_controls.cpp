@@ -355,7 +355,8 @@ void DrawnImage::Paint(QPainter& painter) const {
 
 // ---- DrawnLine ----------------------------------------------------------------------------------------
 
-DrawnLine::DrawnLine(QWidget* container, const QString& name, int index) : DrawnControl(container, name, index) {}
+DrawnLine::DrawnLine(QWidget* container, const QString& name, int index)
+    : DrawnControl(container, name, index) {}
 
 void DrawnLine::SetEnd(float& end, float twips) {
   if (end == twips) return;
@@ -411,7 +412,8 @@ void DrawnLine::CopyFrom(const DrawnLine& source) {
 
 void DrawnLine::Paint(QPainter& painter) const {
   painter.setPen(BorderPen(borderColor_, borderWidth_, borderStyle_));
-  painter.drawLine(QPoint(TwipsToPixels(x1_), TwipsToPixels(y1_)), QPoint(TwipsToPixels(x2_), TwipsToPixels(y2_)));
+  painter.drawLine(QPoint(TwipsToPixels(x1_), TwipsToPixels(y1_)),
+                   QPoint(TwipsToPixels(x2_), TwipsToPixels(y2_)));
 }
 
 // ---- DrawnTextBox -------------------------------------------------------------------------------------
@@ -505,7 +507,8 @@ void DrawnPictureBox::RequestPaint() {
 
 void DrawnPictureBox::SortIfNeeded() {
   if (sorted_) return;
-  std::sort(drawn_.begin(), drawn_.end(), [](const DrawnControl* a, const DrawnControl* b) { return a->z_ < b->z_; });
+  std::sort(drawn_.begin(), drawn_.end(),
+            [](const DrawnControl* a, const DrawnControl* b) { return a->z_ < b->z_; });
   for (qsizetype i = 0; i < static_cast<qsizetype>(drawn_.size()); ++i) drawn_[i]->slot_ = i;
   sorted_ = true;
 }
@@ -554,9 +557,7 @@ bool DrawnPictureBox::event(QEvent* event) {
       }
       break;
     }
-    case QEvent::Leave:
-      hovered_ = nullptr;
-      break;
+    case QEvent::Leave: hovered_ = nullptr; break;
     default: break;
   }
   return PictureBox::event(event);
@@ -603,7 +604,9 @@ void DrawnPictureBox::Dispatch(DrawnControl* control, QMouseEvent* event, const 
   const int shift = ShiftState(event->modifiers());
   QPointer<DrawnEvents> alive(events);
   switch (event->type()) {
-    case QEvent::MouseButtonPress: emit events->MouseDown(index, MouseButtonCode(event->button()), shift, x, y); break;
+    case QEvent::MouseButtonPress:
+      emit events->MouseDown(index, MouseButtonCode(event->button()), shift, x, y);
+      break;
     case QEvent::MouseButtonDblClick:
       // The second press of a double click is the double click itself.
       if (event->button() == Qt::LeftButton) {
@@ -618,7 +621,9 @@ void DrawnPictureBox::Dispatch(DrawnControl* control, QMouseEvent* event, const 
       if (alive && button == vbLeftButton && place.contains(at)) emit events->Click(index);
       break;
     }
-    case QEvent::MouseMove: emit events->MouseMove(index, MouseButtonsCode(event->buttons()), shift, x, y); break;
+    case QEvent::MouseMove:
+      emit events->MouseMove(index, MouseButtonsCode(event->buttons()), shift, x, y);
+      break;
     default: break;
   }
 }

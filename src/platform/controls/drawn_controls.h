@@ -312,8 +312,14 @@ class DrawnPictureBox : public PictureBox {
   void Register(DrawnControl* control);
   void Unregister(DrawnControl* control);
   void RequestPaint();
-  void BringToFront(DrawnControl* control) { control->z_ = ++front_; sorted_ = false; }
-  void SendToBack(DrawnControl* control) { control->z_ = --back_; sorted_ = false; }
+  void BringToFront(DrawnControl* control) {
+    control->z_ = ++front_;
+    sorted_ = false;
+  }
+  void SendToBack(DrawnControl* control) {
+    control->z_ = --back_;
+    sorted_ = false;
+  }
   void SortIfNeeded();
   bool HandleMouse(QMouseEvent* event);
   void Dispatch(DrawnControl* control, QMouseEvent* event, const QPoint& at);
