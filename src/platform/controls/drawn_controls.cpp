@@ -24,15 +24,16 @@ struct MeasuredFont {
 };
 
 const MeasuredFont& Measured(const FontSpec& spec) {
-  static std::vector<std::unique_ptr<MeasuredFont>> cache;
+  // Kept for the life of the process: fonts must not outlive the application at exit.
+  static auto* cache = new std::vector<std::unique_ptr<MeasuredFont>>;
   static const MeasuredFont* last = nullptr;
   if (last && last->spec == spec) return *last;
-  for (const auto& entry : cache) {
+  for (const auto& entry : *cache) {
     if (entry->spec == spec) return *(last = entry.get());
   }
   const QFont font = ToQFont(spec);
-  cache.push_back(std::make_unique<MeasuredFont>(MeasuredFont{spec, font, QFontMetrics(font)}));
-  return *(last = cache.back().get());
+  cache->push_back(std::make_unique<MeasuredFont>(MeasuredFont{spec, font, QFontMetrics(font)}));
+  return *(last = cache->back().get());
 }
 
 }  // namespace
@@ -557,7 +558,12 @@ bool DrawnPictureBox::event(QEvent* event) {
       }
       break;
     }
-    case QEvent::Leave: hovered_ = nullptr; break;
+    case QEvent::Leave:
+      if (hovered_) {
+        hovered_ = nullptr;
+        SetMousePointer(MousePointer());
+      }
+      break;
     default: break;
   }
   return PictureBox::event(event);
