@@ -58,6 +58,7 @@ struct SharedState {
   // ---- Lesson loading (added)
   bool CurrentKeyMode = false;  // the key-sentence view reloads from the text it was given
   QString LastSen;              // source of the notebook sentence whose recording is open
+  QString NoteCurrentBook;      // source book of the current notebook sentence
   int ClickMode = 1;            // text-recall cover: 1 Chinese, 2 English, 3 both
   QString WindowsMode = QStringLiteral("0");  // "1" maximised
   int CurrentVideoSize = 2;     // video size step kept between runs

@@ -130,8 +130,9 @@ void LessonLibrary::DownLoadBook() {
 }
 
 void LessonLibrary::DownLoadNote() {
-  // The notebook sentence's source book comes with the notebook work; until then the
-  // code stays as it is.
+  for (const auto& row : CourseCatalogue::NoteAudioPacks()) {
+    if (row.book == app.state.NoteCurrentBook) app.state.DownLoadNoteIndex = row.code;
+  }
 }
 
 void LessonLibrary::LoadPickNode() {

@@ -193,6 +193,30 @@ TEST(CourseTreeTest, ABadTitleListDoesNotTruncateTheTree) {
   }
 }
 
+// A book without a download code keeps the code of the book before it.
+TEST(CourseTreeTest, DownloadCodesFollowTheBook) {
+  LessonProgram program;
+  program.WriteLesson(kTextbook, 1, LessonOf(1));
+  program.Start();
+  SharedState& s = program.state();
+  s.NodeIndex = kTextbookNode + 2;
+  program.app().library.SelectBookFromNode();
+  EXPECT_EQ(s.DownLoadIndex, "rumen1");
+  s.NodeIndex = kSpokenNode + 1;
+  program.app().library.SelectBookFromNode();
+  EXPECT_EQ(s.DownLoadIndex, "kouyu");
+  s.NodeIndex = kSelfBuilt1Node + 1;
+  program.app().library.SelectBookFromNode();
+  EXPECT_EQ(s.DownLoadIndex, "kouyu");
+
+  s.NoteCurrentBook = kTextbook;
+  program.app().library.DownLoadNote();
+  EXPECT_EQ(s.DownLoadNoteIndex, "rumen1");
+  s.NoteCurrentBook = kSelfBuilt1;
+  program.app().library.DownLoadNote();
+  EXPECT_EQ(s.DownLoadNoteIndex, "rumen1");
+}
+
 TEST(CourseTreeTest, MovingOverTheTreeResetsTheHoverCounts) {
   LessonProgram program;
   program.WriteLesson(kTextbook, 1, LessonOf(1));
