@@ -16,7 +16,7 @@ namespace sundrel {
 
 namespace {
 
-// Fonts and their measures by specification: a lesson's thousands of elements share a handful.
+// Fonts and their measures, kept once per font: a lesson's thousands of elements share a handful.
 struct MeasuredFont {
   FontSpec spec;
   QFont font;
