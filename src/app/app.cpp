@@ -9,6 +9,8 @@ App::App(const QString& programFolder, Platform& platform_)
       Form1([this] { return std::make_unique<sundrel::Form1>(*this); }),
       Form2([this] { return std::make_unique<sundrel::Form2>(*this); }),
       Form4([this] { return std::make_unique<sundrel::Form4>(*this); }),
+      Form8([this] { return std::make_unique<sundrel::Form8>(*this); }),
+      Form15([this] { return std::make_unique<sundrel::Form15>(*this); }),
       startUp(*this),
       library(*this),
       presentation(*this),

@@ -29,6 +29,8 @@
 #include "window/form1.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
+#include "authoring/form8.h"
+#include "media/form15.h"
 
 namespace sundrel {
 
@@ -51,6 +53,8 @@ class App {
   FormHost<sundrel::Form1> Form1;
   FormHost<sundrel::Form2> Form2;
   FormHost<sundrel::Form4> Form4;
+  FormHost<sundrel::Form8> Form8;    // add-sentence dialog of the self-built books
+  FormHost<sundrel::Form15> Form15;  // caption bar over the video
 
   // Subsystems.
   StartUp startUp;              // start-up, shared state and the settings file

@@ -54,6 +54,23 @@ struct SharedState {
   // ---- Screen
   int DPI = 0;
   float DpiRatio = 1.0f;
+
+  // ---- Lesson loading (added)
+  bool CurrentKeyMode = false;  // the key-sentence view reloads from the text it was given
+  QString LastSen;              // source of the notebook sentence whose recording is open
+  QString NoteCurrentBook;      // source book of the current notebook sentence
+  int ClickMode = 1;            // text-recall cover: 1 Chinese, 2 English, 3 both
+  QString WindowsMode = QStringLiteral("0");  // "1" maximised
+  int CurrentVideoSize = 2;     // video size step kept between runs
+  int VideoSizeIndex = 1;       // video size step of the open lesson, 1 to 4
+  qint32 SenColor = 10551295;   // key-sentence highlight, RGB(255, 255, 160)
+  qint32 WordColor = 255;       // new-word colour, RGB(255, 0, 0)
+  QString TM18 = QStringLiteral("0");  // "1" once the missing-recording notice was shown
+  QString TM25 = QStringLiteral("1");  // key-sentence highlighting, "0" off
+  int SpellBoxLetterCount = 0;  // letters shown in the word-browse spelling box
+  int LastHoverWordRow = 0;     // new-word list row last read aloud on hover
+  int FullTextHoverCount = 0;   // mouse moves over the full-text page since the tree's last
+  int TextPanelHoverCount = 0;  // mouse moves over the lesson-text panels since the tree's last
 };
 
 }  // namespace sundrel

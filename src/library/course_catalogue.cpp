@@ -37,6 +37,18 @@ const QString& CourseCatalogue::FilmCourseList() {
   return list;
 }
 
+const QString& CourseCatalogue::SharedVideoPrefix() {
+  static const QString prefix;
+  return prefix;
+}
+
+const QString& CourseCatalogue::MixedVideoBook() {
+  static const QString book;
+  return book;
+}
+
+int CourseCatalogue::MixedVideoBound() { return 0; }
+
 const QString& CourseCatalogue::DefaultBook() {
   static const QString book = "入门英语第一册";
   return book;

@@ -41,6 +41,12 @@ class CourseCatalogue {
   // Film courses (searched as a substring list), each enclosed in "$".
   static const QString& FilmCourseList();
 
+  // The name prefix of a series whose lessons share one video per three lessons (none: empty).
+  static const QString& SharedVideoPrefix();
+  // The book whose even-numbered lessons below MixedVideoBound are videos (none: empty).
+  static const QString& MixedVideoBook();
+  static int MixedVideoBound();
+
   // The book that opens when the saved lesson cannot be found.
   static const QString& DefaultBook();
 

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "library/course_catalogue.h"
+#include "library/lesson_file.h"
 #include "library/lesson_library.h"
 
 namespace sundrel {
@@ -13,37 +14,27 @@ constexpr int kCategoryImage = 3;
 constexpr int kBookImage = 1;
 constexpr int kLessonImage = 2;
 
+// The notebook book always has ten notebooks and each self-built book 100 lessons: the program
+// addresses them as root + n and book + n.
+constexpr int kNotebooks = 10;
+constexpr int kSelfBuiltLessons = 100;
+
 const QString kNoteBook = QStringLiteral("我的笔记本");
 const QString kSelfBuiltRoot = QStringLiteral("自建课本");
 
-// The titles of a lesson title list "^t1^t2^...^": nullopt when it is empty, a lone
-// "^", or does not end with "^".
-std::optional<QStringList> ParseTitleList(const QString& text) {
-  if (text.size() < 2 || !text.endsWith(u'^')) return std::nullopt;
-  QStringList titles;
-  qsizetype p = 0;  // the opening "^" is taken as such and not looked at
-  while (p < text.size() - 1) {
-    const qsizetype q = text.indexOf(u'^', p + 1);
-    if (q < 0) return std::nullopt;
-    titles << text.mid(p + 1, q - p - 1);
-    p = q;
-  }
-  return titles;
-}
-
 }  // namespace
 
-bool LessonLibrary::AddLessonNodes() {
+bool LessonLibrary::AddLessonNodes(int bookNode) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  const auto path = DataRoot::Under(app.data.Folder(), {"SETTING", "BookList", s.BookName + ".dat"});
-  if (!path || !form.BookListRichTextBox->LoadFile(*path)) return false;
+  TreeView& tree = *form.TreeView1;
+  if (bookNode == 0) bookNode = tree.NodeIndex(s.BookName);
+  const auto path = app.data.Under({"SETTING", "BookList", s.BookName + ".dat"});
+  if (bookNode == 0 || !path || !form.BookListRichTextBox->LoadFile(*path)) return false;
   s.BookListData = form.BookListRichTextBox->Text();
-  const auto titles = ParseTitleList(s.BookListData);
+  const auto titles = lesson::ParseTitleList(s.BookListData);
   if (!titles) return false;
-  for (const QString& title : *titles) {
-    if (form.TreeView1->Add(s.BookName, QString(), title, kLessonImage) == 0) return false;
-  }
+  for (const QString& title : *titles) tree.AddUnder(bookNode, QString(), title, kLessonImage);
   return true;
 }
 
@@ -51,37 +42,45 @@ bool LessonLibrary::dmn() {
   auto& s = app.state;
   TreeView& tree = *app.Form1->TreeView1;
 
-  // A node is added under its parent's key; a failure (a duplicate key) ends the build.
-  auto addBook = [&](const QString& parentKey, const QString& name, int image) {
-    if (tree.Add(parentKey, name, name, image) == 0) return false;
-    s.BookName = name;
-    return AddLessonNodes();
+  // A node goes under its parent's number with its key; a key the tree holds already (two books of
+  // one name) is left off rather than ending the build, so every later book still appears.
+  auto add = [&](int parent, const QString& key, const QString& text, int image) {
+    const int node = tree.AddUnder(parent, key, text, image);
+    return node != 0 ? node : tree.AddUnder(parent, QString(), text, image);
   };
-  std::function<bool(const QString&, const CatalogueEntry&)> addEntry =
-      [&](const QString& parentKey, const CatalogueEntry& entry) {
-        if (entry.kind == CatalogueEntry::Kind::Book) return addBook(parentKey, entry.key, kBookImage);
-        if (tree.Add(parentKey, entry.key, entry.caption, kBookImage) == 0) return false;
-        for (const auto& child : entry.entries) {
-          if (!addEntry(entry.key, child)) return false;
-        }
-        return true;
-      };
+  // A book whose title list cannot be read gets no lessons; the notebook book and the self-built
+  // books get their fixed number of untitled lessons instead, so that their addresses hold.
+  auto addBook = [&](int parent, const QString& name, int fixedLessons) {
+    const int book = add(parent, name, name, kBookImage);
+    s.BookName = name;
+    if (!AddLessonNodes(book)) {
+      for (int n = 1; n <= fixedLessons; ++n) tree.AddUnder(book, QString(), QString(), kLessonImage);
+    }
+  };
+  std::function<void(int, const CatalogueEntry&)> addEntry = [&](int parent, const CatalogueEntry& entry) {
+    if (entry.kind == CatalogueEntry::Kind::Book) {
+      addBook(parent, entry.key, 0);
+      return;
+    }
+    const int group = add(parent, entry.key, entry.caption, kBookImage);
+    for (const auto& child : entry.entries) addEntry(group, child);
+  };
 
   for (const auto& category : CourseCatalogue::Categories()) {
-    if (tree.Add(QString(), category.caption, category.caption, kCategoryImage) == 0) return false;
-    for (const auto& entry : category.entries) {
-      if (!addEntry(category.caption, entry)) return false;
-    }
+    const int root = add(0, category.caption, category.caption, kCategoryImage);
+    for (const auto& entry : category.entries) addEntry(root, entry);
   }
 
-  if (tree.Add(QString(), kNoteBook, kNoteBook, kCategoryImage) == 0) return false;
+  // The notebook root is a root and a book at once.
+  const int noteRoot = add(0, kNoteBook, kNoteBook, kCategoryImage);
   s.BookName = kNoteBook;
-  if (!AddLessonNodes()) return false;
-
-  if (tree.Add(QString(), kSelfBuiltRoot, kSelfBuiltRoot, kCategoryImage) == 0) return false;
-  for (const QString& book : {s.NewBook1, s.NewBook2, s.NewBook3}) {
-    if (!addBook(kSelfBuiltRoot, book, kBookImage)) return false;
+  if (!AddLessonNodes(noteRoot)) {
+    for (int n = 1; n <= kNotebooks; ++n) tree.AddUnder(noteRoot, QString(), QString(), kLessonImage);
   }
+
+  const int selfBuiltRoot = add(0, kSelfBuiltRoot, kSelfBuiltRoot, kCategoryImage);
+  for (const QString& book : {s.NewBook1, s.NewBook2, s.NewBook3})
+    addBook(selfBuiltRoot, book, kSelfBuiltLessons);
 
   // Roots open; so is a sub-group whose caption equals a category caption.
   QStringList openCaptions{kNoteBook, kSelfBuiltRoot};
@@ -98,8 +97,8 @@ bool LessonLibrary::IsBookNode(int node) const {
   const auto& s = app.state;
   TreeView& tree = *app.Form1.IfLoaded()->TreeView1;
   if (node < 1 || node > tree.NodeCount()) return false;
-  const QString known = CourseCatalogue::KnownBookList() + "$" + s.NewBook1 + "$" + s.NewBook2 + "$" +
-                        s.NewBook3 + "$";
+  const QString known =
+      CourseCatalogue::KnownBookList() + "$" + s.NewBook1 + "$" + s.NewBook2 + "$" + s.NewBook3 + "$";
   return known.contains("$" + tree.Nodes(node).Text() + "$");
 }
 
@@ -107,9 +106,9 @@ void LessonLibrary::SelectBookFromNode() {
   auto& s = app.state;
   TreeView& tree = *app.Form1->TreeView1;
   if (s.NodeIndex < 1 || s.NodeIndex > tree.NodeCount()) return;
-  // A leaf under a book node is a lesson of that book; otherwise the node must be a book
-  // itself. Using the tree's structure rather than the node texts keeps a lesson titled
-  // like a book, or an untitled lesson, addressed to its own book.
+  // A leaf under a book node is a lesson of that book; otherwise the node must be a book itself.
+  // Using the tree's structure rather than the node texts keeps a lesson titled like a book, or an
+  // untitled lesson, addressed to its own book.
   int book = s.NodeIndex;
   int lesson = 0;
   const int parent = tree.Nodes(s.NodeIndex).Parent();
@@ -131,8 +130,9 @@ void LessonLibrary::DownLoadBook() {
 }
 
 void LessonLibrary::DownLoadNote() {
-  // The notebook sentence's source book comes with the notebook work; until then the
-  // code stays as it is.
+  for (const auto& row : CourseCatalogue::NoteAudioPacks()) {
+    if (row.book == app.state.NoteCurrentBook) app.state.DownLoadNoteIndex = row.code;
+  }
 }
 
 void LessonLibrary::LoadPickNode() {
@@ -166,10 +166,46 @@ void LessonLibrary::TreeView1_NodeClick(int node) {
   if (node >= 1 && node <= tree.NodeCount() && tree.Nodes(node).Children() == 0) {
     s.NodeIndex = node;
     SelectBookFromNode();
+    if (s.CurrentBook == kNoteBook) {
+      // A notebook always opens with all its sentences.
+      auto& menus = app.Form2.Get();
+      menus.SetKeySen->SetEnabled(true);
+      for (int i = 0; i <= 2; ++i) menus.ymk(i).SetEnabled(true);
+      menus.SetSenColor->SetEnabled(true);
+      menus.WordSetSen->SetEnabled(true);
+      menus.WebListWord(3).SetEnabled(true);
+      s.ShowLessonMode = 0;
+      menus.ShowTextMode(0).SetChecked(true);
+      menus.ShowTextMode(1).SetChecked(false);
+      menus.ShowKeySen->SetEnabled(true);
+    }
     s.SavedSenIndex = 1;
     LoadData();
+    app.modes.SetFocusTimer.setEnabled(true);
+    if (s.ModeIndex == 9 || (s.ModeIndex == 6 && app.Form2->RecordModeReadSet(0).Checked())) {
+      app.modes.Timer11.setEnabled(true);
+    }
   }
   s.NoteReadSen = true;
+}
+
+void LessonLibrary::TreeView1_MouseMove() {
+  auto& s = app.state;
+  s.FullTextHoverCount = 0;
+  s.TextPanelHoverCount = 0;
+  const int mode = s.ModeIndex;
+  if (mode != 4 && mode != 6 && mode != 7 && mode != 9 && mode != 11) app.Form1->TreeView1->SetFocus();
+}
+
+void LessonLibrary::TreeColor() {
+  auto& form = app.Form1.Get();
+  TreeView& tree = *form.TreeView1;
+  const qint32 back = form.AllWordTextPicture->BackColor();
+  for (int i = 1; i <= tree.NodeCount(); ++i) {
+    tree.Nodes(i).SetBackColor(back);
+    tree.Nodes(i).SetForeColor(RGB(0, 0, 0));
+  }
+  tree.SetBackColor(back);
 }
 
 }  // namespace sundrel

@@ -50,6 +50,49 @@ std::optional<QString> ReadLessonFile(const QString& path) { return ReadDocument
 
 bool SaveLessonFile(const QString& path, const QString& lessonText) { return SaveDocumentRtf(path, lessonText); }
 
+QString NormalisedLessonText(QString text) {
+  text.replace(QStringLiteral("^？^"), QStringLiteral("^?^"));
+  text.replace(QStringLiteral("^。^"), QStringLiteral("^.^"));
+  text.replace(QStringLiteral("￥"), QStringLiteral("＄"));
+  text.replace(QStringLiteral("^   ^"), QStringLiteral("^, ^"));
+  return text;
+}
+
+QString CompletedRecord(const QString& record) {
+  static const QString kRun(7, kFieldSeparator);
+  static const QString kCompletion(13, kFieldSeparator);
+  // A record with all seventeen fields is complete even without an empty run (a passed sentence
+  // with a speaker and a score): appending there would push its key mark "@#" off the end.
+  if (record.contains(kRun) || record.count(kFieldSeparator) >= 16) return record;
+  return record + kCompletion;
+}
+
+// ---- LessonTitleList and ResultsFile --------------------------------------
+
+std::optional<QStringList> ParseTitleList(const QString& text) {
+  if (text.size() < 2 || !text.endsWith(kPieceSeparator)) return std::nullopt;
+  QStringList titles;
+  qsizetype p = 0;
+  while (p < text.size() - 1) {
+    const qsizetype q = text.indexOf(kPieceSeparator, p + 1);
+    titles << text.mid(p + 1, q - p - 1);  // q exists: the text ends with "^"
+    p = q;
+  }
+  return titles;
+}
+
+QStringList ResultsEntries(const QString& text) {
+  QStringList entries;
+  qsizetype p = 0;
+  for (;;) {
+    const qsizetype q = text.indexOf(kPieceSeparator, p + 1);
+    if (q < 0) break;
+    entries << text.mid(p + 1, q - p - 1);
+    p = q;
+  }
+  return entries;
+}
+
 // ---- SentenceRecord -------------------------------------------------------
 
 std::vector<qsizetype> SeparatorPositions(QStringView record, int n) {

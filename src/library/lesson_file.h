@@ -67,6 +67,25 @@ std::optional<QString> ReadLessonFile(const QString& path);
 // `lessonText`. False when nothing was written.
 bool SaveLessonFile(const QString& path, const QString& lessonText);
 
+// The load-time clean-up of a lesson text, in this order: "^？^" to "^?^", "^。^" to "^.^",
+// "￥" to "＄" and a separator of three blanks "^   ^" to "^, ^".
+QString NormalisedLessonText(QString text);
+
+// A record as the loader places it: one that holds no run of seven "#" and lacks some of its
+// seventeen fields (fewer than sixteen "#") gets thirteen "#" appended, so that fields 5 to 17 of
+// records from older files exist.
+QString CompletedRecord(const QString& record);
+
+// ---- LessonTitleList and ResultsFile --------------------------------------
+
+// The titles of a lesson title list "^t1^t2^...^": nullopt when the text is empty, a lone "^", or
+// does not end with "^" (the first character is taken for the opening "^" and not looked at).
+std::optional<QStringList> ParseTitleList(const QString& text);
+
+// The entries of a results file: one leading character, then entries each ended by "^". Text after
+// the last "^" is no entry.
+QStringList ResultsEntries(const QString& text);
+
 // ---- SentenceRecord -------------------------------------------------------
 
 // p1..pn: the 1-based positions of the first n "#" of the record, each found by

@@ -1,6 +1,6 @@
 #pragma once
-// The course library: the course tree of books and lessons, opening a lesson from its
-// file into sentence records, and writing it back.
+// The course library: the course tree of books and lessons, opening a lesson from its file into
+// sentence records and the controls of every page, and writing it back.
 
 #include <QString>
 
@@ -13,13 +13,11 @@ class LessonLibrary {
   explicit LessonLibrary(App& app) : app(app) {}
 
   // ---- Course tree
-  // Builds the whole tree once at start; a title list that cannot be read ends the
-  // building there, as the original does, so later nodes keep their numbers only when
-  // every earlier list is sound.
+  // Builds the whole tree once at start: the catalogue, the notebook book, the self-built books.
   void bkw();
-  // Adds the lesson nodes of `BookName` from its title list; false when the list is
-  // missing or malformed (no node is added then).
-  bool AddLessonNodes();
+  // Adds the lesson nodes of `BookName` from its title list under `bookNode` (0: the node keyed
+  // `BookName`); false when the list is missing, unreadable or malformed (no node is added then).
+  bool AddLessonNodes(int bookNode = 0);
   // `CurrentBook` and `LessonIndex` from `NodeIndex` and the tree's structure.
   void SelectBookFromNode();
   void DownLoadBook();
@@ -27,30 +25,68 @@ class LessonLibrary {
   void LoadPickNode();
   void LoadNoteNode();
   void TreeView1_NodeClick(int node);
+  void TreeView1_MouseMove();
+  void TreeColor();
 
-  // True when the tree node is a book node: a catalogue book, the notebook book or one
-  // of the three self-built books.
+  // True when the tree node is a book node: a catalogue book, the notebook book or one of the
+  // three self-built books.
   bool IsBookNode(int node) const;
 
   // ---- Lesson files
+  // Loads the lesson of `CurrentBook`, `LessonIndex` and `NodeIndex` (runs the loader, twice with
+  // the key-sentence view on).
   void LoadData();
   void msx();
-  void SaveData();
+  // Writes the open lesson back to its file; false when nothing was written (no lesson loaded, the
+  // selected node is not the loaded lesson's, or the file could not be replaced).
+  bool SaveData();
+  // The loaded sentence with the most pieces, over every sentence element created so far.
+  void GetLonggestSen();
 
   // The lesson file of a book and lesson, or empty when the names cannot form a path.
   QString LessonPath(const QString& book, int lessonIndex) const;
 
+  // ---- Lesson navigation
+  // Enables the word panels' next-lesson commands at the lesson's end (comes with navigation).
+  void SetCurrentNext() {}
+
+  // ---- Lesson-audio download
+  // Opens the download window for the lesson's missing recording. The window comes later: until
+  // then nothing is downloaded.
+  void OpenDownLoadForm() {}
+
   int NoteRootNode() const { return NoteRootNode_; }
 
+  // The lesson text after the load-time clean-up, and as read from the file.
+  QString LessonText;
+  QString FullLessonText;
+  int LessonTextLength = 0;
   // The lesson last found on disk, put back when a chosen lesson's file is missing.
   QString LoadedBook;
   int LoadedLessonIndex = 0;
   int LoadedNodeIndex = 0;
-  QString LessonText;
-  QString FullLessonText;
+  // Width (twips) at which a Chinese line of the full-text page wraps.
+  float ChineseWrapWidth = 0;
+  // The lesson-end test of continuous play: played through once the position minus
+  // LessonSpanStart exceeds LessonEndSpan (engine units).
+  double LessonEndSpan = 0;
+  double LessonSpanStart = 0;
+  // The widest speaker label of the lesson (twips).
+  float CharLabelMaxWidth = 0;
+  // The loaded sentence with the most "^" in its English field, and that number.
+  int LongestSenIndex = 0;
+  int LongestSenLabels = 0;
 
  private:
   bool dmn();
+  // The loader's stages, in order.
+  void ShowMissingLesson();
+  void OpenRecording();
+  void ReadResultsFile();
+  void BuildLessonPage();
+  void BuildSentence(int i, const QString& record, int& k);
+  void ClosingSteps();
+
   App& app;
   int NoteRootNode_ = 0;
 };

@@ -1,62 +1,218 @@
-// Opening a lesson: its file is read into one record per sentence, held in the hidden
-// sentence labels while the lesson is open, and the current sentence is shown.
+// Opening a lesson: its file is read and cleaned, the recording is chosen and opened, the book's
+// results file is read, the sentences and new words are counted, and then the pages are built
+// (lesson_page.cpp) and the window brought in line (lesson_loader_closing.cpp). Saving writes the
+// records back.
+
+#include <QFileInfo>
 
 #include "app/app.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
+#include "library/recording_choice.h"
+#include "platform/dialogs.h"
 #include "platform/values.h"
 
 namespace sundrel {
+
+namespace {
+
+const QString kNoteBook = QStringLiteral("我的笔记本");
+const QString kSelfBuilt = QStringLiteral("自建");
+
+const QString kEmptyNotebookMessage = QStringLiteral(
+    "当前笔记本中没有内容，请在“全文浏览”界面右键点击需要导入的句子，在弹出的查词窗口中点击文本图标并选择"
+    "“将当前句导入笔记本”（快捷键：Shift+鼠标点击句子）。");
+const QString kEmptySelfBuiltMessage = QStringLiteral(
+    "当前“自建课本”中没有内容，请在弹出的窗口中输入英文和中文句子（可以从网页或文档中复制并粘贴），然后点击确定"
+    "按钮。");
+const QString kDownloadNotice = QStringLiteral(
+    "注意：软件需要自动下载当前课程必需的MP3语音文件，如果有安全软件出现提示，请允许本软件进行下载，否则课文将无法"
+    "朗读。\r\n如果不能下载或朗读，请将软件关闭后重新运行，或点击右上角“更多”-“下载离线语音包”。");
+const QString kNoticeTitle = QStringLiteral("提示");
+
+}  // namespace
 
 QString LessonLibrary::LessonPath(const QString& book, int lessonIndex) const {
   return lesson::LessonFilePath(app.data, book, lessonIndex).value_or(QString());
 }
 
-void LessonLibrary::LoadData() { msx(); }
+void LessonLibrary::LoadData() {
+  msx();
+  if (app.state.ShowLessonMode == 1) app.fullText.ShowKeySen();
+}
 
 void LessonLibrary::msx() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
+  const float r = s.DpiRatio;
 
+  // 1. The offline-pack item of the More menu.
+  app.Form4->DownLoadLesson->SetVisible(false);
+
+  // 2. A self-built lesson is the one the add-sentence and timing dialogs work on.
+  if (s.CurrentBook.contains(kSelfBuilt)) {
+    s.PickBook = s.CurrentBook;
+    s.PickIndex = s.LessonIndex;
+  }
+
+  // 3. Resets that hold also when the lesson file turns out to be missing.
+  s.LastSen = QString();
+  CharLabelMaxWidth = 0;
+  form.Picture7(16).SetVisible(false);
+  DrawnLabel& tokenTemplate = form.AllWordTextLabel(0);
+  tokenTemplate.SetBackStyle(1);
+  tokenTemplate.SetBackColor(s.TM25 != "0" ? s.SenColor : form.AllWordTextPicture->BackColor());
+  tokenTemplate.SetBackStyle(0);
+  form.VideoReadCommand->SetVisible(false);
+  form.VideoPauseCommand->SetVisible(true);
+
+  // 4. The lesson file. One that cannot be read counts as missing, so that the previous lesson's
+  // text is never shown under the new lesson's name nor saved into its file.
   const QString path = LessonPath(s.CurrentBook, s.LessonIndex);
-  const auto text = path.isEmpty() ? std::nullopt : lesson::ReadLessonFile(path);
+  std::optional<QString> text;
+  if (s.CurrentKeyMode) {
+    if (!path.isEmpty() && QFileInfo(path).isFile()) text = LessonText;
+  } else if (!path.isEmpty()) {
+    text = lesson::ReadLessonFile(path);
+  }
   if (!text) {
-    // The lesson stays as it was; the tree shows the lesson that is open.
-    s.NodeIndex = LoadedNodeIndex;
-    s.LessonIndex = LoadedLessonIndex;
-    s.CurrentBook = LoadedBook;
-    if (s.NodeIndex > 0) form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
+    ShowMissingLesson();
+    ClosingSteps();
     return;
   }
+
+  // 5. Remember the lesson; both text pages go back to their top.
   LoadedNodeIndex = s.NodeIndex;
   LoadedLessonIndex = s.LessonIndex;
   LoadedBook = s.CurrentBook;
-  FullLessonText = *text;
-  LessonText = *text;
+  form.MoveImage->SetTop(255 * r);
+  form.MainPicture->Move(0, 0, form.TextPicture->Width() - 300 * r, form.MainPicture->Height());
+  form.AllWordMainPicture->Move(0, 0, form.AllWordTextPicture->Width() - 300 * r,
+                                form.AllWordMainPicture->Height());
+  form.AllWordMoveImage->SetTop(255 * r);
+  ChineseWrapWidth = form.MainPicture->Width() - form.EnglishTextLabel(0).Left() - 60 * r;
 
-  if (s.NodeIndex > 0) form.Label1(7).SetCaption(form.TreeView1->Nodes(s.NodeIndex).Text());
-
-  const QStringList records = lesson::SplitRecords(LessonText);
-  form.SenCountLabel->SetCaption(NumberText(records.size()));
-  for (int i = 1; i <= form.BasicLabel.UBound(); ++i) form.BasicLabel(i).SetCaption(QString());
-  for (int i = 1; i <= records.size(); ++i) {
-    form.BasicLabel.Load(i);
-    form.BasicLabel(i).SetCaption(records[i - 1]);
+  // 6. Reading (the key-sentence view keeps the text it was given).
+  if (!s.CurrentKeyMode) {
+    form.LessonRichTextBox->SetText(*text);
+    LessonText = *text;
+    FullLessonText = LessonText;
   }
-  s.AllSenCount = static_cast<int>(records.size());
-  s.f = s.AllSenCount == 0 ? 0 : std::clamp(s.SavedSenIndex, 1, s.AllSenCount);
-  app.presentation.ShowCurrentSen();
+
+  // 7. The load-time clean-up; the file keeps its text until the lesson is next saved.
+  LessonText = lesson::NormalisedLessonText(LessonText);
+
+  // 8. The current notebook, which the notebook actions work on.
+  const auto notebook = lesson::LessonFilePath(app.data, kNoteBook, s.NoteBookIndex);
+  if (!notebook || !form.RichTextBox1->LoadFile(*notebook)) form.RichTextBox1->SetText(QStringLiteral("*"));
+
+  // 9. The recording.
+  app.media.VoiceSet();
+  OpenRecording();
+
+  // 10. The lesson title on the four panels that show it.
+  form.WriteCountLabel->SetCaption(QStringLiteral("0"));
+  const QString title = form.TreeView1->Nodes(s.NodeIndex).Text();
+  for (int label : {13, 7, 1, 45}) form.Label1(label).SetCaption(title);
+
+  // 11. The book's results file.
+  ReadResultsFile();
+
+  // 12. Sentences and new words.
+  LessonTextLength = static_cast<int>(LessonText.size());
+  form.SenCountLabel->SetCaption(NumberText(lesson::SentenceCount(LessonText)));
+  form.WordCountLabel->SetCaption(NumberText(lesson::NewWordCount(LessonText)));
+
+  // 13. The pages, the current sentence and the study mode; 14. the closing steps.
+  BuildLessonPage();
+  ClosingSteps();
 }
 
-void LessonLibrary::SaveData() {
+void LessonLibrary::ShowMissingLesson() {
+  auto& s = app.state;
+  if (s.CurrentBook == kNoteBook) {
+    MsgBox(kEmptyNotebookMessage, vbInformation, kNoticeTitle);
+  } else if (s.CurrentBook.contains(kSelfBuilt)) {
+    MsgBox(kEmptySelfBuiltMessage, vbInformation, kNoticeTitle);
+    auto& dialog = app.Form8.Get();
+    dialog.Show(app.Form1.Get());
+    dialog.Combo1->SetListIndex(s.PickIndex - 1);
+    dialog.Combo2->SetText(s.PickBook);
+    dialog.Timer1.setEnabled(false);
+    dialog.Timer1.setEnabled(true);
+  }
+  // The previous lesson stays in force, and the tree shows it selected.
+  s.NodeIndex = LoadedNodeIndex;
+  s.LessonIndex = LoadedLessonIndex;
+  s.CurrentBook = LoadedBook;
+  if (s.NodeIndex > 0) app.Form1->TreeView1->Nodes(s.NodeIndex).SetSelected(true);
+}
+
+void LessonLibrary::OpenRecording() {
+  auto& s = app.state;
+  const RecordingChoice choice = ChooseRecording(s.CurrentBook, s.LessonIndex, VideoRules::Catalogue());
+  if (choice.kind == RecordingChoice::Kind::Notebook) return;  // each notebook sentence opens its own
+  s.GetCurrentPath = app.data.Under({"Sound", s.CurrentBook, choice.file}).value_or(QString());
+  app.media.VoiceOpen();
+
+  const bool missing = s.GetCurrentPath.isEmpty() || !QFileInfo(s.GetCurrentPath).isFile();
+  if (!missing) return;
+  using Kind = RecordingChoice::Kind;
+  if (choice.kind == Kind::Video || choice.kind == Kind::Mixed) {
+    if (s.LessonIndex > 1) {
+      const QString title = app.Form1->TreeView1->Nodes(s.NodeIndex).Text();
+      MsgBox(
+          QStringLiteral("当前课程“%1 %2”没有安装语音文件，请先安装对应的语音包。").arg(s.CurrentBook, title),
+          vbInformation, kNoticeTitle);
+    }
+  } else if (choice.kind == Kind::Audio && !s.CurrentBook.contains(kSelfBuilt)) {
+    if (s.TM18 == "0") {
+      MsgBox(kDownloadNotice, vbInformation, kNoticeTitle);
+      s.TM18 = QStringLiteral("1");
+    }
+    OpenDownLoadForm();
+  }
+}
+
+void LessonLibrary::ReadResultsFile() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
+  form.List3->Clear();
+  const auto path = app.data.Under({"SETTING", "Results", s.CurrentBook + ".dat"});
+  if (path && form.LessonResultsRichTextBox->LoadFile(*path)) {
+    s.LessonResultsData = form.LessonResultsRichTextBox->Text();
+    for (const QString& entry : lesson::ResultsEntries(s.LessonResultsData)) form.List3->AddItem(entry);
+    form.BookLessonCountLabel->SetCaption(NumberText(form.List3->ListCount()));
+    return;
+  }
+  // Without a results file the book's lessons are counted from the tree, and no results of
+  // another book stay behind.
+  s.LessonResultsData = QString();
+  form.LessonResultsRichTextBox->SetText(QString());
+  TreeView& tree = *form.TreeView1;
+  const int book = s.NodeIndex - s.LessonIndex;
+  form.BookLessonCountLabel->SetCaption(NumberText(book >= 1 ? tree.Nodes(book).Children() : 0));
+}
+
+bool LessonLibrary::SaveData() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  // Only the loaded lesson is written, and only into its own file.
+  if (LoadedNodeIndex < 1 || s.NodeIndex != LoadedNodeIndex) return false;
+  // 1, 2. The records: the shown ones, or every record while the view is filtered.
   QStringList records;
-  for (int i = 1; i <= s.AllSenCount; ++i) records << form.BasicLabel(i).Caption();
+  if (s.ShowLessonMode == 0) {
+    for (int i = 1; i <= s.AllSenCount; ++i) records << form.BasicLabel(i).Caption();
+  } else {
+    for (int i = 1; i <= form.Label2.Count() - 1; ++i) records << form.Label2(i).Caption();
+  }
   LessonText = lesson::JoinRecords(records);
+  // 3. Book and lesson from the selected node.
   SelectBookFromNode();
+  // 4. The file, replaced whole.
+  form.LessonRichTextBox->SetText(LessonText);
   const QString path = LessonPath(s.CurrentBook, s.LessonIndex);
-  if (!path.isEmpty()) lesson::SaveLessonFile(path, LessonText);
+  return !path.isEmpty() && lesson::SaveLessonFile(path, LessonText);
 }
 
 }  // namespace sundrel

@@ -2,16 +2,40 @@
 // Audio playback, speech and recording: the sentence and word players of both engines, the
 // sentence-end watch, the speech voices and the own-voice recorder.
 
+#include <memory>
+
+#include "platform/media/media_player.h"
+#include "platform/timer.h"
+
 namespace sundrel {
 
 class App;
 
 class Playback {
  public:
-  explicit Playback(App& app) : app(app) {}
+  explicit Playback(App& app);
+  ~Playback();
+
+  // The sentence player of the default engine, made on first use.
+  MediaPlayer& SentencePlayer();
+
+  // Switches off every repeat timer (comes with the study modes).
+  void CloseTimer() {}
+  // Opens GetCurrentPath in the sentence player without playing it.
+  void VoiceOpen();
+  // Pauses sentence playback.
+  void VoicePause();
+  // Prepares the engine before a lesson file is opened: automatic start off (volumes come later).
+  void VoiceSet();
+  // Seeks the sentence player to S1.
+  void VoiceSetPosition();
+
+  // The 10 ms sentence-end watch; its handler comes with playback.
+  Timer ReadTimer;
 
  private:
-  [[maybe_unused]] App& app;
+  App& app;
+  std::unique_ptr<MediaPlayer> player_;
 };
 
 }  // namespace sundrel

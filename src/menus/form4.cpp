@@ -2,6 +2,11 @@
 
 namespace sundrel {
 
-Form4::Form4(App& app_) : Form("Form4"), app(app_) {}
+Form4::Form4(App& app_) : Form("Form4"), app(app_) {
+  DownLoadLesson = new MenuItem(this, "DownLoadLesson");
+  DownLoadLesson->SetCaption(QStringLiteral("下载离线语音包"));
+  VideoSize.Add(0, this)->SetCaption(QStringLiteral("放大视频"));
+  VideoSize.Add(1, this)->SetCaption(QStringLiteral("缩小视频"));
+}
 
 }  // namespace sundrel

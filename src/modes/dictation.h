@@ -9,6 +9,9 @@ class Dictation {
  public:
   explicit Dictation(App& app) : app(app) {}
 
+  // Lays out the dictation progress group from its count label (comes with dictation).
+  void PlaceDictationProgress() {}
+
  private:
   [[maybe_unused]] App& app;
 };

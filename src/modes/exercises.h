@@ -9,6 +9,18 @@ class Exercises {
  public:
   explicit Exercises(App& app) : app(app) {}
 
+  // Sets the hint line of the text-recall panel (comes with text recall).
+  void ClickText() {}
+
+  // Covers the Chinese lines of the text-recall rows (comes with text recall).
+  void PointChinese() {}
+
+  // Covers the English lines of the text-recall rows (comes with text recall).
+  void PointEnglish() {}
+
+  // Covers both lines of the text-recall rows (comes with text recall).
+  void PointEnglishChinese() {}
+
  private:
   [[maybe_unused]] App& app;
 };

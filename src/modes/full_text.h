@@ -9,6 +9,15 @@ class FullText {
  public:
   explicit FullText(App& app) : app(app) {}
 
+  // Applies the new-word list study mode (comes with the new-word list).
+  void ListMode() {}
+
+  // Builds the new-word list from the full-text tokens (comes with the new-word list).
+  void LoadWordList() {}
+
+  // Builds the key-sentence view and reloads on it (comes with key sentences).
+  void ShowKeySen() {}
+
  private:
   [[maybe_unused]] App& app;
 };

@@ -65,10 +65,6 @@ void Form1::CreateControls() {
   Label1.Add(235, this)->SetVisible(false);
   Label1.Add(236, this)->SetVisible(false);
 
-  BasicLabel.Add(0, this)->SetVisible(false);
-  EnglishTextLabel.Add(0, this)->SetVisible(false);
-  ChineseTextLabel.Add(0, this)->SetVisible(false);
-
   SenCountLabel = HiddenLabel(this, "SenCountLabel");
   WordCountLabel = HiddenLabel(this, "WordCountLabel");
   WriteCountLabel = HiddenLabel(this, "WriteCountLabel");

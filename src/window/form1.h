@@ -6,11 +6,16 @@
 
 #include "platform/controls/buttons.h"
 #include "platform/controls/control_array.h"
+#include "platform/controls/drawn_array.h"
 #include "platform/controls/form.h"
+#include "platform/controls/image.h"
 #include "platform/controls/image_list.h"
 #include "platform/controls/label.h"
+#include "platform/controls/line.h"
+#include "platform/controls/lists.h"
 #include "platform/controls/picture_box.h"
 #include "platform/controls/rich_text_box.h"
+#include "platform/controls/text_box.h"
 #include "platform/controls/tree_view.h"
 
 namespace sundrel {
@@ -41,11 +46,6 @@ class Form1 : public Form {
 
   // Label array of counters, captions and hidden state; element 0 is the template.
   ControlArray<Label> Label1{"Label1"};
-  // One hidden label per sentence holding its record.
-  ControlArray<Label> BasicLabel{"BasicLabel"};
-  // Per-sentence English and Chinese lines of the text pages.
-  ControlArray<Label> EnglishTextLabel{"EnglishTextLabel"};
-  ControlArray<Label> ChineseTextLabel{"ChineseTextLabel"};
 
   // Counters kept in captions.
   Label* SenCountLabel = nullptr;
@@ -56,6 +56,92 @@ class Form1 : public Form {
   // ---- Start-up, settings and study logs (more members below this line)
 
   // ---- Course library and lesson loading (more members below this line)
+
+  // Per-sentence controls, element i for sentence i (element 0 the template). They are drawn by
+  // their pages, so that a long lesson builds in milliseconds.
+  DrawnArray<DrawnLabel> BasicLabel{"BasicLabel"};  // hidden: the sentence records
+  DrawnArray<DrawnLabel> Label2{"Label2"};          // hidden: every record while the view is filtered
+  // Text-recall page (MainPicture): one row per sentence.
+  DrawnArray<DrawnLabel> EnglishTextLabel{"EnglishTextLabel"};
+  DrawnArray<DrawnTextBox> Text2{"Text2"};
+  DrawnArray<DrawnLabel> ChineseTextLabel{"ChineseTextLabel"};
+  DrawnArray<DrawnLabel> ChinesePointLabel{"ChinesePointLabel"};
+  DrawnArray<DrawnLine> SenLine{"SenLine"};
+  DrawnArray<DrawnImage> HornImage{"HornImage"};
+  // Full-text page (AllWordMainPicture): per-sentence icons and labels, then the tokens: one per
+  // piece of each sentence's English field and one end token per sentence, each with its underline.
+  DrawnArray<DrawnImage> NoteImage{"NoteImage"};
+  DrawnArray<DrawnImage> KeyImage{"KeyImage"};
+  DrawnArray<DrawnLabel> SenNumLabel{"SenNumLabel"};
+  DrawnArray<DrawnImage> AllVoiceImage{"AllVoiceImage"};
+  DrawnArray<DrawnLabel> AllChineseLabel{"AllChineseLabel"};
+  DrawnArray<DrawnLabel> CharLabel{"CharLabel"};
+  DrawnArray<DrawnLabel> AllWordTextLabel{"AllWordTextLabel"};
+  DrawnArray<DrawnLine> AllWordLine{"AllWordLine"};
+  // Segment bar of the video panel.
+  DrawnArray<DrawnLabel> Label3{"Label3"};
+
+  // Per-word labels of the single-sentence panels, grown to the longest sentence seen.
+  ControlArray<Label> SenWordLabel{"SenWordLabel"};
+  ControlArray<Label> RecordWordLabel{"RecordWordLabel"};
+  ControlArray<Label> ClickWordLabel{"ClickWordLabel"};
+  ControlArray<Line> ClickWordLine{"ClickWordLine"};
+  ControlArray<Label> WriteWordLabel{"WriteWordLabel"};
+  ControlArray<Line> WriteWordLine{"WriteWordLine"};
+  ControlArray<Label> CurrentWordSenLabel{"CurrentWordSenLabel"};
+  ControlArray<Line> CurrentWordSenLine{"CurrentWordSenLine"};
+  ControlArray<Label> OrderLabel{"OrderLabel"};
+  ControlArray<Line> OrderLine{"OrderLine"};
+  ControlArray<Label> BackLabel{"BackLabel"};
+  ControlArray<Line> BackLine{"BackLine"};
+  ControlArray<Label> ShowClickLabel{"ShowClickLabel"};
+
+  // The panels the loader fills, hidden until their mode shows them (their own areas lay them out).
+  PictureBox* TextModePicture = nullptr;     // mode 3: text recall
+  PictureBox* TextPicture = nullptr;         // its viewport
+  DrawnPictureBox* MainPicture = nullptr;    // its scrolled page
+  Image* MoveImage = nullptr;                // its scroll thumb
+  PictureBox* AllWordModePicture = nullptr;  // mode 1: full text
+  PictureBox* AllWordTextPicture = nullptr;  // its viewport; its back colour is the page colour
+  DrawnPictureBox* AllWordMainPicture = nullptr;
+  Image* AllWordMoveImage = nullptr;
+  DrawnPictureBox* VideoModePicture = nullptr;  // mode 5
+  PictureBox* Picture8 = nullptr;               // its video area
+  PictureBox* Picture4 = nullptr;               // its control bar
+  CommandButton* VideoReadCommand = nullptr;
+  CommandButton* VideoPauseCommand = nullptr;
+  PictureBox* VoiceModePicture = nullptr;        // mode 6: word browsing
+  PictureBox* ClickWordModePicture = nullptr;    // mode 8: sentence identification
+  PictureBox* WriteWordModePicture = nullptr;    // mode 4: dictation test
+  PictureBox* WriteModePicture = nullptr;        // mode 7: free spelling
+  PictureBox* CurrentWordModePicture = nullptr;  // mode 9: sentence fill-in
+  PictureBox* OrderModePicture = nullptr;        // mode 10: word ordering
+  PictureBox* BackModePicture = nullptr;         // mode 11: reverse dictation
+  PictureBox* Picture13 = nullptr;               // backup engine's video frame
+
+  // Sentence stepping buttons of the panels, enabled and disabled at the lesson's ends.
+  CommandButton* SenBackCommand = nullptr;
+  CommandButton* SenNextCommand = nullptr;
+  CommandButton* WordBackCommand = nullptr;
+  CommandButton* WordNextCommand = nullptr;
+  CommandButton* WriteSenBackCommand = nullptr;
+  CommandButton* WriteSenNextCommand = nullptr;
+  ControlArray<CommandButton> WriteCommand{"WriteCommand"};
+
+  // Typing boxes the loader empties.
+  TextBox* WriteText = nullptr;
+  ControlArray<TextBox> Text1{"Text1"};
+
+  // Bubbles and groups: 16 the full-text tip, 27 the dictation progress group, 55 the ordering score.
+  ControlArray<PictureBox> Picture7{"Picture7"};
+  PictureBox* ProgressPicture = nullptr;  // the progress bar of the dictation progress group
+  PictureBox* WidthPicture = nullptr;     // its fill
+  Image* ProgressImage = nullptr;
+  ControlArray<Image> IconImage{"IconImage"};
+  OptionButton* Option3 = nullptr;  // "备用引擎": selected while the backup playback engine is in use
+
+  // One item per entry of the open book's results file.
+  ListBox* List3 = nullptr;
 
   // ---- Current-sentence presentation (more members below this line)
 

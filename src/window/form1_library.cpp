@@ -1,9 +1,249 @@
-// The main window's design: course tree, lesson loading and the per-sentence controls.
+// The main window's design: the course tree's events, the per-sentence controls of the text pages,
+// the per-word label templates of the single-sentence panels, and the panels, buttons and groups
+// that the lesson loader fills. Places are design values in twips at 96 pixels per inch.
 
+#include "app/app.h"
 #include "window/form1.h"
 
 namespace sundrel {
 
-void Form1::CreateLibraryControls() {}
+namespace {
+
+constexpr qint32 kPageColor = RGB(255, 255, 255);
+constexpr qint32 kUnderlineColor = RGB(192, 192, 192);
+
+const FontSpec kEnglishFont{QStringLiteral("Times New Roman"), 14.25f};
+const FontSpec kChineseFont{QStringLiteral("新宋体"), 10.5f};
+const FontSpec kSentenceWordFont{QStringLiteral("Arial"), 18.0f};
+
+PictureBox* Panel(QWidget* container, const QString& name, float left, float top, float width, float height,
+                  bool visible = false) {
+  auto* panel = new PictureBox(container, name);
+  panel->Move(left, top, width, height);
+  panel->SetBackColor(kPageColor);
+  panel->SetVisible(visible);
+  return panel;
+}
+
+DrawnPictureBox* Page(QWidget* container, const QString& name, float left, float top, float width,
+                      float height) {
+  auto* page = new DrawnPictureBox(container, name);
+  page->Move(left, top, width, height);
+  page->SetBackColor(kPageColor);
+  return page;
+}
+
+Image* Thumb(QWidget* container, const QString& name) {
+  auto* thumb = new Image(container, name);
+  thumb->Move(8610, 255, 240, 555);
+  thumb->SetStretch(true);
+  return thumb;
+}
+
+CommandButton* Button(QWidget* container, const QString& name, const QString& caption, float left,
+                      float top) {
+  auto* button = new CommandButton(container, name);
+  button->Move(left, top, 1290, 360);
+  button->SetCaption(caption);
+  return button;
+}
+
+void TitleLabel(Label* label, float left, float top) {
+  label->Move(left, top, 6000, 300);
+  label->SetBackStyle(0);
+  label->SetFont(FontSpec{QStringLiteral("微软雅黑"), 10.5f});
+}
+
+template <typename T>
+T* Hidden(T* element) {
+  element->SetVisible(false);
+  return element;
+}
+
+// A per-word label template and, where the panel underlines its words, the line template.
+void WordTemplate(ControlArray<Label>& labels, PictureBox* panel, const FontSpec& font) {
+  Label* label = Hidden(labels.Add(0, panel));
+  label->Move(135, 675, 180, 360);
+  label->SetBackStyle(0);
+  label->SetAutoSize(true);
+  label->SetFont(font);
+}
+
+void UnderlineTemplate(ControlArray<Line>& lines, PictureBox* panel) {
+  Line* line = Hidden(lines.Add(0, panel));
+  line->SetX1(135);
+  line->SetY1(1035);
+  line->SetX2(315);
+  line->SetY2(1035);
+}
+
+}  // namespace
+
+void Form1::CreateLibraryControls() {
+  // Hidden record holders.
+  Hidden(BasicLabel.Add(0, this))->SetAutoSize(false);
+  Hidden(Label2.Add(0, this))->SetAutoSize(false);
+  List3 = Hidden(new ListBox(this, "List3"));
+  Option3 = Hidden(new OptionButton(this, "Option3"));
+  Option3->SetCaption(QStringLiteral("备用引擎"));
+
+  // Text-recall panel (mode 3): the viewport, its page of rows and the scroll thumb.
+  TextModePicture = Panel(this, "TextModePicture", 3030, 1020, 9045, 7065);
+  TitleLabel(Label1.Add(13, TextModePicture), 390, 60);
+  TextPicture = Panel(TextModePicture, "TextPicture", 60, 360, 8865, 6210, true);
+  MainPicture = Page(TextPicture, "MainPicture", 390, 2880, 3975, 1575);
+  MoveImage = Thumb(TextPicture, "MoveImage");
+
+  DrawnLabel* english = Hidden(EnglishTextLabel.Add(0, MainPicture));
+  english->Move(515, -345, 525, 315);
+  english->SetBackStyle(0);
+  english->SetFont(kEnglishFont);
+  DrawnTextBox* box = Hidden(Text2.Add(0, MainPicture));
+  box->Move(515, -345, 525, 315);
+  box->SetBorderStyle(0);
+  box->SetBackColor(kPageColor);
+  box->SetFont(kEnglishFont);
+  box->SetNoContextMenu(true);
+  DrawnLabel* chinese = Hidden(ChineseTextLabel.Add(0, MainPicture));
+  chinese->Move(515, -135, 525, 210);
+  chinese->SetBackStyle(0);
+  chinese->SetFont(kChineseFont);
+  DrawnLabel* chinesePoint = Hidden(ChinesePointLabel.Add(0, MainPicture));
+  chinesePoint->Move(515, -180, 525, 300);
+  chinesePoint->SetBackStyle(0);
+  chinesePoint->SetFont(kChineseFont);
+  DrawnLine* senLine = Hidden(SenLine.Add(0, MainPicture));
+  senLine->SetBorderColor(kUnderlineColor);
+  DrawnImage* horn = Hidden(HornImage.Add(0, MainPicture));
+  horn->Move(210, -345, 255, 270);
+  horn->SetStretch(true);
+
+  // Full-text panel (mode 1): the viewport, its page and the scroll thumb.
+  AllWordModePicture = Panel(this, "AllWordModePicture", 3030, 1020, 9045, 7065);
+  TitleLabel(Label1.Add(1, AllWordModePicture), 390, 60);
+  AllWordTextPicture = Panel(AllWordModePicture, "AllWordTextPicture", 60, 360, 8865, 6210, true);
+  AllWordMainPicture = Page(AllWordTextPicture, "AllWordMainPicture", 735, 3840, 7605, 1800);
+  AllWordMoveImage = Thumb(AllWordTextPicture, "AllWordMoveImage");
+  PictureBox* fullTextTip = Hidden(Picture7.Add(16, AllWordModePicture));
+  fullTextTip->Move(4620, 6735, 1935, 255);
+
+  DrawnLabel* token = Hidden(AllWordTextLabel.Add(0, AllWordMainPicture));
+  token->Move(0, 0, 180, 330);
+  token->SetBackStyle(0);
+  token->SetFont(kEnglishFont);
+  token->SetAutoSize(true);
+  token->SetMousePointer(vbCustom);
+  DrawnLine* underline = Hidden(AllWordLine.Add(0, AllWordMainPicture));
+  underline->SetBorderColor(kUnderlineColor);
+  DrawnLabel* number = Hidden(SenNumLabel.Add(0, AllWordMainPicture));
+  number->Move(270, 0, 360, 255);
+  number->SetBackStyle(0);
+  number->SetFont(FontSpec{QStringLiteral("Arial"), 9.0f});
+  DrawnImage* voice = Hidden(AllVoiceImage.Add(0, AllWordMainPicture));
+  voice->Move(210, 0, 180, 195);
+  voice->SetStretch(true);
+  DrawnImage* note = Hidden(NoteImage.Add(0, AllWordMainPicture));
+  note->Move(0, 0, 315, 315);
+  note->SetStretch(true);
+  DrawnImage* key = Hidden(KeyImage.Add(0, AllWordMainPicture));
+  key->Move(0, 0, 165, 180);
+  key->SetStretch(true);
+  DrawnLabel* allChinese = Hidden(AllChineseLabel.Add(0, AllWordMainPicture));
+  allChinese->Move(510, 0, 525, 210);
+  allChinese->SetBackStyle(0);
+  allChinese->SetFont(kChineseFont);
+  DrawnLabel* speaker = Hidden(CharLabel.Add(0, AllWordMainPicture));
+  speaker->Move(510, 0, 180, 330);
+  speaker->SetBackStyle(0);
+  speaker->SetFont(kEnglishFont);
+  speaker->SetAutoSize(true);
+
+  // Video panel (mode 5): the video area, the segment bar and the control bar.
+  VideoModePicture = Page(this, "VideoModePicture", 3000, 1020, 9075, 7065);
+  VideoModePicture->SetVisible(false);
+  TitleLabel(Label1.Add(45, VideoModePicture), 390, 60);
+  Picture8 = Panel(VideoModePicture, "Picture8", 75, 360, 8955, 5490, true);
+  Picture8->SetBackColor(RGB(0, 0, 0));
+  DrawnLabel* segment = Hidden(Label3.Add(0, VideoModePicture));
+  segment->Move(75, 5865, 8955, 120);
+  segment->SetBorderStyle(1);
+  Picture4 = Panel(VideoModePicture, "Picture4", 1500, 6480, 6000, 480, true);
+  VideoReadCommand = Button(Picture4, "VideoReadCommand", QStringLiteral("播放"), 2355, 60);
+  VideoPauseCommand = Button(Picture4, "VideoPauseCommand", QStringLiteral("暂停"), 2355, 60);
+  VideoReadCommand->SetVisible(false);
+
+  // The single-sentence panels, all in the place of the sentence panel.
+  VoiceModePicture = Panel(this, "VoiceModePicture", 3045, 1020, 8985, 7065);
+  ClickWordModePicture = Panel(this, "ClickWordModePicture", 3045, 1020, 8985, 7065);
+  WriteWordModePicture = Panel(this, "WriteWordModePicture", 3045, 1020, 8985, 7065);
+  WriteModePicture = Panel(this, "WriteModePicture", 3045, 1020, 8985, 6990);
+  CurrentWordModePicture = Panel(this, "CurrentWordModePicture", 3045, 1020, 8985, 7065);
+  OrderModePicture = Panel(this, "OrderModePicture", 3045, 1020, 8985, 7065);
+  BackModePicture = Panel(this, "BackModePicture", 3045, 1020, 8985, 7065);
+
+  WordTemplate(SenWordLabel, SenModePicture, kSentenceWordFont);
+  WordTemplate(RecordWordLabel, VoiceModePicture, FontSpec{QStringLiteral("Arial"), 14.25f});
+  WordTemplate(ClickWordLabel, ClickWordModePicture, kSentenceWordFont);
+  UnderlineTemplate(ClickWordLine, ClickWordModePicture);
+  WordTemplate(WriteWordLabel, WriteWordModePicture, kSentenceWordFont);
+  UnderlineTemplate(WriteWordLine, WriteWordModePicture);
+  WordTemplate(CurrentWordSenLabel, CurrentWordModePicture, kSentenceWordFont);
+  UnderlineTemplate(CurrentWordSenLine, CurrentWordModePicture);
+  WordTemplate(OrderLabel, OrderModePicture, kSentenceWordFont);
+  UnderlineTemplate(OrderLine, OrderModePicture);
+  WordTemplate(BackLabel, BackModePicture, kSentenceWordFont);
+  UnderlineTemplate(BackLine, BackModePicture);
+  WordTemplate(ShowClickLabel, OrderModePicture, kSentenceWordFont);
+
+  // Stepping buttons of the panels.
+  SenBackCommand = Button(SenModePicture, "SenBackCommand", QStringLiteral("上一句"), 4725, 6600);
+  SenNextCommand = Button(SenModePicture, "SenNextCommand", QStringLiteral("下一句"), 6060, 6600);
+  WordBackCommand = Button(ClickWordModePicture, "WordBackCommand", QStringLiteral("上一句"), 4725, 6600);
+  WordNextCommand = Button(ClickWordModePicture, "WordNextCommand", QStringLiteral("下一句"), 6060, 6600);
+  WriteSenBackCommand = Button(WriteModePicture, "WriteSenBackCommand", QStringLiteral("上一句"), 4725, 6525);
+  WriteSenNextCommand = Button(WriteModePicture, "WriteSenNextCommand", QStringLiteral("下一句"), 6060, 6525);
+  CommandButton* writeBack = WriteCommand.Add(1, WriteWordModePicture);
+  writeBack->Move(4725, 6600, 1290, 360);
+  writeBack->SetCaption(QStringLiteral("上一句"));
+  CommandButton* writeNext = WriteCommand.Add(2, WriteWordModePicture);
+  writeNext->Move(6060, 6600, 1290, 360);
+  writeNext->SetCaption(QStringLiteral("下一句"));
+
+  // Typing boxes the loader empties: free spelling and the word-browse spelling box.
+  WriteText = new TextBox(WriteModePicture, "WriteText");
+  WriteText->Move(420, 4200, 8145, 1500);
+  WriteText->SetMultiLine(true);
+  TextBox* spelling = Text1.Add(3, VoiceModePicture);
+  spelling->Move(1680, 6000, 2400, 360);
+
+  // Word ordering: the Chinese line under the word bank and the score box below it.
+  Label* orderChinese = Label1.Add(120, OrderModePicture);
+  orderChinese->Move(390, 3000, 8200, 300);
+  orderChinese->SetBackStyle(0);
+  Hidden(Picture7.Add(55, OrderModePicture))->Move(390, 3435, 4200, 600);
+
+  // The dictation progress group: done count, bar and fill.
+  PictureBox* progress = Hidden(Picture7.Add(27, this));
+  progress->Move(7500, 645, 4575, 315);
+  Label* doneCount = Label1.Add(27, progress);
+  doneCount->Move(60, 60, 600, 195);
+  doneCount->SetBackStyle(0);
+  doneCount->SetAutoSize(true);
+  ProgressImage = new Image(progress, "ProgressImage");
+  ProgressImage->Move(810, 45, 240, 240);
+  ProgressPicture = new PictureBox(progress, "ProgressPicture");
+  ProgressPicture->Move(840, 105, 3000, 105);
+  ProgressPicture->SetBackColor(RGB(220, 220, 220));
+  WidthPicture = new PictureBox(ProgressPicture, "WidthPicture");
+  WidthPicture->Move(-3000, 0, 3000, 105);
+  WidthPicture->SetBackColor(RGB(110, 180, 90));
+  IconImage.Add(26, progress)->Move(3960, 45, 240, 240);
+
+  // The backup engine's video frame, shown only by the engine and mode switches.
+  Picture13 = Panel(this, "Picture13", 6845, 2175, 4710, 3975);
+
+  connect(TreeView1, &Control::MouseMove, this,
+          [this](int, int, int, float, float) { app.library.TreeView1_MouseMove(); });
+}
 
 }  // namespace sundrel

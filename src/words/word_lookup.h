@@ -9,6 +9,12 @@ class WordLookup {
  public:
   explicit WordLookup(App& app) : app(app) {}
 
+  // Picks and shows the current word of the current sentence (comes with word lookup).
+  void GetWord() {}
+
+  // Enables the word panels' navigation by the new-word count (comes with word lookup).
+  void SetWordNavEnabled() {}
+
  private:
   [[maybe_unused]] App& app;
 };

@@ -41,6 +41,53 @@ TEST(LessonTextTest, RecordsAreTheTextsBetweenStars) {
   EXPECT_EQ(NewWordCount(U("*◆◆#*◆*")), 3);
 }
 
+TEST(LessonTextTest, LoadTimeCleanUpAndCompletion) {
+  struct Case {
+    const char* text;
+    const char* cleaned;
+  };
+  const Case cleanUps[] = {
+      {"*^Hi$hi$$$$$^？^#你好￥#1#2*", "*^Hi$hi$$$$$^?^#你好＄#1#2*"},
+      {"^a$a$$$$$^。^", "^a$a$$$$$^.^"},
+      {"^a$a$$$$$^   ^b$b$$$$$^", "^a$a$$$$$^, ^b$b$$$$$^"},
+      {"^a$a$$$$$^？。^#？#", "^a$a$$$$$^？。^#？#"},  // only a mark standing alone between carets
+      {"^a$a$$$$$^    ^", "^a$a$$$$$^    ^"},        // four blanks are not three
+      {"￥5 ￥", "＄5 ＄"},
+  };
+  for (const auto& c : cleanUps) EXPECT_EQ(NormalisedLessonText(U(c.text)), U(c.cleaned)) << c.text;
+
+  const QString run13(13, '#');
+  struct Completion {
+    const char* record;
+    bool completed;
+  };
+  const Completion completions[] = {
+      {"^Hi$hi$$$$$^#你好#1.2#2.5", true},              // four fields of an older file
+      {"^Hi$hi$$$$$^#你好#1.2#2.5#####", true},         // eight "#", no run of seven
+      {"^Hi$hi$$$$$^#你好#0#0#############", false},    // as the add-sentence dialog writes it
+      {"^Hi$hi$$$$$^#你好#0#0#############@#", false},  // a key sentence
+      // All seventeen fields without an empty run: a passed sentence with speaker and score.
+      {"^Hi$hi$$$$$^#你好#0#2#n#1######Tom#90####@#", false},
+      {"", true},
+  };
+  for (const auto& c : completions) {
+    const QString record = U(c.record);
+    EXPECT_EQ(CompletedRecord(record), c.completed ? record + run13 : record) << c.record;
+  }
+}
+
+TEST(TitleListTest, TitlesAndResultsEntries) {
+  EXPECT_EQ(ParseTitleList("^A^^B^"), (QStringList{"A", "", "B"}));
+  EXPECT_EQ(ParseTitleList(U("^第1课^")), QStringList{U("第1课")});
+  EXPECT_EQ(ParseTitleList("x^A^"), (QStringList{"", "A"}));  // the first character is the opening "^"
+  for (const char* bad : {"", "^", "^A^B", "A"}) EXPECT_EQ(ParseTitleList(bad), std::nullopt) << bad;
+
+  EXPECT_EQ(ResultsEntries(U("^☆第一课^★第二课^")), (QStringList{U("☆第一课"), U("★第二课")}));
+  EXPECT_EQ(ResultsEntries(U("^☆a^★b")), QStringList{U("☆a")});  // text after the last "^" is no entry
+  EXPECT_TRUE(ResultsEntries("").isEmpty());
+  EXPECT_TRUE(ResultsEntries("^").isEmpty());
+}
+
 TEST(SentenceRecordTest, FieldsAreLocatedBetweenHashes) {
   const QString record = U("^Hi$hi$$$$$^#你好#1.2#2.5#####");
   struct Case {

@@ -1,0 +1,289 @@
+// The middle stage of lesson loading: one record per sentence in the hidden record labels, the rows
+// of the text-recall page, the icons and labels of the full-text page with its tokens (one per piece
+// of each English field and one end token per sentence), the per-word labels of the single-sentence
+// panels grown to the longest sentence, and then the current sentence, its playback and the mode.
+//
+// Controls are created only above the counts of the largest lesson seen so far and never removed:
+// a shorter lesson leaves the rest hidden with their old content.
+
+#include "app/app.h"
+#include "library/lesson_file.h"
+#include "library/lesson_library.h"
+#include "platform/values.h"
+
+namespace sundrel {
+
+namespace {
+
+constexpr qint32 kPlainNewWordColor = RGB(2, 2, 2);
+
+// The note counts when it holds more than blanks.
+bool HasNote(QStringView note) {
+  for (QChar c : note) {
+    if (c != u' ') return true;
+  }
+  return false;
+}
+
+// Field k of a record from the positions of its first "#"s (p[0] is the first); empty when the
+// record has fewer.
+QString FieldAt(const QString& record, const std::vector<qsizetype>& p, int k) {
+  const qsizetype end = p[k - 1];
+  if (end == 0) return QString();
+  const qsizetype begin = k == 1 ? 1 : p[k - 2] + 1;
+  return record.mid(begin - 1, end - begin);
+}
+
+// The number of "^" in the English field (the text before the first "#").
+int CaretCount(const QString& record) {
+  const qsizetype hash = record.indexOf(u'#');
+  return static_cast<int>(QStringView(record).first(hash < 0 ? record.size() : hash).count(u'^'));
+}
+
+}  // namespace
+
+void LessonLibrary::BuildLessonPage() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+
+  // 1. Hide every row left from the previous lesson.
+  const int rows = form.BasicLabel.Count() - 1;
+  for (int i = 1; i <= rows; ++i) {
+    form.BasicLabel(i).SetVisible(false);
+    form.EnglishTextLabel(i).SetVisible(false);
+    form.Text2(i).SetVisible(false);
+    form.ChineseTextLabel(i).SetVisible(false);
+    form.ChinesePointLabel(i).SetVisible(false);
+    form.SenLine(i).SetVisible(false);
+    form.HornImage(i).SetVisible(false);
+    form.NoteImage(i).SetVisible(false);
+    form.KeyImage(i).SetVisible(false);
+    form.SenNumLabel(i).SetVisible(false);
+    form.AllVoiceImage(i).SetVisible(false);
+    form.Label3(i).SetVisible(false);
+    form.AllChineseLabel(i).SetVisible(false);
+    form.EnglishTextLabel(i).SetFontSize(form.EnglishTextLabel(0).FontSize());
+    form.Text2(i).SetFontSize(form.Text2(0).FontSize());
+    form.ChineseTextLabel(i).SetFontSize(form.ChineseTextLabel(0).FontSize());
+    form.ChinesePointLabel(i).SetFontSize(form.ChinesePointLabel(0).FontSize());
+  }
+
+  // 2. Reset every token to the template, transparent, with the highlight colour ready.
+  DrawnLabel& tokenTemplate = form.AllWordTextLabel(0);
+  const int tokens = form.AllWordTextLabel.Count() - 1;
+  for (int j = 1; j <= tokens; ++j) {
+    DrawnLabel& token = form.AllWordTextLabel(j);
+    token.SetVisible(false);
+    token.SetForeColor(tokenTemplate.ForeColor());
+    token.SetBackColor(tokenTemplate.BackColor());
+    token.SetBackStyle(tokenTemplate.BackStyle());
+    token.SetFontSize(tokenTemplate.FontSize());
+    form.AllWordLine(j).SetVisible(false);
+    token.SetBackColor(s.SenColor);
+  }
+
+  // 3. The sentences.
+  const QStringList records = lesson::SplitRecords(LessonText);
+  const int count = RoundToInt32(Val(form.SenCountLabel->Caption()));
+  int k = 0;
+  for (int i = 1; i <= count && i <= records.size(); ++i) BuildSentence(i, records[i - 1], k);
+  if (count == 0 || records.isEmpty()) {
+    // An empty lesson shows nothing of the previous one.
+    s.AllSenCount = 0;
+    s.AllWordCount = 0;
+  }
+  if (s.TM25 == "0") {
+    // Highlighting off: the key sentences' tokens look like the page.
+    const qint32 page = form.AllWordTextPicture->BackColor();
+    for (int j = 1; j <= s.AllWordCount; ++j) {
+      if (form.AllWordTextLabel(j).BackStyle() == 1) form.AllWordTextLabel(j).SetBackColor(page);
+    }
+  }
+
+  // 4. Scroll controls of the two pages.
+  app.modes.SetVScroll();
+
+  // 5. The sentence to open, within the lesson.
+  s.f = s.AllSenCount == 0 ? 0 : std::clamp(s.SavedSenIndex, 1, s.AllSenCount);
+
+  // 6. Stepping buttons at the lesson's ends (the current-sentence routine sets them again).
+  for (CommandButton* next :
+       {form.SenNextCommand, form.WordNextCommand, form.WriteCommand[2], form.WriteSenNextCommand}) {
+    next->SetEnabled(true);
+  }
+  if (s.f <= 1) {
+    for (CommandButton* back :
+         {form.SenBackCommand, form.WriteSenBackCommand, form.WordBackCommand, form.WriteCommand[1]}) {
+      back->SetEnabled(false);
+    }
+  }
+  if (s.f == count) {
+    for (CommandButton* next :
+         {form.SenNextCommand, form.WriteSenNextCommand, form.WordNextCommand, form.WriteCommand[2]}) {
+      next->SetEnabled(false);
+    }
+  }
+
+  // 7. The per-word labels of the single-sentence panels, up to the longest sentence.
+  GetLonggestSen();
+  if (LongestSenLabels > form.SenWordLabel.Count() - 1) {
+    ControlArray<Label>* labels[] = {&form.SenWordLabel, &form.RecordWordLabel, &form.ClickWordLabel};
+    for (int n = 1; n <= LongestSenLabels; ++n) {
+      for (auto* array : labels) array->Load(n);
+      form.ClickWordLine.Load(n);
+      form.WriteWordLabel.Load(n);
+      form.WriteWordLine.Load(n);
+      app.Form15->Label1.Load(n);
+      form.CurrentWordSenLabel.Load(n);
+      form.CurrentWordSenLine.Load(n);
+      form.OrderLabel.Load(n);
+      form.OrderLine.Load(n);
+      form.BackLabel.Load(n);
+      form.BackLine.Load(n);
+      form.ShowClickLabel.Load(n);
+    }
+  }
+
+  // 8. The current sentence, its playback and the study mode.
+  app.presentation.ShowCurrentSen();
+  app.modes.SenPlaySound();
+  app.modes.ModeSelect();
+
+  // 9. Dictation progress: done over total, and the fill at the done fraction of the bar.
+  form.Label1(27).SetCaption(form.WriteCountLabel->Caption() + QStringLiteral(" / ") +
+                             form.SenCountLabel->Caption());
+  app.dictation.PlaceDictationProgress();
+  form.IconImage(26).SetLeft(form.ProgressPicture->Left() + form.ProgressPicture->Width() + 120);
+  const double done = Val(form.WriteCountLabel->Caption());
+  const double total = Val(form.SenCountLabel->Caption());
+  if (total != 0) {
+    form.WidthPicture->SetLeft(
+        static_cast<float>(form.ProgressPicture->Width() * done / total - form.WidthPicture->Width()));
+  }
+}
+
+void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k) {
+  auto& s = app.state;
+  auto& form = *app.Form1.IfLoaded();
+  const float r = s.DpiRatio;
+
+  // 3.1 New rows only above the largest lesson seen.
+  if (i > s.LastSenCount) {
+    form.BasicLabel.Load(i);
+    form.EnglishTextLabel.Load(i);
+    form.Text2.Load(i);
+    form.Text2(i).SetNoContextMenu(true);
+    form.ChineseTextLabel.Load(i);
+    form.ChinesePointLabel.Load(i);
+    form.SenLine.Load(i);
+    form.HornImage.Load(i);
+    form.NoteImage.Load(i);
+    form.KeyImage.Load(i);
+    form.SenNumLabel.Load(i);
+    form.AllVoiceImage.Load(i);
+    form.Label3.Load(i);
+    form.AllChineseLabel.Load(i);
+  }
+
+  // 3.2, 3.3 The record, completed, and its first thirteen "#".
+  const QString record = lesson::CompletedRecord(sourceRecord);
+  form.BasicLabel(i).SetCaption(record);
+  const std::vector<qsizetype> p = lesson::SeparatorPositions(record, 13);
+  const QString english = FieldAt(record, p, 1);
+
+  // 3.4 Dictation done.
+  if (FieldAt(record, p, 6) == QStringLiteral("1")) {
+    form.WriteCountLabel->SetCaption(NumberText(Val(form.WriteCountLabel->Caption()) + 1));
+  }
+
+  // 3.5 The speaker.
+  form.CharLabel.Load(i);
+  const QString speaker = FieldAt(record, p, 12);
+  DrawnLabel& speakerLabel = form.CharLabel(i);
+  speakerLabel.SetCaption(speaker.isEmpty() ? QString() : speaker + QStringLiteral(":"));
+  if (speakerLabel.Width() > CharLabelMaxWidth) CharLabelMaxWidth = speakerLabel.Width();
+
+  // 3.6 The English row: the pieces' shown texts joined.
+  const QStringList pieces = lesson::Pieces(english);
+  DrawnLabel& row = form.EnglishTextLabel(i);
+  row.SetAutoSize(true);
+  row.SetBackStyle(0);
+  form.Text2(i).SetBackColor(form.AllWordTextPicture->BackColor());
+  QString line;
+  for (const QString& piece : pieces) line += lesson::DisplayedWord(piece);
+  row.SetCaption(line);
+  row.SetVisible(true);
+  form.Text2(i).SetVisible(true);
+  form.Text2(i).SetText(line);
+
+  // 3.7 One token per piece.
+  const int firstToken = k + 1;
+  const bool highlightNewWords = app.Form2->nlf(2).Checked();
+  for (const QString& piece : pieces) {
+    ++k;
+    if (k > s.LastWordCount) {
+      form.AllWordTextLabel.Load(k);
+      form.AllWordLine.Load(k);
+    }
+    DrawnLabel& token = form.AllWordTextLabel(k);
+    if (lesson::IsWordToken(piece)) {
+      if (piece.contains(lesson::kNewWordMark))
+        token.SetForeColor(highlightNewWords ? s.WordColor : kPlainNewWordColor);
+      token.SetCaption(lesson::DisplayedWord(piece));
+    } else {
+      token.SetCaption(piece);
+    }
+    token.SetAutoSize(true);
+    token.ZOrder(0);
+    form.AllWordLine(k).ZOrder(0);
+  }
+
+  // 3.8 The end token: the record from its first "#" on.
+  ++k;
+  if (k > s.LastWordCount) {
+    form.AllWordTextLabel.Load(k);
+    form.AllWordLine.Load(k);
+  }
+  DrawnLabel& end = form.AllWordTextLabel(k);
+  end.SetAutoSize(false);
+  end.SetCaption(p[0] > 0 ? record.mid(p[0] - 1) : QString());
+  end.SetWidth(15 * r);
+  s.AllWordCount = k;
+
+  // 3.9 A key sentence's tokens are opaque while every sentence is shown.
+  if (end.Caption().contains(u'@') && s.ShowLessonMode == 0) {
+    for (int j = firstToken; j <= k - 1; ++j) form.AllWordTextLabel(j).SetBackStyle(1);
+  }
+
+  // 3.10 Chinese lines, icons and the row's left edge.
+  const QString chinese = FieldAt(record, p, 2);
+  form.ChineseTextLabel(i).SetCaption(chinese);
+  form.ChineseTextLabel(i).SetVisible(true);
+  form.AllChineseLabel(i).SetCaption(chinese);
+  form.HornImage(i).SetVisible(true);
+  row.SetLeft(form.EnglishTextLabel(0).Left());
+  form.Text2(i).SetLeft(form.Text2(0).Left());
+  form.NoteImage(i).ZOrder(0);
+  form.NoteImage(i).SetVisible(HasNote(FieldAt(record, p, 5)));
+  s.AllSenCount = i;
+  form.KeyImage(i).ZOrder(0);
+  form.KeyImage(i).SetVisible(record.contains(u'@') && s.ShowLessonMode == 0);
+}
+
+void LessonLibrary::GetLonggestSen() {
+  auto& form = *app.Form1.IfLoaded();
+  LongestSenIndex = 0;
+  LongestSenLabels = 0;
+  int longest = 0;  // pieces of the longest sentence so far
+  const int rows = form.EnglishTextLabel.Count() - 1;
+  for (int i = 1; i <= rows; ++i) {
+    const int pieces = CaretCount(form.BasicLabel(i).Caption()) - 1;
+    if (pieces > longest) {
+      longest = pieces;
+      LongestSenIndex = i;
+      LongestSenLabels = pieces + 1;
+    }
+  }
+}
+
+}  // namespace sundrel

@@ -1,0 +1,113 @@
+#pragma once
+// An array of drawn controls (drawn_controls.h), addressed by index like a control array: the
+// window's set-up adds the design elements; Load(i) creates element i from the template (the lowest
+// element) in the template's container, with its properties but hidden; loading an index that exists
+// already is a failure the program ignores; elements are never removed.
+//
+// Events are connected once for the whole array and reach every element, also those loaded later:
+//   AllWordTextLabel.Connect(&DrawnEvents::MouseUp, this, &Form1::AllWordTextLabel_MouseUp);
+//
+// Access: arr[i] gives the element or nullptr; arr(i) gives the element or, for a missing index, a
+// detached stand-in that is never shown and is made afresh on each miss.
+
+#include <memory>
+#include <vector>
+
+#include "platform/controls/drawn_controls.h"
+
+namespace sundrel {
+
+template <typename T>
+class DrawnArray {
+ public:
+  explicit DrawnArray(QString name) : name_(std::move(name)) {}
+  DrawnArray(const DrawnArray&) = delete;
+  DrawnArray& operator=(const DrawnArray&) = delete;
+  ~DrawnArray() {
+    // Later elements first, so that a host unregisters them from the end of its list.
+    while (!elements_.empty()) elements_.pop_back();
+  }
+
+  const QString& Name() const { return name_; }
+  DrawnEvents& Events() { return events_; }
+
+  // A design-time element in `container`; nullptr when the index is taken or out of range.
+  T* Add(int index, QWidget* container) {
+    if (!ValidIndex(index) || Exists(index)) return nullptr;
+    return Insert(index, std::make_unique<T>(container, name_, index));
+  }
+
+  // Creates element `index` from the template, hidden. False when the index exists already, is out
+  // of range, or the array has no element to copy.
+  bool Load(int index) {
+    if (!ValidIndex(index) || Exists(index)) return false;
+    T* model = Template();
+    if (!model) return false;
+    auto element = std::make_unique<T>(model->Container(), name_, index);
+    element->SetVisible(false);
+    element->CopyFrom(*model);
+    element->SetVisible(false);
+    Insert(index, std::move(element));
+    return true;
+  }
+
+  bool Exists(int index) const { return (*this)[index] != nullptr; }
+  T* operator[](int index) const {
+    return index >= 0 && index < static_cast<int>(elements_.size()) ? elements_[index].get() : nullptr;
+  }
+  T& operator()(int index) {
+    if (T* element = (*this)[index]) return *element;
+    standIn_ = std::make_unique<T>(nullptr, name_, index);
+    return *standIn_;
+  }
+
+  // The number of elements, and the lowest and highest index (-1 for an empty array).
+  int Count() const { return count_; }
+  int LBound() const {
+    for (int i = 0; i < static_cast<int>(elements_.size()); ++i) {
+      if (elements_[i]) return i;
+    }
+    return -1;
+  }
+  int UBound() const {
+    for (int i = static_cast<int>(elements_.size()) - 1; i >= 0; --i) {
+      if (elements_[i]) return i;
+    }
+    return -1;
+  }
+  std::vector<T*> Elements() const {
+    std::vector<T*> all;
+    for (const auto& element : elements_) {
+      if (element) all.push_back(element.get());
+    }
+    return all;
+  }
+
+  template <typename Signal, typename Receiver, typename Slot>
+  void Connect(Signal signal, Receiver* receiver, Slot slot) {
+    QObject::connect(&events_, signal, receiver, slot);
+  }
+
+ private:
+  static bool ValidIndex(int index) { return index >= 0 && index <= 32767; }
+
+  T* Template() const {
+    const int lowest = LBound();
+    return lowest < 0 ? nullptr : (*this)[lowest];
+  }
+  T* Insert(int index, std::unique_ptr<T> element) {
+    if (index >= static_cast<int>(elements_.size())) elements_.resize(index + 1);
+    element->events_ = &events_;
+    elements_[index] = std::move(element);
+    ++count_;
+    return elements_[index].get();
+  }
+
+  QString name_;
+  DrawnEvents events_;
+  std::vector<std::unique_ptr<T>> elements_;
+  int count_ = 0;
+  std::unique_ptr<T> standIn_;
+};
+
+}  // namespace sundrel

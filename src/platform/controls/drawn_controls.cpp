@@ -1,0 +1,637 @@
+#include "platform/controls/drawn_controls.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
+#include "platform/controls/input_codes.h"
+#include "platform/controls/shape.h"
+#include "platform/units.h"
+#include "platform/values.h"
+
+namespace sundrel {
+
+namespace {
+
+// Fonts and their measures, kept once per font: a lesson's thousands of elements share a handful.
+struct MeasuredFont {
+  FontSpec spec;
+  QFont font;
+  QFontMetrics metrics;
+};
+
+const MeasuredFont& Measured(const FontSpec& spec) {
+  // Kept for the life of the process: fonts must not outlive the application at exit.
+  static auto* cache = new std::vector<std::unique_ptr<MeasuredFont>>;
+  static const MeasuredFont* last = nullptr;
+  if (last && last->spec == spec) return *last;
+  for (const auto& entry : *cache) {
+    if (entry->spec == spec) return *(last = entry.get());
+  }
+  const QFont font = ToQFont(spec);
+  cache->push_back(std::make_unique<MeasuredFont>(MeasuredFont{spec, font, QFontMetrics(font)}));
+  return *(last = cache->back().get());
+}
+
+}  // namespace
+
+// ---- DrawnControl -------------------------------------------------------------------------------------
+
+DrawnControl::DrawnControl(QWidget* container, const QString& name, int index)
+    : container_(container), name_(name), index_(index) {
+  if (auto* host = qobject_cast<DrawnPictureBox*>(container)) {
+    host_ = host;
+    host->Register(this);
+  }
+}
+
+DrawnControl::~DrawnControl() {
+  if (host_) host_->Unregister(this);
+}
+
+QRect DrawnControl::PixelRect() const { return TwipsRect(left_, top_, width_, height_); }
+
+bool DrawnControl::Hits(const QPoint& pixels) const { return PixelRect().contains(pixels); }
+
+void DrawnControl::Changed(bool wasVisible) {
+  if (host_ && (wasVisible || visible_)) host_->RequestPaint();
+}
+
+QFont DrawnControl::QtFont() const { return Measured(font_).font; }
+
+void DrawnControl::SetLeft(float twips) {
+  if (!HasPlaceAndSize() || left_ == twips) return;
+  left_ = twips;
+  Changed(visible_);
+}
+
+void DrawnControl::SetTop(float twips) {
+  if (!HasPlaceAndSize() || top_ == twips) return;
+  top_ = twips;
+  Changed(visible_);
+}
+
+void DrawnControl::SetWidth(float twips) {
+  if (!HasPlaceAndSize() || !(twips >= 0)) return;
+  width_ = twips;
+  WidthChanged();
+  Changed(visible_);
+}
+
+void DrawnControl::SetHeight(float twips) {
+  if (!HasPlaceAndSize() || !(twips >= 0)) return;
+  height_ = twips;
+  Changed(visible_);
+}
+
+void DrawnControl::Move(float left, float top) {
+  if (!HasPlaceAndSize()) return;
+  left_ = left;
+  top_ = top;
+  Changed(visible_);
+}
+
+void DrawnControl::Move(float left, float top, float width, float height) {
+  if (!HasPlaceAndSize()) return;
+  left_ = left;
+  top_ = top;
+  if (width >= 0) width_ = width;
+  if (height >= 0) height_ = height;
+  WidthChanged();
+  Changed(visible_);
+}
+
+void DrawnControl::SetSizeInPixels(int width, int height) {
+  width_ = static_cast<float>(PixelsToTwips(width));
+  height_ = static_cast<float>(PixelsToTwips(height));
+}
+
+void DrawnControl::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  if (container_) Changed(true);
+}
+
+void DrawnControl::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Changed(visible_);
+}
+
+bool DrawnControl::SetForeColor(qint64 number) {
+  if (!ColorFromNumber(number)) return false;
+  if (foreColor_ != number) {
+    foreColor_ = static_cast<qint32>(number);
+    Changed(visible_);
+  }
+  return true;
+}
+
+bool DrawnControl::SetBackColor(qint64 number) {
+  if (!ColorFromNumber(number)) return false;
+  if (backColor_ != number) {
+    backColor_ = static_cast<qint32>(number);
+    Changed(visible_);
+  }
+  return true;
+}
+
+void DrawnControl::SetFont(const FontSpec& font) {
+  if (!(font.size > 0) || font_ == font) return;
+  font_ = font;
+  FontChanged();
+  Changed(visible_);
+}
+
+void DrawnControl::SetFontName(const QString& name) {
+  FontSpec font = font_;
+  font.name = name;
+  SetFont(font);
+}
+
+void DrawnControl::SetFontSize(float points) {
+  FontSpec font = font_;
+  font.size = points;
+  SetFont(font);
+}
+
+void DrawnControl::SetFontBold(bool on) {
+  FontSpec font = font_;
+  font.bold = on;
+  SetFont(font);
+}
+
+void DrawnControl::SetFontItalic(bool on) {
+  FontSpec font = font_;
+  font.italic = on;
+  SetFont(font);
+}
+
+void DrawnControl::SetFontUnderline(bool on) {
+  FontSpec font = font_;
+  font.underline = on;
+  SetFont(font);
+}
+
+void DrawnControl::ZOrder(int position) {
+  if (!host_) return;
+  if (position == 0) {
+    host_->BringToFront(this);
+  } else {
+    host_->SendToBack(this);
+  }
+  Changed(visible_);
+}
+
+void DrawnControl::CopyControlFrom(const DrawnControl& source) {
+  left_ = source.left_;
+  top_ = source.top_;
+  width_ = source.width_;
+  height_ = source.height_;
+  enabled_ = source.enabled_;
+  foreColor_ = source.foreColor_;
+  backColor_ = source.backColor_;
+  font_ = source.font_;
+  toolTip_ = source.toolTip_;
+  tag_ = source.tag_;
+  mousePointer_ = source.mousePointer_;
+  Changed(visible_);
+}
+
+// ---- DrawnLabel ---------------------------------------------------------------------------------------
+
+DrawnLabel::DrawnLabel(QWidget* container, const QString& name, int index)
+    : DrawnControl(container, name, index) {
+  Move(0, 0, 1215, 255);
+}
+
+QString DrawnLabel::DisplayText() const {
+  if (!caption_.contains(u'\r')) return caption_;
+  QString text = caption_;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  return text;
+}
+
+void DrawnLabel::SetCaption(const QString& caption) {
+  caption_ = caption;
+  FitToCaption();
+  Changed(Visible());
+}
+
+void DrawnLabel::SetAutoSize(bool on) {
+  if (autoSize_ == on) return;
+  autoSize_ = on;
+  FitToCaption();
+  Changed(Visible());
+}
+
+void DrawnLabel::SetWordWrap(bool on) {
+  if (wordWrap_ == on) return;
+  wordWrap_ = on;
+  FitToCaption();
+  Changed(Visible());
+}
+
+void DrawnLabel::SetAlignment(int alignment) {
+  if (alignment < 0 || alignment > 2) return;
+  alignment_ = alignment;
+  Changed(Visible());
+}
+
+void DrawnLabel::SetBackStyle(int style) {
+  if ((style != 0 && style != 1) || backStyle_ == style) return;
+  backStyle_ = style;
+  Changed(Visible());
+}
+
+void DrawnLabel::SetBorderStyle(int style) {
+  if (style != 0 && style != 1) return;
+  borderStyle_ = style;
+  FitToCaption();
+  Changed(Visible());
+}
+
+void DrawnLabel::FitToCaption() {
+  if (!autoSize_) return;
+  const QFontMetrics& metrics = Measured(Font()).metrics;
+  const int border = borderStyle_ == 1 ? 2 : 0;
+  const QString text = DisplayText();
+  if (wordWrap_) {
+    const int width = std::max(1, TwipsToPixels(Width()) - border);
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text);
+    const int height = text.isEmpty() ? metrics.height() : needed.height();
+    SetSizeInPixels(TwipsToPixels(Width()), height + border);
+  } else if (!text.contains(u'\n')) {
+    SetSizeInPixels(metrics.horizontalAdvance(text) + border, metrics.height() + border);
+  } else {
+    const QStringList lines = text.split(u'\n');
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    const int height = metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
+    SetSizeInPixels(width + border, height + border);
+  }
+}
+
+void DrawnLabel::CopyFrom(const DrawnLabel& source) {
+  CopyControlFrom(source);
+  caption_ = source.caption_;
+  autoSize_ = source.autoSize_;
+  wordWrap_ = source.wordWrap_;
+  alignment_ = source.alignment_;
+  backStyle_ = source.backStyle_;
+  borderStyle_ = source.borderStyle_;
+}
+
+void DrawnLabel::Paint(QPainter& painter) const {
+  QRect area = PixelRect();
+  if (backStyle_ == 1) painter.fillRect(area, *ColorFromNumber(BackColor()));
+  if (borderStyle_ == 1) {
+    painter.setPen(Qt::black);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    area.adjust(1, 1, -1, -1);
+  }
+  if (caption_.isEmpty()) return;
+  int flags = Qt::AlignTop | Qt::TextWordWrap;
+  flags |= alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+  painter.setFont(QtFont());
+  painter.setPen(Enabled() ? *ColorFromNumber(ForeColor()) : QColor(160, 160, 160));
+  painter.drawText(area, flags, DisplayText());
+}
+
+// ---- DrawnImage ---------------------------------------------------------------------------------------
+
+DrawnImage::DrawnImage(QWidget* container, const QString& name, int index)
+    : DrawnControl(container, name, index) {
+  Move(0, 0, 480, 480);
+}
+
+bool DrawnImage::LoadPicture(const QString& path) {
+  if (path.isEmpty()) {
+    SetPicture(QPixmap());
+    return true;
+  }
+  QPixmap picture;
+  if (!picture.load(path)) return false;
+  SetPicture(picture);
+  return true;
+}
+
+void DrawnImage::SetPicture(const QPixmap& picture) {
+  picture_ = picture;
+  FitToPicture();
+  Changed(Visible());
+}
+
+void DrawnImage::SetStretch(bool on) {
+  stretch_ = on;
+  FitToPicture();
+  Changed(Visible());
+}
+
+void DrawnImage::FitToPicture() {
+  if (stretch_ || picture_.isNull()) return;
+  SetSizeInPixels(picture_.width(), picture_.height());
+}
+
+void DrawnImage::CopyFrom(const DrawnImage& source) {
+  CopyControlFrom(source);
+  picture_ = source.picture_;
+  stretch_ = source.stretch_;
+}
+
+void DrawnImage::Paint(QPainter& painter) const {
+  if (picture_.isNull()) return;
+  const QRect area = PixelRect();
+  if (stretch_) {
+    painter.drawPixmap(area, picture_);
+  } else {
+    painter.drawPixmap(area.topLeft(), picture_);
+  }
+}
+
+// ---- DrawnLine ----------------------------------------------------------------------------------------
+
+DrawnLine::DrawnLine(QWidget* container, const QString& name, int index)
+    : DrawnControl(container, name, index) {}
+
+void DrawnLine::SetEnd(float& end, float twips) {
+  if (end == twips) return;
+  const bool seen = Visible();
+  if (seen) Changed(true);  // the old place
+  end = twips;
+  if (seen) Changed(true);
+}
+
+void DrawnLine::SetX1(float twips) { SetEnd(x1_, twips); }
+void DrawnLine::SetY1(float twips) { SetEnd(y1_, twips); }
+void DrawnLine::SetX2(float twips) { SetEnd(x2_, twips); }
+void DrawnLine::SetY2(float twips) { SetEnd(y2_, twips); }
+
+bool DrawnLine::SetBorderColor(qint64 number) {
+  if (!ColorFromNumber(number)) return false;
+  borderColor_ = static_cast<qint32>(number);
+  Changed(Visible());
+  return true;
+}
+
+void DrawnLine::SetBorderWidth(int pixels) {
+  if (pixels < 1) return;
+  borderWidth_ = pixels;
+  Changed(Visible());
+}
+
+void DrawnLine::SetBorderStyle(int style) {
+  if (style < 0 || style > 6) return;
+  borderStyle_ = style;
+  Changed(Visible());
+}
+
+QRect DrawnLine::PixelRect() const {
+  const int m = borderWidth_ / 2 + 1;
+  const int left = std::min(TwipsToPixels(x1_), TwipsToPixels(x2_));
+  const int top = std::min(TwipsToPixels(y1_), TwipsToPixels(y2_));
+  const int right = std::max(TwipsToPixels(x1_), TwipsToPixels(x2_));
+  const int bottom = std::max(TwipsToPixels(y1_), TwipsToPixels(y2_));
+  return QRect(left - m, top - m, right - left + 2 * m + 1, bottom - top + 2 * m + 1);
+}
+
+void DrawnLine::CopyFrom(const DrawnLine& source) {
+  CopyControlFrom(source);
+  x1_ = source.x1_;
+  y1_ = source.y1_;
+  x2_ = source.x2_;
+  y2_ = source.y2_;
+  borderColor_ = source.borderColor_;
+  borderWidth_ = source.borderWidth_;
+  borderStyle_ = source.borderStyle_;
+}
+
+void DrawnLine::Paint(QPainter& painter) const {
+  painter.setPen(BorderPen(borderColor_, borderWidth_, borderStyle_));
+  painter.drawLine(QPoint(TwipsToPixels(x1_), TwipsToPixels(y1_)),
+                   QPoint(TwipsToPixels(x2_), TwipsToPixels(y2_)));
+}
+
+// ---- DrawnTextBox -------------------------------------------------------------------------------------
+
+DrawnTextBox::DrawnTextBox(QWidget* container, const QString& name, int index)
+    : DrawnControl(container, name, index) {
+  SetBackColor(RGB(255, 255, 255));
+  Move(0, 0, 1215, 285);
+}
+
+void DrawnTextBox::SetText(const QString& text) {
+  if (text_ == text) return;
+  text_ = text;
+  Changed(Visible());
+}
+
+void DrawnTextBox::SetBorderStyle(int style) {
+  if (style != 0 && style != 1) return;
+  borderStyle_ = style;
+  Changed(Visible());
+}
+
+int DrawnTextBox::TextLeftPixels() const { return (borderStyle_ == 1 ? 1 : 0) + 2; }
+
+int DrawnTextBox::CharFromPos(float x, float /*y*/) const {
+  const QFontMetrics& metrics = Measured(Font()).metrics;
+  const int target = TwipsToPixels(x) - TextLeftPixels();
+  int previous = 0;
+  for (int i = 1; i <= text_.size(); ++i) {
+    const int edge = metrics.horizontalAdvance(text_.left(i));
+    if (target < (previous + edge) / 2) return i - 1;
+    previous = edge;
+  }
+  return static_cast<int>(text_.size());
+}
+
+void DrawnTextBox::CopyFrom(const DrawnTextBox& source) {
+  CopyControlFrom(source);
+  text_ = source.text_;
+  borderStyle_ = source.borderStyle_;
+  locked_ = source.locked_;
+}
+
+void DrawnTextBox::Paint(QPainter& painter) const {
+  QRect area = PixelRect();
+  painter.fillRect(area, *ColorFromNumber(BackColor()));
+  if (borderStyle_ == 1) {
+    painter.setPen(QColor(122, 122, 122));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+  }
+  if (text_.isEmpty()) return;
+  area.adjust(TextLeftPixels(), 0, -TextLeftPixels(), 0);
+  painter.setFont(QtFont());
+  painter.setPen(Enabled() ? *ColorFromNumber(ForeColor()) : QColor(160, 160, 160));
+  painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
+}
+
+// ---- DrawnPictureBox ----------------------------------------------------------------------------------
+
+DrawnPictureBox::DrawnPictureBox(QWidget* container, const QString& name, int index)
+    : PictureBox(container, name, index) {}
+
+DrawnPictureBox::~DrawnPictureBox() {
+  for (DrawnControl* control : drawn_) control->host_ = nullptr;
+}
+
+void DrawnPictureBox::Register(DrawnControl* control) {
+  control->slot_ = static_cast<qsizetype>(drawn_.size());
+  drawn_.push_back(control);
+  control->z_ = ++front_;
+}
+
+void DrawnPictureBox::Unregister(DrawnControl* control) {
+  if (pressed_ == control) pressed_ = nullptr;
+  if (hovered_ == control) hovered_ = nullptr;
+  const qsizetype slot = control->slot_;
+  if (slot < 0 || slot >= static_cast<qsizetype>(drawn_.size()) || drawn_[slot] != control) return;
+  drawn_[slot] = drawn_.back();
+  drawn_[slot]->slot_ = slot;
+  drawn_.pop_back();
+  control->slot_ = -1;
+  sorted_ = false;
+  RequestPaint();
+}
+
+void DrawnPictureBox::RequestPaint() {
+  if (paintRequested_) return;
+  paintRequested_ = true;
+  update();
+}
+
+void DrawnPictureBox::SortIfNeeded() {
+  if (sorted_) return;
+  std::sort(drawn_.begin(), drawn_.end(),
+            [](const DrawnControl* a, const DrawnControl* b) { return a->z_ < b->z_; });
+  for (qsizetype i = 0; i < static_cast<qsizetype>(drawn_.size()); ++i) drawn_[i]->slot_ = i;
+  sorted_ = true;
+}
+
+std::vector<DrawnControl*> DrawnPictureBox::DrawnControls() {
+  SortIfNeeded();
+  return drawn_;
+}
+
+DrawnControl* DrawnPictureBox::DrawnControlAt(const QPoint& pixels) {
+  SortIfNeeded();
+  for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
+    DrawnControl* control = *it;
+    if (control->visible_ && control->enabled_ && control->Hits(pixels)) return control;
+  }
+  return nullptr;
+}
+
+void DrawnPictureBox::paintEvent(QPaintEvent* event) {
+  paintRequested_ = false;
+  PictureBox::paintEvent(event);
+  SortIfNeeded();
+  QPainter painter(this);
+  const QRect exposed = event->rect();
+  for (DrawnControl* control : drawn_) {
+    if (!control->visible_ || !control->PixelRect().intersects(exposed)) continue;
+    painter.save();
+    control->Paint(painter);
+    painter.restore();
+  }
+}
+
+bool DrawnPictureBox::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      if (isEnabled() && HandleMouse(static_cast<QMouseEvent*>(event))) return true;
+      break;
+    case QEvent::ToolTip: {
+      auto* help = static_cast<QHelpEvent*>(event);
+      if (DrawnControl* control = DrawnControlAt(help->pos()); control && !control->toolTip_.isEmpty()) {
+        QToolTip::showText(help->globalPos(), control->toolTip_, this);
+        return true;
+      }
+      break;
+    }
+    case QEvent::Leave:
+      if (hovered_) {
+        hovered_ = nullptr;
+        SetMousePointer(MousePointer());
+      }
+      break;
+    default: break;
+  }
+  return PictureBox::event(event);
+}
+
+bool DrawnPictureBox::HandleMouse(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  DrawnControl* target = nullptr;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      target = DrawnControlAt(at);
+      pressed_ = target;
+      break;
+    case QEvent::MouseButtonRelease:
+      target = pressed_;
+      if (event->buttons() == Qt::NoButton) pressed_ = nullptr;
+      break;
+    case QEvent::MouseMove:
+      target = event->buttons() != Qt::NoButton && pressed_ ? pressed_ : DrawnControlAt(at);
+      if (target != hovered_) {
+        hovered_ = target;
+        if (target && target->mousePointer_ == vbCustom) {
+          setCursor(Qt::PointingHandCursor);
+        } else {
+          SetMousePointer(MousePointer());
+        }
+      }
+      break;
+    default: break;
+  }
+  if (!target) return false;
+  Dispatch(target, event, at);
+  return true;
+}
+
+void DrawnPictureBox::Dispatch(DrawnControl* control, QMouseEvent* event, const QPoint& at) {
+  DrawnEvents* events = control->events_;
+  if (!events) return;
+  const int index = control->index_;
+  const QRect place = control->PixelRect();
+  const float x = static_cast<float>(PixelsToTwips(at.x() - place.x()));
+  const float y = static_cast<float>(PixelsToTwips(at.y() - place.y()));
+  const int shift = ShiftState(event->modifiers());
+  QPointer<DrawnEvents> alive(events);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      emit events->MouseDown(index, MouseButtonCode(event->button()), shift, x, y);
+      break;
+    case QEvent::MouseButtonDblClick:
+      // The second press of a double click is the double click itself.
+      if (event->button() == Qt::LeftButton) {
+        emit events->DblClick(index);
+      } else {
+        emit events->MouseDown(index, MouseButtonCode(event->button()), shift, x, y);
+      }
+      break;
+    case QEvent::MouseButtonRelease: {
+      const int button = MouseButtonCode(event->button());
+      emit events->MouseUp(index, button, shift, x, y);
+      if (alive && button == vbLeftButton && place.contains(at)) emit events->Click(index);
+      break;
+    }
+    case QEvent::MouseMove:
+      emit events->MouseMove(index, MouseButtonsCode(event->buttons()), shift, x, y);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace sundrel

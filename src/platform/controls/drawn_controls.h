@@ -1,0 +1,336 @@
+#pragma once
+// Drawn controls: labels, images, lines and text boxes that are not windows of their own but are
+// painted by the picture box that holds them. A lesson of a few hundred sentences has thousands of
+// full-text tokens and per-sentence rows, far more than the window system creates quickly; these
+// elements cost a few hundred bytes each, and the program still sees the properties and events of
+// the controls they stand for: Caption, colours, BackStyle, AutoSize, place and size in twips,
+// Visible, font, z-order, and MouseDown/MouseMove/MouseUp/Click/DblClick with the array index.
+//
+// A drawn control lives in a DrawnPictureBox, which paints its drawn controls after its own back
+// colour and picture, in z-order, below every windowed or light child control, and passes mouse
+// input over a drawn control to it (the topmost enabled, visible one under the pointer); input
+// elsewhere is the picture box's own. A drawn control placed in any other container (the hidden
+// record holders of a window) keeps its properties but is never painted.
+//
+// Drawn controls are elements of a DrawnArray (drawn_array.h), which gives them their events.
+
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+#include "platform/controls/control.h"
+#include "platform/controls/picture_box.h"
+
+class QPainter;
+
+namespace sundrel {
+
+class DrawnPictureBox;
+
+// The events of one drawn-control array; every signal carries the element's index.
+class DrawnEvents : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+ signals:
+  void Click(int index);
+  void DblClick(int index);
+  // button: 1 left, 2 right, 4 middle (for a move: the buttons held); shift: 1 Shift, 2 Ctrl, 4 Alt;
+  // x, y: twips from the element's top left corner.
+  void MouseDown(int index, int button, int shift, float x, float y);
+  void MouseMove(int index, int button, int shift, float x, float y);
+  void MouseUp(int index, int button, int shift, float x, float y);
+};
+
+class DrawnControl {
+ public:
+  virtual ~DrawnControl();
+  DrawnControl(const DrawnControl&) = delete;
+  DrawnControl& operator=(const DrawnControl&) = delete;
+
+  const QString& Name() const { return name_; }
+  int Index() const { return index_; }
+  QWidget* Container() const { return container_.data(); }
+
+  float Left() const { return left_; }
+  float Top() const { return top_; }
+  float Width() const { return width_; }
+  float Height() const { return height_; }
+  void SetLeft(float twips);
+  void SetTop(float twips);
+  void SetWidth(float twips);  // negative sizes are refused
+  void SetHeight(float twips);
+  void Move(float left, float top);
+  void Move(float left, float top, float width, float height);
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  // Colour numbers; a number outside 0 to 16777215 is refused and the colour stays.
+  qint32 ForeColor() const { return foreColor_; }
+  qint32 BackColor() const { return backColor_; }
+  bool SetForeColor(qint64 number);
+  bool SetBackColor(qint64 number);
+
+  const FontSpec& Font() const { return font_; }
+  void SetFont(const FontSpec& font);
+  const QString& FontName() const { return font_.name; }
+  float FontSize() const { return font_.size; }
+  bool FontBold() const { return font_.bold; }
+  void SetFontName(const QString& name);
+  void SetFontSize(float points);  // sizes of 0 or below are refused
+  void SetFontBold(bool on);
+  void SetFontItalic(bool on);
+  void SetFontUnderline(bool on);
+
+  const QString& ToolTipText() const { return toolTip_; }
+  void SetToolTipText(const QString& text) { toolTip_ = text; }
+  const QString& Tag() const { return tag_; }
+  void SetTag(const QString& tag) { tag_ = tag; }
+  int MousePointer() const { return mousePointer_; }
+  void SetMousePointer(int pointer) { mousePointer_ = pointer; }
+
+  // 0 brings the element to the front of the drawn controls of its picture box, 1 to the back.
+  void ZOrder(int position = 0);
+
+  void Refresh() { Changed(true); }
+
+  // The place in pixels inside the container.
+  virtual QRect PixelRect() const;
+
+ protected:
+  // `container` may be null for a detached stand-in, which is never painted.
+  DrawnControl(QWidget* container, const QString& name, int index);
+
+  virtual void Paint(QPainter& painter) const = 0;
+  // Whether a point (pixels in the container) hits the element; lines let the mouse through.
+  virtual bool Hits(const QPoint& pixels) const;
+  // Whether the element has Left, Top, Width and Height (a line has its end points instead).
+  virtual bool HasPlaceAndSize() const { return true; }
+  // After a change of the font or of Width (auto-sized labels follow their caption).
+  virtual void FontChanged() {}
+  virtual void WidthChanged() {}
+
+  // Asks the picture box to paint again when the change can be seen.
+  void Changed(bool wasVisible);
+  void CopyControlFrom(const DrawnControl& source);
+  void SetSizeInPixels(int width, int height);
+
+  QFont QtFont() const;
+
+ private:
+  friend class DrawnPictureBox;
+  template <typename T>
+  friend class DrawnArray;
+
+  QPointer<QWidget> container_;
+  QPointer<DrawnPictureBox> host_;
+  DrawnEvents* events_ = nullptr;
+  QString name_;
+  int index_;
+  float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  qint32 foreColor_ = RGB(0, 0, 0);
+  qint32 backColor_ = RGB(240, 240, 240);
+  FontSpec font_;
+  QString toolTip_;
+  QString tag_;
+  int mousePointer_ = vbDefault;
+  qint64 z_ = 0;
+  qsizetype slot_ = -1;  // place in the host's list
+};
+
+// A label: Caption drawn in its font and fore colour, on its back colour when opaque; wraps at word
+// boundaries inside its width. With AutoSize on it takes the size of its caption (one line per line
+// break when WordWrap is off; keeping its width and growing downwards when WordWrap is on).
+class DrawnLabel : public DrawnControl {
+ public:
+  DrawnLabel(QWidget* container, const QString& name, int index = -1);
+
+  const QString& Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool on);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool on);
+  // 0 left, 1 right, 2 centre.
+  int Alignment() const { return alignment_; }
+  void SetAlignment(int alignment);
+  // 0 transparent, 1 opaque.
+  int BackStyle() const { return backStyle_; }
+  void SetBackStyle(int style);
+  // 0 none, 1 a thin single line.
+  int BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(int style);
+
+  void CopyFrom(const DrawnLabel& source);
+
+ protected:
+  void Paint(QPainter& painter) const override;
+  void FontChanged() override { FitToCaption(); }
+  void WidthChanged() override {
+    if (autoSize_ && wordWrap_) FitToCaption();
+  }
+
+ private:
+  QString DisplayText() const;
+  void FitToCaption();
+
+  QString caption_;
+  bool autoSize_ = false;
+  bool wordWrap_ = false;
+  int alignment_ = 0;
+  int backStyle_ = 1;
+  int borderStyle_ = 0;
+};
+
+// An image: shows a picture; without Stretch it takes the size of its picture whenever the picture
+// is set or stretching is switched off.
+class DrawnImage : public DrawnControl {
+ public:
+  DrawnImage(QWidget* container, const QString& name, int index = -1);
+
+  bool LoadPicture(const QString& path);  // false (picture kept) when the file cannot be read
+  void SetPicture(const QPixmap& picture);
+  const QPixmap& Picture() const { return picture_; }
+  bool Stretch() const { return stretch_; }
+  void SetStretch(bool on);
+
+  void CopyFrom(const DrawnImage& source);
+
+ protected:
+  void Paint(QPainter& painter) const override;
+
+ private:
+  void FitToPicture();
+
+  QPixmap picture_;
+  bool stretch_ = false;
+};
+
+// A line from (X1, Y1) to (X2, Y2), twips in its container; the mouse passes through it.
+class DrawnLine : public DrawnControl {
+ public:
+  DrawnLine(QWidget* container, const QString& name, int index = -1);
+
+  float X1() const { return x1_; }
+  float Y1() const { return y1_; }
+  float X2() const { return x2_; }
+  float Y2() const { return y2_; }
+  void SetX1(float twips);
+  void SetY1(float twips);
+  void SetX2(float twips);
+  void SetY2(float twips);
+
+  qint32 BorderColor() const { return borderColor_; }
+  bool SetBorderColor(qint64 number);
+  int BorderWidth() const { return borderWidth_; }
+  void SetBorderWidth(int pixels);
+  // 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid.
+  int BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(int style);
+
+  QRect PixelRect() const override;
+  void CopyFrom(const DrawnLine& source);
+
+ protected:
+  void Paint(QPainter& painter) const override;
+  bool Hits(const QPoint&) const override { return false; }
+  bool HasPlaceAndSize() const override { return false; }
+
+ private:
+  void SetEnd(float& end, float twips);
+
+  float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+  qint32 borderColor_ = RGB(0, 0, 0);
+  int borderWidth_ = 1;
+  int borderStyle_ = 1;
+};
+
+// A one-line text box that shows its text on its back colour. It takes no typing: the rows that
+// use it only show a sentence and answer which character lies under the pointer.
+class DrawnTextBox : public DrawnControl {
+ public:
+  DrawnTextBox(QWidget* container, const QString& name, int index = -1);
+
+  const QString& Text() const { return text_; }
+  void SetText(const QString& text);
+  // 0 none, 1 a single frame.
+  int BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(int style);
+  bool Locked() const { return locked_; }
+  void SetLocked(bool on) { locked_ = on; }
+  // The box never opens an edit menu; kept so that the rows read like the text boxes they are.
+  bool NoContextMenu() const { return noContextMenu_; }
+  void SetNoContextMenu(bool on) { noContextMenu_ = on; }
+  void HideCaret() {}
+
+  // The index (from 0) of the character nearest a point in twips inside the box.
+  int CharFromPos(float x, float y) const;
+
+  void CopyFrom(const DrawnTextBox& source);
+
+ protected:
+  void Paint(QPainter& painter) const override;
+
+ private:
+  int TextLeftPixels() const;
+
+  QString text_;
+  int borderStyle_ = 1;
+  bool locked_ = false;
+  bool noContextMenu_ = false;
+};
+
+// A picture box that paints the drawn controls placed in it and passes them their mouse input.
+class DrawnPictureBox : public PictureBox {
+  Q_OBJECT
+
+ public:
+  DrawnPictureBox(QWidget* container, const QString& name, int index = -1);
+  ~DrawnPictureBox() override;
+
+  // The drawn controls in it, in painting order (back to front).
+  std::vector<DrawnControl*> DrawnControls();
+  // The topmost enabled, visible drawn control that a point (pixels inside the box) hits.
+  DrawnControl* DrawnControlAt(const QPoint& pixels);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  friend class DrawnControl;
+  void Register(DrawnControl* control);
+  void Unregister(DrawnControl* control);
+  void RequestPaint();
+  void BringToFront(DrawnControl* control) {
+    control->z_ = ++front_;
+    sorted_ = false;
+  }
+  void SendToBack(DrawnControl* control) {
+    control->z_ = --back_;
+    sorted_ = false;
+  }
+  void SortIfNeeded();
+  bool HandleMouse(QMouseEvent* event);
+  void Dispatch(DrawnControl* control, QMouseEvent* event, const QPoint& at);
+
+  std::vector<DrawnControl*> drawn_;
+  bool sorted_ = true;
+  bool paintRequested_ = false;
+  qint64 front_ = 0;
+  qint64 back_ = 0;
+  DrawnControl* pressed_ = nullptr;  // the drawn control that took the last press
+  DrawnControl* hovered_ = nullptr;
+};
+
+}  // namespace sundrel
