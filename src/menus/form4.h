@@ -2,8 +2,10 @@
 // The hidden menu window Form4: it is never shown; its menus pop up where the user
 // asks for them, and some options live only as the check marks of its items.
 
+#include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
 #include "platform/controls/menu_item.h"
+#include "platform/controls/rich_text_box.h"
 
 namespace sundrel {
 
@@ -16,6 +18,13 @@ class Form4 : public Form {
   explicit Form4(App& app);
 
   App& app;
+
+  // The two hidden rich-text boxes through which the settings save writes the study logs.
+  RichTextBox* RichTextBox1 = nullptr;
+  RichTextBox* RichTextBox2 = nullptr;
+  // The video window menu: 0 "放大视频", 1 "缩小视频", 2 a separator, 3 "关闭视频" while
+  // the video window is shown, "打开视频" while the user has closed it.
+  ControlArray<MenuItem> VideoSize{"VideoSize"};
 };
 
 }  // namespace sundrel

@@ -9,6 +9,9 @@ class FullText {
  public:
   explicit FullText(App& app) : app(app) {}
 
+  // Scrolls the full-text page to the current sentence; comes with the full-text page.
+  void AllSen() {}
+
  private:
   [[maybe_unused]] App& app;
 };
