@@ -29,7 +29,7 @@ void StartUp::GetTime() {
   // 2. Every font is looked at; "微软雅黑" anywhere in the list counts.
   s.WinOrder = 0;
   for (const QString& name : app.platform.screenFonts()) {
-    if (name == QLatin1String("微软雅黑")) s.WinOrder = 1;
+    if (name == QStringLiteral("微软雅黑")) s.WinOrder = 1;
   }
   // 3. The hint labels stand further right with that font.
   const float left = (s.WinOrder == 1 ? 690 : 645) * s.DpiRatio;

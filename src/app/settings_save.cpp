@@ -21,7 +21,7 @@ void StartUp::SetDat() {
   s.TM7 = s.NewBook2;
   s.TM8 = s.NewBook3;
   s.TM26 = s.OrderRightRes;
-  s.TM29 = app.Form4->VideoSize(3).Caption() == QLatin1String("关闭视频") ? "0" : "1";
+  s.TM29 = app.Form4->VideoSize(3).Caption() == QStringLiteral("关闭视频") ? "0" : "1";
   s.TM30 = s.LastWordColor;
   // 4.
   if (s.FristDay.isText()) s.FristDay = s.FristDay.text().replace(u'/', u'-');
