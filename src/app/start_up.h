@@ -47,8 +47,7 @@ class StartUp {
   // The text of field k as read at start or as last written, nullopt outside 0 to 151.
   std::optional<QString> SettingsField(int k) const { return settings_.Field(k); }
 
- private:
-  // ---- The start-up sequence, one function per step
+  // ---- The start-up sequence, one function per step, in the order Form_Load runs them
   void SetLoaderSwitchAndFilmList();     // 1
   void LoadInterfacePictures();          // 2
   void SetLastDate();                    // 3
@@ -82,6 +81,7 @@ class StartUp {
   void RestoreWordBrowseOptions();       // 32: fields 64 to 68
   // 33: GetTime()
 
+ private:
   // The lesson-file test of the first lesson, with the fallback to lesson 1 of the
   // default book.
   void FallBackWhenLessonIsMissing();
