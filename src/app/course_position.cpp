@@ -54,19 +54,19 @@ void StartUp::OpenFirstLesson() {
   auto& form = app.Form1.Get();
   TreeView& tree = *form.TreeView1;
 
-  tree.SetImageList(&form.ImageList1);                            // B1
-  app.library.bkw();                                              // B2
+  tree.SetImageList(&form.ImageList1);  // B1
+  app.library.bkw();                    // B2
   app.library.SelectBookFromNode();
-  SelectNode(tree, s.NodeIndex);                                  // B3
-  for (int i = 1; i <= tree.NodeCount(); ++i) {                   // B4
+  SelectNode(tree, s.NodeIndex);                 // B3
+  for (int i = 1; i <= tree.NodeCount(); ++i) {  // B4
     tree.Nodes(i).SetBackColor(RGB(255, 255, 255));
     tree.Nodes(i).SetForeColor(RGB(0, 0, 0));
   }
-  tree.SetBackColor(RGB(255, 255, 255));                          // B5
-  if (auto text = SettingsField(6)) s.AllChineseCheck = *text;   // B6
+  tree.SetBackColor(RGB(255, 255, 255));                        // B5
+  if (auto text = SettingsField(6)) s.AllChineseCheck = *text;  // B6
   if (auto text = SettingsField(5)) s.WindowsMode = *text;
 
-  ReadWholeNumber(FieldNumber(40), s.ShowLessonMode);             // B7
+  ReadWholeNumber(FieldNumber(40), s.ShowLessonMode);  // B7
   Form2& menus = app.Form2.Get();
   if (s.ShowLessonMode == 0) {
     menus.ShowTextMode(0).SetChecked(true);
@@ -78,14 +78,14 @@ void StartUp::OpenFirstLesson() {
     menus.SetSenColor->SetEnabled(false);
   }
 
-  ReadWholeNumber(FieldNumber(105), s.VideoSizeIndex);            // B8
+  ReadWholeNumber(FieldNumber(105), s.VideoSizeIndex);  // B8
   s.CurrentVideoSize = s.VideoSizeIndex;
 
-  FallBackWhenLessonIsMissing();                                  // B9
-  app.library.LoadData();                                         // B10
+  FallBackWhenLessonIsMissing();                                       // B9
+  app.library.LoadData();                                              // B10
   if (s.CurrentBook == kNoteBook && s.ModeIndex != 1) s.ViewMode = 1;  // B11
 
-  bool ok = false;                                                // B12
+  bool ok = false;  // B12
   if (auto top = FieldNumber(3); top && form.MainPicture) {
     const float value = ToSingle(*top, &ok);
     if (ok) form.MainPicture->SetTop(value);
@@ -95,22 +95,22 @@ void StartUp::OpenFirstLesson() {
     if (ok) form.MoveImage->SetTop(value);
   }
 
-  ShowFreeSpellingPanel();                                        // B13
-  app.modes.SetVScroll();                                         // B14
-  form.WinTimer->setEnabled(true);                                // B15
-  app.wordCard.BringWordPictureFormToFront();                     // B16
+  ShowFreeSpellingPanel();                     // B13
+  app.modes.SetVScroll();                      // B14
+  form.WinTimer->setEnabled(true);             // B15
+  app.wordCard.BringWordPictureFormToFront();  // B16
   app.wordCard.SetWordEnglishTextLabelFont(QStringLiteral("Times New Roman"));
-  app.exercises.ScrollTextToCurrent();                            // B17
+  app.exercises.ScrollTextToCurrent();  // B17
   app.fullText.AllSen();
-  if (auto text = SettingsField(32)) s.WriteMode = *text;        // B18
-  if (s.ModeIndex == 7) {                                         // B19
+  if (auto text = SettingsField(32)) s.WriteMode = *text;  // B18
+  if (s.ModeIndex == 7) {                                  // B19
     form.WriteModePicture->SetVisible(true);
     form.WriteWordModePicture->SetVisible(false);
   } else if (s.ModeIndex == 4) {
     form.WriteModePicture->SetVisible(false);
     form.WriteWordModePicture->SetVisible(true);
   }
-  if (s.ModeIndex == 9) {                                         // B20
+  if (s.ModeIndex == 9) {  // B20
     app.media.VoiceSetPosition();
     app.media.VoicePlay();
     app.media.VoicePause();
@@ -176,19 +176,19 @@ void StartUp::PlaceFirstFullTextRow() {
 void StartUp::EnterSavedMode() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  s.ParseTokenIndex = 1;                                          // D1
+  s.ParseTokenIndex = 1;  // D1
   app.dictation.ApplyWriteMode();
-  form.BookLessonCountLabel->SetCaption(QStringLiteral("0"));    // D2
-  CountBookLessons();                                             // D3, D4
-  ReadWholeNumber(FieldNumber(49), s.RecordMode);                 // D5
-  if (s.ModeIndex == 4) {                                         // D6
+  form.BookLessonCountLabel->SetCaption(QStringLiteral("0"));  // D2
+  CountBookLessons();                                          // D3, D4
+  ReadWholeNumber(FieldNumber(49), s.RecordMode);              // D5
+  if (s.ModeIndex == 4) {                                      // D6
     s.ParseTokenIndex = s.CurrentBlankIndex;
     app.words.ParseSenWord();
     s.CurrentWord = s.ParsedBaseForm;
   }
-  app.dictation.SetModeCommand();                                 // D7
-  form.SetFocusTimer->setEnabled(true);                           // D8
-  if (s.ModeIndex == 9) form.Timer11->setEnabled(true);           // D9
+  app.dictation.SetModeCommand();                        // D7
+  form.SetFocusTimer->setEnabled(true);                  // D8
+  if (s.ModeIndex == 9) form.Timer11->setEnabled(true);  // D9
 }
 
 // The book's results file lists one entry per lesson; a missing file counts 0.

@@ -56,7 +56,7 @@ const std::array<SettingsField, SettingsRecord::kFieldCount>& SettingsFields();
 // What the defaults of the window slots and the new-word colour depend on.
 struct SettingsDefaultContext {
   float dpiRatio = 1.0f;
-  qint32 wordColor = 0;     // the current WordColor
+  qint32 wordColor = 0;  // the current WordColor
   QDate today;
   // The screen and the window as they now are, in twips; the taskbar height in twips.
   float screenWidth = 0;
@@ -77,7 +77,8 @@ bool HasSettingsFieldDefault(int field);
 //  135 "90", 137 "True" (new-word highlight on), 139 the current WordColor, 86 today's
 //  date with "-", 130 and 131 14700 and 10200 twips times DpiRatio, 128 the left that
 //  centres the window on the screen, 129 the top that centres it above the taskbar.
-std::optional<QString> SettingsFieldDefault(int field, const QString& text, const SettingsDefaultContext& context);
+std::optional<QString> SettingsFieldDefault(int field, const QString& text,
+                                            const SettingsDefaultContext& context);
 
 // ---- The record of a new installation ---------------------------------------------------------------
 

@@ -22,7 +22,8 @@ bool IsSelfBuiltBookName(const QString& name) { return DataRoot::IsSafeComponent
 
 std::optional<QString> NotebookFile(const DataRoot& root, int noteBookIndex) {
   if (noteBookIndex < 1 || noteBookIndex > 10) return std::nullopt;
-  return root.Under({QStringLiteral("Book"), QStringLiteral("我的笔记本"), QString::number(noteBookIndex) + ".dat"});
+  return root.Under(
+      {QStringLiteral("Book"), QStringLiteral("我的笔记本"), QString::number(noteBookIndex) + ".dat"});
 }
 
 }  // namespace sundrel

@@ -29,11 +29,13 @@ void StartUp::SetDat() {
   // 5. Field by field: a value that cannot be taken keeps the text it last had, so one
   // failure never costs the rest of the record.
   std::array<QString, SettingsRecord::kFieldCount> values;
-  for (int k = 0; k < SettingsRecord::kFieldCount; ++k) values[k] = SavedFieldText(k).value_or(lastFieldText_[k]);
+  for (int k = 0; k < SettingsRecord::kFieldCount; ++k)
+    values[k] = SavedFieldText(k).value_or(lastFieldText_[k]);
   const QString record = SettingsRecord::Build(values);
   form->SetRichTextBox->SetText(record);
   settings_ = SettingsRecord(record);
-  for (int k = 0; k < SettingsRecord::kFieldCount; ++k) lastFieldText_[k] = settings_.Field(k).value_or(QString());
+  for (int k = 0; k < SettingsRecord::kFieldCount; ++k)
+    lastFieldText_[k] = settings_.Field(k).value_or(QString());
 
   // 6. Replaced atomically: a save that fails leaves the old file whole.
   const QString settingsPath = app.Path(QStringLiteral("SETTING\\SetFile.dat"));
@@ -53,29 +55,44 @@ std::optional<QString> StartUp::SavedFieldText(int k) {
   const auto& s = app.state;
   Form1* form = app.Form1.IfLoaded();
   switch (k) {
-    case 0: return NumberText(s.NodeIndex);
-    case 1: return NumberText(s.SavedSenIndex);
-    case 2: return NumberText(s.ModeIndex);
+    case 0:
+      return NumberText(s.NodeIndex);
+    case 1:
+      return NumberText(s.SavedSenIndex);
+    case 2:
+      return NumberText(s.ModeIndex);
     case 3:
       if (!form || !form->MainPicture) return std::nullopt;
       return SingleText(form->MainPicture->Top());
     case 4:
       if (!form || !form->MoveImage) return std::nullopt;
       return SingleText(form->MoveImage->Top());
-    case 5: return s.WindowsMode.text();
-    case 6: return s.AllChineseCheck.text();
-    case 7: return s.ClickMode.text();
-    case 8: return s.SetFraction.text();
-    case 32: return s.WriteMode.text();
-    case 40: return NumberText(s.ShowLessonMode);
-    case 45: return s.ReservedField45.text();
-    case 46: return NumberText(s.StartCount);
-    case 47: return s.ReservedField47.text();
-    case 49: return NumberText(s.RecordMode);
-    case 105: return NumberText(s.CurrentVideoSize);
+    case 5:
+      return s.WindowsMode.text();
+    case 6:
+      return s.AllChineseCheck.text();
+    case 7:
+      return s.ClickMode.text();
+    case 8:
+      return s.SetFraction.text();
+    case 32:
+      return s.WriteMode.text();
+    case 40:
+      return NumberText(s.ShowLessonMode);
+    case 45:
+      return s.ReservedField45.text();
+    case 46:
+      return NumberText(s.StartCount);
+    case 47:
+      return s.ReservedField47.text();
+    case 49:
+      return NumberText(s.RecordMode);
+    case 105:
+      return NumberText(s.CurrentVideoSize);
     // Every other field is restored by a stretch of the start-up that is not built yet:
     // it keeps the text it was read with.
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -115,7 +115,8 @@ void StartUp::ReadStudyLogs() {
     return NumberText(text.count(u'*') - 1);
   };
   form.Label1(167).SetCaption(read(QStringLiteral("SETTING\\StudyData.dat"), s.StudyLogData, studyLogLost_));
-  form.Label1(171).SetCaption(read(QStringLiteral("SETTING\\WordData.dat"), s.WordStudyLogData, wordLogLost_));
+  form.Label1(171).SetCaption(
+      read(QStringLiteral("SETTING\\WordData.dat"), s.WordStudyLogData, wordLogLost_));
 }
 
 // 7. The six typing boxes open no edit menu on a right click; every other mouse event
@@ -186,7 +187,8 @@ void StartUp::ReadSettingsFile() {
   auto& form = app.Form1.Get();
   SettingsRecord read;
   const QString path = app.Path(QStringLiteral("SETTING\\SetFile.dat"));
-  if (!path.isEmpty() && form.SetRichTextBox->LoadFile(path)) read = SettingsRecord(form.SetRichTextBox->Text());
+  if (!path.isEmpty() && form.SetRichTextBox->LoadFile(path))
+    read = SettingsRecord(form.SetRichTextBox->Text());
   settings_ = CompleteSettingsRecord(read);
   if (settings_.Text() != form.SetRichTextBox->Text()) form.SetRichTextBox->SetText(settings_.Text());
 

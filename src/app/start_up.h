@@ -48,38 +48,38 @@ class StartUp {
   std::optional<QString> SettingsField(int k) const { return settings_.Field(k); }
 
   // ---- The start-up sequence, one function per step, in the order Form_Load runs them
-  void SetLoaderSwitchAndFilmList();     // 1
-  void LoadInterfacePictures();          // 2
-  void SetLastDate();                    // 3
-  void ScaleForScreen();                 // 4
-  void ResetPlaybackAndArrayCounts();    // 5
-  void ReadStudyLogs();                  // 6
-  void SuppressTypingBoxMenus();         // 7
-  void ClearCtrlFlags();                 // 8
-  void SetReverseDictationCaptions();    // 9
-  void mlt();                            // 10: clears the settings-menu marks
-  void SizeWindow();                     // 11
-  void SetStartDisplaySwitches();        // 12
-  void OpenOwnVoiceRecorder();           // 13
-  void CopyTextPageColours();            // 14
-  void ReadSettingsFile();               // 15
-  void RestoreSentenceWordFont();        // 16: fields 92, 93
-  void RestoreSavedSlots();              // 17: fields 110 to 151
-  void RestoreSentencePanelFonts();      // 18: fields 94 to 104, 106 to 109
-  void RestoreReadCountsAndPauses();     // 19
-  void RestoreDisplaySwitches();         // 20
-  void RestoreWordOrderOptions();        // 21: fields 76, 77
-  void RestoreStudyCounters();           // 22: fields 78 to 86
-  void RestoreColourThemeAndFonts();     // 23: fields 87 to 91
-  void RestoreCoursePosition();          // 24: fields 46, 47, 0, 1, 2, 7, 8
-  void RestoreDictationOptions();        // 25: fields 71, 72, 39, 62, 63
-  void OpenFirstLesson();                // 26: fields 6, 5, 40, 105, 3, 4, 32
+  void SetLoaderSwitchAndFilmList();   // 1
+  void LoadInterfacePictures();        // 2
+  void SetLastDate();                  // 3
+  void ScaleForScreen();               // 4
+  void ResetPlaybackAndArrayCounts();  // 5
+  void ReadStudyLogs();                // 6
+  void SuppressTypingBoxMenus();       // 7
+  void ClearCtrlFlags();               // 8
+  void SetReverseDictationCaptions();  // 9
+  void mlt();                          // 10: clears the settings-menu marks
+  void SizeWindow();                   // 11
+  void SetStartDisplaySwitches();      // 12
+  void OpenOwnVoiceRecorder();         // 13
+  void CopyTextPageColours();          // 14
+  void ReadSettingsFile();             // 15
+  void RestoreSentenceWordFont();      // 16: fields 92, 93
+  void RestoreSavedSlots();            // 17: fields 110 to 151
+  void RestoreSentencePanelFonts();    // 18: fields 94 to 104, 106 to 109
+  void RestoreReadCountsAndPauses();   // 19
+  void RestoreDisplaySwitches();       // 20
+  void RestoreWordOrderOptions();      // 21: fields 76, 77
+  void RestoreStudyCounters();         // 22: fields 78 to 86
+  void RestoreColourThemeAndFonts();   // 23: fields 87 to 91
+  void RestoreCoursePosition();        // 24: fields 46, 47, 0, 1, 2, 7, 8
+  void RestoreDictationOptions();      // 25: fields 71, 72, 39, 62, 63
+  void OpenFirstLesson();              // 26: fields 6, 5, 40, 105, 3, 4, 32
   // 27 and 31: PlaceFirstFullTextRow()
-  void RestoreTestModeAndStudyTimes();   // 28: fields 41, 73 to 75
-  void EnterSavedMode();                 // 29: field 49
-  void RestoreHintOrder();               // 30: field 61
-  void RestoreWordBrowseOptions();       // 32: fields 64 to 68
-  // 33: GetTime()
+  void RestoreTestModeAndStudyTimes();  // 28: fields 41, 73 to 75
+  void EnterSavedMode();                // 29: field 49
+  void RestoreHintOrder();              // 30: field 61
+  void RestoreWordBrowseOptions();      // 32: fields 64 to 68
+                                        // 33: GetTime()
 
  private:
   // The lesson-file test of the first lesson, with the fallback to lesson 1 of the

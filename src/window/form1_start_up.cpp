@@ -19,8 +19,8 @@ T* Hidden(T* control) {
 void Form1::CreateStartUpControls() {
   // Counters, dates and lists kept in the captions of the label array. The statistics
   // panel shows some of them; until it is laid out they are holders of state only.
-  for (int i : {66, 145, 164, 167, 171, 172, 173, 186, 187, 188, 189, 190, 191, 192, 193, 194, 196, 198, 199,
-                200, 201, 202, 203, 204, 207}) {
+  for (int i : {66,  145, 164, 167, 171, 172, 173, 186, 187, 188, 189, 190, 191,
+                192, 193, 194, 196, 198, 199, 200, 201, 202, 203, 204, 207}) {
     Hidden(Label1.Add(i, this));
   }
   for (int i = 199; i <= 204; ++i) Label1(i).SetCaption(QStringLiteral("0"));

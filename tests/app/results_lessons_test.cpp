@@ -1,10 +1,10 @@
 // Counting the lessons of a book's results file.
 
+#include "app/results_lessons.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
-
-#include "app/results_lessons.h"
 
 namespace sundrel {
 namespace {
@@ -20,9 +20,9 @@ TEST(ResultsLessonsTest, CountsTheMarkedEntries) {
       {"", 0},           // a missing file reads as the empty text
       {"^", 0},
       {"^^^", 0},
-      {"^★A^☆B", 2},     // no final "^": the last entry ends at the end of the text
+      {"^★A^☆B", 2},  // no final "^": the last entry ends at the end of the text
       {"^☆", 1},
-      {"^A☆^☆B^", 1},    // the mark must begin the entry
+      {"^A☆^☆B^", 1},  // the mark must begin the entry
   };
   for (const Case& c : cases) EXPECT_EQ(ResultsLessonCount(QString::fromUtf8(c.text)), c.count) << c.text;
 }

@@ -1,12 +1,13 @@
 // The window designed for 96 pixels per inch on screens of other settings.
 
+#include "app/screen_scaling.h"
+
 #include <gtest/gtest.h>
 
 #include <QPixmap>
 
 #include "app/app.h"
 #include "app/fake_platform.h"
-#include "app/screen_scaling.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"

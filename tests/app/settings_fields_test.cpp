@@ -1,11 +1,12 @@
 // The settings fields: the built-in defaults a "0" stands for, and the record of a new
 // installation that fills a missing or short settings file.
 
+#include "app/settings_fields.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 
-#include "app/settings_fields.h"
 #include "platform/text_files.h"
 
 namespace sundrel {
@@ -39,12 +40,12 @@ TEST(SettingsFieldsTest, OnlyTheExactZeroOfAFieldWithADefaultIsReplaced) {
       {122, "0", "1"},
       {135, "0", "90"},
       {137, "0", "True"},
-      {139, "0", "255"},           // the current new-word colour
-      {86, "0", "2024-6-7"},       // today, with "-" for "/"
-      {130, "0", "11760"},         // 14700 twips at 0.8
-      {131, "0", "8160"},          // 10200 twips at 0.8
-      {128, "0", "3720"},          // (19200 - 11760) / 2
-      {129, "0", "1020"},          // (10800 - 600) / 2 - 8160 / 2
+      {139, "0", "255"},      // the current new-word colour
+      {86, "0", "2024-6-7"},  // today, with "-" for "/"
+      {130, "0", "11760"},    // 14700 twips at 0.8
+      {131, "0", "8160"},     // 10200 twips at 0.8
+      {128, "0", "3720"},     // (19200 - 11760) / 2
+      {129, "0", "1020"},     // (10800 - 600) / 2 - 8160 / 2
       // Not the exact text "0": a value like any other.
       {110, "00", std::nullopt},
       {115, " 0", std::nullopt},
@@ -89,7 +90,8 @@ TEST(SettingsFieldsTest, MissingFieldsComeFromTheBuiltInRecordInTheirOwnPlaces) 
   for (const Case& c : cases) {
     const SettingsRecord record = CompleteSettingsRecord(SettingsRecord(QString::fromUtf8(c.text)));
     EXPECT_EQ(record.SeparatorCount(), SettingsRecord::kFieldCount) << c.text;
-    for (const auto& [field, value] : c.expected) EXPECT_EQ(record.Field(field), value) << c.text << " " << field;
+    for (const auto& [field, value] : c.expected)
+      EXPECT_EQ(record.Field(field), value) << c.text << " " << field;
   }
   // A whole record is kept as it is, with whatever follows its last field.
   const QString whole = SettingsRecord::Build(DefaultSettingsValues()) + "tail";

@@ -1,11 +1,12 @@
 // Paths that settings values name stay in their folders.
 
+#include "app/settings_paths.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "app/settings_paths.h"
 #include "platform/data_root.h"
 
 namespace sundrel {
@@ -31,10 +32,13 @@ TEST(SettingsPathsTest, ValuesBecomePathsOnlyInTheirOwnForm) {
       {"a/b", std::nullopt},
       {"时态\\", std::nullopt},
   };
-  for (const auto& c : topics) EXPECT_EQ(GrammarTopicFile(root, QString::fromUtf8(c.topic)), c.file) << c.topic;
+  for (const auto& c : topics)
+    EXPECT_EQ(GrammarTopicFile(root, QString::fromUtf8(c.topic)), c.file) << c.topic;
 
-  for (const char* name : {"[自建]课本1", "My book"}) EXPECT_TRUE(IsSelfBuiltBookName(QString::fromUtf8(name)));
-  for (const char* name : {"", "..", "a\\b", "../x", "C:x"}) EXPECT_FALSE(IsSelfBuiltBookName(QString::fromUtf8(name)));
+  for (const char* name : {"[自建]课本1", "My book"})
+    EXPECT_TRUE(IsSelfBuiltBookName(QString::fromUtf8(name)));
+  for (const char* name : {"", "..", "a\\b", "../x", "C:x"})
+    EXPECT_FALSE(IsSelfBuiltBookName(QString::fromUtf8(name)));
 
   EXPECT_EQ(NotebookFile(root, 1), QDir(dir.path()).filePath(QString::fromUtf8("Book/我的笔记本/1.dat")));
   EXPECT_EQ(NotebookFile(root, 10), QDir(dir.path()).filePath(QString::fromUtf8("Book/我的笔记本/10.dat")));

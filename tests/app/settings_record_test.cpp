@@ -1,9 +1,10 @@
+#include "app/settings_record.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/settings_record.h"
 #include "platform/text_files.h"
 
 namespace sundrel {
@@ -36,8 +37,8 @@ TEST(SettingsRecordTest, BuiltRecordGivesBackEveryField) {
   // "0/7/14/21/28/35/...": p5 = 13, p6 = 16.
   EXPECT_EQ(record.SeparatorPosition(5), 13);
   EXPECT_EQ(record.SeparatorPosition(6), 16);
-  EXPECT_EQ(record.Field(5), text.mid(record.SeparatorPosition(5), record.SeparatorPosition(6) -
-                                                                      record.SeparatorPosition(5) - 1));
+  EXPECT_EQ(record.Field(5), text.mid(record.SeparatorPosition(5),
+                                      record.SeparatorPosition(6) - record.SeparatorPosition(5) - 1));
 }
 
 TEST(SettingsRecordTest, SeparatorsAndShortRecords) {
@@ -74,8 +75,9 @@ TEST(SettingsRecordTest, SeparatorsAndShortRecords) {
 // font name, field 115 in GBK escapes, a final paragraph mark) and as plain GBK text.
 // Field 114 is empty: two "/" in a row.
 QByteArray RichRecord() {
-  QByteArray rich = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\r\n"
-                    "\\viewkind4\\uc1\\pard\\lang2052\\f0\\fs18 ";
+  QByteArray rich =
+      "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\r\n"
+      "\\viewkind4\\uc1\\pard\\lang2052\\f0\\fs18 ";
   for (int k = 0; k < 114; ++k) rich += QByteArray::number(k) + "/";
   rich += "/[\\'d7\\'d4\\'bd\\'a8]\\'bf\\'ce\\'b1\\'be1/";
   for (int k = 116; k < SettingsRecord::kFieldCount; ++k) rich += QByteArray::number(k) + "/";

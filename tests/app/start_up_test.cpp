@@ -142,7 +142,8 @@ TEST(StartUpTest, MissingOrShortSettingsAndMissingLessonsOpenAValidLesson) {
       {"no settings file", [](const ProgramFolder& f) { f.Remove(kSetFile); }, 3, "入门英语第一册", 1, 1, 2},
       {"short record: the rest from the defaults",
        [](const ProgramFolder& f) { f.WriteRtf(kSetFile, "9/4/"); }, 9, "日常口语", 2, 4, 2},
-      {"plain-text record", [](const ProgramFolder& f) { f.WritePlain(kSetFile, "9/4/1/"); }, 9, "日常口语", 2, 4, 1},
+      {"plain-text record", [](const ProgramFolder& f) { f.WritePlain(kSetFile, "9/4/1/"); }, 9, "日常口语",
+       2, 4, 1},
       {"saved lesson deleted: lesson 1 of the default book",
        [](const ProgramFolder& f) {
          f.WriteRtf(kSetFile, "9/4/1/");
@@ -151,7 +152,8 @@ TEST(StartUpTest, MissingOrShortSettingsAndMissingLessonsOpenAValidLesson) {
        3, "入门英语第一册", 1, 4, 1},
       {"saved node is a book node", [](const ProgramFolder& f) { f.WriteRtf(kSetFile, "7/4/1/"); }, 3,
        "入门英语第一册", 1, 4, 1},
-      {"saved node 0", [](const ProgramFolder& f) { f.WriteRtf(kSetFile, "0/4/1/"); }, 3, "入门英语第一册", 1, 4, 1},
+      {"saved node 0", [](const ProgramFolder& f) { f.WriteRtf(kSetFile, "0/4/1/"); }, 3, "入门英语第一册", 1,
+       4, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,9 +181,9 @@ TEST(StartUpTest, ZeroInAFieldWithADefaultIsSavedAsTheDefault) {
     const char* saved;
   };
   const Case cases[] = {
-      {110, "0", "1"},         {113, "0", "[自建]课本1"}, {115, "0", "[自建]课本1"}, {116, " 0", " 0"},
-      {117, "", ""},           {122, "00", "00"},         {135, "0", "90"},           {137, "0", "True"},
-      {86, "0", "2024-6-7"},   {139, "0", "255"},         {111, "0", "0"},            {40, "0", "0"},
+      {110, "0", "1"},       {113, "0", "[自建]课本1"}, {115, "0", "[自建]课本1"}, {116, " 0", " 0"},
+      {117, "", ""},         {122, "00", "00"},         {135, "0", "90"},          {137, "0", "True"},
+      {86, "0", "2024-6-7"}, {139, "0", "255"},         {111, "0", "0"},           {40, "0", "0"},
       {130, "0", "0"},  // the window's size is defaulted when the window is first restored
   };
   for (const Case& c : cases) values[c.field] = QString::fromUtf8(c.read);
@@ -234,8 +236,8 @@ TEST(StartUpTest, TypingBoxesOpenNoMenuOnARightClick) {
   ProgramFolder folder = ProgramFolder::CopyOfSample();
   StartedProgram run(folder);
   Form1& form = run.form();
-  for (TextBox* box : {form.CurrentWordWriteText, form.WriteWordText, form.BackText, &form.Text1(2), &form.Text2(0),
-                       form.WriteText}) {
+  for (TextBox* box : {form.CurrentWordWriteText, form.WriteWordText, form.BackText, &form.Text1(2),
+                       &form.Text2(0), form.WriteText}) {
     SCOPED_TRACE(box->objectName().toStdString());
     for (QWidget* w = box; w && w != &form; w = w->parentWidget()) w->show();
     auto* edit = box->findChild<QLineEdit*>();
@@ -256,10 +258,13 @@ TEST(StartUpTest, BookLessonCountComesFromTheResultsFile) {
   };
   const Case cases[] = {
       {"sample results", [](const ProgramFolder&) {}, "3"},
-      {"no results file", [](const ProgramFolder& f) { f.Remove(QString::fromUtf8("SETTING\\Results\\入门英语第一册.dat")); },
+      {"no results file",
+       [](const ProgramFolder& f) { f.Remove(QString::fromUtf8("SETTING\\Results\\入门英语第一册.dat")); },
        "0"},
       {"marked and unmarked entries",
-       [](const ProgramFolder& f) { f.WriteRtf(QString::fromUtf8("SETTING\\Results\\入门英语第一册.dat"), "^★A^B^☆C^"); },
+       [](const ProgramFolder& f) {
+         f.WriteRtf(QString::fromUtf8("SETTING\\Results\\入门英语第一册.dat"), "^★A^B^☆C^");
+       },
        "2"},
   };
   for (const Case& c : cases) {
@@ -288,7 +293,9 @@ TEST(StartUpTest, FirstViewFinishesAfterTheLoadHandler) {
     int dpi;
     float hintLeft;
   };
-  for (const Case& c : {Case{{}, 96, 645}, Case{QStringList{QStringLiteral("Noto Sans"), QStringLiteral("微软雅黑")}, 96, 690}, Case{{}, 120, 516}}) {
+  for (const Case& c : {Case{{}, 96, 645},
+                        Case{QStringList{QStringLiteral("Noto Sans"), QStringLiteral("微软雅黑")}, 96, 690},
+                        Case{{}, 120, 516}}) {
     ProgramFolder folder = ProgramFolder::CopyOfSample();
     FakePlatform platform(c.dpi);
     platform.fonts = c.fonts;
