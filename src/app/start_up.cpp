@@ -2,6 +2,8 @@
 
 #include "app/start_up.h"
 
+#include <QFileInfo>
+
 #include "app/app.h"
 #include "app/screen_scaling.h"
 #include "app/settings_fields.h"

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "app/app.h"
 #include "app/fake_platform.h"
 #include "app/settings_fields.h"
+#include "platform/text_files.h"
 #include "support/program_folder.h"
 
 namespace sundrel {
@@ -99,7 +101,10 @@ TEST(StartUpTest, SaveThenStartThenSaveGivesTheSameFiles) {
   EXPECT_EQ(second[46], "2");
   second[46] = first[46];
   EXPECT_EQ(second, first);
-  EXPECT_EQ(folder.ReadBytes(kSetFile).size(), firstSettings.size());
+  // Byte for byte: the second file with the first start count is the first file.
+  QTemporaryDir other;
+  ASSERT_TRUE(SaveDocumentRtf(other.filePath("SetFile.dat"), SettingsRecord::Build(second)));
+  EXPECT_EQ(ReadFileBytes(other.filePath("SetFile.dat")), firstSettings);
   EXPECT_EQ(folder.ReadBytes(kStudyLog), studyLog);
   EXPECT_EQ(folder.ReadBytes(kWordLog), wordLog);
 }
