@@ -1,6 +1,7 @@
 #pragma once
 // A machine for tests and benchmarks: a manual clock, fake players, voices and
-// recorder that follow it, scripted message boxes, and a screen of chosen DPI.
+// recorder that follow it, scripted message boxes, a screen of chosen DPI, a fixed
+// today and a chosen list of installed fonts.
 
 #include <vector>
 
@@ -20,6 +21,8 @@ class FakePlatform : public Platform {
   Clock& clock() override { return manualClock; }
   int screenDpi() override { return dpi_; }
   void setScreenDpi(int dpi) { dpi_ = dpi; }
+  QDate today() override { return todayDate; }
+  QStringList screenFonts() override { return fonts; }
   std::unique_ptr<MediaPlayer> makePlayer(PositionUnit unit) override;
   std::unique_ptr<SpeechVoice> makeVoice() override;
   std::unique_ptr<WaveCapture> makeCapture() override;
@@ -27,6 +30,8 @@ class FakePlatform : public Platform {
   DesktopOpener& opener() override { return fakeOpener; }
 
   ManualClock manualClock;
+  QDate todayDate{2024, 6, 7};
+  QStringList fonts;  // none installed unless a test adds them
   ScriptedDialogs dialogs;
   FakeInterfaceSound fakeSounds;
   FakeDesktopOpener fakeOpener;

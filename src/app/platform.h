@@ -1,9 +1,12 @@
 #pragma once
 // What the program needs of the machine: one clock, the screen's pixels per inch,
-// players, speech voices, the recorder, interface sounds and the desktop opener.
-// Message boxes go through the dialog service of platform/dialogs.h. The running program uses QtPlatform; tests and benchmarks use
+// players, speech voices, the recorder, interface sounds, the desktop opener,
+// today's date, the installed fonts. Message boxes go through the dialog service of
+// platform/dialogs.h. The running program uses QtPlatform; tests and benchmarks use
 // FakePlatform, whose clock only moves when the test advances it.
 
+#include <QDate>
+#include <QStringList>
 #include <memory>
 
 #include "platform/clock.h"
@@ -23,6 +26,10 @@ class Platform {
   virtual Clock& clock() = 0;
   // Logical pixels per inch of the screen, 0 when it reports none.
   virtual int screenDpi() = 0;
+  // Today's date by the system's calendar.
+  virtual QDate today() = 0;
+  // The names of the fonts the screen offers, in the system's order.
+  virtual QStringList screenFonts() = 0;
   virtual std::unique_ptr<MediaPlayer> makePlayer(PositionUnit unit) = 0;
   virtual std::unique_ptr<SpeechVoice> makeVoice() = 0;
   virtual std::unique_ptr<WaveCapture> makeCapture() = 0;

@@ -1,5 +1,6 @@
 #include "app/qt_platform.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -17,6 +18,10 @@ int QtPlatform::screenDpi() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? static_cast<int>(screen->logicalDotsPerInchX() + 0.5) : 0;
 }
+
+QDate QtPlatform::today() { return QDate::currentDate(); }
+
+QStringList QtPlatform::screenFonts() { return QFontDatabase::families(); }
 
 std::unique_ptr<MediaPlayer> QtPlatform::makePlayer(PositionUnit unit) {
   if (unit == PositionUnit::Milliseconds) return std::make_unique<BackupEnginePlayer>();

@@ -1,65 +1,239 @@
+// The main window's load handler: the start-up sequence, step by step.
+
 #include "app/start_up.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/screen_scaling.h"
+#include "app/settings_fields.h"
 #include "library/course_catalogue.h"
+#include "platform/dates.h"
+#include "platform/text_files.h"
 #include "platform/units.h"
 #include "platform/values.h"
 
 namespace sundrel {
 
 void StartUp::Form_Load() {
+  SetLoaderSwitchAndFilmList();    // 1
+  LoadInterfacePictures();         // 2
+  SetLastDate();                   // 3
+  ScaleForScreen();                // 4
+  ResetPlaybackAndArrayCounts();   // 5
+  ReadStudyLogs();                 // 6
+  SuppressTypingBoxMenus();        // 7
+  ClearCtrlFlags();                // 8
+  SetReverseDictationCaptions();   // 9
+  mlt();                           // 10
+  SizeWindow();                    // 11
+  SetStartDisplaySwitches();       // 12
+  OpenOwnVoiceRecorder();          // 13
+  CopyTextPageColours();           // 14
+  ReadSettingsFile();              // 15
+  RestoreSentenceWordFont();       // 16
+  RestoreSavedSlots();             // 17
+  RestoreSentencePanelFonts();     // 18
+  RestoreReadCountsAndPauses();    // 19
+  RestoreDisplaySwitches();        // 20
+  RestoreWordOrderOptions();       // 21
+  RestoreStudyCounters();          // 22
+  RestoreColourThemeAndFonts();    // 23
+  RestoreCoursePosition();         // 24
+  RestoreDictationOptions();       // 25
+  OpenFirstLesson();               // 26
+  PlaceFirstFullTextRow();         // 27
+  RestoreTestModeAndStudyTimes();  // 28
+  EnterSavedMode();                // 29
+  RestoreHintOrder();              // 30
+  PlaceFirstFullTextRow();         // 31
+  RestoreWordBrowseOptions();      // 32
+  GetTime();                       // 33
+}
+
+// 1. The lesson loader's download switch stays off for the whole run; the catalogue's
+// lists are set before the first lesson is loaded.
+void StartUp::SetLoaderSwitchAndFilmList() {
+  auto& s = app.state;
   auto& form = app.Form1.Get();
-  ComputeDpiRatio();
-  form.Move(form.Left(), form.Top(), 12255 * app.state.DpiRatio, 9115 * app.state.DpiRatio);
+  s.LessonLoadSwitch = 2;
+  s.FilmCourseList = CourseCatalogue::FilmCourseList();
   form.Label1(235).SetCaption(CourseCatalogue::KnownBookList());
   form.Label1(236).SetCaption(CourseCatalogue::VideoCourseList());
-  ReadSettingsFile();
-  RestoreCoursePosition();
-  OpenFirstLesson();
 }
 
-void StartUp::ComputeDpiRatio() {
+// 2. A picture that cannot be read leaves its icon with the picture it was designed with.
+void StartUp::LoadInterfacePictures() {
+  auto& form = app.Form1.Get();
+  form.IconImage(31).LoadPicture(app.Path("Bitmap\\Point.gif"));
+  form.IconImage(33).LoadPicture(app.Path("Bitmap\\Read_0.gif"));
+  form.WordReadImage(0).LoadPicture(app.Path("Bitmap\\Read_0.gif"));
+  form.WordAddImage(0).LoadPicture(app.Path("Bitmap\\WordAdd.gif"));
+  form.IconImage(14).LoadPicture(app.Path("Bitmap\\Point.gif"));
+  form.HornImage(0).LoadPicture(app.Path("Bitmap\\SenRead.gif"));
+}
+
+// 3. Today in the short date form, "-" for "/"; it stays the same for the whole run.
+void StartUp::SetLastDate() { app.state.LastDate = ShortDateText(app.platform.today()).replace(u'/', u'-'); }
+
+// 4. The screen's ratio; on a screen that is not at 96 pixels per inch the window and every
+// control are scaled by it and the window is shown.
+void StartUp::ScaleForScreen() {
   auto& s = app.state;
+  auto& form = app.Form1.Get();
   s.DPI = app.platform.screenDpi();
-  s.DpiRatio = DpiRatio(s.DPI);
-}
-
-void StartUp::ReadSettingsFile() {
-  auto& form = app.Form1.Get();
-  const QString path = app.Path("SETTING\\SetFile.dat");
-  if (!path.isEmpty() && form.SetRichTextBox->LoadFile(path)) settings_ = SettingsRecord(form.SetRichTextBox->Text());
-}
-
-void StartUp::RestoreCoursePosition() {
-  auto& s = app.state;
-  auto number = [this](int k) { return RoundToInt32(Val(settings_.Field(k).value_or(QString()))); };
-  s.NodeIndex = number(0);
-  s.SavedSenIndex = number(1);
-  s.ModeIndex = number(2);
-}
-
-void StartUp::OpenFirstLesson() {
-  auto& s = app.state;
-  auto& form = app.Form1.Get();
-  app.library.bkw();
-  app.library.SelectBookFromNode();
-  if (s.NodeIndex > 0) form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
-  const QString path = app.library.LessonPath(s.CurrentBook, s.LessonIndex);
-  if (path.isEmpty() || !QFileInfo::exists(path)) {
-    // Lesson 1 of the default book stands in for a lesson that cannot be found.
-    const int bookNode = form.TreeView1->NodeIndex(CourseCatalogue::DefaultBook());
-    s.CurrentBook = CourseCatalogue::DefaultBook();
-    s.LessonIndex = 1;
-    s.NodeIndex = bookNode + 1;
-    s.SavedSenIndex = 1;
-    if (bookNode > 0) form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
+  if (s.DPI != 0) {
+    s.DpiRatio = DpiRatio(s.DPI);
+    if (s.DPI != 96 && s.DpiRatio != 1.0f) {
+      ScaleFormForScreen(form, s.DpiRatio);
+      form.Show();
+    }
   }
-  app.library.LoadData();
+  form.WordListPicture->SetHeight(360 * s.DpiRatio);
 }
 
-void StartUp::ExitCommand_Click() { QApplication::quit(); }
+// 5. Playback that starts is not paused at once; no per-word or per-sentence element has
+// been created yet.
+void StartUp::ResetPlaybackAndArrayCounts() {
+  auto& s = app.state;
+  s.NoteReadSen = true;
+  s.LastWordCount = 0;
+  s.LastSenCount = 0;
+}
+
+// 6. The study logs, read whole; each counter shows its log's entries ("*" count - 1).
+void StartUp::ReadStudyLogs() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  const auto read = [this](const QString& relative, QString& text, bool& lost) {
+    text.clear();
+    const QString path = app.Path(relative);
+    const auto content = path.isEmpty() ? std::nullopt : ReadPlainText(path);
+    if (content) {
+      text = *content;
+    } else {
+      lost = !path.isEmpty() && QFileInfo::exists(path);
+    }
+    return NumberText(text.count(u'*') - 1);
+  };
+  form.Label1(167).SetCaption(read(QStringLiteral("SETTING\\StudyData.dat"), s.StudyLogData, studyLogLost_));
+  form.Label1(171).SetCaption(
+      read(QStringLiteral("SETTING\\WordData.dat"), s.WordStudyLogData, wordLogLost_));
+}
+
+// 7. The six typing boxes open no edit menu on a right click; every other mouse event
+// still reaches their handlers.
+void StartUp::SuppressTypingBoxMenus() {
+  auto& form = app.Form1.Get();
+  // The text-view rows (Text2) are drawn by their page and have no edit menu at all.
+  for (TextBox* box : {form.CurrentWordWriteText, form.WriteWordText, form.BackText, &form.Text1(2), form.WriteText}) {
+    box->SetNoContextMenu(true);
+  }
+}
+
+// 8. No Ctrl key is held; reverse dictation starts in free-input mode.
+void StartUp::ClearCtrlFlags() {
+  auto& s = app.state;
+  s.SenSetWord = false;
+  s.AllSetWord = 0;
+  s.CtrlKeyFlag = 0;
+  s.BackPointMode = 0;
+}
+
+// 9.
+void StartUp::SetReverseDictationCaptions() { app.dictation.BackCaption(); }
+
+// 10. Clears the check marks of the settings menus before the saved choices are applied;
+// comes with the settings menus.
+void StartUp::mlt() {}
+
+// 11. The window's size; its place is applied by the lesson loader with the saved window state.
+void StartUp::SizeWindow() {
+  auto& form = app.Form1.Get();
+  form.SetWidth(12255 * app.state.DpiRatio);
+  form.SetHeight(9115 * app.state.DpiRatio);
+}
+
+// 12.
+void StartUp::SetStartDisplaySwitches() {
+  auto& s = app.state;
+  s.WriteEnglishCheck = 0;
+  s.WriteChineseCheck = 1;
+  s.AllChineseCheck = 1;
+  s.SenChineseCheck = 1;
+}
+
+// 13. A missing Recorder.wav leaves the recorder closed.
+void StartUp::OpenOwnVoiceRecorder() {
+  auto& recorder = app.media.MMControl1;
+  recorder.Notify = false;
+  recorder.Wait = true;
+  recorder.Shareable = false;
+  recorder.DeviceType = QStringLiteral("WaveAudio");
+  recorder.Command(QStringLiteral("close"));
+  recorder.FileName = app.Path(QStringLiteral("Recorder.wav"));
+  recorder.Command(QStringLiteral("open"));
+}
+
+// 14.
+void StartUp::CopyTextPageColours() {
+  auto& form = app.Form1.Get();
+  form.MainPicture->SetBackColor(form.TextPicture->BackColor());
+  form.SenNoteText->SetBackColor(form.TextPicture->BackColor());
+}
+
+// 15. The settings record. A missing file, or one with fewer than 152 fields, takes the
+// fields it lacks from the record of a new installation, so every field has its own value.
+void StartUp::ReadSettingsFile() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  SettingsRecord read;
+  const QString path = app.Path(QStringLiteral("SETTING\\SetFile.dat"));
+  if (!path.isEmpty() && form.SetRichTextBox->LoadFile(path))
+    read = SettingsRecord(form.SetRichTextBox->Text());
+  settings_ = CompleteSettingsRecord(read);
+  if (settings_.Text() != form.SetRichTextBox->Text()) form.SetRichTextBox->SetText(settings_.Text());
+
+  // A "0" standing for a built-in default is written back as that default.
+  SettingsDefaultContext context;
+  context.dpiRatio = s.DpiRatio;
+  context.today = app.platform.today();
+  bool ok = false;
+  const qint32 wordColor = RoundToInt32(FieldNumber(27).value_or(0), &ok);
+  context.wordColor = ok ? wordColor : 0;
+  for (int k = 0; k < SettingsRecord::kFieldCount; ++k) {
+    const QString text = settings_.Field(k).value_or(QString());
+    // The normal window's place and size are defaulted when the window is first restored.
+    const bool windowSlot = k >= 128 && k <= 131;
+    lastFieldText_[k] = windowSlot ? text : SettingsFieldDefault(k, text, context).value_or(text);
+  }
+}
+
+std::optional<double> StartUp::FieldNumber(int k) const {
+  const auto text = settings_.Field(k);
+  if (!text) return std::nullopt;
+  return Val(*text);
+}
+
+// 16 to 23, 25, 28, 30 and 32: the restoring of fonts, slots, read counts, display
+// switches, colours, statistics and the dictation and word options. Until each is built
+// its fields keep the text they were read with, and the save writes that text back.
+void StartUp::RestoreSentenceWordFont() {}
+// 17. The slots TM1 to TM42 take the texts of fields 110 to 151 (a "0" already replaced
+// by its default). Applying the mirrored slots back to their state comes with the options
+// they carry.
+void StartUp::RestoreSavedSlots() {
+  for (int n = 1; n <= 42; ++n) *app.state.TM(n) = lastFieldText_[109 + n];
+}
+void StartUp::RestoreSentencePanelFonts() {}
+void StartUp::RestoreReadCountsAndPauses() {}
+void StartUp::RestoreDisplaySwitches() {}
+void StartUp::RestoreWordOrderOptions() {}
+void StartUp::RestoreStudyCounters() {}
+void StartUp::RestoreColourThemeAndFonts() {}
+void StartUp::RestoreDictationOptions() {}
+void StartUp::RestoreTestModeAndStudyTimes() {}
+void StartUp::RestoreHintOrder() {}
+void StartUp::RestoreWordBrowseOptions() {}
 
 }  // namespace sundrel

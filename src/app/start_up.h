@@ -1,6 +1,15 @@
 #pragma once
-// Start-up and shut-down of the main window: the load handler's sequence, the
-// settings file and the study logs.
+// Start-up and shut-down of the main window: the load handler's sequence, the settings
+// file and the study logs.
+//
+// The load handler runs its steps in a fixed order, one function per step, because later
+// steps read what earlier ones set. The settings record is read once (step 15) into the
+// hidden SetRichTextBox; each restoring step takes the fields it owns out of it by number.
+// `SetDat` is the only writer of the settings file and of the two study logs.
+
+#include <QString>
+#include <array>
+#include <optional>
 
 #include "app/settings_record.h"
 
@@ -12,22 +21,92 @@ class StartUp {
  public:
   explicit StartUp(App& app) : app(app) {}
 
-  // The main window's load handler: prepares the window for the screen, reads the
-  // settings and opens the saved lesson.
+  // The main window's load handler: the start-up sequence.
   void Form_Load();
+
+  // The title-bar exit button: saves, then unloads the windows, which ends the program.
   void ExitCommand_Click();
 
-  // The settings record as read at start.
+  // Saves the whole settings record and both study logs, each file replaced atomically.
+  void SetDat();
+
+  // The last step of the start-up: the text-style marks, the hint labels by the installed
+  // fonts and the video window's state.
+  void GetTime();
+  // The tick of the one-shot WinTimer, after the load handler has returned: places the
+  // video window, the first full-text row and the timing panel and reselects the tree node.
+  void WinTimer_Timer();
+
+  // Places the first row of the full-text page (speaker icon, horn and sentence number)
+  // beside its first token.
+  void PlaceFirstFullTextRow();
+
+  // The settings record as read at start (every field present: a missing file or a short
+  // record is completed from the built-in defaults), or as last saved.
   const SettingsRecord& Settings() const { return settings_; }
+  // The text of field k as read at start or as last written, nullopt outside 0 to 151.
+  std::optional<QString> SettingsField(int k) const { return settings_.Field(k); }
+
+  // ---- The start-up sequence, one function per step, in the order Form_Load runs them
+  void SetLoaderSwitchAndFilmList();   // 1
+  void LoadInterfacePictures();        // 2
+  void SetLastDate();                  // 3
+  void ScaleForScreen();               // 4
+  void ResetPlaybackAndArrayCounts();  // 5
+  void ReadStudyLogs();                // 6
+  void SuppressTypingBoxMenus();       // 7
+  void ClearCtrlFlags();               // 8
+  void SetReverseDictationCaptions();  // 9
+  void mlt();                          // 10: clears the settings-menu marks
+  void SizeWindow();                   // 11
+  void SetStartDisplaySwitches();      // 12
+  void OpenOwnVoiceRecorder();         // 13
+  void CopyTextPageColours();          // 14
+  void ReadSettingsFile();             // 15
+  void RestoreSentenceWordFont();      // 16: fields 92, 93
+  void RestoreSavedSlots();            // 17: fields 110 to 151
+  void RestoreSentencePanelFonts();    // 18: fields 94 to 104, 106 to 109
+  void RestoreReadCountsAndPauses();   // 19
+  void RestoreDisplaySwitches();       // 20
+  void RestoreWordOrderOptions();      // 21: fields 76, 77
+  void RestoreStudyCounters();         // 22: fields 78 to 86
+  void RestoreColourThemeAndFonts();   // 23: fields 87 to 91
+  void RestoreCoursePosition();        // 24: fields 46, 47, 0, 1, 2, 7, 8
+  void RestoreDictationOptions();      // 25: fields 71, 72, 39, 62, 63
+  void OpenFirstLesson();              // 26: fields 6, 5, 40, 105, 3, 4, 32
+  // 27 and 31: PlaceFirstFullTextRow()
+  void RestoreTestModeAndStudyTimes();  // 28: fields 41, 73 to 75
+  void EnterSavedMode();                // 29: field 49
+  void RestoreHintOrder();              // 30: field 61
+  void RestoreWordBrowseOptions();      // 32: fields 64 to 68
+                                        // 33: GetTime()
 
  private:
-  void ComputeDpiRatio();
-  void ReadSettingsFile();
-  void RestoreCoursePosition();
-  void OpenFirstLesson();
+  // The lesson-file test of the first lesson, with the fallback to lesson 1 of the
+  // default book.
+  void FallBackWhenLessonIsMissing();
+  void ShowFreeSpellingPanel();
+  void CountBookLessons();
+
+  // ---- The settings record
+  // The text of field k as the fields are now: what the program holds for the fields it
+  // restores, nullopt for a field whose value cannot be taken (its text as last read or
+  // written is then kept).
+  std::optional<QString> SavedFieldText(int k);
+  // Field k as a number (the leading number of its text), nullopt when the record has no
+  // field k.
+  std::optional<double> FieldNumber(int k) const;
 
   App& app;
   SettingsRecord settings_;
+  // Each field's text as last read (with the built-in default in place of a "0" that
+  // stands for one) or as last written: what the save writes for a field whose value
+  // it cannot take from the program.
+  std::array<QString, SettingsRecord::kFieldCount> lastFieldText_;
+  // Whether each study log could be read at start: a log that exists but cannot be read
+  // is not overwritten by the save, so its entries are never lost.
+  bool studyLogLost_ = false;
+  bool wordLogLost_ = false;
 };
 
 }  // namespace sundrel

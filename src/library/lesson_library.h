@@ -77,12 +77,15 @@ class LessonLibrary {
   int LongestSenIndex = 0;
   int LongestSenLabels = 0;
 
+  // Reads the book's results file into List3 and counts its lessons; without a results
+  // file the book's lessons in the tree are counted.
+  void ReadResultsFile();
+
  private:
   bool dmn();
   // The loader's stages, in order.
   void ShowMissingLesson();
   void OpenRecording();
-  void ReadResultsFile();
   void BuildLessonPage();
   void BuildSentence(int i, const QString& record, int& k);
   void ClosingSteps();

@@ -85,7 +85,7 @@ void LessonLibrary::msx() {
   LoadedNodeIndex = s.NodeIndex;
   LoadedLessonIndex = s.LessonIndex;
   LoadedBook = s.CurrentBook;
-  form.MoveImage->SetTop(255 * r);
+  if (form.MoveImage) form.MoveImage->SetTop(255 * r);
   form.MainPicture->Move(0, 0, form.TextPicture->Width() - 300 * r, form.MainPicture->Height());
   form.AllWordMainPicture->Move(0, 0, form.AllWordTextPicture->Width() - 300 * r,
                                 form.AllWordMainPicture->Height());

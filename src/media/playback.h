@@ -6,6 +6,8 @@
 
 #include "platform/media/media_player.h"
 #include "platform/timer.h"
+#include <QFileInfo>
+#include <QString>
 
 namespace sundrel {
 
@@ -32,6 +34,26 @@ class Playback {
 
   // The 10 ms sentence-end watch; its handler comes with playback.
   Timer ReadTimer;
+
+  // The own-voice recorder: a wave-audio device opened on Recorder.wav at start. Recording
+  // into it and playing it back come with the recorder.
+  struct WaveAudioDevice {
+    bool Notify = false;
+    bool Wait = false;
+    bool Shareable = false;
+    QString DeviceType;
+    QString FileName;
+    bool IsOpen = false;
+    // "open" opens FileName, which must exist; "close" closes whatever is open.
+    void Command(const QString& command) {
+      if (command == QLatin1String("close")) IsOpen = false;
+      if (command == QLatin1String("open")) IsOpen = !FileName.isEmpty() && QFileInfo::exists(FileName);
+    }
+  };
+  WaveAudioDevice MMControl1;
+
+  // Starts playback of the current sentence (or speaks it); comes with playback.
+  void VoicePlay() {}
 
  private:
   App& app;

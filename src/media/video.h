@@ -21,6 +21,14 @@ class Video {
   // The 10 ms play watch of video mode; its handler comes with video.
   Timer VideoTimer;
 
+  // Until the video window is built these do nothing.
+  // Shows the lesson media player unless the user closed the video window.
+  void CloseVideo() {}
+  // Places the floating video window for the current mode.
+  void SetVideoFormPos() {}
+  // Applies the video size step VideoSizeIndex to the video preview area.
+  void VideoSizeZoom() {}
+
  private:
   [[maybe_unused]] App& app;
 };

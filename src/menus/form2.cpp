@@ -33,6 +33,8 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   const char* const selfBuilt[] = {"-", "添加句子", "设置电子语音", "添加真人语音",
                                    "-", "课程编辑", "删除当前句子"};
   for (int i = 5; i <= 11; ++i) Item(ytg.Add(i, this), QString::fromUtf8(selfBuilt[i - 5]));
+  Item(TextStyle.Add(0, this), QStringLiteral("中英对照"));
+  Item(TextStyle.Add(1, this), QStringLiteral("英文模式"));
 }
 
 }  // namespace sundrel

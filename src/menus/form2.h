@@ -39,6 +39,7 @@ class Form2 : public Form {
   MenuItem* WordSetSen = nullptr;
   ControlArray<MenuItem> ymk{"ymk"};
   ControlArray<MenuItem> ytg{"ytg"};  // 5 to 11: the self-built-book items
+  ControlArray<MenuItem> TextStyle{"TextStyle"};  // 0 "中英对照", 1 "英文模式"
 };
 
 }  // namespace sundrel

@@ -5,6 +5,7 @@
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
 #include "platform/controls/menu_item.h"
+#include "platform/controls/rich_text_box.h"
 
 namespace sundrel {
 
@@ -19,8 +20,13 @@ class Form4 : public Form {
   App& app;
 
   // Items that the lesson loader sets; their menus come with the settings menus.
-  MenuItem* DownLoadLesson = nullptr;             // "下载离线语音包"
-  ControlArray<MenuItem> VideoSize{"VideoSize"};  // 0 "放大视频", 1 "缩小视频"
+  MenuItem* DownLoadLesson = nullptr;  // "下载离线语音包"
+  // The two hidden rich-text boxes through which the settings save writes the study logs.
+  RichTextBox* RichTextBox1 = nullptr;
+  RichTextBox* RichTextBox2 = nullptr;
+  // The video window menu: 0 "放大视频", 1 "缩小视频", 2 a separator, 3 "关闭视频" while
+  // the video window is shown, "打开视频" while the user has closed it.
+  ControlArray<MenuItem> VideoSize{"VideoSize"};
 };
 
 }  // namespace sundrel

@@ -11,9 +11,21 @@ class Dictation {
 
   // Lays out the dictation progress group from its count label (comes with dictation).
   void PlaceDictationProgress() {}
+  // When ModeIndex is a dictation mode (4, 7 or 11), replaces it by the mode WriteMode
+  // names (1: 7, 2: 4, 5: 11) and shows that mode's panel. The tabs of the other two
+  // dictation modes and the variant menus follow when those are built.
+  void ApplyWriteMode();
+  // The reverse-dictation prompts for the pointer mode BackPointMode.
+  void BackCaption();
+  // Lays out the button row of the fill-in dictation panel for practice or test; the row
+  // comes with the dictation panel.
+  void SetModeCommand() {}
+  // The letter mask of the current English sentence (every letter a to z and A to Z
+  // replaced by "_") in WriteSenEnglishLabel and RichTextBox2.
+  void SetWriteSenEnglishLabel();
 
  private:
-  [[maybe_unused]] App& app;
+  App& app;
 };
 
 }  // namespace sundrel

@@ -20,6 +20,8 @@ class Exercises {
 
   // Covers both lines of the text-recall rows (comes with text recall).
   void PointEnglishChinese() {}
+  // Scrolls the text-view page to the current sentence; comes with the text-view page.
+  void ScrollTextToCurrent() {}
 
  private:
   [[maybe_unused]] App& app;

@@ -17,6 +17,8 @@ class FullText {
 
   // Builds the key-sentence view and reloads on it (comes with key sentences).
   void ShowKeySen() {}
+  // Scrolls the full-text page to the current sentence; comes with the full-text page.
+  void AllSen() {}
 
  private:
   [[maybe_unused]] App& app;

@@ -38,6 +38,10 @@ class ModeControl {
   // The array of delayed-action timers, by slot.
   Timer& Timer25(int slot);
 
+  // Until the study modes are built these do nothing.
+  // Gives the keyboard focus to the current study mode's input control.
+  void SetFoc() {}
+
  private:
   App& app;
   std::map<int, std::unique_ptr<Timer>> timer25_;

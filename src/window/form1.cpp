@@ -76,8 +76,8 @@ void Form1::CreateControls() {
   LessonResultsRichTextBox = HiddenRichText(this, "LessonResultsRichTextBox");
   RichTextBox1 = HiddenRichText(this, "RichTextBox1");
 
-  CreateStartUpControls();
   CreateLibraryControls();
+  CreateStartUpControls();
   CreateSentenceControls();
   CreatePlaybackControls();
 

@@ -4,6 +4,8 @@
 // window they belong to. The design places are those of the window at 96 pixels per
 // inch; start-up scales them by the screen's ratio.
 
+#include <QPointer>
+
 #include "platform/controls/buttons.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/drawn_array.h"
@@ -17,6 +19,7 @@
 #include "platform/controls/rich_text_box.h"
 #include "platform/controls/text_box.h"
 #include "platform/controls/tree_view.h"
+#include "platform/timer.h"
 
 namespace sundrel {
 
@@ -54,6 +57,34 @@ class Form1 : public Form {
   Label* BookLessonCountLabel = nullptr;
 
   // ---- Start-up, settings and study logs (more members below this line)
+  // The one-shot timer that finishes the first view once the load handler has returned.
+  Timer* WinTimer = nullptr;
+  // The typing boxes that open no edit menu on a right click.
+  TextBox* CurrentWordWriteText = nullptr;  // sentence fill-in (mode 9)
+  TextBox* WriteWordText = nullptr;         // dictation test (mode 4)
+  TextBox* BackText = nullptr;              // reverse dictation (mode 11)
+  // The new-word list panel; its height follows the screen's ratio.
+  PictureBox* WordListPicture = nullptr;
+  // Icons whose pictures are loaded at start.
+  ControlArray<Image> WordReadImage{"WordReadImage"};  // template of the list rows' speaker
+  ControlArray<Image> WordAddImage{"WordAddImage"};    // template of the list rows' add icon
+  // The note box of sentence study.
+  TextBox* SenNoteText = nullptr;
+  // The dictation panels: free spelling (mode 7), fill-in dictation (mode 4), sentence
+  // identification (mode 8), with what start-up sets on the free-spelling panel.
+  Image* EnglishCheckImage = nullptr;
+  Image* ChineseCheckImage = nullptr;
+  Label* WriteSenEnglishLabel = nullptr;
+  Label* WriteSenChineseLabel = nullptr;
+  RichTextBox* RichTextBox2 = nullptr;
+  // The five hint labels of the dictation modes.
+  Label* CueChineseLabel = nullptr;
+  Label* CueFristLabel = nullptr;
+  Label* WordReadLabel = nullptr;
+  Label* CuePronLabel = nullptr;
+  Label* CueWordTextLabel = nullptr;
+  // The dictionary box of the word-browsing panel.
+  RichTextBox* RichTextBox5 = nullptr;
 
   // ---- Course library and lesson loading (more members below this line)
 
@@ -99,8 +130,9 @@ class Form1 : public Form {
   // The panels the loader fills, hidden until their mode shows them (their own areas lay them out).
   PictureBox* TextModePicture = nullptr;     // mode 3: text recall
   PictureBox* TextPicture = nullptr;         // its viewport
-  DrawnPictureBox* MainPicture = nullptr;    // its scrolled page
-  Image* MoveImage = nullptr;                // its scroll thumb
+  // The save reads the tops of the page and its thumb, so it must see when one is gone.
+  QPointer<DrawnPictureBox> MainPicture;     // its scrolled page
+  QPointer<Image> MoveImage;                 // its scroll thumb
   PictureBox* AllWordModePicture = nullptr;  // mode 1: full text
   PictureBox* AllWordTextPicture = nullptr;  // its viewport; its back colour is the page colour
   DrawnPictureBox* AllWordMainPicture = nullptr;

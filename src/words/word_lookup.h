@@ -14,6 +14,11 @@ class WordLookup {
 
   // Enables the word panels' navigation by the new-word count (comes with word lookup).
   void SetWordNavEnabled() {}
+  // Takes token ParseTokenIndex of the current sentence's record and sets ParsedBaseForm
+  // to its base form.
+  void ParseSenWord();
+  // Lays out the word-browsing panel; comes with that panel.
+  void SetCnTop() {}
 
  private:
   [[maybe_unused]] App& app;

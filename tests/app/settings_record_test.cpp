@@ -1,9 +1,10 @@
+#include "app/settings_record.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/settings_record.h"
 #include "platform/text_files.h"
 
 namespace sundrel {
@@ -36,8 +37,8 @@ TEST(SettingsRecordTest, BuiltRecordGivesBackEveryField) {
   // "0/7/14/21/28/35/...": p5 = 13, p6 = 16.
   EXPECT_EQ(record.SeparatorPosition(5), 13);
   EXPECT_EQ(record.SeparatorPosition(6), 16);
-  EXPECT_EQ(record.Field(5), text.mid(record.SeparatorPosition(5), record.SeparatorPosition(6) -
-                                                                      record.SeparatorPosition(5) - 1));
+  EXPECT_EQ(record.Field(5), text.mid(record.SeparatorPosition(5),
+                                      record.SeparatorPosition(6) - record.SeparatorPosition(5) - 1));
 }
 
 TEST(SettingsRecordTest, SeparatorsAndShortRecords) {
@@ -70,37 +71,50 @@ TEST(SettingsRecordTest, SeparatorsAndShortRecords) {
   EXPECT_EQ(dated.Field(151), values[151]);
 }
 
+// The record as the rich-edit control writes it (code page 936, a font table with a GBK
+// font name, field 115 in GBK escapes, a final paragraph mark) and as plain GBK text.
+// Field 114 is empty: two "/" in a row.
+QByteArray RichRecord() {
+  QByteArray rich =
+      "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\r\n"
+      "\\viewkind4\\uc1\\pard\\lang2052\\f0\\fs18 ";
+  for (int k = 0; k < 114; ++k) rich += QByteArray::number(k) + "/";
+  rich += "/[\\'d7\\'d4\\'bd\\'a8]\\'bf\\'ce\\'b1\\'be1/";
+  for (int k = 116; k < SettingsRecord::kFieldCount; ++k) rich += QByteArray::number(k) + "/";
+  return rich + "\\par\r\n}\r\n";
+}
+
+QString PlainRecord() {
+  QString text;
+  for (int k = 0; k < 114; ++k) text += QString::number(k) + "/";
+  text += QString::fromUtf8("/[自建]课本1/");
+  for (int k = 116; k < SettingsRecord::kFieldCount; ++k) text += QString::number(k) + "/";
+  return text;
+}
+
 TEST(SettingsRecordTest, PlainAndRichTextFilesGiveTheSameFields) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  // Field 115 in GBK escapes, as the rich-edit control writes it, inside a
-  // document with a GBK font name and a final \par.
-  QByteArray fields;
-  for (int k = 0; k < 115; ++k) fields += QByteArray::number(k) + "/";
-  QByteArray rich = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\r\n"
-                    "\\viewkind4\\uc1\\pard\\lang2052\\f0\\fs18 " +
-                    fields + "[\\'d7\\'d4\\'bd\\'a8]\\'bf\\'ce\\'b1\\'be1/";
-  QString plainText = QString::fromLatin1(fields) + QString::fromUtf8("[自建]课本1/");
-  for (int k = 116; k < SettingsRecord::kFieldCount; ++k) {
-    rich += QByteArray::number(k) + "/";
-    plainText += QString::number(k) + "/";
-  }
-  rich += "\\par\r\n}\r\n";
-
-  const auto write = [&](const char* name, const QByteArray& bytes) {
-    QFile file(dir.filePath(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return dir.filePath(name);
+  struct Case {
+    const char* name;
+    QByteArray bytes;
   };
-  const QString paths[] = {write("rich.dat", rich), write("plain.dat", EncodeGbk(plainText))};
-  for (const QString& path : paths) {
-    const auto text = ReadDocumentText(path);
-    ASSERT_TRUE(text) << path.toStdString();
-    EXPECT_EQ(*text, plainText) << path.toStdString();
+  const Case cases[] = {{"rich.dat", RichRecord()}, {"plain.dat", EncodeGbk(PlainRecord())}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile file(dir.filePath(c.name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.bytes);
+    file.close();
+    const auto text = ReadDocumentText(dir.filePath(c.name));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, PlainRecord());
     const SettingsRecord record(*text);
-    EXPECT_EQ(record.Field(115), QString::fromUtf8("[自建]课本1")) << path.toStdString();
-    EXPECT_EQ(record.Field(114), "114");
+    EXPECT_EQ(record.SeparatorCount(), SettingsRecord::kFieldCount);
+    EXPECT_EQ(record.Field(113), "113");
+    EXPECT_EQ(record.Field(114), "");
+    EXPECT_EQ(record.Field(115), QString::fromUtf8("[自建]课本1"));
+    EXPECT_EQ(record.Field(116), "116");
     EXPECT_EQ(record.Field(151), "151");
   }
 

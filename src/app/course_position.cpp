@@ -1,0 +1,210 @@
+// Restoring the course position at start: the saved tree node, sentence and mode, the
+// first lesson (or lesson 1 of the default book when the saved one is gone), and the
+// entry into the saved mode.
+
+#include <QFileInfo>
+
+#include "app/app.h"
+#include "app/results_lessons.h"
+#include "app/start_up.h"
+#include "library/course_catalogue.h"
+#include "platform/values.h"
+
+namespace sundrel {
+
+namespace {
+
+const QString kNoteBook = QStringLiteral("我的笔记本");
+
+// A whole-number target takes the field's number; a number that does not fit leaves it.
+void ReadWholeNumber(std::optional<double> number, int& target) {
+  if (!number) return;
+  bool ok = false;
+  const qint32 value = RoundToInt32(*number, &ok);
+  if (ok) target = value;
+}
+
+void SelectNode(TreeView& tree, int node) {
+  if (node >= 1 && node <= tree.NodeCount()) tree.Nodes(node).SetSelected(true);
+}
+
+}  // namespace
+
+// 24. Start count, saved tree node, sentence, mode, text-recall covering style and pass mark.
+void StartUp::RestoreCoursePosition() {
+  auto& s = app.state;
+  ReadWholeNumber(FieldNumber(46), s.StartCount);
+  s.StartCount += 1;
+  if (auto text = SettingsField(45)) s.ReservedField45 = *text;
+  if (auto text = SettingsField(47)) s.ReservedField47 = *text;
+  ReadWholeNumber(FieldNumber(0), s.NodeIndex);
+  s.LastLoadNode = s.NodeIndex;
+  ReadWholeNumber(FieldNumber(1), s.SavedSenIndex);
+  ReadWholeNumber(FieldNumber(2), s.ModeIndex);
+  s.WordPanelReturnMode = s.ModeIndex;
+  s.VideoReturnMode = s.ModeIndex;
+  if (auto text = SettingsField(7)) s.ClickMode = *text;
+  if (auto text = SettingsField(8)) s.SetFraction = *text;
+}
+
+// 26. The course tree with the saved node selected, the first lesson, the panel positions
+// and the playback position; arms WinTimer.
+void StartUp::OpenFirstLesson() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  TreeView& tree = *form.TreeView1;
+
+  tree.SetImageList(&form.ImageList1);  // B1
+  app.library.bkw();                    // B2
+  app.library.SelectBookFromNode();
+  SelectNode(tree, s.NodeIndex);                 // B3
+  for (int i = 1; i <= tree.NodeCount(); ++i) {  // B4
+    tree.Nodes(i).SetBackColor(RGB(255, 255, 255));
+    tree.Nodes(i).SetForeColor(RGB(0, 0, 0));
+  }
+  tree.SetBackColor(RGB(255, 255, 255));                        // B5
+  if (auto text = SettingsField(6)) s.AllChineseCheck = *text;  // B6
+  if (auto text = SettingsField(5)) s.WindowsMode = *text;
+
+  ReadWholeNumber(FieldNumber(40), s.ShowLessonMode);  // B7
+  Form2& menus = app.Form2.Get();
+  if (s.ShowLessonMode == 0) {
+    menus.ShowTextMode(0).SetChecked(true);
+    menus.ShowKeySen->SetEnabled(true);
+    menus.SetSenColor->SetEnabled(s.TM25 == "1");
+  } else {
+    menus.ShowTextMode(1).SetChecked(true);
+    menus.ShowKeySen->SetEnabled(false);
+    menus.SetSenColor->SetEnabled(false);
+  }
+
+  ReadWholeNumber(FieldNumber(105), s.VideoSizeIndex);  // B8
+  s.CurrentVideoSize = s.VideoSizeIndex;
+
+  FallBackWhenLessonIsMissing();                                       // B9
+  app.library.LoadData();                                              // B10
+  if (s.CurrentBook == kNoteBook && s.ModeIndex != 1) s.ViewMode = 1;  // B11
+
+  bool ok = false;  // B12
+  if (auto top = FieldNumber(3); top && form.MainPicture) {
+    const float value = ToSingle(*top, &ok);
+    if (ok) form.MainPicture->SetTop(value);
+  }
+  if (auto top = FieldNumber(4); top && form.MoveImage) {
+    const float value = ToSingle(*top, &ok);
+    if (ok) form.MoveImage->SetTop(value);
+  }
+
+  ShowFreeSpellingPanel();                     // B13
+  app.modes.SetVScroll();                      // B14
+  form.WinTimer->setEnabled(true);             // B15
+  app.wordCard.BringWordPictureFormToFront();  // B16
+  app.wordCard.SetWordEnglishTextLabelFont(QStringLiteral("Times New Roman"));
+  app.exercises.ScrollTextToCurrent();  // B17
+  app.fullText.AllSen();
+  if (auto text = SettingsField(32)) s.WriteMode = *text;  // B18
+  if (s.ModeIndex == 7) {                                  // B19
+    form.WriteModePicture->SetVisible(true);
+    form.WriteWordModePicture->SetVisible(false);
+  } else if (s.ModeIndex == 4) {
+    form.WriteModePicture->SetVisible(false);
+    form.WriteWordModePicture->SetVisible(true);
+  }
+  if (s.ModeIndex == 9) {  // B20
+    app.media.VoiceSetPosition();
+    app.media.VoicePlay();
+    app.media.VoicePause();
+  }
+}
+
+// The saved lesson's file must exist; otherwise lesson 1 of the default book opens, with
+// its node selected. The default book's lessons follow its node in the tree, so lesson 1 is
+// the node after the book's.
+void StartUp::FallBackWhenLessonIsMissing() {
+  auto& s = app.state;
+  TreeView& tree = *app.Form1->TreeView1;
+  const QString path = app.library.LessonPath(s.CurrentBook, s.LessonIndex);
+  if (!path.isEmpty() && QFileInfo::exists(path)) return;
+  const int bookNode = tree.NodeIndex(CourseCatalogue::DefaultBook());
+  s.NodeIndex = bookNode + 1;
+  s.LessonIndex = 1;
+  s.CurrentBook = CourseCatalogue::DefaultBook();
+  if (bookNode > 0) SelectNode(tree, s.NodeIndex);
+}
+
+// The free-spelling panel: the English masked or shown, the Chinese shown or replaced by
+// the placeholder.
+void StartUp::ShowFreeSpellingPanel() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  if (s.WriteEnglishCheck == 0) {
+    form.EnglishCheckImage->LoadPicture(app.Path("Bitmap\\check_0.jpg"));
+    app.dictation.SetWriteSenEnglishLabel();
+  } else {
+    form.EnglishCheckImage->LoadPicture(app.Path("Bitmap\\check_1.jpg"));
+    form.WriteSenEnglishLabel->SetCaption(form.SenEnglishTextLabel->Caption());
+    form.WriteSenEnglishLabel->SetFontName(QStringLiteral("Arial"));
+    form.RichTextBox2->SetText(form.SenEnglishTextLabel->Caption());
+    form.RichTextBox2->SetFontName(QStringLiteral("Arial"));
+  }
+  if (s.WriteChineseCheck == 0) {
+    form.ChineseCheckImage->LoadPicture(app.Path("Bitmap\\check_0.jpg"));
+    form.WriteSenChineseLabel->SetCaption(form.Label1(114).Caption());
+    form.WriteSenChineseLabel->SetForeColor(form.Label1(114).ForeColor());
+  } else {
+    form.ChineseCheckImage->LoadPicture(app.Path("Bitmap\\check_1.jpg"));
+    form.WriteSenChineseLabel->SetCaption(form.ChineseTextLabel(s.f).Caption());
+    form.WriteSenChineseLabel->SetForeColor(RGB(0, 0, 0));
+  }
+}
+
+// 27 and 31, and again on the first-view tick: the first full-text row's speaker icon,
+// horn and sentence number beside its first token.
+void StartUp::PlaceFirstFullTextRow() {
+  auto& form = app.Form1.Get();
+  const float ratio = app.state.DpiRatio;
+  auto& token = form.AllWordTextLabel(1);
+  auto& voice = form.AllVoiceImage(1);
+  voice.SetTop(token.Height() / 2 - voice.Height() / 2 + token.Top() - 15 * ratio);
+  form.HornImage(1).SetTop(voice.Top());
+  form.SenNumLabel(1).SetTop(voice.Top() - 15 * ratio);
+  form.SenNumLabel(1).SetLeft(form.SenNumLabel(0).Left() - 75 * ratio);
+}
+
+// 29. The dictation mode of the panel variant, the book's lesson count, the record engine
+// and the entry into the saved mode.
+void StartUp::EnterSavedMode() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  s.ParseTokenIndex = 1;  // D1
+  app.dictation.ApplyWriteMode();
+  form.BookLessonCountLabel->SetCaption(QStringLiteral("0"));  // D2
+  CountBookLessons();                                          // D3, D4
+  ReadWholeNumber(FieldNumber(49), s.RecordMode);              // D5
+  if (s.ModeIndex == 4) {                                      // D6
+    s.ParseTokenIndex = s.CurrentBlankIndex;
+    app.words.ParseSenWord();
+    s.CurrentWord = s.ParsedBaseForm;
+  }
+  app.dictation.SetModeCommand();                        // D7
+  app.modes.SetFocusTimer.setEnabled(true);                  // D8
+  if (s.ModeIndex == 9) app.modes.Timer11.setEnabled(true);  // D9
+}
+
+// The book's results file lists one entry per lesson; a missing file counts 0.
+void StartUp::CountBookLessons() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  const auto path = DataRoot::Under(app.data.Folder(), {"SETTING", "Results", s.CurrentBook + ".dat"});
+  if (!path || !form.LessonResultsRichTextBox->LoadFile(*path)) {
+    // Without a results file the book's lessons are counted from the tree, as the lesson
+    // loader counts them.
+    app.library.ReadResultsFile();
+    return;
+  }
+  s.LessonResultsData = form.LessonResultsRichTextBox->Text();
+  const double count = Val(form.BookLessonCountLabel->Caption()) + ResultsLessonCount(s.LessonResultsData);
+  form.BookLessonCountLabel->SetCaption(NumberText(count));
+}
+
+}  // namespace sundrel

@@ -1,0 +1,115 @@
+// Saving the settings record and the two study logs, and the exit that saves.
+
+#include <QCoreApplication>
+
+#include "app/app.h"
+#include "app/start_up.h"
+#include "platform/values.h"
+
+namespace sundrel {
+
+void StartUp::SetDat() {
+  auto& s = app.state;
+  Form1* form = app.Form1.IfLoaded();
+  if (!form) return;  // nothing was read, so there is nothing to save
+
+  // 1 to 3. The mirror slots follow the state they copy. (TM28, the new-word highlight
+  // mark, follows once the display menus exist.)
+  s.TM1 = s.PickIndex;
+  s.TM4 = s.PickBook;
+  s.TM6 = s.NewBook1;
+  s.TM7 = s.NewBook2;
+  s.TM8 = s.NewBook3;
+  s.TM26 = s.OrderRightRes;
+  s.TM29 = app.Form4->VideoSize(3).Caption() == QStringLiteral("关闭视频") ? "0" : "1";
+  s.TM30 = s.LastWordColor;
+  // 4.
+  if (s.FristDay.isText()) s.FristDay = s.FristDay.text().replace(u'/', u'-');
+
+  // 5. Field by field: a value that cannot be taken keeps the text it last had, so one
+  // failure never costs the rest of the record.
+  std::array<QString, SettingsRecord::kFieldCount> values;
+  for (int k = 0; k < SettingsRecord::kFieldCount; ++k)
+    values[k] = SavedFieldText(k).value_or(lastFieldText_[k]);
+  const QString record = SettingsRecord::Build(values);
+  form->SetRichTextBox->SetText(record);
+  settings_ = SettingsRecord(record);
+  for (int k = 0; k < SettingsRecord::kFieldCount; ++k)
+    lastFieldText_[k] = settings_.Field(k).value_or(QString());
+
+  // 6. Replaced atomically: a save that fails leaves the old file whole.
+  const QString settingsPath = app.Path(QStringLiteral("SETTING\\SetFile.dat"));
+  if (!settingsPath.isEmpty()) form->SetRichTextBox->SaveFile(settingsPath, rtfRTF);
+
+  // 7 to 10. The logs exactly as held; a log that could not be read at start is left as it is.
+  Form4& hidden = app.Form4.Get();
+  hidden.RichTextBox1->SetText(s.StudyLogData);
+  hidden.RichTextBox2->SetText(s.WordStudyLogData);
+  const QString studyPath = app.Path(QStringLiteral("SETTING\\StudyData.dat"));
+  if (!studyPath.isEmpty() && !studyLogLost_) hidden.RichTextBox1->SaveFile(studyPath, rtfText);
+  const QString wordPath = app.Path(QStringLiteral("SETTING\\WordData.dat"));
+  if (!wordPath.isEmpty() && !wordLogLost_) hidden.RichTextBox2->SaveFile(wordPath, rtfText);
+}
+
+std::optional<QString> StartUp::SavedFieldText(int k) {
+  const auto& s = app.state;
+  Form1* form = app.Form1.IfLoaded();
+  switch (k) {
+    case 0:
+      return NumberText(s.NodeIndex);
+    case 1:
+      return NumberText(s.SavedSenIndex);
+    case 2:
+      return NumberText(s.ModeIndex);
+    case 3:
+      if (!form || !form->MainPicture) return std::nullopt;
+      return SingleText(form->MainPicture->Top());
+    case 4:
+      if (!form || !form->MoveImage) return std::nullopt;
+      return SingleText(form->MoveImage->Top());
+    case 5:
+      return s.WindowsMode.text();
+    case 6:
+      return s.AllChineseCheck.text();
+    case 7:
+      return s.ClickMode.text();
+    case 8:
+      return s.SetFraction.text();
+    case 32:
+      return s.WriteMode.text();
+    case 40:
+      return NumberText(s.ShowLessonMode);
+    case 45:
+      return s.ReservedField45.text();
+    case 46:
+      return NumberText(s.StartCount);
+    case 47:
+      return s.ReservedField47.text();
+    case 49:
+      return NumberText(s.RecordMode);
+    case 105:
+      return NumberText(s.CurrentVideoSize);
+    // Every other field is restored by a stretch of the start-up that is not built yet:
+    // it keeps the text it was read with.
+    default:
+      // The slots are restored as texts and written from their state; the mirrored ones
+      // keep their read text until the options they copy are restored at start too.
+      if (k >= 110 && k <= 151) {
+        static const QList<int> kMirrors = {1, 4, 6, 7, 8, 26, 28, 29, 30};
+        if (!kMirrors.contains(k - 109)) return app.state.TM(k - 109)->text();
+      }
+      return std::nullopt;
+  }
+}
+
+// The only way out that saves: the settings first, then every window in turn.
+void StartUp::ExitCommand_Click() {
+  SetDat();
+  app.Form1.Unload();
+  app.Form2.Unload();
+  app.Form4.Unload();
+  // The program ends with its last window.
+  QCoreApplication::quit();
+}
+
+}  // namespace sundrel

@@ -1,0 +1,51 @@
+#include "modes/dictation.h"
+
+#include "app/app.h"
+
+namespace sundrel {
+
+void Dictation::ApplyWriteMode() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  if (s.ModeIndex != 4 && s.ModeIndex != 7 && s.ModeIndex != 11) return;
+  if (s.WriteMode == 1) {
+    s.ModeIndex = 7;
+  } else if (s.WriteMode == 2) {
+    s.ModeIndex = 4;
+  } else if (s.WriteMode == 5) {
+    s.ModeIndex = 11;
+  }
+  if (s.ModeIndex == 7) {
+    form.WriteModePicture->SetVisible(true);
+    form.WriteWordModePicture->SetVisible(false);
+    form.ClickWordModePicture->SetVisible(false);
+  } else if (s.ModeIndex == 4) {
+    form.WriteWordModePicture->SetVisible(true);
+    form.WriteModePicture->SetVisible(false);
+    form.ClickWordModePicture->SetVisible(false);
+  }
+}
+
+void Dictation::BackCaption() {
+  auto& form = app.Form1.Get();
+  if (app.state.BackPointMode == 0) {
+    form.Label1(62).SetCaption(QStringLiteral("在此输入听到的单词："));
+    form.Label1(70).SetCaption(QStringLiteral("请输入听到的单词，无需按句子顺序，F6提示，F9复读"));
+  } else {
+    form.Label1(62).SetCaption(QStringLiteral("在此输入指定的单词："));
+    form.Label1(70).SetCaption(QStringLiteral("请输入指定的单词，F6提示，F9复读"));
+  }
+  form.Label1(109).SetLeft(form.Label1(70).Left() + form.Label1(70).Width() + 30 * app.state.DpiRatio);
+}
+
+void Dictation::SetWriteSenEnglishLabel() {
+  auto& form = app.Form1.Get();
+  QString mask = form.SenEnglishTextLabel->Caption();
+  for (QChar& c : mask) {
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) c = u'_';
+  }
+  form.WriteSenEnglishLabel->SetCaption(mask);
+  form.RichTextBox2->SetText(mask);
+}
+
+}  // namespace sundrel

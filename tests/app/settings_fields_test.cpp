@@ -1,0 +1,102 @@
+// The settings fields: the built-in defaults a "0" stands for, and the record of a new
+// installation that fills a missing or short settings file.
+
+#include "app/settings_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "platform/text_files.h"
+
+namespace sundrel {
+namespace {
+
+SettingsDefaultContext Context() {
+  SettingsDefaultContext context;
+  context.dpiRatio = 0.8f;
+  context.wordColor = 255;
+  context.today = QDate(2024, 6, 7);
+  context.screenWidth = 19200;
+  context.screenHeight = 10800;
+  context.taskbarHeight = 600;
+  context.windowWidth = 11760;
+  context.windowHeight = 8160;
+  return context;
+}
+
+TEST(SettingsFieldsTest, OnlyTheExactZeroOfAFieldWithADefaultIsReplaced) {
+  struct Case {
+    int field;
+    const char* text;
+    std::optional<QString> expected;
+  };
+  const Case cases[] = {
+      {110, "0", "1"},
+      {113, "0", QString::fromUtf8("[自建]课本1")},
+      {115, "0", QString::fromUtf8("[自建]课本1")},
+      {116, "0", QString::fromUtf8("[自建]课本2")},
+      {117, "0", QString::fromUtf8("[自建]课本3")},
+      {122, "0", "1"},
+      {135, "0", "90"},
+      {137, "0", "True"},
+      {139, "0", "255"},      // the current new-word colour
+      {86, "0", "2024-6-7"},  // today, with "-" for "/"
+      {130, "0", "11760"},    // 14700 twips at 0.8
+      {131, "0", "8160"},     // 10200 twips at 0.8
+      {128, "0", "3720"},     // (19200 - 11760) / 2
+      {129, "0", "1020"},     // (10800 - 600) / 2 - 8160 / 2
+      // Not the exact text "0": a value like any other.
+      {110, "00", std::nullopt},
+      {115, " 0", std::nullopt},
+      {115, "", std::nullopt},
+      {122, "0.0", std::nullopt},
+      {135, "95", std::nullopt},
+      // "0" in a field without a default is an ordinary value.
+      {0, "0", std::nullopt},
+      {111, "0", std::nullopt},
+      {118, "0", std::nullopt},
+      {138, "0", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SettingsFieldDefault(c.field, QString::fromUtf8(c.text), Context()), c.expected)
+        << "field " << c.field << " text '" << c.text << "'";
+  }
+}
+
+TEST(SettingsFieldsTest, BuiltInRecordIsTheSampleFoldersSettingsFile) {
+  const QString sample = QDir(QStringLiteral(SUNDREL_PROGRAM_DIR)).filePath("SETTING/SetFile.dat");
+  const auto text = ReadDocumentText(sample);
+  ASSERT_TRUE(text) << sample.toStdString();
+  EXPECT_EQ(*text, SettingsRecord::Build(DefaultSettingsValues()));
+  // The master table lists every field in order.
+  for (int k = 0; k < SettingsRecord::kFieldCount; ++k) EXPECT_EQ(SettingsFields()[k].number, k);
+}
+
+TEST(SettingsFieldsTest, MissingFieldsComeFromTheBuiltInRecordInTheirOwnPlaces) {
+  const auto& defaults = DefaultSettingsValues();
+  struct Case {
+    const char* text;
+    std::vector<std::pair<int, QString>> expected;
+  };
+  const Case cases[] = {
+      // No file: every field is the default.
+      {"", {{0, defaults[0]}, {2, defaults[2]}, {115, defaults[115]}, {151, defaults[151]}}},
+      // Two fields and an unclosed third: the third is no field of the file.
+      {"9/4/7", {{0, "9"}, {1, "4"}, {2, defaults[2]}, {86, defaults[86]}}},
+      // Empty fields of the file stay empty; only the missing ones are filled.
+      {"//", {{0, ""}, {1, ""}, {2, defaults[2]}}},
+  };
+  for (const Case& c : cases) {
+    const SettingsRecord record = CompleteSettingsRecord(SettingsRecord(QString::fromUtf8(c.text)));
+    EXPECT_EQ(record.SeparatorCount(), SettingsRecord::kFieldCount) << c.text;
+    for (const auto& [field, value] : c.expected)
+      EXPECT_EQ(record.Field(field), value) << c.text << " " << field;
+  }
+  // A whole record is kept as it is, with whatever follows its last field.
+  const QString whole = SettingsRecord::Build(DefaultSettingsValues()) + "tail";
+  EXPECT_EQ(CompleteSettingsRecord(SettingsRecord(whole)).Text(), whole);
+}
+
+}  // namespace
+}  // namespace sundrel
