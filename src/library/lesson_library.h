@@ -40,6 +40,19 @@ class LessonLibrary {
   // The lesson file of a book and lesson, or empty when the names cannot form a path.
   QString LessonPath(const QString& book, int lessonIndex) const;
 
+  // ---- Lesson navigation
+  // The next lesson of the current book; after the last lesson the results file lists, lesson 1.
+  void IntoNextLesson();
+  void msr();
+  // The previous lesson; at lesson 1 the user is told so and nothing is reloaded.
+  void IntoBackLesson();
+  // The captions of the end-of-lesson buttons and hints from "自动跳转下一课".
+  void CommandCaption();
+  // The end and first-word buttons of the word panels from the new-word steps.
+  void SetCurrentNext();
+  // The notice "当前已是第1句", hidden again a second later.
+  void SetFristCue();
+
   int NoteRootNode() const { return NoteRootNode_; }
 
   // The lesson last found on disk, put back when a chosen lesson's file is missing.

@@ -42,6 +42,15 @@ void LessonLibrary::msx() {
   for (int i = 1; i <= records.size(); ++i) {
     form.BasicLabel.Load(i);
     form.BasicLabel(i).SetCaption(records[i - 1]);
+    // The text-view rows: the sentence's English as shown and its Chinese line.
+    QString english;
+    for (const QString& piece : lesson::Pieces(lesson::Field(records[i - 1], 1).value_or(QString()))) {
+      english += lesson::DisplayedWord(piece);
+    }
+    form.EnglishTextLabel.Load(i);
+    form.EnglishTextLabel(i).SetCaption(english);
+    form.ChineseTextLabel.Load(i);
+    form.ChineseTextLabel(i).SetCaption(lesson::Field(records[i - 1], 2).value_or(QString()));
   }
   s.AllSenCount = static_cast<int>(records.size());
   s.f = s.AllSenCount == 0 ? 0 : std::clamp(s.SavedSenIndex, 1, s.AllSenCount);

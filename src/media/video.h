@@ -9,6 +9,9 @@ class Video {
  public:
   explicit Video(App& app) : app(app) {}
 
+  // Lays out the caption bar window for the current sentence.
+  void xdp() {}
+
  private:
   [[maybe_unused]] App& app;
 };

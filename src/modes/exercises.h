@@ -9,6 +9,15 @@ class Exercises {
  public:
   explicit Exercises(App& app) : app(app) {}
 
+  // Sentence identification by ear: covers every word of the sentence again.
+  void ClickModeRest() {}
+  // Word ordering: makes the next empty slot current, or ends the sentence with its score.
+  void OrderNextWord() {}
+  // Word ordering: refreshes the results panel for the current sentence.
+  void OrderRes() {}
+  // Text view: scrolls the page so that the current sentence is in view.
+  void ScrollTextToCurrent() {}
+
  private:
   [[maybe_unused]] App& app;
 };

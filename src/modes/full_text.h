@@ -9,6 +9,9 @@ class FullText {
  public:
   explicit FullText(App& app) : app(app) {}
 
+  // Scrolls the full-text page so that the current sentence's first word is centred.
+  void AllSen() {}
+
  private:
   [[maybe_unused]] App& app;
 };

@@ -10,6 +10,9 @@ class ModeControl {
  public:
   explicit ModeControl(App& app) : app(app) {}
 
+  // Ends an own-voice recording (record button shown, stop button hidden, playback paused).
+  void RecordStopCommand_Click() {}
+
  private:
   [[maybe_unused]] App& app;
 };

@@ -1,29 +1,131 @@
+// The current-sentence routine: the order of its steps, and the steps that read the record.
+
 #include "presentation/current_sentence.h"
 
 #include "app/app.h"
-#include "library/lesson_file.h"
+#include "platform/media/media_player.h"
+#include "platform/values.h"
+#include "presentation/sentence_values.h"
 
 namespace sundrel {
 
+Form1& CurrentSentence::form() { return app.Form1.Get(); }
+
 void CurrentSentence::ShowCurrentSen() {
-  auto& s = app.state;
-  auto& form = app.Form1.Get();
-  if (s.f < 1 || s.f > s.AllSenCount) {
-    form.SenEnglishTextLabel->SetCaption(QString());
-    form.SenChineseLabel->SetCaption(QString());
-    return;
+  recordingAtStart_ = form().RecordStopCommand->Visible();
+
+  ResetPlayerVolumes();
+  app.state.PickReadSen = false;
+  SetNoteSentenceSource();
+  ResetFillInWorkingState();
+  ColourVideoSegments();
+  app.state.LastWord.clear();
+  app.state.LastBack.clear();
+  ClampSentenceIndex();
+  UnderlineTextViewRow();
+  SplitRecord();
+
+  ShowEnglishLine();
+  CopyChineseLine();
+  ShowSpellingEnglish();
+  ShowNote();
+  ResetFillInDictation();
+  MarkDictatedSentence();
+  LayOutSentencePanels();
+  ShowSentenceCounters();
+  ShowSentenceChinese();
+  UnderlineFullText();
+  GoToFirstBlank();
+  ScrollTextView();
+
+  ScrollFullTextAndSizeVideo();
+  SetStepButtons();
+  ResetExercisePanels();
+  SetLessonEndButtons();
+  HideTipsAndFillTimingBoxes();
+  ShowChineseLines();
+  HideDictationSentenceBox();
+  ShowLessonEndHint();
+  ResetSpellingCheck();
+  SetRepeatIntervals();
+  FinishSentenceChange();
+}
+
+// With the default engine a muted player is given full volume; another volume is the user's.
+void CurrentSentence::ResetPlayerVolumes() {
+  if (form().Option3->Value()) return;
+  for (MediaPlayer* player : {app.media.WindowsMediaPlayer1, app.media.WindowsMediaPlayer2}) {
+    if (player && player->volume() == 0) player->setVolume(100);
   }
-  const QString record = form.BasicLabel(s.f).Caption();
-  const QString english = lesson::Field(record, 1).value_or(QString());
-  QString line;
-  for (const QString& piece : lesson::Pieces(english)) line += lesson::DisplayedWord(piece);
-  s.S1 = lesson::Field(record, 3).value_or(QString());
-  s.S2 = lesson::Field(record, 4).value_or(QString());
-  s.S3 = lesson::Field(record, 5).value_or(QString());
-  s.S4 = lesson::Field(record, 6).value_or(QString());
-  s.SavedSenIndex = s.f;
-  form.SenEnglishTextLabel->SetCaption(line);
-  form.SenChineseLabel->SetCaption(lesson::Field(record, 2).value_or(QString()));
+}
+
+void CurrentSentence::ResetFillInWorkingState() {
+  auto& s = app.state;
+  s.HeldRepeatFlag = false;
+  s.PickedWordIndex = 0;
+  form().Command7(2).SetEnabled(!form().CurrentWordWriteText->Text().isEmpty());
+}
+
+// The video bar's segments up to the current one are coloured (all of them when f names none).
+void CurrentSentence::ColourVideoSegments() {
+  const auto& s = app.state;
+  Form1& f1 = form();
+  const qint32 plain = f1.Label3(0).BackColor();
+  for (int i = 1; i <= s.AllSenCount; ++i) f1.Label3(i).SetBackColor(plain);
+  for (int i = 1; i <= s.AllSenCount; ++i) {
+    f1.Label3(i).SetBackColor(RGB(1, 76, 182));
+    if (i == s.f) break;
+  }
+}
+
+void CurrentSentence::ClampSentenceIndex() {
+  auto& s = app.state;
+  if (s.f < 1 || s.f > Val(form().SenCountLabel->Caption())) s.f = 1;
+}
+
+void CurrentSentence::UnderlineTextViewRow() {
+  const auto& s = app.state;
+  Form1& f1 = form();
+  for (int i = 1; i <= s.AllSenCount; ++i) f1.SenLine(i).SetVisible(false);
+  f1.SenLine(s.f).SetVisible(true);
+}
+
+// The positions of the first eight "#" and the start, end, note and done flag of record f. A field
+// whose separators are missing keeps its variable's old value; with the backup engine so does a
+// time that is not a number. Start and end are the field texts (seconds) with the default engine,
+// and whole milliseconds with the backup engine.
+void CurrentSentence::SplitRecord() {
+  auto& s = app.state;
+  const QString record = form().BasicLabel(s.f).Caption();
+  int* const positions[] = {&s.SepPos1, &s.SepPos2, &s.SepPos3, &s.SepPos4,
+                            &s.SepPos5, &s.SepPos6, &s.SepPos7, &s.SepPos8};
+  int previous = 0;
+  for (int* position : positions) {
+    // A search after a missing "#" starts again at the beginning of the record.
+    const qsizetype found = record.indexOf(u'#', previous);
+    *position = found < 0 ? 0 : static_cast<int>(found) + 1;
+    previous = *position;
+  }
+
+  // The text between two separators; nothing when the cut's length comes out negative.
+  auto cut = [&record](int after, int before) -> std::optional<QString> {
+    const int length = before - after - 1;
+    if (length < 0) return std::nullopt;
+    return record.mid(after, length);
+  };
+  const bool backup = form().Option3->Value();
+  auto time = [backup](const std::optional<QString>& field, Loose& target) {
+    if (!field) return;
+    if (!backup) {
+      target = *field;
+    } else if (const auto seconds = NumberOf(*field)) {
+      target = 1000 * *seconds;
+    }
+  };
+  time(cut(s.SepPos2, s.SepPos3), s.S1);
+  time(cut(s.SepPos3, s.SepPos4), s.S2);
+  if (const auto note = cut(s.SepPos4, s.SepPos5)) s.S3 = *note;
+  if (const auto done = cut(s.SepPos5, s.SepPos6)) s.S4 = *done;
 }
 
 }  // namespace sundrel

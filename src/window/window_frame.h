@@ -9,6 +9,9 @@ class WindowFrame {
  public:
   explicit WindowFrame(App& app) : app(app) {}
 
+  // Rebuilds the mini-mode strip for the current sentence.
+  void SetMiniMode() {}
+
  private:
   [[maybe_unused]] App& app;
 };
