@@ -3,6 +3,7 @@
 #include "presentation/current_sentence.h"
 
 #include "app/app.h"
+#include "library/lesson_file.h"
 #include "platform/media/media_player.h"
 #include "platform/values.h"
 #include "presentation/sentence_values.h"
@@ -97,15 +98,12 @@ void CurrentSentence::UnderlineTextViewRow() {
 void CurrentSentence::SplitRecord() {
   auto& s = app.state;
   const QString record = form().BasicLabel(s.f).Caption();
+  // After a missing "#" every later position is 0 too, so that the fields of a short record keep
+  // their old values instead of being cut from the wrong places.
+  const std::vector<qsizetype> found = lesson::SeparatorPositions(record, 8);
   int* const positions[] = {&s.SepPos1, &s.SepPos2, &s.SepPos3, &s.SepPos4,
                             &s.SepPos5, &s.SepPos6, &s.SepPos7, &s.SepPos8};
-  int previous = 0;
-  for (int* position : positions) {
-    // A search after a missing "#" starts again at the beginning of the record.
-    const qsizetype found = record.indexOf(u'#', previous);
-    *position = found < 0 ? 0 : static_cast<int>(found) + 1;
-    previous = *position;
-  }
+  for (int i = 0; i < 8; ++i) *positions[i] = static_cast<int>(found[i]);
 
   // The text between two separators; nothing when the cut's length comes out negative.
   auto cut = [&record](int after, int before) -> std::optional<QString> {
