@@ -22,7 +22,6 @@ void LessonLibrary::IntoNextLesson() {
 void LessonLibrary::msr() {
   auto& s = app.state;
   Form1& form = app.Form1.Get();
-  const int mode = s.ModeIndex;
 
   // Past the last listed lesson the book starts again at lesson 1.
   const bool wrapped = s.LessonIndex > Val(form.BookLessonCountLabel->Caption());
@@ -30,7 +29,7 @@ void LessonLibrary::msr() {
   form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
   SelectBookFromNode();
   s.SavedSenIndex = 1;
-  if (mode == 9) form.Picture7(14).SetVisible(true);
+  if (s.ModeIndex == 9) form.Picture7(14).SetVisible(true);
   LoadData();
   if (wrapped) form.Picture7(14).SetVisible(false);
   form.SetFocusTimer->setEnabled(true);
