@@ -6,6 +6,7 @@
 #include "library/lesson_file.h"
 #include "platform/media/media_player.h"
 #include "platform/values.h"
+#include "presentation/elements_by_index.h"
 #include "presentation/sentence_values.h"
 
 namespace sundrel {
@@ -71,10 +72,13 @@ void CurrentSentence::ResetFillInWorkingState() {
 void CurrentSentence::ColourVideoSegments() {
   const auto& s = app.state;
   Form1& f1 = form();
+  const auto segments = ElementsByIndex(f1.Label3, s.AllSenCount);
   const qint32 plain = f1.Label3(0).BackColor();
-  for (int i = 1; i <= s.AllSenCount; ++i) f1.Label3(i).SetBackColor(plain);
   for (int i = 1; i <= s.AllSenCount; ++i) {
-    f1.Label3(i).SetBackColor(RGB(1, 76, 182));
+    if (segments[i]) segments[i]->SetBackColor(plain);
+  }
+  for (int i = 1; i <= s.AllSenCount; ++i) {
+    if (segments[i]) segments[i]->SetBackColor(RGB(1, 76, 182));
     if (i == s.f) break;
   }
 }
@@ -87,7 +91,10 @@ void CurrentSentence::ClampSentenceIndex() {
 void CurrentSentence::UnderlineTextViewRow() {
   const auto& s = app.state;
   Form1& f1 = form();
-  for (int i = 1; i <= s.AllSenCount; ++i) f1.SenLine(i).SetVisible(false);
+  const auto lines = ElementsByIndex(f1.SenLine, s.AllSenCount);
+  for (int i = 1; i <= s.AllSenCount; ++i) {
+    if (lines[i] && lines[i]->Visible()) lines[i]->SetVisible(false);
+  }
   f1.SenLine(s.f).SetVisible(true);
 }
 

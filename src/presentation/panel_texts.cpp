@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
+#include "presentation/elements_by_index.h"
 #include "presentation/sentence_values.h"
 
 namespace sundrel {
@@ -174,15 +175,19 @@ void CurrentSentence::ShowSentenceChinese() {
 void CurrentSentence::UnderlineFullText() {
   auto& s = app.state;
   Form1& f1 = form();
-  for (int i = 1; i <= s.AllWordCount; ++i) f1.AllWordLine(i).SetVisible(false);
+  const auto lines = ElementsByIndex(f1.AllWordLine, s.AllWordCount);
+  const auto tokens = ElementsByIndex(f1.AllWordTextLabel, s.AllWordCount);
+  auto isEndToken = [&tokens](int i) { return tokens[i] && tokens[i]->Caption().startsWith(u'#'); };
+  for (int i = 1; i <= s.AllWordCount; ++i) {
+    if (lines[i] && lines[i]->Visible()) lines[i]->SetVisible(false);
+  }
   int position = s.AllWordCount + 1;
   int ends = 0;
   for (int j = 1; j <= s.AllWordCount; ++j) {
-    if (!f1.AllWordTextLabel(j).Caption().startsWith(u'#')) continue;
-    if (++ends != s.f) continue;
+    if (!isEndToken(j) || ++ends != s.f) continue;
     for (position = j - 1; position >= 1; --position) {
-      f1.AllWordLine(position).SetVisible(true);
-      if (f1.AllWordTextLabel(position).Caption().startsWith(u'#')) break;
+      if (lines[position]) lines[position]->SetVisible(true);
+      if (isEndToken(position)) break;
     }
     break;
   }
