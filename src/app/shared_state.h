@@ -213,6 +213,31 @@ struct SharedState {
   int LastHoverWordRow = 0;     // new-word list row last read aloud on hover
   int FullTextHoverCount = 0;   // mouse moves over the full-text page since the tree's last
   int TextPanelHoverCount = 0;  // mouse moves over the lesson-text panels since the tree's last
+  // ---- Current sentence (added)
+  // Positions (from 1) of the first eight "#" of the current record; 0 for one that is missing.
+  int SepPos1 = 0, SepPos2 = 0, SepPos3 = 0, SepPos4 = 0, SepPos5 = 0, SepPos6 = 0, SepPos7 = 0, SepPos8 = 0;
+  bool HeldRepeatFlag = false;
+  int PickedWordIndex = 0;
+  int RevealedLetterCount = 0;
+  float SenWrapWidth = 0, WriteWrapWidth = 0;
+  // The end token of the sentence before the current one on the full-text page (0 for sentence 1).
+  int PrevEndToken = 0;
+  // Ordering (10): current slot, wrong clicks, bank label under the pointer, score of the sentence.
+  int OrderSlotIndex = 0, OrderWrongClicks = 0, HoverBankIndex = 0;
+  double OrderSenScore = 0;
+  // Reverse dictation (11): letters revealed; the word last clicked (also recall).
+  int BackFillCount = 0;
+  Loose LastBackClick;
+  // Free-spelling check: scan position, letters matched, wrong-letter flag.
+  int SpellMismatchPos = 0, SpellLetterCount = 0;
+  bool SpellChecked = false;
+  int ABPressCount = 0;
+  // Start and end that the sentence-timing panel takes as the record's own, in seconds.
+  Loose TimingOldStart, TimingOldEnd;
+  // The records that merging the current sentence with its neighbours writes.
+  QString NextMergeRecord, LastMergeRecord;
+  // Ending of the completion message at the last new word.
+  QString LastWordActionText;
 };
 
 inline Loose* SharedState::TM(int n) {

@@ -48,12 +48,22 @@ class LessonLibrary {
 
   // ---- Lesson navigation
   // Enables the word panels' next-lesson commands at the lesson's end (comes with navigation).
-  void SetCurrentNext() {}
 
   // ---- Lesson-audio download
   // Opens the download window for the lesson's missing recording. The window comes later: until
   // then nothing is downloaded.
   void OpenDownLoadForm() {}
+  // The next lesson of the current book; after the last lesson the results file lists, lesson 1.
+  void IntoNextLesson();
+  void msr();
+  // The previous lesson; at lesson 1 the user is told so and nothing is reloaded.
+  void IntoBackLesson();
+  // The captions of the end-of-lesson buttons and hints from "自动跳转下一课".
+  void CommandCaption();
+  // The end and first-word buttons of the word panels from the new-word steps.
+  void SetCurrentNext();
+  // The notice "当前已是第1句", hidden again a second later.
+  void SetFristCue();
 
   int NoteRootNode() const { return NoteRootNode_; }
 

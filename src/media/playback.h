@@ -12,6 +12,7 @@
 namespace sundrel {
 
 class App;
+class MediaPlayer;
 
 class Playback {
  public:
@@ -54,6 +55,10 @@ class Playback {
 
   // Starts playback of the current sentence (or speaks it); comes with playback.
   void VoicePlay() {}
+
+  // The lesson player and the word-sound player of the default engine; null while none is open.
+  MediaPlayer* WindowsMediaPlayer1 = nullptr;
+  MediaPlayer* WindowsMediaPlayer2 = nullptr;
 
  private:
   App& app;

@@ -29,6 +29,8 @@ class Video {
   // Applies the video size step VideoSizeIndex to the video preview area.
   void VideoSizeZoom() {}
 
+  // Lays out the caption bar window for the current sentence.
+
  private:
   [[maybe_unused]] App& app;
 };

@@ -40,6 +40,55 @@ class Form2 : public Form {
   ControlArray<MenuItem> ymk{"ymk"};
   ControlArray<MenuItem> ytg{"ytg"};  // 5 to 11: the self-built-book items
   ControlArray<MenuItem> TextStyle{"TextStyle"};  // 0 "中英对照", 1 "英文模式"
+  // ---- Current-sentence presentation (added)
+  // Top-level settings menus of the study modes.
+  MenuItem* MiniSet = nullptr;             // "迷你模式设置" (12)
+  MenuItem* RecordSet = nullptr;           // "跟读对比" (6)
+  MenuItem* BackSet = nullptr;             // "逆向听写设置" (11)
+  MenuItem* OrderSet = nullptr;            // "句子排序设置" (10)
+  MenuItem* WriteSet = nullptr;            // "听写测试设置" (4)
+  MenuItem* ClickSet = nullptr;            // "句子回想设置" (8)
+  MenuItem* SenModeSet = nullptr;          // "句子浏览设置" (2)
+  MenuItem* AllModeSet = nullptr;          // "全文模式设置" (1)
+  MenuItem* PenModeSet = nullptr;          // "自由拼写设置" (7)
+  MenuItem* CurrentWordModeSet = nullptr;  // "单词填空设置" (9)
+  MenuItem* VideoModeSet = nullptr;        // "视频播放设置" (5)
+
+  // Pause before the next reading, one menu per repeating mode: items 0 to 13, "无间隔" .. "3.0句长".
+  ControlArray<MenuItem> MiniReadTimeSet{"MiniReadTimeSet"};
+  ControlArray<MenuItem> RecordReadTimeSet{"RecordReadTimeSet"};
+  ControlArray<MenuItem> BackReadTimeSet{"BackReadTimeSet"};
+  ControlArray<MenuItem> OrderReadTimeSet{"OrderReadTimeSet"};
+  ControlArray<MenuItem> WriteReadTimeSet{"WriteReadTimeSet"};
+  ControlArray<MenuItem> ClickReadTimeSet{"ClickReadTimeSet"};
+  ControlArray<MenuItem> SenReadTimeSet{"SenReadTimeSet"};
+  ControlArray<MenuItem> AllReadTimeSet{"AllReadTimeSet"};
+  ControlArray<MenuItem> PenReadTimeSet{"PenReadTimeSet"};
+
+  // Mini menu (12): stepping items.
+  MenuItem* MiniBack = nullptr;
+  MenuItem* MiniNext = nullptr;
+  MenuItem* MiniPause = nullptr;
+  // "自动跳转下一课": its tick is the automatic next-lesson setting.
+  MenuItem* AutoNextLesson = nullptr;
+  // Video menu (5): "全屏播放" while full screen is off, "退出全屏" while it is on.
+  // Free spelling (7): show or hide the English line.
+  MenuItem* SetEnglishText = nullptr;
+  // Reverse dictation (11): 0 practice, 1 test.
+  ControlArray<MenuItem> BackTestSet{"BackTestSet"};
+  // Show or hide the Chinese line, one item per mode: 2, 4, 7, 8, 9, 10, 11.
+  MenuItem* SenModeChinese = nullptr;
+  MenuItem* SenSetChinese = nullptr;
+  MenuItem* SetChineseText = nullptr;
+  MenuItem* ClickSetChinese = nullptr;
+  MenuItem* GetChinese = nullptr;
+  MenuItem* OrderSetChinese = nullptr;
+  MenuItem* BackSetChinese = nullptr;
+  // "合并句子": 0 with the previous sentence, 1 with the next.
+  ControlArray<MenuItem> TwoSen{"TwoSen"};
+
+ private:
+  void CreateSentenceMenus();
 };
 
 }  // namespace sundrel

@@ -21,6 +21,13 @@ class Exercises {
   // Covers both lines of the text-recall rows (comes with text recall).
   void PointEnglishChinese() {}
   // Scrolls the text-view page to the current sentence; comes with the text-view page.
+  // Sentence identification by ear: covers every word of the sentence again.
+  void ClickModeRest() {}
+  // Word ordering: makes the next empty slot current, or ends the sentence with its score.
+  void OrderNextWord() {}
+  // Word ordering: refreshes the results panel for the current sentence.
+  void OrderRes() {}
+  // Text view: scrolls the page so that the current sentence is in view.
   void ScrollTextToCurrent() {}
 
  private:

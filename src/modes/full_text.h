@@ -18,6 +18,7 @@ class FullText {
   // Builds the key-sentence view and reloads on it (comes with key sentences).
   void ShowKeySen() {}
   // Scrolls the full-text page to the current sentence; comes with the full-text page.
+  // Scrolls the full-text page so that the current sentence's first word is centred.
   void AllSen() {}
 
  private:

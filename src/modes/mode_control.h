@@ -42,6 +42,9 @@ class ModeControl {
   // Gives the keyboard focus to the current study mode's input control.
   void SetFoc() {}
 
+  // Ends an own-voice recording (record button shown, stop button hidden, playback paused).
+  void RecordStopCommand_Click() {}
+
  private:
   App& app;
   std::map<int, std::unique_ptr<Timer>> timer25_;

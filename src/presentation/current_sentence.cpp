@@ -1,29 +1,164 @@
+// The current-sentence routine: the order of its steps, and the steps that read the record.
+
 #include "presentation/current_sentence.h"
 
 #include "app/app.h"
 #include "library/lesson_file.h"
+#include "platform/media/media_player.h"
+#include "platform/values.h"
+#include "presentation/elements_by_index.h"
+#include "presentation/sentence_values.h"
 
 namespace sundrel {
 
+Form1& CurrentSentence::form() { return app.Form1.Get(); }
+
 void CurrentSentence::ShowCurrentSen() {
-  auto& s = app.state;
-  auto& form = app.Form1.Get();
-  if (s.f < 1 || s.f > s.AllSenCount) {
-    form.SenEnglishTextLabel->SetCaption(QString());
-    form.SenChineseLabel->SetCaption(QString());
+  recordingAtStart_ = form().RecordStopCommand->Visible();
+
+  ResetPlayerVolumes();
+  app.state.PickReadSen = false;
+  SetNoteSentenceSource();
+  ResetFillInWorkingState();
+  ColourVideoSegments();
+  app.state.LastWord.clear();
+  app.state.LastBack.clear();
+  ClampSentenceIndex();
+  if (app.state.f == 0) {
+    // An empty lesson shows empty panels: nothing of the previous lesson stays live.
+    ShowEmptyLesson();
     return;
   }
-  const QString record = form.BasicLabel(s.f).Caption();
-  const QString english = lesson::Field(record, 1).value_or(QString());
-  QString line;
-  for (const QString& piece : lesson::Pieces(english)) line += lesson::DisplayedWord(piece);
-  s.S1 = lesson::Field(record, 3).value_or(QString());
-  s.S2 = lesson::Field(record, 4).value_or(QString());
-  s.S3 = lesson::Field(record, 5).value_or(QString());
-  s.S4 = lesson::Field(record, 6).value_or(QString());
-  s.SavedSenIndex = s.f;
-  form.SenEnglishTextLabel->SetCaption(line);
-  form.SenChineseLabel->SetCaption(lesson::Field(record, 2).value_or(QString()));
+  UnderlineTextViewRow();
+  SplitRecord();
+
+  ShowEnglishLine();
+  CopyChineseLine();
+  ShowSpellingEnglish();
+  ShowNote();
+  ResetFillInDictation();
+  MarkDictatedSentence();
+  LayOutSentencePanels();
+  ShowSentenceCounters();
+  ShowSentenceChinese();
+  UnderlineFullText();
+  GoToFirstBlank();
+  ScrollTextView();
+
+  ScrollFullTextAndSizeVideo();
+  SetStepButtons();
+  ResetExercisePanels();
+  SetLessonEndButtons();
+  HideTipsAndFillTimingBoxes();
+  ShowChineseLines();
+  HideDictationSentenceBox();
+  ShowLessonEndHint();
+  ResetSpellingCheck();
+  SetRepeatIntervals();
+  FinishSentenceChange();
+}
+
+// With the default engine a muted player is given full volume; another volume is the user's.
+void CurrentSentence::ResetPlayerVolumes() {
+  if (form().Option3->Value()) return;
+  for (MediaPlayer* player : {app.media.WindowsMediaPlayer1, app.media.WindowsMediaPlayer2}) {
+    if (player && player->volume() == 0) player->setVolume(100);
+  }
+}
+
+void CurrentSentence::ResetFillInWorkingState() {
+  auto& s = app.state;
+  s.HeldRepeatFlag = false;
+  s.PickedWordIndex = 0;
+  form().Command7(2).SetEnabled(!form().CurrentWordWriteText->Text().isEmpty());
+}
+
+// The video bar's segments up to the current one are coloured (all of them when f names none).
+void CurrentSentence::ColourVideoSegments() {
+  const auto& s = app.state;
+  Form1& f1 = form();
+  const auto segments = ElementsByIndex(f1.Label3, s.AllSenCount);
+  const qint32 plain = f1.Label3(0).BackColor();
+  for (int i = 1; i <= s.AllSenCount; ++i) {
+    if (segments[i]) segments[i]->SetBackColor(plain);
+  }
+  for (int i = 1; i <= s.AllSenCount; ++i) {
+    if (segments[i]) segments[i]->SetBackColor(RGB(1, 76, 182));
+    if (i == s.f) break;
+  }
+}
+
+void CurrentSentence::ClampSentenceIndex() {
+  auto& s = app.state;
+  const double count = Val(form().SenCountLabel->Caption());
+  if (count < 1) {
+    s.f = 0;
+  } else if (s.f < 1 || s.f > count) {
+    s.f = 1;
+  }
+}
+
+void CurrentSentence::ShowEmptyLesson() {
+  Form1& f1 = form();
+  for (Label* label : {f1.SenEnglishTextLabel, f1.SenChineseLabel, f1.MiniChineseTextLabel,
+                       f1.VoiceChineseTextLabel, f1.VoiceEnglishTextLabel}) {
+    if (label) label->SetCaption(QString());
+  }
+  for (Label* word : f1.SenWordLabel.Elements()) {
+    if (word->Index() > 0) word->SetVisible(false);
+  }
+  auto& s = app.state;
+  s.S1 = Loose();
+  s.S2 = Loose();
+  s.S3 = Loose();
+  s.S4 = Loose();
+  s.SenWordCount = 0;
+  s.SenBlankCount = 0;
+}
+
+void CurrentSentence::UnderlineTextViewRow() {
+  const auto& s = app.state;
+  Form1& f1 = form();
+  const auto lines = ElementsByIndex(f1.SenLine, s.AllSenCount);
+  for (int i = 1; i <= s.AllSenCount; ++i) {
+    if (lines[i] && lines[i]->Visible()) lines[i]->SetVisible(false);
+  }
+  f1.SenLine(s.f).SetVisible(true);
+}
+
+// The positions of the first eight "#" and the start, end, note and done flag of record f. A field
+// whose separators are missing keeps its variable's old value; with the backup engine so does a
+// time that is not a number. Start and end are the field texts (seconds) with the default engine,
+// and whole milliseconds with the backup engine.
+void CurrentSentence::SplitRecord() {
+  auto& s = app.state;
+  const QString record = form().BasicLabel(s.f).Caption();
+  // After a missing "#" every later position is 0 too, so that the fields of a short record keep
+  // their old values instead of being cut from the wrong places.
+  const std::vector<qsizetype> found = lesson::SeparatorPositions(record, 8);
+  int* const positions[] = {&s.SepPos1, &s.SepPos2, &s.SepPos3, &s.SepPos4,
+                            &s.SepPos5, &s.SepPos6, &s.SepPos7, &s.SepPos8};
+  for (int i = 0; i < 8; ++i) *positions[i] = static_cast<int>(found[i]);
+
+  // The text between two separators; nothing when the cut's length comes out negative.
+  auto cut = [&record](int after, int before) -> std::optional<QString> {
+    const int length = before - after - 1;
+    if (length < 0) return std::nullopt;
+    return record.mid(after, length);
+  };
+  const bool backup = form().Option3->Value();
+  auto time = [backup](const std::optional<QString>& field, Loose& target) {
+    if (!field) return;
+    if (!backup) {
+      target = *field;
+    } else if (const auto seconds = NumberOf(*field)) {
+      target = 1000 * *seconds;
+    }
+  };
+  time(cut(s.SepPos2, s.SepPos3), s.S1);
+  time(cut(s.SepPos3, s.SepPos4), s.S2);
+  if (const auto note = cut(s.SepPos4, s.SepPos5)) s.S3 = *note;
+  if (const auto done = cut(s.SepPos5, s.SepPos6)) s.S4 = *done;
 }
 
 }  // namespace sundrel

@@ -1,10 +1,20 @@
 #pragma once
-// The routine that every change of the current sentence goes through: it fills the
-// study panels from the sentence's record.
+// The routine that every change of the current sentence goes through. Whatever moved the sentence
+// index `f` (stepping, a click on a sentence or a word, a timer, the lesson loader, an edit), the
+// caller sets `f` and calls ShowCurrentSen; it reads sentence f's record from the caption of element
+// f of BasicLabel and brings every study panel into line with it, whichever mode is showing: texts,
+// word labels, notes, counters, underlines, the working state of the exercises, the navigation
+// buttons, the repeat pauses of every mode and the candidates for merging.
+//
+// The steps run in a fixed order, because later steps read what earlier ones set (S1 to S4, the
+// separator positions, the word labels, the enabled state of the reference buttons). Each step is
+// total: it checks what it reads first and leaves its targets as they were where it cannot act, and
+// no step depends on an earlier one having succeeded, so the routine never stops early.
 
 namespace sundrel {
 
 class App;
+class Form1;
 
 class CurrentSentence {
  public:
@@ -12,8 +22,63 @@ class CurrentSentence {
 
   void ShowCurrentSen();
 
+  // The word labels of every panel for sentence f (English field up to SepPos1); sets SenWordCount
+  // and SenBlankCount.
+  void BuildSenWords();
+  // Places the mask labels over the panels' Chinese lines.
+  void SetChineseLabel();
+
  private:
+  Form1& form();
+
+  // The record and its fields.
+  void ResetPlayerVolumes();
+  void SetNoteSentenceSource();
+  void ResetFillInWorkingState();
+  void ColourVideoSegments();
+  void ClampSentenceIndex();
+  void ShowEmptyLesson();
+  void UnderlineTextViewRow();
+  void SplitRecord();
+
+  // Texts, layout and counters of the single-sentence panels.
+  void ShowEnglishLine();
+  void CopyChineseLine();
+  void ShowSpellingEnglish();
+  void ShowNote();
+  void ResetFillInDictation();
+  void MarkDictatedSentence();
+  void LayOutSentencePanels();
+  void ShowSentenceCounters();
+  void ShowSentenceChinese();
+  void UnderlineFullText();
+  void GoToFirstBlank();
+  void ScrollTextView();
+
+  // Panel resets and placements.
+  void ScrollFullTextAndSizeVideo();
+  void ResetExercisePanels();
+  void HideTipsAndFillTimingBoxes();
+  void HideDictationSentenceBox();
+  void ResetSpellingCheck();
+
+  // Navigation controls at the lesson ends.
+  void SetStepButtons();
+  void SetLessonEndButtons();
+  void ShowLessonEndHint();
+
+  // Chinese lines and their masks.
+  void ShowChineseLines();
+
+  // Pauses before the next reading.
+  void SetRepeatIntervals();
+
+  // Closing steps: recording, dialogs, merge candidates, ordering and identification panels.
+  void FinishSentenceChange();
+
   App& app;
+  // The own-voice stop button was showing when the routine began: a recording is running.
+  bool recordingAtStart_ = false;
 };
 
 }  // namespace sundrel

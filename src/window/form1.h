@@ -20,6 +20,14 @@
 #include "platform/controls/text_box.h"
 #include "platform/controls/tree_view.h"
 #include "platform/timer.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/rich_text_box.h"
+#include "platform/controls/shape.h"
+#include "platform/controls/text_box.h"
+#include "platform/controls/tree_view.h"
+#include "platform/timer.h"
+
+#include <vector>
 
 namespace sundrel {
 
@@ -176,6 +184,86 @@ class Form1 : public Form {
   ListBox* List3 = nullptr;
 
   // ---- Current-sentence presentation (more members below this line)
+  // The study panels, one per mode, all in the place of the sentence panel (mode 2, above).
+  PictureBox* Picture9 = nullptr;                // 5: the backup engine's display window
+  PictureBox* MiniModePicture = nullptr;         // 12 the mini strip
+
+  // Full-text page (1): one token per piece of every sentence, each with its underline (the lesson
+  // loader creates the elements), and the note box.
+  TextBox* AllNoteText = nullptr;
+  // Text view (3): the underline of each sentence row.
+
+  // Sentence panel (2).
+  PictureBox* NoneNotePicture = nullptr;  // "[点此添加注释]"
+  Image* SenNoteCheckImage = nullptr;
+  CommandButton* SenBegainCommand = nullptr;  // end-of-lesson button over SenNextCommand
+  CommandButton* Command2 = nullptr;          // first-sentence twin over SenBackCommand
+  CommandButton* UserVoiceCommand = nullptr;
+  CommandButton* RecordCommand = nullptr;
+  CommandButton* RecordStopCommand = nullptr;
+  CommandButton* ABReadCommand = nullptr;
+
+  // Dictation test (4).
+  PictureBox* WordCuePicture = nullptr;  // the hint panel
+  Label* WriteWordChineseLabel = nullptr;
+  Label* WrongCountLabel = nullptr;
+  Label* NextCueCountLabel = nullptr;
+  Label* WordCueCountLabel = nullptr;
+  Label* SenFractionLabel = nullptr;
+  // Text boxes: 0 and 1 the sentence-timing panel, 2 the dictation whole-sentence box.
+
+  // Video (5): one segment per sentence under the video area (the loader creates them).
+  CommandButton* VideoBackCommand = nullptr;
+  CommandButton* VideoNextCommand = nullptr;
+  CommandButton* VideoBegainCommand = nullptr;
+
+  // Word browsing (6).
+  Label* VoiceEnglishTextLabel = nullptr;
+  Label* VoiceChineseTextLabel = nullptr;
+  ControlArray<CommandButton> VoiceModeCommand{"VoiceModeCommand"};
+
+  // Free spelling (7).
+  ControlArray<CommandButton> WriteModeCommand{"WriteModeCommand"};
+
+  // Sentence identification by ear (8).
+  Label* ClickWordChineseLabel = nullptr;
+  CommandButton* WordBegainCommand = nullptr;
+  ControlArray<CommandButton> ClickWordModeCommand{"ClickWordModeCommand"};
+
+  // Sentence fill-in (9): new-word steps.
+  Label* CurrentWordIndex = nullptr;
+  CommandButton* Command1 = nullptr;  // next new word
+  CommandButton* Command5 = nullptr;  // previous new word
+  CommandButton* Command6 = nullptr;  // end button
+  ControlArray<CommandButton> Command7{"Command7"};
+
+  // Word ordering (10): the word bank.
+  ControlArray<CommandButton> OrderModeCommand{"OrderModeCommand"};
+
+  // Reverse dictation (11).
+  ControlArray<CommandButton> BackModeCommand{"BackModeCommand"};
+
+  // Mini strip (12).
+  Label* MiniChineseTextLabel = nullptr;
+
+  // Bubbles, notices and covers of every panel; frames; icons.
+  ControlArray<Shape> ModeShape{"ModeShape"};
+
+  // Engine panel: selected while the backup engine is active.
+
+  // The repeat timers of the study modes (one-shot; their handlers belong to the stepping code),
+  // the delayed actions that a sentence change starts, and the delayed-action array (by slot).
+  Timer* Timer3 = nullptr;   // mode 2
+  Timer* Timer4 = nullptr;   // mode 4
+  Timer* Timer5 = nullptr;   // mode 1
+  Timer* Timer6 = nullptr;   // mode 8
+  Timer* Timer7 = nullptr;   // mode 7
+  Timer* Timer9 = nullptr;   // mode 10
+  Timer* Timer10 = nullptr;  // mode 11
+  Timer* Timer12 = nullptr;  // mode 12
+  Timer* Timer19 = nullptr;  // modes 6 and 9: stand at the sentence's start
+  Timer* SetFocusTimer = nullptr;
+  std::vector<Timer*> Timer25;
 
   // ---- Playback, stepping and timers (more members below this line)
 

@@ -20,6 +20,8 @@ class WindowFrame {
 
   // Applies the saved normal window size and lays the window out (comes with the window frame).
   void WinSize() {}
+  // Rebuilds the mini-mode strip for the current sentence.
+  void SetMiniMode() {}
 
  private:
   [[maybe_unused]] App& app;

@@ -18,6 +18,9 @@ class WordLookup {
   // to its base form.
   void ParseSenWord();
   // Lays out the word-browsing panel; comes with that panel.
+  // The next-new-word command of the word panels (selects the lesson's first new word when none is).
+  void Command1_Click() {}
+  // Lays out the word-by-word panel for the current sentence.
   void SetCnTop() {}
 
  private:

@@ -1,0 +1,126 @@
+// Moving between the lessons of the current book without the course tree: the next and previous
+// lesson, the end-of-lesson captions that follow "自动跳转下一课", the word panels' end buttons and the
+// first-sentence notice.
+//
+// A book's lesson nodes follow its own node in lesson order, so lesson n is the book's node plus n
+// and the neighbouring lessons are the nodes next to the current one. The number of lessons is the
+// one the book's results file lists (the loader puts it into BookLessonCountLabel), which may be
+// fewer than the tree holds.
+
+#include "app/app.h"
+#include "library/lesson_library.h"
+#include "platform/dialogs.h"
+#include "platform/values.h"
+
+namespace sundrel {
+
+void LessonLibrary::IntoNextLesson() {
+  app.state.LessonIndex += 1;
+  msr();
+}
+
+void LessonLibrary::msr() {
+  auto& s = app.state;
+  Form1& form = app.Form1.Get();
+
+  // Past the last listed lesson the book starts again at lesson 1.
+  const bool wrapped = s.LessonIndex > Val(form.BookLessonCountLabel->Caption());
+  s.NodeIndex = wrapped ? s.NodeIndex - s.LessonIndex + 2 : s.NodeIndex + 1;
+  form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
+  SelectBookFromNode();
+  s.SavedSenIndex = 1;
+  if (s.ModeIndex == 9) form.Picture7(14).SetVisible(true);
+  LoadData();
+  if (wrapped) form.Picture7(14).SetVisible(false);
+  form.SetFocusTimer->setEnabled(true);
+
+  // The word modes start on the new lesson's first new word.
+  if (s.ModeIndex == 6 || s.ModeIndex == 9) {
+    if (Val(form.CurrentWordIndex->Caption()) == 0 && Val(form.WordCountLabel->Caption()) > 0) {
+      form.Picture7(14).SetVisible(true);
+      app.words.Command1_Click();
+    }
+    form.Picture7(14).SetVisible(false);
+  }
+  if (s.ModeIndex == 7) {
+    form.WriteModePicture->SetFocus();
+    form.WriteText->SetFocus();
+  }
+}
+
+void LessonLibrary::IntoBackLesson() {
+  auto& s = app.state;
+  Form1& form = app.Form1.Get();
+  s.LessonIndex -= 1;
+  if (s.LessonIndex <= 0) {
+    s.LessonIndex = 1;
+    MsgBox(QStringLiteral("当前已经是第1课"), vbInformation, QStringLiteral("提示"));
+    return;
+  }
+  s.NodeIndex -= 1;
+  form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
+  SelectBookFromNode();
+  s.SavedSenIndex = 1;
+  if (s.ModeIndex == 9) form.Picture7(14).SetVisible(true);
+  LoadData();
+  form.Picture7(14).SetVisible(false);
+  form.SetFocusTimer->setEnabled(true);
+}
+
+void LessonLibrary::CommandCaption() {
+  auto& s = app.state;
+  Form1& form = app.Form1.Get();
+  const float r = s.DpiRatio;
+  const bool autoNext = app.Form2->AutoNextLesson->Checked();
+  const QString sentenceEnd = autoNext ? QStringLiteral("下一课") : QStringLiteral("首句");
+  const QString wordEnd = autoNext ? QStringLiteral("下一课") : QStringLiteral("首词");
+
+  form.SenBegainCommand->SetCaption(sentenceEnd);
+  form.WriteCommand(0).SetCaption(sentenceEnd);
+  form.VoiceModeCommand(0).SetCaption(wordEnd);
+  form.WriteModeCommand(3).SetCaption(sentenceEnd);
+  form.WordBegainCommand->SetCaption(sentenceEnd);
+  form.OrderModeCommand(0).SetCaption(sentenceEnd);
+  form.BackModeCommand(0).SetCaption(sentenceEnd);
+
+  if (!autoNext) {
+    s.LastSenActionText = QStringLiteral("返回首句");
+    s.LastWordActionText = QStringLiteral("返回首词");
+    // The hints are moved out of view.
+    form.Picture7(17).SetTop(-3085 * r);
+    form.Picture7(15).SetLeft(-4160 * r);
+  } else {
+    s.LastSenActionText = QStringLiteral("进入下一课");
+    s.LastWordActionText = QStringLiteral("进入下一课");
+    Label& hint = form.Label1(131);
+    hint.SetCaption(QStringLiteral("继续点击将进入下一课，点击“■”返回首句"));
+    form.Picture7(15).SetWidth(hint.Width() + 140 * r);
+    form.Picture7(15).SetLeft(form.VideoBegainCommand->Left() + form.Picture4->Left() +
+                              form.VideoModePicture->Left());
+    form.Picture7(17).SetTop(2085 * r);
+  }
+}
+
+void LessonLibrary::SetCurrentNext() {
+  Form1& form = app.Form1.Get();
+  if (form.Command1->Enabled()) {
+    form.Command6->SetVisible(false);
+    form.VoiceModeCommand(0).SetVisible(false);
+  } else {
+    form.Command6->SetCaption(app.Form2->AutoNextLesson->Checked() ? QStringLiteral("下一课") : QStringLiteral("首词"));
+    form.Command6->SetVisible(true);
+    form.VoiceModeCommand(0).SetVisible(true);
+  }
+  const bool previousWord = form.Command5->Enabled();
+  form.Command5->SetVisible(previousWord);
+  form.Command7(3).SetVisible(!previousWord);
+  form.Command7(4).SetVisible(!previousWord);
+}
+
+void LessonLibrary::SetFristCue() {
+  Form1& form = app.Form1.Get();
+  form.Picture7(29).SetVisible(true);
+  form.Timer25[4]->setEnabled(true);
+}
+
+}  // namespace sundrel

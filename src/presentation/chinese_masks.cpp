@@ -1,0 +1,64 @@
+// Each exercise panel shows the sentence's Chinese line in clear or covered by a mask of the same
+// length, by a switch of its own. Every sentence change copies the line into the panels that keep a
+// copy, builds the mask once and copies it to every mask label, and then shows line or mask in all
+// seven modes with the caption of the mode's menu item, which names what the item would do next.
+
+#include "app/app.h"
+#include "presentation/current_sentence.h"
+#include "presentation/merge_candidates.h"
+
+namespace sundrel {
+
+void CurrentSentence::ShowChineseLines() {
+  const auto& s = app.state;
+  Form1& f1 = form();
+  Form2& f2 = *app.Form2;
+  const float r = s.DpiRatio;
+  const QString chinese = f1.SenChineseLabel->Caption();
+
+  // Copies, the mask and its copies.
+  for (int i : {116, 118, 120}) f1.Label1(i).SetCaption(chinese);
+  f1.Label1(114).SetCaption(MaskedChineseLine(chinese));
+  for (int i : {115, 117, 119, 121, 151, 122}) f1.Label1(i).SetCaption(f1.Label1(114).Caption());
+  SetChineseLabel();
+  // The reverse-dictation input area goes under that panel's Chinese line.
+  f1.Picture7(3).SetTop(f1.Label1(116).Top() + f1.Label1(116).Height() + 45 * r);
+
+  // Line or mask, with the caption of the menu item.
+  auto pair = [](bool shown, MenuItem& item, Control* line, Control* mask) {
+    item.SetCaption(shown ? QStringLiteral("隐藏中文") : QStringLiteral("显示中文"));
+    if (line) line->SetVisible(shown);
+    if (mask) mask->SetVisible(!shown);
+  };
+  pair(s.ClickChineseCheck != 0, *f2.ClickSetChinese, f1.ClickWordChineseLabel, f1.Label1[122]);
+  pair(s.WordChineseCheck != 0, *f2.SenSetChinese, f1.WriteWordChineseLabel, f1.Label1[115]);
+
+  // In the sentence panel the note goes with the Chinese line.
+  const bool sentenceShown = s.SenChineseCheck != 0;
+  pair(sentenceShown, *f2.SenModeChinese, f1.SenChineseLabel, f1.Label1[114]);
+  if (sentenceShown) {
+    f1.NoneNotePicture->SetVisible(f1.SenNoteText->Text().isEmpty());
+    f1.SenNoteText->SetVisible(true);
+  } else {
+    f1.SenNoteText->SetVisible(false);
+    f1.NoneNotePicture->SetVisible(false);
+  }
+
+  // Free spelling has one label that holds either text.
+  Label& spelling = *f1.WriteSenChineseLabel;
+  if (s.WriteChineseCheck != 0) {
+    spelling.SetCaption(chinese);
+    spelling.SetForeColor(0);
+    f2.SetChineseText->SetCaption(QStringLiteral("隐藏中文"));
+  } else {
+    spelling.SetCaption(f1.Label1(114).Caption());
+    spelling.SetForeColor(f1.Label1(114).ForeColor());
+    f2.SetChineseText->SetCaption(QStringLiteral("显示中文"));
+  }
+
+  pair(s.OrderChineseCheck != 0, *f2.OrderSetChinese, f1.Label1[120], f1.Label1[121]);
+  pair(s.GetChineseCheck != 0, *f2.GetChinese, f1.Label1[118], f1.Label1[119]);
+  pair(s.BackChineseCheck != 0, *f2.BackSetChinese, f1.Label1[116], f1.Label1[117]);
+}
+
+}  // namespace sundrel

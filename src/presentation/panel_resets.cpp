@@ -1,0 +1,132 @@
+// A sentence change ends whatever the user was doing with the previous sentence: the exercises'
+// transient state is reset, the tip bubbles of the previous sentence are hidden, controls whose size
+// depends on the panel are placed again, and the delayed actions of the word and dictation modes are
+// started.
+
+#include "app/app.h"
+#include "platform/values.h"
+#include "presentation/current_sentence.h"
+#include "presentation/sentence_values.h"
+
+namespace sundrel {
+
+void CurrentSentence::ScrollFullTextAndSizeVideo() {
+  const auto& s = app.state;
+  Form1& f1 = form();
+  const float r = s.DpiRatio;
+  // In the full-text mode the user picks sentences on the page itself, which stays where it is.
+  if (s.ModeIndex != 1) app.fullText.AllSen();
+  f1.Picture8->SetHeight(f1.VideoModePicture->Height() - f1.Picture4->Height() - 520 * r);
+  const int areaHalf = RoundToInt32(f1.Picture8->Height()) / 2;
+  const int windowHalf = RoundToInt32(f1.Picture9->Height()) / 2;
+  f1.Picture9->SetTop(areaHalf - windowHalf + 60 * r);
+}
+
+void CurrentSentence::ResetExercisePanels() {
+  auto& s = app.state;
+  Form1& f1 = form();
+  const float r = s.DpiRatio;
+
+  // Counters right-aligned in their panels.
+  Label& counter = f1.Label1(9);
+  counter.SetLeft(f1.SenModePicture->Width() - counter.Width() - 270 * r);
+  for (int i : {83, 43, 10}) f1.Label1(i).SetLeft(counter.Left());
+
+  // The video host window follows the video area once that window exists.
+
+  // Free-spelling switch image level with the English row.
+  const float englishTop =
+      640 * r + f1.Label1(57).Height() / 2.0f - f1.EnglishCheckImage->Height() / 2.0f;
+  f1.EnglishCheckImage->SetTop(englishTop);
+  f1.Label1(3).SetTop(englishTop);
+
+  // Ordering and reverse dictation start again. A sentence without word tokens has no slot to go
+  // to: the ordering search is not run for it, since finishing an empty try would score the new
+  // sentence and write that score into its record.
+  s.OrderSlotIndex = 0;
+  if (s.SenBlankCount > 0) app.exercises.OrderNextWord();
+  s.OrderWrongClicks = 0;
+  s.BackPointIndex = 0;
+  app.dictation.FindNextBack();
+  f1.Picture7(1).SetVisible(false);
+  const qint32 page = f1.AllWordTextPicture->BackColor();
+  for (int i = 1; i <= s.SenBlankCount; ++i) f1.ShowClickLabel(i).SetBackColor(page);
+  s.HoverBankIndex = 0;
+  f1.Picture7(2).SetVisible(false);
+  f1.Picture7(6).SetVisible(false);
+  s.WordEditMode = false;
+  f1.BackText->SetText(QString());
+  s.BackFillCount = 0;
+  app.dictation.SetWritePicture();
+  const float bubbleWidth = f1.Label1(64).Width() + 180 * r;
+  f1.Picture7(2).SetWidth(bubbleWidth);
+  f1.ModeShape(14).SetWidth(bubbleWidth);
+
+  // Mini strip and the playback buttons.
+  app.frame.SetMiniMode();
+  app.Form2->MiniPause->SetCaption(QStringLiteral("暂停"));
+  f1.ABReadCommand->SetCaption(QStringLiteral("A-B"));
+  s.ABPressCount = 0;
+  f1.Picture7(39).SetVisible(false);
+
+  // Delayed actions: the word modes stand at the sentence's start; dictation without automatic
+  // hints makes the current blank's word the current word.
+  if (s.ModeIndex == 6 || s.ModeIndex == 9) f1.Timer19->setEnabled(true);
+  if (s.ModeIndex == 4 && s.AutoCueMode == 0) f1.Timer25[9]->setEnabled(true);
+  f1.Picture7(33).SetVisible(false);
+}
+
+void CurrentSentence::HideTipsAndFillTimingBoxes() {
+  auto& s = app.state;
+  Form1& f1 = form();
+  const float r = s.DpiRatio;
+
+  for (int i : {19, 29, 28, 26, 43, 17, 15}) f1.Picture7(i).SetVisible(false);
+
+  f1.WriteText->SetWidth(s.WriteWrapWidth - 60 * r);
+  f1.WriteText->SetHeight(f1.WriteModePicture->Height() - f1.WriteText->Top() - 780 * r);
+  s.LastBackClick = QString();
+  f1.Picture7(31).SetVisible(false);
+  f1.WriteText->SetText(QString());
+
+  // The key-sentence icon shows when the sentence's first token on the full-text page is opaque.
+  f1.IconImage(28).SetVisible(f1.AllWordTextLabel(s.PrevEndToken + 1).BackStyle() == 1);
+
+  // The timing boxes hold seconds with either engine.
+  if (!f1.Option3->Value()) {
+    f1.Text1(0).SetText(s.S1.text());
+    f1.Text1(1).SetText(s.S2.text());
+    s.TimingOldStart = s.S1;
+    s.TimingOldEnd = s.S2;
+  } else {
+    if (const auto start = NumberOf(s.S1)) {
+      f1.Text1(0).SetText(NumberText(*start / 1000));
+      s.TimingOldStart = *start / 1000;
+    }
+    if (const auto end = NumberOf(s.S2)) {
+      f1.Text1(1).SetText(NumberText(*end / 1000));
+      s.TimingOldEnd = *end / 1000;
+    }
+  }
+}
+
+void CurrentSentence::HideDictationSentenceBox() { form().Text1(2).SetVisible(false); }
+
+// Free spelling starts its check from the first letter, and the red underline of a wrong letter goes.
+void CurrentSentence::ResetSpellingCheck() {
+  auto& s = app.state;
+  if (s.ModeIndex != 7) return;
+  s.SpellMismatchPos = 1;
+  s.SpellLetterCount = 0;
+  s.SpellChecked = false;
+  RichTextBox& view = *form().RichTextBox2;
+  view.SetSelStart(0);
+  view.SetSelLength(static_cast<int>(form().SenEnglishTextLabel->Caption().size()));
+  view.SetSelFontName(s.WriteEnglishCheck == 1 ? QStringLiteral("Arial") : QStringLiteral("Times New Roman"));
+  view.SetSelColor(0);
+  view.SetSelUnderline(false);
+  view.SetSelStart(0);
+  view.SetSelLength(0);
+}
+
+}  // namespace sundrel

@@ -1,0 +1,207 @@
+// The current sentence's texts in the single-sentence panels, their layout, the counters, the
+// underline on the full-text page, the first blank and the text view's scroll.
+
+#include "app/app.h"
+#include "platform/values.h"
+#include "presentation/current_sentence.h"
+#include "presentation/elements_by_index.h"
+#include "presentation/sentence_values.h"
+
+namespace sundrel {
+
+namespace {
+
+// A line label that sizes itself to its text on one line and, when that is wider than the wrap
+// width, wraps within it: (1 + (width + 45) \ wrap) lines of the reference label's height.
+void FitOrWrap(Label& label, float wrapWidth, const Label& lineHeight, float r) {
+  label.SetWordWrap(false);
+  label.SetAutoSize(true);
+  if (label.Width() > wrapWidth) {
+    label.SetAutoSize(false);
+    bool ok = true;
+    const qint32 lines = 1 + IntDiv(label.Width() + 45 * r, wrapWidth, &ok);
+    if (ok) label.SetHeight(lines * lineHeight.Height());
+    label.SetWidth(wrapWidth);
+  }
+}
+
+}  // namespace
+
+void CurrentSentence::ShowEnglishLine() {
+  form().SenEnglishTextLabel->SetCaption(form().EnglishTextLabel(app.state.f).Caption());
+  BuildSenWords();
+}
+
+void CurrentSentence::CopyChineseLine() {
+  Form1& f1 = form();
+  f1.SenChineseLabel->SetCaption(f1.ChineseTextLabel(app.state.f).Caption());
+  const QString chinese = f1.SenChineseLabel->Caption();
+  // The caption bar over the video shows the same line once the caption-bar window exists.
+  f1.MiniChineseTextLabel->SetCaption(chinese);
+  f1.MiniChineseTextLabel->SetAutoSize(true);
+  f1.VoiceChineseTextLabel->SetCaption(chinese);
+  f1.Label1(69).SetCaption(chinese);
+  f1.VoiceEnglishTextLabel->SetCaption(f1.SenEnglishTextLabel->Caption());
+}
+
+void CurrentSentence::ShowSpellingEnglish() {
+  Form1& f1 = form();
+  if (app.state.WriteEnglishCheck == 0) {
+    app.dictation.SetWriteSenEnglishLabel();
+    app.Form2->SetEnglishText->SetCaption(QStringLiteral("显示英文"));
+  } else {
+    f1.WriteSenEnglishLabel->SetCaption(f1.SenEnglishTextLabel->Caption());
+    f1.RichTextBox2->SetText(f1.SenEnglishTextLabel->Caption());
+    app.Form2->SetEnglishText->SetCaption(QStringLiteral("隐藏英文"));
+  }
+}
+
+void CurrentSentence::ShowNote() {
+  Form1& f1 = form();
+  f1.SenNoteText->SetText(TrimBlanks(app.state.S3.text()));
+  f1.NoneNotePicture->SetVisible(app.state.SenChineseCheck == 1 && f1.SenNoteText->Text().isEmpty());
+  f1.AllNoteText->SetText(f1.SenNoteText->Text());
+}
+
+void CurrentSentence::ResetFillInDictation() {
+  auto& s = app.state;
+  form().WriteWordText->SetText(QString());
+  s.RevealedLetterCount = 0;
+  form().WordCuePicture->SetVisible(false);
+  s.CueStep = 0;
+  app.dictation.SetCueStart();
+  s.SavedSenIndex = s.f;
+}
+
+// In test mode a sentence already dictated carries its mark; in practice the marks stay as they are.
+void CurrentSentence::MarkDictatedSentence() {
+  const auto& s = app.state;
+  const bool done = s.S4 == "1";
+  if (s.WriteTestMode == 1) form().Picture7(35).SetVisible(done);
+  if (app.Form2->BackTestSet(1).Checked()) form().Picture7(42).SetVisible(done);
+}
+
+void CurrentSentence::LayOutSentencePanels() {
+  auto& s = app.state;
+  Form1& f1 = form();
+  const float r = s.DpiRatio;
+  Label& english = *f1.SenEnglishTextLabel;
+  Label& chinese = *f1.SenChineseLabel;
+  const Label& englishLine = f1.Label1(57);
+  const Label& chineseLine = f1.Label1(53);
+
+  // English line of the sentence panel, wrapped within the text panel (the video area in full screen).
+  const bool fullScreen = app.Form2->AllScreen->Caption() != QStringLiteral("全屏播放");
+  s.SenWrapWidth = (fullScreen ? f1.Picture8->Width() : f1.TextPicture->Width()) - 800 * r;
+  FitOrWrap(english, s.SenWrapWidth, englishLine, r);
+  f1.VoiceEnglishTextLabel->SetWidth(english.Width());
+  f1.VoiceEnglishTextLabel->SetHeight(english.Height());
+  f1.VoiceEnglishTextLabel->SetFontSize(english.FontSize());
+
+  // Free spelling: its words, its font and the rich-text view over its label.
+  s.WriteWrapWidth = f1.TextPicture->Width() - 760 * r;
+  app.dictation.SplitWriteSentence();
+  Label& spelling = *f1.WriteSenEnglishLabel;
+  if (s.WriteEnglishCheck == 1 && spelling.FontName() == QStringLiteral("Times New Roman")) {
+    spelling.SetFontName(QStringLiteral("Arial"));
+    f1.RichTextBox2->SetFontName(QStringLiteral("Arial"));
+  }
+  f1.RichTextBox2->SetTop(spelling.Top());
+  f1.RichTextBox2->SetLeft(spelling.Left());
+  f1.RichTextBox2->SetHeight(spelling.Height());
+  f1.RichTextBox2->SetWidth(spelling.Width() + 60 * r);
+
+  // Chinese line under the last word label, wrapped like the English line.
+  const Label& lastWord = f1.SenWordLabel(s.SenWordCount);
+  chinese.SetTop(lastWord.Top() + lastWord.Height() + 135 * r);
+  f1.Label1(69).SetTop(chinese.Top());
+  FitOrWrap(chinese, s.SenWrapWidth, chineseLine, r);
+  f1.VoiceChineseTextLabel->SetWidth(chinese.Width());
+  f1.VoiceChineseTextLabel->SetHeight(chinese.Height());
+
+  // Note under the Chinese line.
+  const float noteTop = chinese.Top() + chinese.Height() + 155 * r;
+  f1.SenNoteText->SetTop(noteTop);
+  f1.NoneNotePicture->SetTop(noteTop);
+  f1.Label1(2).SetTop(noteTop);
+  f1.SenNoteCheckImage->SetTop(f1.Label1(2).Top());
+  app.words.SetCnTop();
+
+  // Free spelling: the Chinese row under the English row, the typing box under that.
+  Label& spellingChinese = *f1.WriteSenChineseLabel;
+  spellingChinese.SetTop(spelling.Top() + spelling.Height() + 125 * r);
+  f1.SenNoteText->SetHeight(f1.SenModePicture->Height() - f1.SenNoteText->Top() - 690 * r);
+  spellingChinese.SetHeight(chinese.Height());
+  spellingChinese.SetWidth(chinese.Width());
+  f1.Label1(4).SetTop(spellingChinese.Top());
+  f1.ChineseCheckImage->SetTop(chineseLine.Height() / 2 - f1.ChineseCheckImage->Height() / 2 +
+                               spellingChinese.Top() - 15 * r);
+  f1.WriteText->SetTop(spellingChinese.Top() + spellingChinese.Height() + 110 * r);
+  f1.Label1(5).SetTop(englishLine.Height() / 2 - f1.Label1(5).Height() / 2 + f1.WriteText->Top());
+  f1.Label1(6).SetTop(f1.Label1(5).Top() - 15);
+}
+
+void CurrentSentence::ShowSentenceCounters() {
+  const auto& s = app.state;
+  const QString counter = NumberText(s.f) + QStringLiteral(" / ") + NumberText(s.AllSenCount);
+  for (int i : {9, 83, 10, 43, 71, 20}) form().Label1(i).SetCaption(counter);
+}
+
+void CurrentSentence::ShowSentenceChinese() {
+  const auto& s = app.state;
+  Form1& f1 = form();
+  const Label& chinese = *f1.SenChineseLabel;
+  f1.SenChineseLabel->SetVisible(s.SenChineseCheck != 0);
+  f1.WrongCountLabel->SetCaption(QStringLiteral("0"));
+  f1.NextCueCountLabel->SetCaption(QStringLiteral("0"));
+  f1.WordCueCountLabel->SetCaption(QStringLiteral("0"));
+  f1.SenFractionLabel->SetCaption(QStringLiteral("100"));
+  // The word card is hidden here once its window exists.
+  Label& dictation = *f1.WriteWordChineseLabel;
+  dictation.SetCaption(chinese.Caption());
+  dictation.SetWidth(chinese.Width());
+  dictation.SetHeight(chinese.Height());
+  dictation.SetTop(chinese.Top() + 30 * s.DpiRatio);
+  Label& identification = *f1.ClickWordChineseLabel;
+  identification.SetCaption(chinese.Caption());
+  identification.SetWidth(chinese.Width());
+  identification.SetHeight(chinese.Height());
+  identification.SetTop(chinese.Top());
+}
+
+// The tokens of sentence f are those after the f-th end token's predecessor: the walk from the f-th
+// end token down shows their underlines and the underline of the previous end token, and leaves
+// PrevEndToken at that token (0 for sentence 1; one past the last token when there is no walk).
+void CurrentSentence::UnderlineFullText() {
+  auto& s = app.state;
+  Form1& f1 = form();
+  const auto lines = ElementsByIndex(f1.AllWordLine, s.AllWordCount);
+  const auto tokens = ElementsByIndex(f1.AllWordTextLabel, s.AllWordCount);
+  auto isEndToken = [&tokens](int i) { return tokens[i] && tokens[i]->Caption().startsWith(u'#'); };
+  for (int i = 1; i <= s.AllWordCount; ++i) {
+    if (lines[i] && lines[i]->Visible()) lines[i]->SetVisible(false);
+  }
+  int position = s.AllWordCount + 1;
+  int ends = 0;
+  for (int j = 1; j <= s.AllWordCount; ++j) {
+    if (!isEndToken(j) || ++ends != s.f) continue;
+    for (position = j - 1; position >= 1; --position) {
+      if (lines[position]) lines[position]->SetVisible(true);
+      if (isEndToken(position)) break;
+    }
+    break;
+  }
+  s.PrevEndToken = position;
+}
+
+void CurrentSentence::GoToFirstBlank() {
+  app.state.CurrentBlankIndex = 0;
+  form().WriteWordText->SetVisible(true);
+  app.dictation.GotoNextBlank();
+}
+
+void CurrentSentence::ScrollTextView() {
+  if (app.state.ModeIndex != 3) app.exercises.ScrollTextToCurrent();
+}
+
+}  // namespace sundrel

@@ -1,0 +1,66 @@
+// The pauses of the nine repeating modes, resolved for the sentence on screen.
+
+#include "presentation/repeat_intervals.h"
+
+#include <array>
+
+#include "app/app.h"
+#include "platform/values.h"
+#include "presentation/current_sentence.h"
+#include "presentation/sentence_values.h"
+
+namespace sundrel {
+
+std::optional<double> SentenceLengthMs(const Loose& start, const Loose& end, bool backupEngine) {
+  const auto s1 = NumberOf(start);
+  const auto s2 = NumberOf(end);
+  if (!s1 || !s2) return std::nullopt;
+  const double difference = Round15(*s2 - *s1);
+  const double length = backupEngine ? difference : difference * 1000;
+  return length > kLongestSentenceMs ? kLongestSentenceMs : length;
+}
+
+std::optional<RepeatPause> ResolveIntervalCode(double code, double readInterval) {
+  static constexpr std::array<int, 9> kFixed = {10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000};
+  static constexpr std::array<double, 5> kLengths = {0.5, 1.0, 1.5, 2.0, 3.0};
+  for (int i = 0; i < static_cast<int>(kFixed.size()); ++i) {
+    if (code == kFixed[i]) return RepeatPause{i, kFixed[i]};
+  }
+  for (int i = 0; i < static_cast<int>(kLengths.size()); ++i) {
+    if (code != 70000 + 10000 * i) continue;
+    const double pause = i == 0 ? readInterval / 2 : readInterval * kLengths[i];
+    bool ok = true;
+    const qint32 ms = RoundToInt32(pause, &ok);
+    return RepeatPause{9 + i, ok && ms > 0 ? ms : kShortestPauseMs};
+  }
+  return std::nullopt;
+}
+
+void CurrentSentence::SetRepeatIntervals() {
+  auto& s = app.state;
+  Form1& f1 = form();
+  Form2& f2 = *app.Form2;
+  // A length that cannot be computed leaves the previous sentence's.
+  if (const auto length = SentenceLengthMs(s.S1, s.S2, f1.Option3->Value())) s.ReadInterval = *length;
+
+  struct Mode {
+    double code;
+    Timer* timer;
+    ControlArray<MenuItem>& menu;
+  };
+  const Mode modes[] = {
+      {s.Timer12Interval, f1.Timer12, f2.MiniReadTimeSet},  {s.RecordInterval, f1.Timer25[12], f2.RecordReadTimeSet},
+      {s.Timer10Interval, f1.Timer10, f2.BackReadTimeSet},  {s.Timer9Interval, f1.Timer9, f2.OrderReadTimeSet},
+      {s.Timer4Interval, f1.Timer4, f2.WriteReadTimeSet},   {s.Timer6Interval, f1.Timer6, f2.ClickReadTimeSet},
+      {s.Timer3Interval, f1.Timer3, f2.SenReadTimeSet},     {s.Timer5Interval, f1.Timer5, f2.AllReadTimeSet},
+      {s.Timer7Interval, f1.Timer7, f2.PenReadTimeSet},
+  };
+  for (const Mode& mode : modes) {
+    const auto pause = ResolveIntervalCode(mode.code, s.ReadInterval);
+    if (!pause) continue;  // a code outside the table: interval and marks stay
+    mode.menu(pause->menuIndex).SetChecked(true);
+    if (mode.timer) mode.timer->setInterval(pause->intervalMs);
+  }
+}
+
+}  // namespace sundrel
