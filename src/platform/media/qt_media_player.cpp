@@ -1,5 +1,7 @@
 #include "platform/media/qt_media_player.h"
 
+#include "platform/media/decoded_audio.h"
+
 #include <QAudio>
 #include <QAudioOutput>
 #include <QFileInfo>
@@ -28,6 +30,15 @@ QtMediaPlayer::QtMediaPlayer(PositionUnit unit, bool fixedRate, QObject* parent)
   audio_ = new QAudioOutput(this);
   player_->setAudioOutput(audio_);
   applyAudio();
+  pcmCopy_ = new DecodedAudio(this);
+  connect(pcmCopy_, &DecodedAudio::ready, this, [this](const QString& wav) {
+    if (status_ == MediaStatus::Loading) setPlayerSource(QUrl::fromLocalFile(wav));
+  });
+  connect(pcmCopy_, &DecodedAudio::failed, this, [this] {
+    // A file the decoder cannot read is left to the player itself: it plays it as it
+    // can, or reports it invalid.
+    if (status_ == MediaStatus::Loading) setPlayerSource(SourceUrl(source_));
+  });
   primeLimit_.setSingleShot(true);
   primeLimit_.setInterval(kPrimeLimitMs);
   connect(&primeLimit_, &QTimer::timeout, this, [this] {
@@ -60,6 +71,16 @@ void QtMediaPlayer::open(const QString& source) {
   status_ = url.isEmpty() ? MediaStatus::NoMedia : MediaStatus::Loading;
   setState(!url.isEmpty() && autoStart_ ? PlayState::Playing : PlayState::Stopped);
   applyAudio();
+  pcmCopy_->cancel();
+  if (PlaysFromPcmCopy(source)) {
+    player_->setSource(QUrl());
+    pcmCopy_->start(source);
+    return;
+  }
+  setPlayerSource(url);
+}
+
+void QtMediaPlayer::setPlayerSource(const QUrl& url) {
   // QMediaPlayer ignores a source equal to the one it has: clear it first so that
   // reopening the same file loads it again.
   if (!url.isEmpty() && player_->source() == url) player_->setSource(QUrl());

@@ -15,6 +15,10 @@
 // until the duration is known, then pauses and reports "loaded". A position set
 // before that is kept and applied then.
 //
+// A local MP3 file is played from a PCM copy (decoded_audio.h): GStreamer's MP3
+// seeks land up to a frame before the time they report. The player stays loading
+// while the copy is made.
+//
 // No sound device is needed: without one, GStreamer's automatic audio sink falls
 // back to a fake sink that still runs on the clock, so positions advance as if the
 // sound were heard.
@@ -26,9 +30,12 @@
 #include "platform/media/media_player.h"
 
 class QAudioOutput;
+class QUrl;
 class QMediaPlayer;
 
 namespace sundrel {
+
+class DecodedAudio;
 
 class QtMediaPlayer : public MediaPlayer {
   Q_OBJECT
@@ -78,11 +85,13 @@ class QtMediaPlayer : public MediaPlayer {
   void fail();
   void setState(PlayState state);
   void applyAudio();
+  void setPlayerSource(const QUrl& url);
 
   const PositionUnit unit_;
   const bool fixedRate_;
   QMediaPlayer* player_ = nullptr;
   QAudioOutput* audio_ = nullptr;
+  DecodedAudio* pcmCopy_ = nullptr;
   QString source_;
   MediaStatus status_ = MediaStatus::NoMedia;
   PlayState state_ = PlayState::Stopped;

@@ -1,0 +1,69 @@
+#pragma once
+// MP3 recordings are played from a PCM copy.
+//
+// GStreamer (1.22, the version of this platform) seeks inside an MP3 file only to a
+// frame near the requested time and then stamps the first buffer with the requested
+// time itself: the player reports the sentence start while the sound it plays begins
+// up to one frame (26 ms at 44.1 kHz) earlier, differently for every start. Decoding
+// the whole file from its beginning is exact (the decoder also trims the encoder's
+// delay, so the sound lies where the recording had it), and a seek in a WAV file is
+// plain arithmetic on the sample count, so the engines decode a local MP3 file once,
+// keep the result as a WAV file in a cache folder of the running program and play
+// that.
+//
+// A decode runs asynchronously on Qt's audio decoder; a file decoded before (same
+// path, size and modification time) is taken from the cache at once.
+
+#include <QAudioDecoder>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+
+namespace sundrel {
+
+class WavWriter;
+
+// Whether a source is played from a PCM copy: a local file named *.mp3.
+bool PlaysFromPcmCopy(const QString& source);
+
+class DecodedAudio : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit DecodedAudio(QObject* parent = nullptr);
+  ~DecodedAudio() override;
+
+  // Starts making the PCM copy of `source` (cancelling a decode still running).
+  // Emits ready() with the copy's path, possibly before this returns when the copy
+  // is cached, or failed() when the file cannot be decoded.
+  void start(const QString& source);
+  void cancel();
+  bool running() const { return decoder_ != nullptr; }
+
+  // The cached copy of `source`, when one was made during this run.
+  static std::optional<QString> CachedCopy(const QString& source);
+
+ signals:
+  void ready(const QString& wavPath);
+  void failed();
+
+ private:
+  void onBuffer();
+  void onFinished();
+  void onError();
+  void finishWith(bool ok);
+
+  QPointer<QAudioDecoder> decoder_;
+  std::unique_ptr<WavWriter> writer_;
+  QString key_;
+  QString target_;
+  bool formatKnown_ = false;
+  bool writeFailed_ = false;
+  quint64 generation_ = 0;  // a cancel makes pending reports stale
+};
+
+}  // namespace sundrel
