@@ -29,6 +29,9 @@
 #include "window/form1.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
+#include "media/caption_bar.h"
+#include "media/chinese_speech.h"
+#include "media/english_speech.h"
 
 namespace sundrel {
 
@@ -51,6 +54,9 @@ class App {
   FormHost<sundrel::Form1> Form1;
   FormHost<sundrel::Form2> Form2;
   FormHost<sundrel::Form4> Form4;
+  FormHost<sundrel::Form7> Form7;    // the English voice
+  FormHost<sundrel::Form15> Form15;  // the caption bar under the video
+  FormHost<sundrel::Form16> Form16;  // the Chinese voice
 
   // Subsystems.
   StartUp startUp;              // start-up, shared state and the settings file

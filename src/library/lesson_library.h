@@ -49,6 +49,9 @@ class LessonLibrary {
   QString LessonText;
   QString FullLessonText;
 
+  // The next lesson of the book at its first sentence, lesson 1 after the last one.
+  void IntoNextLesson();
+
  private:
   bool dmn();
   App& app;

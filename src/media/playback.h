@@ -1,17 +1,72 @@
 #pragma once
 // Audio playback, speech and recording: the sentence and word players of both engines, the
 // sentence-end watch, the speech voices and the own-voice recorder.
+//
+// Every opening, positioning, start, pause and position query of the lesson recording goes
+// through the six sentence procedures below. Each tests the engine option `Option3` and
+// drives that engine's sentence player: the default engine counts positions in seconds, the
+// backup engine in whole milliseconds, and S1/S2 are held in the same unit.
+
+#include <QString>
+#include <QStringView>
+#include <memory>
 
 namespace sundrel {
 
 class App;
+class MediaPlayer;
 
 class Playback {
  public:
-  explicit Playback(App& app) : app(app) {}
+  explicit Playback(App& app);
+  ~Playback();
+
+  // ---- The sentence player
+  void VoiceOpen();
+  void VoiceSetPosition();
+  void VoicePlay();
+  void VoicePause();
+  void VoiceGetPosition();
+  void VoiceClose();
+  // Stops every study mode's repeat timer and slots 11 and 12 of Timer25; nothing else.
+  void CloseTimer();
+  // Opens the recording folder of the self-built book PickBook.
+  void SenSoundDir();
+
+  // ---- Engine set-up
+  // Prepares the chosen engine before a lesson's recording is opened.
+  void VoiceSet();
+  // Closes the dictation results panel; will also give the focus back and show the video
+  // window again for a video book.
+  void imk();
+
+  // ---- The sentence-end watch: the tick of ReadTimer (10 ms).
+  void ReadTimer_Timer();
+
+  // True while the backup engine is chosen (Option3 set).
+  bool BackupEngine() const;
+
+  // A sentence without recording times: its start and end (fields 3 and 4), read as
+  // numbers, are both 0. Such a sentence of a self-built book is spoken instead of played.
+  static bool IsUntimedRecord(QStringView record);
+
+  // The players, made on first use: the default engine's sentence and word players (those
+  // of the media-player host window) and the backup engine's.
+  MediaPlayer& WindowsMediaPlayer1();
+  MediaPlayer& WindowsMediaPlayer2();
+  MediaPlayer& MMControl2();
+  MediaPlayer& MMControl3();
+  // The sentence player of the chosen engine.
+  MediaPlayer& SentencePlayer();
 
  private:
-  [[maybe_unused]] App& app;
+  void SpeakSentence();
+
+  App& app;
+  std::unique_ptr<MediaPlayer> windowsMediaPlayer1_;
+  std::unique_ptr<MediaPlayer> windowsMediaPlayer2_;
+  std::unique_ptr<MediaPlayer> mmControl2_;
+  std::unique_ptr<MediaPlayer> mmControl3_;
 };
 
 }  // namespace sundrel

@@ -7,11 +7,17 @@
 #include "platform/controls/buttons.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
+#include "platform/controls/image.h"
 #include "platform/controls/image_list.h"
 #include "platform/controls/label.h"
+#include "platform/controls/line.h"
 #include "platform/controls/picture_box.h"
 #include "platform/controls/rich_text_box.h"
+#include "platform/controls/text_box.h"
 #include "platform/controls/tree_view.h"
+#include "platform/timer.h"
+
+#include <array>
 
 namespace sundrel {
 
@@ -59,7 +65,92 @@ class Form1 : public Form {
 
   // ---- Current-sentence presentation (more members below this line)
 
+  // The single-sentence panels, one per study mode, hidden until their mode shows them.
+  PictureBox* VoiceModePicture = nullptr;        // mode 6: word browsing
+  PictureBox* ClickWordModePicture = nullptr;    // mode 8: sentence identification by ear
+  PictureBox* WriteWordModePicture = nullptr;    // mode 4: dictation test
+  PictureBox* WriteModePicture = nullptr;        // mode 7: free spelling
+  PictureBox* CurrentWordModePicture = nullptr;  // mode 9: sentence fill-in
+  PictureBox* OrderModePicture = nullptr;        // mode 10: word ordering
+  PictureBox* BackModePicture = nullptr;         // mode 11: reverse dictation
+
+  // One element per token of the current sentence (element 0 the template), grown to the
+  // longest sentence seen and never shrunk.
+  ControlArray<Label> SenWordLabel{"SenWordLabel"};
+  ControlArray<Label> RecordWordLabel{"RecordWordLabel"};
+  ControlArray<Label> ClickWordLabel{"ClickWordLabel"};
+  ControlArray<Line> ClickWordLine{"ClickWordLine"};
+  ControlArray<Label> WriteWordLabel{"WriteWordLabel"};
+  ControlArray<Line> WriteWordLine{"WriteWordLine"};
+  ControlArray<Label> CurrentWordSenLabel{"CurrentWordSenLabel"};
+  ControlArray<Line> CurrentWordSenLine{"CurrentWordSenLine"};
+  ControlArray<Label> OrderLabel{"OrderLabel"};
+  ControlArray<Line> OrderLine{"OrderLine"};
+  ControlArray<Label> BackLabel{"BackLabel"};
+  ControlArray<Line> BackLine{"BackLine"};
+  // The word bank of word ordering: entry k holds the k-th word of the sentence.
+  ControlArray<Label> ShowClickLabel{"ShowClickLabel"};
+
+  // Bubbles and marks: 12 the engine panel, 16 the full-text tip, 35 and 42 the
+  // sentence-finished marks of dictation and reverse dictation, 39 the A-B hint.
+  ControlArray<PictureBox> Picture7{"Picture7"};
+  // Icons: 28 the key-sentence icon after the last word of the sentence panel.
+  ControlArray<Image> IconImage{"IconImage"};
+
   // ---- Playback, stepping and timers (more members below this line)
+
+  // Sentence panel buttons: first, previous, next sentence, play, A-B repeat.
+  CommandButton* SenBegainCommand = nullptr;
+  CommandButton* SenBackCommand = nullptr;
+  CommandButton* SenNextCommand = nullptr;
+  CommandButton* SenPlayCommand = nullptr;
+  CommandButton* ABReadCommand = nullptr;
+  // The previous and next buttons of the other panels, switched as two sets with those of
+  // the sentence panel: free spelling, identification by ear, dictation (elements 1 and 2).
+  CommandButton* WriteSenBackCommand = nullptr;
+  CommandButton* WriteSenNextCommand = nullptr;
+  CommandButton* WordBackCommand = nullptr;
+  CommandButton* WordNextCommand = nullptr;
+  ControlArray<CommandButton> WriteCommand{"WriteCommand"};
+  TextBox* WriteText = nullptr;  // the free-spelling typing box
+
+  // The playback engine: "默认引擎" (seconds) or "备用引擎" (milliseconds).
+  OptionButton* Option4 = nullptr;
+  OptionButton* Option3 = nullptr;
+
+  // Video panel: its play and pause buttons are shown one at a time.
+  PictureBox* VideoModePicture = nullptr;
+  CommandButton* VideoReadCommand = nullptr;
+  CommandButton* VideoPauseCommand = nullptr;
+
+  // The dictation results panel.
+  PictureBox* ResultsPicture = nullptr;
+
+  // Full-text and text-view pages, as far as the automatic advance scrolls them.
+  PictureBox* AllWordModePicture = nullptr;
+  PictureBox* AllWordTextPicture = nullptr;  // the viewport; its back colour is the theme background
+  PictureBox* AllWordMainPicture = nullptr;  // the page
+  Image* AllWordMoveImage = nullptr;         // the page's scroll thumb
+  CommandButton* AllWordUpCommand = nullptr;
+  CommandButton* AllWordDownCommand = nullptr;
+  ControlArray<Label> AllWordTextLabel{"AllWordTextLabel"};
+  ControlArray<Line> AllWordLine{"AllWordLine"};
+  PictureBox* MainPicture = nullptr;  // the text-view page
+  Image* MoveImage = nullptr;         // its scroll thumb
+
+  // The sentence-end watch (10 ms) and the repeat timers of the study modes.
+  Timer* ReadTimer = nullptr;
+  Timer* Timer3 = nullptr;   // mode 2
+  Timer* Timer4 = nullptr;   // mode 4
+  Timer* Timer5 = nullptr;   // mode 1
+  Timer* Timer6 = nullptr;   // mode 8
+  Timer* Timer7 = nullptr;   // mode 7
+  Timer* Timer9 = nullptr;   // mode 10
+  Timer* Timer10 = nullptr;  // mode 11
+  Timer* Timer12 = nullptr;  // mode 12
+  // The array of deferred-action timers, slots 0 to 42.
+  std::array<Timer*, 43> Timer25{};
+  Timer* SetFocusTimer = nullptr;
 
   // Hidden rich-text controls through which the data files pass.
   RichTextBox* SetRichTextBox = nullptr;

@@ -2,8 +2,135 @@
 
 #include "window/form1.h"
 
+#include "app/app.h"
+
 namespace sundrel {
 
-void Form1::CreatePlaybackControls() {}
+namespace {
+
+CommandButton* Button(QWidget* container, const char* name, const QString& caption, float left, float top) {
+  auto* button = new CommandButton(container, name);
+  button->Move(left, top, 855, 420);
+  button->SetCaption(caption);
+  return button;
+}
+
+}  // namespace
+
+void Form1::CreatePlaybackControls() {
+  // Sentence panel buttons along its foot.
+  const float foot = SenModePicture->Height() - 600;
+  SenBegainCommand = Button(SenModePicture, "SenBegainCommand", QStringLiteral("首句"), 390, foot);
+  SenBackCommand = Button(SenModePicture, "SenBackCommand", QStringLiteral("上一句"), 1305, foot);
+  SenPlayCommand = Button(SenModePicture, "SenPlayCommand", QStringLiteral("播放"), 2220, foot);
+  SenNextCommand = Button(SenModePicture, "SenNextCommand", QStringLiteral("下一句"), 3135, foot);
+  ABReadCommand = Button(SenModePicture, "ABReadCommand", QStringLiteral("A-B"), 4050, foot);
+  ABReadCommand->SetEnabled(false);
+
+  // The previous and next buttons of the other sentence panels.
+  WriteSenBackCommand = Button(WriteModePicture, "WriteSenBackCommand", QStringLiteral("上一句"), 390, foot);
+  WriteSenNextCommand = Button(WriteModePicture, "WriteSenNextCommand", QStringLiteral("下一句"), 1305, foot);
+  WordBackCommand = Button(ClickWordModePicture, "WordBackCommand", QStringLiteral("上一句"), 390, foot);
+  WordNextCommand = Button(ClickWordModePicture, "WordNextCommand", QStringLiteral("下一句"), 1305, foot);
+  WriteCommand.Add(1, WriteWordModePicture)->Move(390, foot, 855, 420);
+  WriteCommand(1).SetCaption(QStringLiteral("上一句"));
+  WriteCommand.Add(2, WriteWordModePicture)->Move(1305, foot, 855, 420);
+  WriteCommand(2).SetCaption(QStringLiteral("下一句"));
+  WriteText = new TextBox(WriteModePicture, "WriteText");
+  WriteText->Move(390, 3000, 8000, 1500);
+
+  // The engine panel: a bubble of its own, hidden until the settings open it.
+  PictureBox* engines = Picture7.Add(12, this);
+  engines->Move(6000, 1200, 2400, 1100);
+  engines->SetVisible(false);
+  Option4 = new OptionButton(engines, "Option4");
+  Option4->Move(150, 300, 2000, 300);
+  Option4->SetCaption(QStringLiteral("默认引擎"));
+  Option3 = new OptionButton(engines, "Option3");
+  Option3->Move(150, 650, 2000, 300);
+  Option3->SetCaption(QStringLiteral("备用引擎"));
+  Option4->SetValue(true);
+
+  // A-B hint bubble of the sentence panel and the full-text tip.
+  for (int index : {16, 39}) {
+    PictureBox* bubble = Picture7.Add(index, SenModePicture);
+    bubble->Move(0, 0, 2400, 400);
+    bubble->SetVisible(false);
+  }
+
+  VideoModePicture = new PictureBox(this, "VideoModePicture");
+  VideoModePicture->Move(SenModePicture->Left(), SenModePicture->Top(), SenModePicture->Width(),
+                         SenModePicture->Height());
+  VideoModePicture->SetVisible(false);
+  VideoReadCommand = Button(VideoModePicture, "VideoReadCommand", QStringLiteral("播放"), 390, foot);
+  VideoPauseCommand = Button(VideoModePicture, "VideoPauseCommand", QStringLiteral("暂停"), 390, foot);
+  VideoPauseCommand->SetVisible(false);
+
+  ResultsPicture = new PictureBox(this, "ResultsPicture");
+  ResultsPicture->Move(6000, 1020, 6000, 6000);
+  ResultsPicture->SetVisible(false);
+
+  // The full-text and text-view pages (their content is laid out by their own areas).
+  AllWordModePicture = new PictureBox(this, "AllWordModePicture");
+  AllWordModePicture->Move(SenModePicture->Left(), SenModePicture->Top(), SenModePicture->Width(),
+                           SenModePicture->Height());
+  AllWordModePicture->SetVisible(false);
+  AllWordTextPicture = new PictureBox(AllWordModePicture, "AllWordTextPicture");
+  AllWordTextPicture->Move(0, 300, AllWordModePicture->Width() - 300, AllWordModePicture->Height() - 300);
+  AllWordTextPicture->SetBackColor(RGB(255, 255, 255));
+  AllWordMainPicture = new PictureBox(AllWordTextPicture, "AllWordMainPicture");
+  AllWordMainPicture->Move(0, 0, AllWordTextPicture->Width(), AllWordTextPicture->Height());
+  AllWordMainPicture->SetBackColor(RGB(255, 255, 255));
+  AllWordUpCommand = Button(AllWordModePicture, "AllWordUpCommand", QString(), AllWordModePicture->Width() - 255, 300);
+  AllWordUpCommand->Move(AllWordModePicture->Width() - 255, 300, 255, 255);
+  AllWordDownCommand = Button(AllWordModePicture, "AllWordDownCommand", QString(), 0, 0);
+  AllWordDownCommand->Move(AllWordModePicture->Width() - 255, AllWordModePicture->Height() - 255, 255, 255);
+  AllWordMoveImage = new Image(AllWordModePicture, "AllWordMoveImage");
+  AllWordMoveImage->Move(AllWordModePicture->Width() - 255, 255 * app.state.DpiRatio, 255, 600);
+  AllWordTextLabel.Add(0, AllWordMainPicture)->SetVisible(false);
+  AllWordLine.Add(0, AllWordMainPicture)->SetVisible(false);
+  MainPicture = new PictureBox(this, "MainPicture");
+  MainPicture->SetVisible(false);
+  MoveImage = new Image(this, "MoveImage");
+  MoveImage->SetVisible(false);
+
+  // Timers: the sentence-end watch, the repeat timers, the deferred-action array.
+  ReadTimer = new Timer(app.timers, 10, this);
+  Timer3 = new Timer(app.timers, 10, this);
+  Timer4 = new Timer(app.timers, 10, this);
+  Timer5 = new Timer(app.timers, 10, this);
+  Timer6 = new Timer(app.timers, 10, this);
+  Timer7 = new Timer(app.timers, 10, this);
+  Timer9 = new Timer(app.timers, 10, this);
+  Timer10 = new Timer(app.timers, 10, this);
+  Timer12 = new Timer(app.timers, 10, this);
+  for (auto& slot : Timer25) slot = new Timer(app.timers, this);
+  Timer25[11]->setInterval(2000);  // word browsing: the next word reading
+  Timer25[12]->setInterval(2000);  // word browsing: the next sentence reading
+  Timer25[21]->setInterval(1000);  // read-aloud time
+  Timer25[21]->setEnabled(true);
+  Timer25[27]->setInterval(500);   // the first sentence, played half a second after it is shown
+  SetFocusTimer = new Timer(app.timers, 500, this);
+
+  ModeControl& modes = app.modes;
+  connect(SenBegainCommand, &Control::Click, this, [&modes](int) { modes.SenBegainCommand_Click(); });
+  connect(SenPlayCommand, &Control::Click, this, [&modes](int) { modes.SenPlayCommand_Click(); });
+  for (CommandButton* back : {SenBackCommand, WriteSenBackCommand, WordBackCommand, &WriteCommand(1)})
+    connect(back, &Control::Click, this, [&modes](int) { modes.SenBackCommand_Click(); });
+  for (CommandButton* next : {SenNextCommand, WriteSenNextCommand, WordNextCommand, &WriteCommand(2)})
+    connect(next, &Control::Click, this, [&modes](int) { modes.SenNextCommand_Click(); });
+
+  connect(ReadTimer, &Timer::tick, this, [this] { app.media.ReadTimer_Timer(); });
+  connect(Timer3, &Timer::tick, this, [&modes] { modes.Timer3_Timer(); });
+  connect(Timer4, &Timer::tick, this, [&modes] { modes.Timer4_Timer(); });
+  connect(Timer5, &Timer::tick, this, [&modes] { modes.Timer5_Timer(); });
+  connect(Timer6, &Timer::tick, this, [&modes] { modes.Timer6_Timer(); });
+  connect(Timer7, &Timer::tick, this, [&modes] { modes.Timer7_Timer(); });
+  connect(Timer9, &Timer::tick, this, [&modes] { modes.Timer9_Timer(); });
+  connect(Timer10, &Timer::tick, this, [&modes] { modes.Timer10_Timer(); });
+  connect(Timer12, &Timer::tick, this, [&modes] { modes.Timer12_Timer(); });
+  for (int i = 0; i < static_cast<int>(Timer25.size()); ++i)
+    connect(Timer25[i], &Timer::tick, this, [&modes, i] { modes.Timer25_Timer(i); });
+}
 
 }  // namespace sundrel

@@ -1,0 +1,24 @@
+#pragma once
+// The caption bar under the video, Form15: one label per token of the current sentence
+// (element 0 the template, each sizing itself to its caption) and the Chinese line.
+
+#include "platform/controls/control_array.h"
+#include "platform/controls/form.h"
+#include "platform/controls/label.h"
+
+namespace sundrel {
+
+class App;
+
+class Form15 : public Form {
+  Q_OBJECT
+
+ public:
+  explicit Form15(App& app);
+
+  App& app;
+  ControlArray<Label> Label1{"Label1"};
+  Label* Label2 = nullptr;
+};
+
+}  // namespace sundrel
