@@ -1,7 +1,9 @@
 // The running program studies the sample lesson: the play button reads a sentence from its
 // start, the watch pauses it past its end, the sentence is read again and the lesson moves on.
 #include <QAbstractButton>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/app.h"
@@ -39,6 +41,21 @@ void ClickPlay(Form1& form) {
   auto* button = form.SenPlayCommand->findChild<QAbstractButton*>();
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Runs the event loop as the program does (QTest's waiting sleeps between rounds of events,
+// which holds up every timer tick and decoder buffer).
+template <typename Done>
+bool RunUntil(Done done, int timeoutMs) {
+  QEventLoop loop;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  check.start(1);
+  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+  loop.exec();
+  return done();
 }
 
 double Seconds(const QString& record, int field) { return lesson::Field(record, field).value_or("").toDouble(); }
@@ -99,11 +116,11 @@ TEST(StudyProgramTest, TheRealDefaultEnginePausesTheSampleSentenceJustPastItsEnd
   const double start = s.S1.number();
   const double end = s.S2.number();
   app.modes.SenPlayCommand_Click();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return s.CurrentReadCount == 1; }, 20000)) << "the reading never ended";
+  ASSERT_TRUE(RunUntil([&] { return s.CurrentReadCount == 1; }, 20000)) << "the reading never ended";
   MediaPlayer& player = app.media.SentencePlayer();
   EXPECT_EQ(player.state(), PlayState::Paused);
   EXPECT_GT(s.GetCurrentPosition.number(), end);
-  EXPECT_LT(s.GetCurrentPosition.number(), end + 0.1);
+  EXPECT_LT(s.GetCurrentPosition.number(), end + 0.05);
   EXPECT_GT(s.GetCurrentPosition.number() - start, 0.5) << "it played the sentence, from its start";
   EXPECT_EQ(app.stats.SpokenNum, 1);
   EXPECT_EQ(s.f, 2) << "manual next sentence";
