@@ -288,5 +288,20 @@ TEST(SentencePlayerTest, VolumesFollowTheManualSettingsOrTheAutomaticRule) {
   EXPECT_EQ(media.WindowsMediaPlayer2().volume(), 70);
 }
 
+TEST(SentencePlayerTest, TheRecordingFolderOfASelfBuiltBookIsOpenedByItsNameOnly) {
+  StudySession session({Record({"Hello"}, "0.5", "1.0")}, 2);
+  session.folder->WriteBytes(QStringLiteral("Sound/[自建]课本1/1.mp3"), QByteArray("x"));
+  FakeDesktopOpener& opener = session.platform.fakeOpener;
+  for (const QString& book : {QStringLiteral("../Sound"), QStringLiteral("a\\..\\b"), QString()}) {
+    session.state().PickBook = book;
+    session.app.media.SenSoundDir();
+  }
+  EXPECT_TRUE(opener.opened.isEmpty()) << "a name that is no single folder name opens nothing";
+  session.state().PickBook = QStringLiteral("[自建]课本1");
+  session.app.media.SenSoundDir();
+  ASSERT_EQ(opener.opened.size(), 1);
+  EXPECT_EQ(opener.opened.first().toLocalFile(), session.folder->FilePath(QStringLiteral("Sound/[自建]课本1")));
+}
+
 }  // namespace
 }  // namespace sundrel

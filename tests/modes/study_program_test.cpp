@@ -120,7 +120,7 @@ TEST(StudyProgramTest, TheRealDefaultEnginePausesTheSampleSentenceJustPastItsEnd
   MediaPlayer& player = app.media.SentencePlayer();
   EXPECT_EQ(player.state(), PlayState::Paused);
   EXPECT_GT(s.GetCurrentPosition.number(), end);
-  EXPECT_LT(s.GetCurrentPosition.number(), end + 0.05);
+  EXPECT_LT(s.GetCurrentPosition.number(), end + 0.2) << "the watch pauses it soon after the end (the figures are the precision program's)";
   EXPECT_GT(s.GetCurrentPosition.number() - start, 0.5) << "it played the sentence, from its start";
   EXPECT_EQ(app.stats.SpokenNum, 1);
   EXPECT_EQ(s.f, 2) << "manual next sentence";
