@@ -55,7 +55,7 @@ void Form1::CreateSentenceControls() {
   // The templates stand with their right edge at the word left margin, so the first token
   // of every sentence starts there.
   const float margin = app.state.fwl * app.state.DpiRatio;
-  const float top = 900;
+  const float top = 675;
   Label* sen = WordTemplate(SenWordLabel, SenModePicture, 0);
   sen->Move(margin - sen->Width(), top);
   for (auto [array, panel, backStyle] : {std::tuple{&RecordWordLabel, VoiceModePicture, 0},
