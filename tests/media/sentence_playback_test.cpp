@@ -1,6 +1,7 @@
 // The sentence player and the sentence-end watch, on the fake platform: a reading starts at
 // S1 on the chosen engine and ends once the position passes S2, exactly once; a sentence of a
 // self-built book without times is spoken by the English voice instead.
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include "media/playback.h"
@@ -166,6 +167,23 @@ TEST(UntimedSentenceTest, TheEndOfSpeechEndsTheReadingAsTheWatchDoes) {
   session.Advance(1200);
   EXPECT_EQ(s.CurrentReadCount, 2);
   EXPECT_EQ(session.app.stats.SpokenNum, 2);
+}
+
+TEST(UntimedSentenceTest, ASpeechInProgressIsCutOffBeforeTheSentenceIsSpokenAgain) {
+  StudySession session({Record({"Good", "morning"}, "0", "0")}, 2);
+  SharedState& s = session.state();
+  s.CurrentBook = QStringLiteral("[自建]课本1");
+  session.app.modes.SenPlayCommand_Click();
+  session.Advance(300);
+  ASSERT_EQ(s.TsRead, 1);
+  QPointer<Form7> speaking = session.app.Form7.IfLoaded();
+  FakeSpeechVoice* first = Voice(session.app);
+  session.app.modes.SenPlayCommand_Click();
+  EXPECT_EQ(first->calls().mid(0, 3), QStringList({"speak(Good morning)", "pause", "stop"}));
+  Form7* fresh = session.app.Form7.IfLoaded();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh, speaking.data()) << "the window went with the speech it cut off";
+  EXPECT_EQ(Voice(session.app)->spoken(), QStringList{"Good morning"});
 }
 
 TEST(UntimedSentenceTest, NothingIsCountedOrAdvancedWhileTheWindowIsMinimised) {
