@@ -1,12 +1,12 @@
 // How exactly a sentence is heard on the real default engine.
 //
-// Part 1 plays every sentence of the sample lesson (Sound\入门英语第一册\1.mp3 with the times of
+// Check 1 plays every sentence of the sample lesson (Sound\入门英语第一册\1.mp3 with the times of
 // Book\入门英语第一册\1.dat) through the program's own play button and sentence-end watch, and
 // reports per sentence where playback started against S1 and where the watch paused it
 // against S2. It fails (exit code 1) when the median overshoot past S2 is 20 ms or more or a
 // start lies more than 30 ms from S1.
 //
-// Part 2 checks that the sound heard after a seek is the sound at S1, on a recording with a
+// Check 2 checks that the sound heard after a seek is the sound at S1, on a recording with a
 // tone that starts at a known time: in the PCM copy the engine plays, and, when this program
 // is built with GStreamer's app library, in what GStreamer delivers after a seek (flush only,
 // as Qt's player seeks) in the MP3 file itself and in the copy.
@@ -100,7 +100,7 @@ struct Reading {
   double settledMs = 0;    // where the paused player stands 100 ms later, past S2
 };
 
-// ---- Part 1 --------------------------------------------------------------------------------
+// ---- Check 1 --------------------------------------------------------------------------------
 
 bool MeasureSampleLesson() {
   QTemporaryDir dir;
@@ -126,7 +126,7 @@ bool MeasureSampleLesson() {
     std::printf("the sample recording did not load\n");
     return false;
   }
-  std::printf("Part 1: the sample lesson on the default engine\n");
+  std::printf("Check 1: the sample lesson on the default engine\n");
   std::printf("  opened and decoded to its PCM copy in %lld ms\n\n", static_cast<long long>(clock.elapsed()));
 
   // Each watch tick's reading, taken right after the watch has read the position.
@@ -190,7 +190,7 @@ bool MeasureSampleLesson() {
   return median < kMaxMedianOvershootMs && worstStart <= kMaxStartErrorMs;
 }
 
-// ---- Part 2 --------------------------------------------------------------------------------
+// ---- Check 2 --------------------------------------------------------------------------------
 
 constexpr int kRate = 44100;
 constexpr double kToneAt = 2.0;  // the loud tone starts here; a quiet tone plays before it
@@ -265,7 +265,7 @@ double ContentAfterSeek(const QString& path, double seconds) {
 #endif
 
 bool CheckHeardAfterSeek() {
-  std::printf("Part 2: the sound heard after a seek (a tone recording: a quiet tone, then from %.3f s a "
+  std::printf("Check 2: the sound heard after a seek (a tone recording: a quiet tone, then from %.3f s a "
               "loud one)\n", kToneAt);
   const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
   if (lame.isEmpty()) {
