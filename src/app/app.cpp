@@ -11,6 +11,8 @@ App::App(const QString& programFolder, Platform& platform_)
       Form4([this] { return std::make_unique<sundrel::Form4>(*this); }),
       Form8([this] { return std::make_unique<sundrel::Form8>(*this); }),
       Form15([this] { return std::make_unique<sundrel::Form15>(*this); }),
+      Form7([this] { return std::make_unique<sundrel::Form7>(*this); }),
+      Form16([this] { return std::make_unique<sundrel::Form16>(*this); }),
       startUp(*this),
       library(*this),
       presentation(*this),

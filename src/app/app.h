@@ -30,7 +30,9 @@
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "authoring/form8.h"
-#include "media/form15.h"
+#include "media/caption_bar.h"
+#include "media/chinese_speech.h"
+#include "media/english_speech.h"
 
 namespace sundrel {
 
@@ -55,6 +57,8 @@ class App {
   FormHost<sundrel::Form4> Form4;
   FormHost<sundrel::Form8> Form8;    // add-sentence dialog of the self-built books
   FormHost<sundrel::Form15> Form15;  // caption bar over the video
+  FormHost<sundrel::Form7> Form7;    // the English voice
+  FormHost<sundrel::Form16> Form16;  // the Chinese voice
 
   // Subsystems.
   StartUp startUp;              // start-up, shared state and the settings file

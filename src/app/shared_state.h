@@ -100,7 +100,7 @@ struct SharedState {
   qint32 LastWordColor = 0;     // through TM30: new-word colour to restore
   qint32 ToolColor = 0;         // field 104: word marking colour in word browsing
   int WinOrder = 0;             // 1 when the font "微软雅黑" is installed
-  int fwl = 0;                  // left margin (twips) of the first word in the sentence panels
+  int fwl = 390;                 // left margin (twips) of the first word in the sentence panels
 
   // ---- Dictation, hints and ordering
   Loose SetFraction;            // field 8: pass mark 60 to 100
@@ -238,6 +238,9 @@ struct SharedState {
   QString NextMergeRecord, LastMergeRecord;
   // Ending of the completion message at the last new word.
   QString LastWordActionText;
+  // ---- Playback and stepping (added)
+  int ABStep = 0;              // presses of the A-B button since it was cleared
+  float CaptionLineWidth = 0;  // twips of the caption words laid in one line
 };
 
 inline Loose* SharedState::TM(int n) {

@@ -52,7 +52,7 @@ void LessonLibrary::ClosingSteps() {
 
   // 4. Video mode plays on from the current sentence.
   if (s.ModeIndex == 5) {
-    app.media.ReadTimer.setEnabled(false);
+    form.ReadTimer->setEnabled(false);
     app.video.VideoTimer.setEnabled(true);
     form.VideoReadCommand->SetVisible(true);
     form.VideoPauseCommand->SetVisible(false);

@@ -1,27 +1,171 @@
+// The sentence player: opening the lesson recording, positioning it at the sentence's start,
+// starting and pausing it and reading its position, on whichever engine is chosen.
+
 #include "media/playback.h"
 
 #include "app/app.h"
+#include "library/lesson_file.h"
+#include "platform/media/media_player.h"
+#include "platform/services/desktop_opener.h"
+#include "platform/values.h"
 
 namespace sundrel {
 
-Playback::Playback(App& app_) : ReadTimer(app_.timers, 10), app(app_) {}
+namespace {
+
+const QString kSelfBuiltMark = QStringLiteral("自建");
+const QString kAbLoopCaption = QStringLiteral("A-B复读");
+
+}  // namespace
+
+Playback::Playback(App& app_) : app(app_) {}
 
 Playback::~Playback() = default;
 
-MediaPlayer& Playback::SentencePlayer() {
-  if (!player_) player_ = app.platform.makePlayer(PositionUnit::Seconds);
-  return *player_;
+bool Playback::BackupEngine() const {
+  const OptionButton* option = app.Form1->Option3;
+  return option && option->Value();
 }
 
-void Playback::VoiceOpen() { SentencePlayer().open(app.state.GetCurrentPath); }
+MediaPlayer& Playback::WindowsMediaPlayer1() {
+  if (!windowsMediaPlayer1_) windowsMediaPlayer1_ = app.platform.makePlayer(PositionUnit::Seconds);
+  return *windowsMediaPlayer1_;
+}
+
+MediaPlayer& Playback::WindowsMediaPlayer2() {
+  if (!windowsMediaPlayer2_) {
+    windowsMediaPlayer2_ = app.platform.makePlayer(PositionUnit::Seconds);
+    windowsMediaPlayer2_->setAutoStart(true);  // a word sound starts on opening
+  }
+  return *windowsMediaPlayer2_;
+}
+
+MediaPlayer& Playback::MMControl2() {
+  if (!mmControl2_) mmControl2_ = app.platform.makePlayer(PositionUnit::Milliseconds);
+  return *mmControl2_;
+}
+
+MediaPlayer& Playback::MMControl3() {
+  if (!mmControl3_) mmControl3_ = app.platform.makePlayer(PositionUnit::Milliseconds);
+  return *mmControl3_;
+}
+
+MediaPlayer& Playback::SentencePlayer() { return BackupEngine() ? MMControl2() : WindowsMediaPlayer1(); }
+
+bool Playback::IsUntimedRecord(QStringView record) {
+  // The start and end are read as numbers: a Chinese line "0" before a start of 0 does
+  // not make a timed sentence untimed, and times written "0.0" are no times either.
+  const auto start = lesson::Field(record, 3);
+  const auto end = lesson::Field(record, 4);
+  return start && end && Val(*start) == 0 && Val(*end) == 0;
+}
+
+void Playback::VoiceOpen() {
+  const QString& path = app.state.GetCurrentPath;
+  if (BackupEngine()) {
+    MMControl2().open(path);
+    return;
+  }
+  MediaPlayer& player = WindowsMediaPlayer1();
+  player.open(path);
+  player.setRate(app.Form2->AllSpeedSet(0).Checked() ? 1.0 : 0.5);
+}
+
+void Playback::VoiceSetPosition() {
+  const double start = app.state.S1.number();
+  if (BackupEngine()) {
+    // The start point of the next play, in whole milliseconds.
+    MMControl2().setPosition(RoundToInt32(start));
+    return;
+  }
+  WindowsMediaPlayer1().setPosition(start);
+}
+
+void Playback::VoicePlay() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  // 1. A sentence of a self-built book without recording times is spoken, not played.
+  const QString record = s.f >= 1 ? form.BasicLabel(s.f).Caption() : QString();
+  const bool spoken = IsUntimedRecord(record) &&
+                      (s.NoteCurrentBook.contains(kSelfBuiltMark) || s.CurrentBook.contains(kSelfBuiltMark));
+  if (spoken) {
+    // 2. Not while a timing or batch-add dialog is open or a notebook reloads.
+    if (s.InputLoad == 0) SpeakSentence();
+  } else {
+    // 3. The engine's play, and the read-aloud time counts while it plays.
+    SentencePlayer().play();
+    form.Timer25[21]->setEnabled(true);
+  }
+  // 4. A Chinese read-aloud still pending from the previous reading does not run on into
+  // this one.
+  if (s.TM14 == "1") {
+    if (Form16* chinese = app.Form16.IfLoaded()) {
+      chinese->Timer4->setEnabled(false);
+      chinese->Timer1->setEnabled(false);
+    }
+  }
+  // 5.
+  form.ABReadCommand->SetEnabled(true);
+}
+
+void Playback::SpeakSentence() {
+  auto& s = app.state;
+  // Speech in progress is cut off: the window goes with its voice.
+  if (s.TsRead == 1) {
+    if (Form7* voice = app.Form7.IfLoaded()) voice->TsPause();
+    app.Form7.Unload();
+  }
+  Form7& voice = app.Form7.Get();
+  voice.SetTop(-8888);
+  if (s.ModeIndex == 9) {
+    if (app.Form2->ReadWordSen->Checked() && s.PickReadSen) voice.Command2_Click();
+  } else if (s.ModeIndex == 6) {
+    if (s.PickReadSen) voice.Command2_Click();
+  } else {
+    voice.Command2_Click();
+  }
+}
 
 void Playback::VoicePause() {
-  if (player_) player_->pause();
+  auto& form = app.Form1.Get();
+  // The backup engine's "stop" leaves the position where it is, as a pause does.
+  SentencePlayer().pause();
   CloseTimer();
+  form.Timer25[21]->setEnabled(false);
+  // An A-B loop that is set keeps its button usable.
+  if (form.ABReadCommand->Caption() != kAbLoopCaption) form.ABReadCommand->SetEnabled(false);
 }
 
-void Playback::VoiceSet() { SentencePlayer().setAutoStart(false); }
+void Playback::VoiceGetPosition() {
+  auto& s = app.state;
+  const MediaPlayer& player = SentencePlayer();
+  if (player.status() == MediaStatus::NoMedia || player.status() == MediaStatus::Invalid) return;
+  if (BackupEngine()) {
+    s.GetCurrentPosition = RoundToInt32(player.position());
+  } else {
+    s.GetCurrentPosition = player.position();
+  }
+}
 
-void Playback::VoiceSetPosition() { SentencePlayer().setPosition(app.state.S1.number()); }
+void Playback::VoiceClose() {
+  if (BackupEngine()) {
+    MMControl2().close();
+    return;
+  }
+  WindowsMediaPlayer1().close();
+}
+
+void Playback::CloseTimer() {
+  auto& form = app.Form1.Get();
+  for (Timer* timer : {form.Timer3, form.Timer4, form.Timer5, form.Timer6, form.Timer7, form.Timer9, form.Timer10,
+                       form.Timer12, form.Timer25[11], form.Timer25[12]})
+    timer->setEnabled(false);
+}
+
+void Playback::SenSoundDir() {
+  // The book's name becomes one folder name under Sound\, never a path of its own.
+  const auto folder = app.data.Under({QStringLiteral("Sound"), app.state.PickBook});
+  if (folder) app.platform.opener().openPath(*folder);
+}
 
 }  // namespace sundrel

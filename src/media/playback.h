@@ -1,13 +1,17 @@
 #pragma once
-// Audio playback, speech and recording: the sentence and word players of both engines, the
-// sentence-end watch, the speech voices and the own-voice recorder.
-
-#include <memory>
-
-#include "platform/media/media_player.h"
-#include "platform/timer.h"
 #include <QFileInfo>
 #include <QString>
+// Audio playback, speech and recording: the sentence and word players of both engines, the
+// sentence-end watch, the speech voices and the own-voice recorder.
+//
+// Every opening, positioning, start, pause and position query of the lesson recording goes
+// through the six sentence procedures below. Each tests the engine option `Option3` and
+// drives that engine's sentence player: the default engine counts positions in seconds, the
+// backup engine in whole milliseconds, and S1/S2 are held in the same unit.
+
+#include <QString>
+#include <QStringView>
+#include <memory>
 
 namespace sundrel {
 
@@ -19,22 +23,43 @@ class Playback {
   explicit Playback(App& app);
   ~Playback();
 
-  // The sentence player of the default engine, made on first use.
-  MediaPlayer& SentencePlayer();
-
-  // Switches off every repeat timer (comes with the study modes).
-  void CloseTimer() {}
-  // Opens GetCurrentPath in the sentence player without playing it.
+  // ---- The sentence player
   void VoiceOpen();
-  // Pauses sentence playback.
-  void VoicePause();
-  // Prepares the engine before a lesson file is opened: automatic start off (volumes come later).
-  void VoiceSet();
-  // Seeks the sentence player to S1.
   void VoiceSetPosition();
+  void VoicePlay();
+  void VoicePause();
+  void VoiceGetPosition();
+  void VoiceClose();
+  // Stops every study mode's repeat timer and slots 11 and 12 of Timer25; nothing else.
+  void CloseTimer();
+  // Opens the recording folder of the self-built book PickBook.
+  void SenSoundDir();
 
-  // The 10 ms sentence-end watch; its handler comes with playback.
-  Timer ReadTimer;
+  // ---- Engine set-up
+  // Prepares the chosen engine before a lesson's recording is opened.
+  void VoiceSet();
+  // Closes the dictation results panel; will also give the focus back and show the video
+  // window again for a video book.
+  void imk();
+
+  // ---- The sentence-end watch: the tick of ReadTimer (10 ms).
+  void ReadTimer_Timer();
+
+  // True while the backup engine is chosen (Option3 set).
+  bool BackupEngine() const;
+
+  // A sentence without recording times: its start and end (fields 3 and 4), read as
+  // numbers, are both 0. Such a sentence of a self-built book is spoken instead of played.
+  static bool IsUntimedRecord(QStringView record);
+
+  // The players, made on first use: the default engine's sentence and word players (those
+  // of the media-player host window) and the backup engine's.
+  MediaPlayer& WindowsMediaPlayer1();
+  MediaPlayer& WindowsMediaPlayer2();
+  MediaPlayer& MMControl2();
+  MediaPlayer& MMControl3();
+  // The sentence player of the chosen engine.
+  MediaPlayer& SentencePlayer();
 
   // The own-voice recorder: a wave-audio device opened on Recorder.wav at start. Recording
   // into it and playing it back come with the recorder.
@@ -53,16 +78,14 @@ class Playback {
   };
   WaveAudioDevice MMControl1;
 
-  // Starts playback of the current sentence (or speaks it); comes with playback.
-  void VoicePlay() {}
-
-  // The lesson player and the word-sound player of the default engine; null while none is open.
-  MediaPlayer* WindowsMediaPlayer1 = nullptr;
-  MediaPlayer* WindowsMediaPlayer2 = nullptr;
-
  private:
+  void SpeakSentence();
+
   App& app;
-  std::unique_ptr<MediaPlayer> player_;
+  std::unique_ptr<MediaPlayer> windowsMediaPlayer1_;
+  std::unique_ptr<MediaPlayer> windowsMediaPlayer2_;
+  std::unique_ptr<MediaPlayer> mmControl2_;
+  std::unique_ptr<MediaPlayer> mmControl3_;
 };
 
 }  // namespace sundrel

@@ -55,6 +55,7 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   Item(TextStyle.Add(0, this), QStringLiteral("中英对照"));
   Item(TextStyle.Add(1, this), QStringLiteral("英文模式"));
   CreateSentenceMenus();
+  CreatePlaybackMenus();
 }
 
 void Form2::CreateSentenceMenus() {
@@ -84,7 +85,7 @@ void Form2::CreateSentenceMenus() {
   AddReadTimeSet(AllReadTimeSet, AllModeSet, "AllReadTime", QStringLiteral("间隔时间"));
   AddReadTimeSet(PenReadTimeSet, PenModeSet, "PenReadTime", QStringLiteral("间隔时间"));
 
-  AutoNextLesson = Item(SenModeSet, "AutoNextLesson", QStringLiteral("自动跳转下一课"));
+  if (!AutoNextLesson) AutoNextLesson = Item(SenModeSet, "AutoNextLesson", QStringLiteral("自动跳转下一课"));
   AllScreen = Item(VideoModeSet, "AllScreen", QStringLiteral("全屏播放"));
   SetEnglishText = Item(PenModeSet, "SetEnglishText", QStringLiteral("隐藏英文"));
 
@@ -103,6 +104,22 @@ void Form2::CreateSentenceMenus() {
   MenuItem* merge = Item(AllModeSet, "MergeSen", QStringLiteral("合并句子"));
   TwoSen.Add(0, merge)->SetCaption(QStringLiteral("将当前句与上一句合并"));
   TwoSen.Add(1, merge)->SetCaption(QStringLiteral("将当前句与下一句合并"));
+}
+
+void Form2::CreatePlaybackMenus() {
+  AllSpeedSet.Add(0, this)->SetCaption(QStringLiteral("常速"));
+  AllSpeedSet.Add(1, this)->SetCaption(QStringLiteral("慢速"));
+  AllSpeedSet(0).SetChecked(true);
+  if (!AutoNextLesson) {
+    AutoNextLesson = new MenuItem(this, "AutoNextLesson");
+    AutoNextLesson->SetCaption(QStringLiteral("自动跳转下一课"));
+  }
+  ReadEnd.Add(0, this)->SetCaption(QStringLiteral("停止播放"));
+  ReadEnd.Add(1, this)->SetCaption(QStringLiteral("返回首句重新播放"));
+  ReadEnd.Add(2, this)->SetCaption(QStringLiteral("跳转下一课"));
+  ReadEnd(0).SetChecked(true);
+  ReadWordSen = new MenuItem(this, "ReadWordSen");
+  ReadWordSen->SetCaption(QStringLiteral("读词后朗读句子"));
 }
 
 }  // namespace sundrel

@@ -87,8 +87,17 @@ class Form2 : public Form {
   // "合并句子": 0 with the previous sentence, 1 with the next.
   ControlArray<MenuItem> TwoSen{"TwoSen"};
 
+  // Items whose check marks steer the reading cycle (their menus come with the settings
+  // menus): the play speed, element 0 "常速" and 1 "慢速"; "自动跳转下一课"; what follows
+  // continuous full-text play, 0 "停止播放", 1 "返回首句重新播放", 2 "跳转下一课";
+  // "读词后朗读句子".
+  ControlArray<MenuItem> AllSpeedSet{"AllSpeedSet"};
+  ControlArray<MenuItem> ReadEnd{"ReadEnd"};
+  MenuItem* ReadWordSen = nullptr;
+
  private:
   void CreateSentenceMenus();
+  void CreatePlaybackMenus();
 };
 
 }  // namespace sundrel

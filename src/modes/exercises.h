@@ -29,6 +29,9 @@ class Exercises {
   void OrderRes() {}
   // Text view: scrolls the page so that the current sentence is in view.
   void ScrollTextToCurrent() {}
+  // Will sort the word bank ShowClickLabel(1 .. SenBlankCount) by the chosen order and lay
+  // it out under the ordering slots.
+  void ShowClickSet() {}
 
  private:
   [[maybe_unused]] App& app;

@@ -40,6 +40,13 @@ ModeControl::ModeControl(App& app_)
 }
 
 Timer& ModeControl::Timer25(int slot) {
+  // The main window's slot when it has one; a slot outside the array gets a timer of its own.
+  Form1& form = app.Form1.Get();
+  if (slot >= 0 && slot < static_cast<int>(form.Timer25.size()) && form.Timer25[slot]) {
+    Timer& timer = *form.Timer25[slot];
+    if (timer.interval() == 0) timer.setInterval(Timer25Interval(slot));
+    return timer;
+  }
   auto& timer = timer25_[slot];
   if (!timer) {
     timer = std::make_unique<Timer>(app.timers);

@@ -10,6 +10,7 @@
 namespace sundrel {
 
 class App;
+class Timer;
 
 class ModeControl {
  public:
@@ -18,7 +19,6 @@ class ModeControl {
   // Shows the panel of ModeIndex and hides the others (comes with the study modes).
   void ModeSelect() {}
   // Plays the current sentence when the mode's read count asks for it (comes with playback).
-  void SenPlaySound() {}
   // Places the video panel and the media-player window for the mode (comes with video).
   void SetMovieSize() {}
   // The notebook variant of SetVideoLayout (comes with the notebook video).
@@ -45,9 +45,50 @@ class ModeControl {
   // Ends an own-voice recording (record button shown, stop button hidden, playback paused).
   void RecordStopCommand_Click() {}
 
+  // ---- Sentence stepping and playing
+  // Sentence 1, played half a second after it is shown, in every mode.
+  void SenFrist();
+  // The first-sentence button: the next lesson with "自动跳转下一课" ticked, else SenFrist.
+  void SenBegainCommand_Click();
+  void SenBackCommand_Click();
+  void SenNextCommand_Click();
+  // The fresh start of the current sentence, when the mode reads on a step.
+  void SenPlaySound();
+  // The play button: the whole sentence from its start in every mode, A-B repeat cleared.
+  void SenPlayCommand_Click();
+  // The current sentence from its start, A-B repeat left as it is.
+  void AllReadCom();
+
+  // ---- Repeat reading and automatic advance: the repeat timers of the study modes.
+  void Timer3_Timer();   // mode 2, sentence study
+  void Timer4_Timer();   // mode 4, dictation test
+  void Timer5_Timer();   // mode 1, full text
+  void Timer6_Timer();   // mode 8, sentence identification by ear
+  void Timer7_Timer();   // mode 7, free spelling
+  void Timer9_Timer();   // mode 10, word ordering
+  void Timer10_Timer();  // mode 11, reverse dictation
+  void Timer12_Timer();  // mode 12, mini mode
+  // The advance of modes 2, 1 and 12; each acts only once the read count is reached.
+  void SenAutoRead();
+  void AllNextSen();
+  void MiniNextSen();
+
+  // ---- The deferred-action timer array: the tick of slot `index`.
+  void Timer25_Timer(int index);
+
  private:
   App& app;
   std::map<int, std::unique_ptr<Timer>> timer25_;
+  // Sets the previous (back) or next set of sentence buttons of every panel.
+  void SetBackSet(bool enabled);
+  void SetNextSet(bool enabled);
+  int SentenceCount() const;
+  // The tick of a repeat timer whose mode advances by itself (modes 1, 2, 12) or only has
+  // the Chinese read-aloud after the readings (the other five).
+  void RepeatTick(Timer& timer, int readCount, bool advances, void (ModeControl::*advance)());
+  // Replays the current sentence within its read count (no reset of the count).
+  void ReadAgain();
+  void KeepSentenceInView();
 };
 
 }  // namespace sundrel

@@ -13,6 +13,12 @@ namespace sundrel {
 
 Form1& CurrentSentence::form() { return app.Form1.Get(); }
 
+Loose CurrentSentence::EngineTime(QStringView field, bool backupEngine) {
+  if (!backupEngine) return Loose(field.toString());
+  // 15 digits, as the original turns seconds into milliseconds: 12.3456 s is 12345.6 ms.
+  return Loose(Round15(Val(field.toString()) * 1000));
+}
+
 void CurrentSentence::ShowCurrentSen() {
   recordingAtStart_ = form().RecordStopCommand->Visible();
 
@@ -61,8 +67,8 @@ void CurrentSentence::ShowCurrentSen() {
 // With the default engine a muted player is given full volume; another volume is the user's.
 void CurrentSentence::ResetPlayerVolumes() {
   if (form().Option3->Value()) return;
-  for (MediaPlayer* player : {app.media.WindowsMediaPlayer1, app.media.WindowsMediaPlayer2}) {
-    if (player && player->volume() == 0) player->setVolume(100);
+  for (MediaPlayer* player : {&app.media.WindowsMediaPlayer1(), &app.media.WindowsMediaPlayer2()}) {
+    if (player->volume() == 0) player->setVolume(100);
   }
 }
 

@@ -11,6 +11,10 @@
 // total: it checks what it reads first and leaves its targets as they were where it cannot act, and
 // no step depends on an earlier one having succeeded, so the routine never stops early.
 
+#include <QStringView>
+
+#include "platform/loose.h"
+
 namespace sundrel {
 
 class App;
@@ -27,6 +31,10 @@ class CurrentSentence {
   void BuildSenWords();
   // Places the mask labels over the panels' Chinese lines.
   void SetChineseLabel();
+
+  // A sentence time of the record in the chosen engine's unit: the field's text (seconds)
+  // for the default engine, its value times 1000 (milliseconds) for the backup engine.
+  static Loose EngineTime(QStringView field, bool backupEngine);
 
  private:
   Form1& form();

@@ -1,12 +1,244 @@
-// The word labels of the current sentence in every panel, and the masks over the Chinese lines.
-// Until the word labels are built here, the sentence panel shows its English line only.
+// The current sentence's English as one label per token in every single-sentence panel and on
+// the caption bar.
+//
+// The English field (the record before its first "#") begins and ends with "^"; the text
+// between two consecutive "^" is a token: a word token (surface form "$" base form "$" mark
+// ...) or the separator (spaces, punctuation) between two words. Element i of every per-token
+// array shows token i. The sentence panel's labels flow in lines inside the panel and are the
+// geometry the other panels copy: dictation draws its words as blanks on underlines,
+// identification by ear and reverse dictation as blocks in the cover colour, word ordering as
+// empty slots with the words in a bank below.
 
+#include <QStringList>
+
+#include "app/app.h"
 #include "presentation/current_sentence.h"
 
 namespace sundrel {
 
-void CurrentSentence::BuildSenWords() {}
+namespace {
 
+struct Token {
+  QString caption;  // what the label shows
+  bool newWord = false;
+};
+
+bool IsLatinLetter(QChar c) {
+  const QChar lower = c.toLower();
+  return lower >= u'a' && lower <= u'z';
+}
+
+// A word begins with a Latin letter; only words become blanks, covers, slots and bank entries.
+bool IsWord(const QString& caption) { return !caption.isEmpty() && IsLatinLetter(caption.front()); }
+
+// Only a token that ends in a letter moves to a new line: punctuation stays at the end of its line.
+bool EndsInLetter(const QString& caption) { return !caption.isEmpty() && IsLatinLetter(caption.back()); }
+
+// The tokens between consecutive "^" of the English field. A field that does not begin and
+// end with "^" is read from its first to its last "^".
+QList<Token> Tokens(const QString& record) {
+  const qsizetype hash = record.indexOf(u'#');
+  const QString english = hash < 0 ? record : record.left(hash);
+  QList<Token> tokens;
+  qsizetype from = english.indexOf(u'^');
+  while (from >= 0) {
+    const qsizetype to = english.indexOf(u'^', from + 1);
+    if (to < 0) break;
+    const QString text = english.mid(from + 1, to - from - 1);
+    const qsizetype dollar = text.indexOf(u'$');
+    Token token;
+    token.caption = dollar < 0 ? text : text.left(dollar);
+    token.newWord = dollar >= 0 && text.contains(QStringLiteral("◆"));
+    tokens.append(token);
+    from = to;
+  }
+  return tokens;
+}
+
+void PlaceUnder(Line& line, const Label& label) {
+  line.SetX1(label.Left());
+  line.SetX2(label.Left() + label.Width());
+  line.SetY1(label.Top() + label.Height());
+  line.SetY2(label.Top() + label.Height());
+  line.ZOrder(0);
+}
+
+}  // namespace
+
+void CurrentSentence::BuildSenWords() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  auto& bar = app.Form15.Get();
+  const float r = s.DpiRatio;
+  const qint32 cover = form.Label1(220).BackColor();
+  const qint32 theme = form.AllWordTextPicture->BackColor();
+  constexpr qint32 kBlack = RGB(0, 0, 0);
+  // Elements are taken as pointers: an element the loader has not made (an array shorter
+  // than the sentence) only loses the statements that touch it.
+  auto hide = [](Control* control) {
+    if (control) control->SetVisible(false);
+  };
+
+  // 1. Reset every loaded element; the loader grows the arrays to the longest sentence.
+  const Label& senTemplate = form.SenWordLabel(0);
+  for (int j = 1; j <= form.SenWordLabel.UBound(); ++j) {
+    if (Label* word = form.SenWordLabel[j]) {
+      word->SetForeColor(senTemplate.ForeColor());
+      word->SetFontSize(senTemplate.FontSize());
+      word->SetMousePointer(vbArrow);
+      word->SetVisible(false);
+    }
+    for (auto* array : {&form.RecordWordLabel, &form.ClickWordLabel, &form.WriteWordLabel, &form.CurrentWordSenLabel,
+                        &form.OrderLabel, &form.BackLabel, &form.ShowClickLabel, &bar.Label1})
+      hide((*array)[j]);
+    for (auto* array : {&form.ClickWordLine, &form.WriteWordLine, &form.CurrentWordSenLine, &form.OrderLine,
+                        &form.BackLine})
+      hide((*array)[j]);
+  }
+  int k = 0;
+
+  // 2. The token scan.
+  const QList<Token> tokens = Tokens(s.f >= 1 ? form.BasicLabel(s.f).Caption() : QString());
+  const int n = static_cast<int>(tokens.size());
+  for (int i = 1; i <= n; ++i) {
+    const Token& token = tokens[i - 1];
+    const bool isWord = IsWord(token.caption);
+    const int pointer = isWord ? vbCustom : vbArrow;
+
+    // 3. The sentence panel: the tokens flow in lines from the word left margin.
+    Label* word = form.SenWordLabel[i];
+    if (word) {
+      word->SetCaption(token.caption);
+      if (token.newWord) word->SetForeColor(s.WordColor);
+      if (const Label* before = form.SenWordLabel[i - 1]) {
+        word->SetTop(before->Top());
+        word->SetLeft(before->Left() + before->Width());
+        if (word->Left() + word->Width() > form.SenModePicture->Width() - 300 * r && EndsInLetter(token.caption)) {
+          word->SetTop(before->Top() + before->Height() + 60 * r);
+          if (const Label* first = form.SenWordLabel[1]) word->SetLeft(first->Left());
+        }
+      }
+      word->SetVisible(true);
+      word->ZOrder(0);
+      word->SetMousePointer(pointer);
+    }
+
+    // 4. The other single-sentence panels copy its geometry.
+    for (auto* array : {&form.ClickWordLabel, &form.CurrentWordSenLabel, &form.WriteWordLabel, &form.OrderLabel,
+                        &form.BackLabel}) {
+      Label* copy = (*array)[i];
+      if (!copy || !word) continue;
+      copy->SetCaption(word->Caption());
+      copy->Move(word->Left(), word->Top(), word->Width(), word->Height());
+      copy->SetVisible(true);
+      copy->ZOrder(0);
+      copy->SetFontSize(word->FontSize());
+      copy->SetMousePointer(pointer);
+    }
+    if (Label* fill = form.CurrentWordSenLabel[i]) fill->SetMousePointer(pointer);
+
+    // 5. The caption bar, on one provisional line; it lays itself out and shows the words.
+    if (Label* caption = bar.Label1[i]) {
+      caption->SetCaption(token.caption);
+      if (const Label* before = bar.Label1[i - 1]) {
+        caption->SetTop(before->Top());
+        caption->SetLeft(before->Left() + before->Width());
+      }
+      caption->ZOrder(0);
+    }
+
+    // 6. The word-browsing panel flows on its own, in its own font, new words coloured.
+    if (Label* record = form.RecordWordLabel[i]) {
+      record->SetCaption(token.caption);
+      if (word) record->SetForeColor(word->ForeColor());
+      if (const Label* before = form.RecordWordLabel[i - 1]) {
+        record->SetTop(before->Top());
+        record->SetLeft(before->Left() + before->Width());
+        if (record->Left() + record->Width() > form.VoiceModePicture->Width() - 500 * r &&
+            EndsInLetter(token.caption)) {
+          record->SetTop(before->Top() + before->Height());
+          if (const Label* first = form.RecordWordLabel[1]) record->SetLeft(first->Left());
+        }
+      }
+      record->SetVisible(true);
+      record->ZOrder(0);
+      record->SetMousePointer(pointer);
+    }
+
+    // 7. Underlines under the words; dictation, identification and ordering show theirs.
+    Line* clickLine = form.ClickWordLine[i];
+    Line* writeLine = form.WriteWordLine[i];
+    Line* orderLine = form.OrderLine[i];
+    if (const Label* placed = form.ClickWordLabel[i]) {
+      for (Line* line : {clickLine, writeLine, form.CurrentWordSenLine[i], orderLine})
+        if (line) PlaceUnder(*line, *placed);
+    }
+    if (clickLine) clickLine->SetBorderColor(cover);
+    for (Line* line : {clickLine, writeLine, orderLine})
+      if (line) line->SetVisible(true);
+
+    // 8. Words and the text between them.
+    Label* click = form.ClickWordLabel[i];
+    Label* write = form.WriteWordLabel[i];
+    Label* order = form.OrderLabel[i];
+    Label* back = form.BackLabel[i];
+    if (isWord) {
+      if (click) {
+        click->SetForeColor(cover);
+        click->SetBackColor(cover);
+      }
+      if (write) write->SetForeColor(theme);  // the text is invisible over its blank
+      hide(order);
+      if (back) {
+        back->SetForeColor(cover);
+        back->SetBackColor(cover);
+      }
+      k += 1;
+      if (Label* bank = form.ShowClickLabel[k]) bank->SetCaption(order ? order->Caption() : token.caption);
+    } else {
+      if (click) {
+        click->SetForeColor(kBlack);
+        click->SetBackColor(theme);
+      }
+      hide(clickLine);
+      if (write) write->SetForeColor(kBlack);
+      hide(writeLine);
+      if (order) order->SetBackColor(theme);
+      hide(orderLine);
+      if (back) {
+        back->SetForeColor(kBlack);
+        back->SetBackColor(theme);
+      }
+    }
+  }
+
+  // 9. After the last token: the word bank below the slots, the sentence-finished marks and
+  // the key-sentence icon right after the last token, centred on its line.
+  s.SenWordCount = n;
+  if (const Label* lastSlot = form.OrderLabel[n])
+    form.ShowClickLabel(0).SetTop(lastSlot->Top() + lastSlot->Height() + 140 * r);
+  if (const Label* last = form.SenWordLabel[n]) {
+    PictureBox& written = form.Picture7(35);
+    PictureBox& backWritten = form.Picture7(42);
+    Image& key = form.IconImage(28);
+    written.SetTop(last->Top() + last->Height() / 2 - written.Height() / 2 - 15);
+    backWritten.SetTop(written.Top());
+    key.SetTop(last->Top() + last->Height() / 2 - key.Height() / 2 - 15);
+    written.SetLeft(last->Left() + last->Width() + 30 * r);
+    backWritten.SetLeft(written.Left());
+    key.SetLeft(written.Left());
+  }
+  int blanks = 0;
+  for (int j = 1; j <= form.OrderLabel.UBound(); ++j) {
+    if (const Line* line = form.WriteWordLine[j]; line && line->Visible()) ++blanks;
+  }
+  s.SenBlankCount = blanks;
+  if (const Label* last = bar.Label1[n]; last && bar.Label1[1])
+    s.CaptionLineWidth = last->Left() + last->Width() - bar.Label1[1]->Left();
+  app.exercises.ShowClickSet();
+}
+
+// The mask labels over the panels' Chinese lines are placed with the panel layouts.
 void CurrentSentence::SetChineseLabel() {}
 
 }  // namespace sundrel

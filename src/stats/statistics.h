@@ -9,6 +9,14 @@ class Statistics {
  public:
   explicit Statistics(App& app) : app(app) {}
 
+  // One second of read-aloud time; will add it to SpokenTime and TodaySpokenTime and show them.
+  void mbl() {}
+  // One reading of the current sentence: counts it in SpokenNum; will also add a new
+  // sentence to the study log and update the statistics panel.
+  void SenStudyAdd() { SpokenNum += 1; }
+
+  int SpokenNum = 0;  // sentence readings counted
+
  private:
   [[maybe_unused]] App& app;
 };

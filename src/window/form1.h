@@ -29,6 +29,8 @@
 
 #include <vector>
 
+#include <array>
+
 namespace sundrel {
 
 class App;
@@ -265,7 +267,38 @@ class Form1 : public Form {
   Timer* SetFocusTimer = nullptr;
   std::vector<Timer*> Timer25;
 
+  // The single-sentence panels, one per study mode, hidden until their mode shows them.
+
+  // One element per token of the current sentence (element 0 the template), grown to the
+  // longest sentence seen and never shrunk.
+  // The word bank of word ordering: entry k holds the k-th word of the sentence.
+
+  // Bubbles and marks: 12 the engine panel, 16 the full-text tip, 35 and 42 the
+  // sentence-finished marks of dictation and reverse dictation, 39 the A-B hint.
+  // Icons: 28 the key-sentence icon after the last word of the sentence panel.
+
   // ---- Playback, stepping and timers (more members below this line)
+
+  // Sentence panel buttons: first, previous, next sentence, play, A-B repeat.
+  CommandButton* SenPlayCommand = nullptr;
+  // The previous and next buttons of the other panels, switched as two sets with those of
+  // the sentence panel: free spelling, identification by ear, dictation (elements 1 and 2).
+
+  // The playback engine: "默认引擎" (seconds) or "备用引擎" (milliseconds).
+  OptionButton* Option4 = nullptr;
+
+  // Video panel: its play and pause buttons are shown one at a time.
+
+  // The dictation results panel.
+  PictureBox* ResultsPicture = nullptr;
+
+  // Full-text and text-view pages, as far as the automatic advance scrolls them.
+  CommandButton* AllWordUpCommand = nullptr;
+  CommandButton* AllWordDownCommand = nullptr;
+
+  // The sentence-end watch (10 ms) and the repeat timers of the study modes.
+  Timer* ReadTimer = nullptr;
+  // The array of deferred-action timers, slots 0 to 42.
 
   // Hidden rich-text controls through which the data files pass.
   RichTextBox* SetRichTextBox = nullptr;

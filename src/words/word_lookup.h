@@ -23,6 +23,7 @@ class WordLookup {
   // Lays out the word-by-word panel for the current sentence.
   void SetCnTop() {}
 
+
  private:
   [[maybe_unused]] App& app;
 };

@@ -99,6 +99,11 @@ TEST_F(DecodedAudioTest, FilesThatAreNoMp3OrCannotBeDecodedAreLeftToThePlayer) {
   EXPECT_FALSE(PlaysFromPcmCopy(dir_.filePath("lesson.wav")));
   EXPECT_FALSE(PlaysFromPcmCopy(dir_.filePath("lesson.wmv")));
   EXPECT_FALSE(PlaysFromPcmCopy(QStringLiteral("http://example.org/lesson.mp3")));
+  QFile huge(dir_.filePath("audiobook.mp3"));
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(huge.resize(kLargestCopiedMp3Bytes + 1));
+  huge.close();
+  EXPECT_FALSE(PlaysFromPcmCopy(huge.fileName())) << "hours of sound are not copied";
 
   const QString broken = dir_.filePath("broken.mp3");
   QFile file(broken);

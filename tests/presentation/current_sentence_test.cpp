@@ -172,10 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Notes, NoteTest,
                                            NoteCase{"a tip", 0, "a tip", false, false}));
 
 TEST_F(SentenceTest, MutedPlayersOfTheDefaultEngineGetFullVolume) {
-  std::unique_ptr<MediaPlayer> lesson = platform.makePlayer(PositionUnit::Seconds);
-  std::unique_ptr<MediaPlayer> word = platform.makePlayer(PositionUnit::Seconds);
-  app.media.WindowsMediaPlayer1 = lesson.get();
-  app.media.WindowsMediaPlayer2 = word.get();
+  MediaPlayer* lesson = &app.media.WindowsMediaPlayer1();
+  MediaPlayer* word = &app.media.WindowsMediaPlayer2();
   OpenLesson(Lesson(2));
   lesson->setVolume(0);
   word->setVolume(30);

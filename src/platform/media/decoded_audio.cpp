@@ -110,7 +110,10 @@ std::optional<std::pair<int, int>> Mp3Format(const QString& path) {
 
 bool PlaysFromPcmCopy(const QString& source) {
   if (source.isEmpty() || source.contains(QLatin1String("://"))) return false;
-  return QFileInfo(source).suffix().compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0;
+  const QFileInfo info(source);
+  if (info.suffix().compare(QLatin1String("mp3"), Qt::CaseInsensitive) != 0) return false;
+  // A recording of hours would make a copy of gigabytes: that one is played as it is.
+  return !info.exists() || info.size() <= kLargestCopiedMp3Bytes;
 }
 
 DecodedAudio::DecodedAudio(QObject* parent) : QObject(parent) {}

@@ -27,7 +27,12 @@ namespace sundrel {
 
 class WavWriter;
 
-// Whether a source is played from a PCM copy: a local file named *.mp3.
+// The largest MP3 file played from a copy: 16 MB, some 17 minutes at 128 kbit/s, whose
+// copy is at most about 180 MB.
+inline constexpr qint64 kLargestCopiedMp3Bytes = 16 * 1024 * 1024;
+
+// Whether a source is played from a PCM copy: a local file named *.mp3 of at most
+// kLargestCopiedMp3Bytes.
 bool PlaysFromPcmCopy(const QString& source);
 
 class DecodedAudio : public QObject {

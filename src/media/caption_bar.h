@@ -1,5 +1,6 @@
 #pragma once
-// The caption bar window Form15: the current sentence's words and its Chinese line over the video.
+// The caption bar under the video, Form15: one label per token of the current sentence
+// (element 0 the template, each sizing itself to its caption) and the Chinese line.
 
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
@@ -16,9 +17,8 @@ class Form15 : public Form {
   explicit Form15(App& app);
 
   App& app;
-
-  // The word labels of the current sentence; element 0 is the template.
   ControlArray<Label> Label1{"Label1"};
+  Label* Label2 = nullptr;
 };
 
 }  // namespace sundrel

@@ -1,0 +1,325 @@
+// How exactly a sentence is heard on the real default engine.
+//
+// Check 1 plays every sentence of the sample lesson (Sound\入门英语第一册\1.mp3 with the times of
+// Book\入门英语第一册\1.dat) through the program's own play button and sentence-end watch, and
+// reports per sentence where playback started against S1 and where the watch paused it
+// against S2. It fails (exit code 1) when the median overshoot past S2 is 20 ms or more or a
+// start lies more than 30 ms from S1.
+//
+// Check 2 checks that the sound heard after a seek is the sound at S1, on a recording with a
+// tone that starts at a known time: in the PCM copy the engine plays, and, when this program
+// is built with GStreamer's app library, in what GStreamer delivers after a seek (flush only,
+// as Qt's player seeks) in the MP3 file itself and in the copy.
+//
+// Runs offscreen without a sound device: QT_QPA_PLATFORM=offscreen ./sentence_playback_precision
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QEventLoop>
+#include <QTimer>
+#include <QUrl>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "app/app.h"
+#include "app/qt_platform.h"
+#include "library/lesson_file.h"
+#include "platform/media/decoded_audio.h"
+#include "platform/media/qt_media_player.h"
+#include "platform/media/wav_writer.h"
+
+#ifdef SUNDREL_HAVE_GST_APP
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+#endif
+
+using namespace sundrel;
+
+namespace {
+
+constexpr double kMaxMedianOvershootMs = 20;
+constexpr double kMaxStartErrorMs = 30;
+
+void CopyFolder(const QString& from, const QString& to) {
+  QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    const QString relative = QDir(from).relativeFilePath(file);
+    if (relative == QLatin1String("sundrel")) continue;
+    const QString target = QDir(to).filePath(relative);
+    QDir().mkpath(QFileInfo(target).path());
+    QFile::copy(file, target);
+  }
+}
+
+// Runs the event loop, as the program does, until `done` holds or the time is up. (QTest's
+// waiting sleeps between its rounds of events, which would delay every timer and decoder
+// buffer by up to 10 ms and so measure the waiting instead of the program.)
+template <typename Done>
+bool WaitFor(Done done, int timeoutMs) {
+  if (done()) return true;
+  QEventLoop loop;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  check.start(1);
+  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+  loop.exec();
+  return done();
+}
+
+void Wait(int ms) {
+  WaitFor([] { return false; }, ms);
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Reading {
+  double s1 = 0, s2 = 0;
+  double firstMs = 0;      // the first position read after the play command, against S1
+  double lowestMs = 0;     // the lowest position read while the reading ran, against S1
+  double startLagMs = 0;   // wall time from the play command until the position moved
+  double overshootMs = 0;  // the position at which the watch paused, past S2
+  double settledMs = 0;    // where the paused player stands 100 ms later, past S2
+};
+
+// ---- Check 1 --------------------------------------------------------------------------------
+
+bool MeasureSampleLesson() {
+  QTemporaryDir dir;
+  CopyFolder(QStringLiteral(SUNDREL_PROGRAM_DIR), dir.path());
+  QtPlatform platform;
+  App app(dir.path(), platform);
+  app.Start();
+  SharedState& s = app.state;
+  Form1& form = *app.Form1;
+  s.ModeIndex = 2;
+  s.SenReadCount = 1;  // one reading each; the repeat timer then finds the count reached
+  s.PlayMode = 0;
+  s.CurrentBook = QStringLiteral("入门英语第一册");
+  s.LessonIndex = 1;
+  s.GetCurrentPath = app.Path(QStringLiteral("Sound\\入门英语第一册\\1.mp3"));
+
+  QElapsedTimer clock;
+  clock.start();
+  app.media.VoiceSet();
+  app.media.VoiceOpen();
+  MediaPlayer& player = app.media.SentencePlayer();
+  if (!WaitFor([&] { return player.status() == MediaStatus::Loaded; }, 20000)) {
+    std::printf("the sample recording did not load\n");
+    return false;
+  }
+  std::printf("Check 1: the sample lesson on the default engine\n");
+  std::printf("  opened and decoded to its PCM copy in %lld ms\n\n", static_cast<long long>(clock.elapsed()));
+
+  // Each watch tick's reading, taken right after the watch has read the position.
+  bool watching = false;
+  std::vector<std::pair<qint64, double>> ticks;
+  QObject::connect(form.ReadTimer, &Timer::tick, [&] {
+    if (watching) ticks.emplace_back(clock.elapsed(), s.GetCurrentPosition);
+  });
+
+  std::vector<Reading> readings;
+  for (int f = 1; f <= s.AllSenCount; ++f) {
+    s.f = f;
+    app.presentation.ShowCurrentSen();
+    Reading r;
+    r.s1 = s.S1.number();
+    r.s2 = s.S2.number();
+    ticks.clear();
+    watching = true;
+    const int before = s.CurrentReadCount = 0;
+    const qint64 pressed = clock.elapsed();
+    app.modes.SenPlayCommand_Click();
+    if (!WaitFor([&] { return s.CurrentReadCount > before; }, 30000) || ticks.empty()) {
+      std::printf("  sentence %d: the reading never ended\n", f);
+      return false;
+    }
+    watching = false;
+    r.firstMs = (ticks.front().second - r.s1) * 1000;
+    double lowest = ticks.front().second;
+    qint64 moved = -1;
+    for (const auto& [at, position] : ticks) {
+      lowest = std::min(lowest, position);
+      if (moved < 0 && position > ticks.front().second) moved = at;
+    }
+    r.lowestMs = (lowest - r.s1) * 1000;
+    r.startLagMs = moved < 0 ? 0 : double(moved - pressed);
+    r.overshootMs = (s.GetCurrentPosition - r.s2) * 1000;
+    Wait(100);
+    r.settledMs = (player.position() - r.s2) * 1000;
+    readings.push_back(r);
+    Wait(50);
+  }
+
+  std::printf("  %3s  %8s %8s %8s %8s   %8s %9s %9s\n", "n", "S1 (s)", "first", "lowest", "lag", "S2 (s)",
+              "paused", "settled");
+  std::printf("  %3s  %8s %8s %8s %8s   %8s %9s %9s\n", "", "", "(ms)", "(ms)", "(ms)", "", "(ms past)",
+              "(ms past)");
+  std::vector<double> overshoots;
+  double worstStart = 0;
+  for (size_t i = 0; i < readings.size(); ++i) {
+    const Reading& r = readings[i];
+    std::printf("  %3zu  %8.3f %+8.1f %+8.1f %8.0f   %8.3f %+9.1f %+9.1f\n", i + 1, r.s1, r.firstMs, r.lowestMs,
+                r.startLagMs, r.s2, r.overshootMs, r.settledMs);
+    overshoots.push_back(r.overshootMs);
+    worstStart = std::max({worstStart, std::abs(r.firstMs - 0), std::abs(r.lowestMs)});
+  }
+  const double median = Median(overshoots);
+  const double worstOvershoot = *std::max_element(overshoots.begin(), overshoots.end());
+  std::printf("\n  median overshoot past S2: %.1f ms (limit %.0f), largest %.1f ms\n", median,
+              kMaxMedianOvershootMs, worstOvershoot);
+  std::printf("  largest start away from S1: %.1f ms (limit %.0f)\n\n", worstStart, kMaxStartErrorMs);
+  return median < kMaxMedianOvershootMs && worstStart <= kMaxStartErrorMs;
+}
+
+// ---- Check 2 --------------------------------------------------------------------------------
+
+constexpr int kRate = 44100;
+constexpr double kToneAt = 2.0;  // the loud tone starts here; a quiet tone plays before it
+
+QByteArray ToneRecording() {
+  QByteArray pcm(4 * kRate * 2, '\0');
+  for (int i = 0; i < 4 * kRate; ++i) {
+    const double t = double(i) / kRate;
+    double v = 0;
+    if (t < kToneAt) v = 3000 * std::sin(2 * M_PI * 440 * t);
+    else if (t < 3.0) v = 20000 * std::sin(2 * M_PI * 1000 * t);
+    qToLittleEndian(static_cast<qint16>(v), pcm.data() + 2 * i);
+  }
+  return pcm;
+}
+
+// Where the loud tone starts in a stream of samples, counted from the first one.
+double LoudOnset(const std::vector<qint16>& samples, int rate) {
+  for (size_t i = 0; i < samples.size(); ++i)
+    if (std::abs(samples[i]) > 12000) return double(i) / rate;
+  return -1;
+}
+
+std::vector<qint16> WaveSamples(const QString& path, int* rate) {
+  QFile file(path);
+  std::vector<qint16> samples;
+  if (!file.open(QIODevice::ReadOnly)) return samples;
+  const QByteArray bytes = file.readAll();
+  if (bytes.size() < 44) return samples;
+  *rate = static_cast<int>(qFromLittleEndian<quint32>(bytes.constData() + 24));
+  for (qsizetype i = 44; i + 2 <= bytes.size(); i += 2) samples.push_back(qFromLittleEndian<qint16>(bytes.constData() + i));
+  return samples;
+}
+
+#ifdef SUNDREL_HAVE_GST_APP
+// The sound GStreamer delivers after a flushing seek to `seconds`, as Qt's player seeks:
+// where, in the recording, the first sample delivered lies.
+double ContentAfterSeek(const QString& path, double seconds) {
+  const QByteArray uri = QUrl::fromLocalFile(path).toEncoded();
+  const QByteArray description = "uridecodebin uri=" + uri +
+                                 " ! audioconvert ! audioresample ! audio/x-raw,format=S16LE,channels=1,rate=44100"
+                                 " ! appsink name=sink sync=false";
+  GstElement* pipeline = gst_parse_launch(description.constData(), nullptr);
+  if (!pipeline) return NAN;
+  GstElement* sink = gst_bin_get_by_name(GST_BIN(pipeline), "sink");
+  gst_element_set_state(pipeline, GST_STATE_PAUSED);
+  gst_element_get_state(pipeline, nullptr, nullptr, 10 * GST_SECOND);
+  gint64 duration = -1;
+  gst_element_query_duration(pipeline, GST_FORMAT_TIME, &duration);
+  gst_element_seek(pipeline, 1.0, GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH, GST_SEEK_TYPE_SET,
+                   static_cast<gint64>(seconds * GST_SECOND), GST_SEEK_TYPE_SET, duration);
+  gst_element_get_state(pipeline, nullptr, nullptr, 10 * GST_SECOND);
+  gst_element_set_state(pipeline, GST_STATE_PLAYING);
+  std::vector<qint16> samples;
+  while (GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 5 * GST_SECOND)) {
+    GstMapInfo map;
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    if (gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+      const auto* data = reinterpret_cast<const qint16*>(map.data);
+      samples.insert(samples.end(), data, data + map.size / 2);
+      gst_buffer_unmap(buffer, &map);
+    }
+    gst_sample_unref(sample);
+    if (samples.size() > size_t((kToneAt - seconds + 0.2) * kRate)) break;
+  }
+  gst_element_set_state(pipeline, GST_STATE_NULL);
+  gst_object_unref(sink);
+  gst_object_unref(pipeline);
+  const double onset = LoudOnset(samples, kRate);
+  return onset < 0 ? NAN : kToneAt - onset;
+}
+#endif
+
+bool CheckHeardAfterSeek() {
+  std::printf("Check 2: the sound heard after a seek (a tone recording: a quiet tone, then from %.3f s a "
+              "loud one)\n", kToneAt);
+  const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
+  if (lame.isEmpty()) {
+    std::printf("  skipped: lame is not installed\n");
+    return true;
+  }
+  QTemporaryDir dir;
+  const QString wav = dir.filePath("tone.wav");
+  const QString mp3 = dir.filePath("tone.mp3");
+  WriteWavFile(wav, {kRate, 1, 16}, ToneRecording());
+  QProcess encode;
+  encode.start(lame, {"--quiet", "-m", "m", "--cbr", "-b", "64", wav, mp3});  // as the sample lessons
+  if (!encode.waitForFinished(30000) || encode.exitCode() != 0) return false;
+
+  DefaultEnginePlayer player;
+  QSignalSpy loaded(&player, &MediaPlayer::loaded);
+  player.open(mp3);
+  if (!loaded.wait(20000)) return false;
+  const auto copy = DecodedAudio::CachedCopy(mp3);
+  if (!copy) return false;
+  int rate = 0;
+  const std::vector<qint16> samples = WaveSamples(*copy, &rate);
+  const double onset = LoudOnset(samples, rate);
+  const double copyErrorMs = (onset - kToneAt) * 1000;
+  std::printf("  the engine's PCM copy: the tone starts at %.4f s (%+.1f ms); %zu samples for %zu recorded\n",
+              onset, copyErrorMs, samples.size(), size_t(4 * kRate));
+  bool ok = std::abs(copyErrorMs) <= 1 && samples.size() == size_t(4 * kRate);
+
+#ifdef SUNDREL_HAVE_GST_APP
+  gst_init(nullptr, nullptr);
+  std::printf("\n  %8s  %24s  %24s\n", "S1 (s)", "MP3 file: heard from", "PCM copy: heard from");
+  double worstMp3 = 0, worstCopy = 0;
+  for (double s1 : {0.3, 0.75, 1.0, 1.37, 1.5, 1.8, 1.9123}) {
+    const double mp3At = ContentAfterSeek(mp3, s1);
+    const double copyAt = ContentAfterSeek(*copy, s1);
+    std::printf("  %8.4f  %12.4f (%+6.1f ms)  %12.4f (%+6.1f ms)\n", s1, mp3At, (mp3At - s1) * 1000, copyAt,
+                (copyAt - s1) * 1000);
+    worstMp3 = std::max(worstMp3, std::abs(mp3At - s1) * 1000);
+    worstCopy = std::max(worstCopy, std::abs(copyAt - s1) * 1000);
+  }
+  std::printf("  largest error: MP3 file %.1f ms, PCM copy %.1f ms\n\n", worstMp3, worstCopy);
+  ok = ok && worstCopy <= 1;
+#else
+  std::printf("  (built without GStreamer's app library: the seek itself is not listened to)\n\n");
+#endif
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const bool lessonOk = MeasureSampleLesson();
+  const bool heardOk = CheckHeardAfterSeek();
+  std::printf("%s\n", lessonOk && heardOk ? "PASS" : "FAIL");
+  return lessonOk && heardOk ? 0 : 1;
+}

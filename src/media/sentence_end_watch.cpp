@@ -1,0 +1,44 @@
+// The sentence-end watch: nothing in a player stops it at the end of a sentence, so
+// ReadTimer asks for the position every 10 ms and ends the reading on the first tick at
+// which the position lies beyond S2.
+
+#include "app/app.h"
+#include "media/playback.h"
+
+namespace sundrel {
+
+void Playback::ReadTimer_Timer() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  // 1-2. Strictly beyond the end: a position equal to S2 goes on playing.
+  VoiceGetPosition();
+  if (!(s.GetCurrentPosition > s.S2.number())) return;
+  // 3. The reading counts, and a new sentence goes into the study log.
+  app.stats.SenStudyAdd();
+  // 4. Pause; this also stops every repeat timer and the read-aloud time.
+  VoicePause();
+  // 5. The video bar offers its play button again.
+  form.VideoReadCommand->SetVisible(true);
+  form.VideoPauseCommand->SetVisible(false);
+  // 6-7. The watch ends itself in the tick that counts, so a reading ends exactly once.
+  form.ReadTimer->setEnabled(false);
+  s.CurrentReadCount += 1;
+  // 8. The repeat timer of the current mode; its interval is the pause before the next
+  // reading. Modes 3, 5 and 9 have none.
+  switch (s.ModeIndex) {
+    case 1: form.Timer5->setEnabled(true); break;
+    case 2: form.Timer3->setEnabled(true); break;
+    case 4: form.Timer4->setEnabled(true); break;
+    case 6: form.Timer25[12]->setEnabled(true); break;
+    case 7: form.Timer7->setEnabled(true); break;
+    case 8: form.Timer6->setEnabled(true); break;
+    case 10: form.Timer9->setEnabled(true); break;
+    case 11: form.Timer10->setEnabled(true); break;
+    case 12: form.Timer12->setEnabled(true); break;
+    default: break;
+  }
+  // 9. Text recall and sentence fill-in read once, then the Chinese line when read-aloud is on.
+  if ((s.ModeIndex == 3 || s.ModeIndex == 9) && s.TM14 == "1") app.Form16->Command1_Click();
+}
+
+}  // namespace sundrel

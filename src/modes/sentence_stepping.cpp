@@ -1,0 +1,155 @@
+// Moving the current sentence through the open lesson and starting its reading.
+//
+// A fresh start of a reading is always the same sequence: CurrentReadCount := 0, position at
+// S1, play, arm the sentence-end watch, and stop every repeat timer of an earlier reading.
+
+#include "app/app.h"
+#include "library/lesson_file.h"
+#include "modes/mode_control.h"
+#include "platform/values.h"
+
+namespace sundrel {
+
+namespace {
+
+const QString kAbLoopCaption = QStringLiteral("A-B复读");
+
+}  // namespace
+
+int ModeControl::SentenceCount() const { return RoundToInt32(Val(app.Form1->SenCountLabel->Caption())); }
+
+void ModeControl::SetBackSet(bool enabled) {
+  auto& form = app.Form1.Get();
+  for (CommandButton* button : {form.SenBackCommand, form.WriteSenBackCommand, form.WordBackCommand, &form.WriteCommand(1)})
+    button->SetEnabled(enabled);
+}
+
+void ModeControl::SetNextSet(bool enabled) {
+  auto& form = app.Form1.Get();
+  for (CommandButton* button : {form.SenNextCommand, form.WriteSenNextCommand, form.WordNextCommand, &form.WriteCommand(2)})
+    button->SetEnabled(enabled);
+}
+
+void ModeControl::SenFrist() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  if (s.WriteTestMode == 1 && s.ModeIndex == 4 && form.ResultsPicture->Visible()) app.media.imk();
+  s.f = 1;
+  SetNextSet(true);
+  SetBackSet(false);
+  app.presentation.ShowCurrentSen();
+  app.words.GetWord();
+  // Slot 27 plays the sentence 500 ms later, in every mode and whatever the read count; a
+  // reading still running and a pending repeat are left alone meanwhile.
+  form.Timer25[27]->setEnabled(true);
+  if (s.ModeIndex == 7) {
+    form.WriteModePicture->SetFocus();
+    form.WriteText->SetFocus();
+  }
+}
+
+void ModeControl::SenBegainCommand_Click() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  if (s.WriteTestMode == 1 && s.ModeIndex == 4 && form.ResultsPicture->Visible()) app.media.imk();
+  if (app.Form2->AutoNextLesson->Checked()) {
+    app.library.IntoNextLesson();
+  } else {
+    SenFrist();
+  }
+}
+
+void ModeControl::SenBackCommand_Click() {
+  auto& s = app.state;
+  s.f = std::max(1, s.f - 1);
+  if (s.f == 1) SetBackSet(false);
+  app.presentation.ShowCurrentSen();
+  app.words.GetWord();
+  SenPlaySound();
+  // After the display, so also in a lesson of one sentence.
+  SetNextSet(true);
+}
+
+void ModeControl::SenNextCommand_Click() {
+  auto& s = app.state;
+  const int count = SentenceCount();
+  s.f += 1;
+  if (s.f > count) s.f = count;
+  if (s.f == count) SetNextSet(false);
+  app.presentation.ShowCurrentSen();
+  app.words.GetWord();
+  SenPlaySound();
+}
+
+void ModeControl::SenPlaySound() {
+  auto& s = app.state;
+  s.CurrentReadCount = 0;
+  bool plays = false;
+  switch (s.ModeIndex) {
+    case 1: plays = s.AllReadCount > 0; break;
+    case 2: plays = s.SenReadCount > 0; break;
+    case 3: plays = true; break;
+    case 4: plays = s.WriteReadCount > 0; break;
+    case 5: plays = true; break;
+    case 6: plays = s.RecordReadCount > 0; break;
+    case 7: plays = s.PenReadCount > 0; break;
+    case 8: plays = s.ClickReadCount > 0; break;
+    case 9: plays = false; break;
+    case 10: plays = s.OrderReadCount > 0; break;
+    case 11: plays = s.BackReadCount > 0; break;
+    case 12: plays = s.MiniReadCount > 0; break;
+    default: break;
+  }
+  // A mode that does not read pauses nothing: a reading still running goes on, and the
+  // watch ends it at the end of the sentence now shown.
+  if (plays) {
+    app.media.VoiceSetPosition();
+    app.media.VoicePlay();
+    app.Form1->ReadTimer->setEnabled(true);
+  }
+  app.media.CloseTimer();
+}
+
+void ModeControl::SenPlayCommand_Click() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  if (form.ABReadCommand->Caption() == kAbLoopCaption) {
+    // The whole sentence is the reading again.
+    const QString record = s.f >= 1 ? form.BasicLabel(s.f).Caption() : QString();
+    const bool backup = app.media.BackupEngine();
+    s.S1 = CurrentSentence::EngineTime(lesson::Field(record, 3).value_or(QString()), backup);
+    s.S2 = CurrentSentence::EngineTime(lesson::Field(record, 4).value_or(QString()), backup);
+    form.Picture7(39).SetVisible(false);
+    form.ABReadCommand->SetCaption(QStringLiteral("A-B"));
+    s.ABStep = 0;
+  }
+  AllReadCom();
+}
+
+void ModeControl::AllReadCom() {
+  app.state.CurrentReadCount = 0;
+  app.media.VoiceSetPosition();
+  app.media.VoicePlay();
+  app.Form1->ReadTimer->setEnabled(true);
+  app.media.CloseTimer();
+}
+
+void ModeControl::Timer25_Timer(int index) {
+  auto& form = app.Form1.Get();
+  switch (index) {
+    case 21:
+      app.stats.mbl();  // one second of read-aloud time
+      return;
+    case 27:
+      // The first sentence: the second call starts the reading afresh once more.
+      form.Timer25[27]->setEnabled(false);
+      SenPlayCommand_Click();
+      SenPlayCommand_Click();
+      return;
+    default:
+      // The other slots carry the delayed actions of the panels that start them.
+      return;
+  }
+}
+
+}  // namespace sundrel

@@ -1,0 +1,153 @@
+// The current sentence as word labels: one label per token in every single-sentence panel,
+// flowed in lines in the sentence panel, new words coloured, blanks, covers and slots for the
+// words only, and the word bank of word ordering.
+#include <gtest/gtest.h>
+
+#include "support/study_fixture.h"
+
+namespace sundrel {
+namespace {
+
+using testing::StudySession;
+
+QString English(const QString& field) { return field + "#中文#1#2#############"; }
+
+QStringList Shown(ControlArray<Label>& labels, int n) {
+  QStringList captions;
+  for (int i = 1; i <= n; ++i) captions << (labels(i).Visible() ? labels(i).Caption() : QStringLiteral("<hidden>"));
+  return captions;
+}
+
+TEST(WordLabelsTest, TokensGiveOneLabelEachAndOnlyWordsBecomeBlanks) {
+  struct Case {
+    QString field;
+    int words;
+    int blanks;
+    QStringList bank;
+  };
+  const Case cases[] = {
+      {"^Hello$hello$$$$$^, ^world$world$◆$$$$^.^", 4, 2, {"Hello", "world"}},
+      {"^^", 1, 0, {}},
+      {"^3$three$$$$$^ ^apples$apple$$$$$^", 3, 1, {"apples"}},
+      {"^中文$zhongwen$$$$$^ ^I$i$$$$$^", 3, 1, {"I"}},
+      {"", 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field.toStdString());
+    StudySession session({English(c.field)});
+    const SharedState& s = session.state();
+    EXPECT_EQ(s.SenWordCount, c.words);
+    EXPECT_EQ(s.SenBlankCount, c.blanks);
+    Form1& form = session.form();
+    QStringList bank;
+    for (int k = 1; k <= c.blanks; ++k) bank << form.ShowClickLabel(k).Caption();
+    EXPECT_EQ(bank, c.bank);
+  }
+}
+
+TEST(WordLabelsTest, EachPanelShowsTheTokensItsOwnWay) {
+  StudySession session({English("^Hello$hello$$$$$^, ^world$world$◆$$$$^.^")});
+  Form1& form = session.form();
+  const qint32 cover = form.Label1(220).BackColor();
+  const qint32 theme = form.AllWordTextPicture->BackColor();
+  const qint32 plain = form.SenWordLabel(0).ForeColor();
+
+  EXPECT_EQ(Shown(form.SenWordLabel, 4), QStringList({"Hello", ", ", "world", "."}));
+  // The new word is coloured in the sentence panel and the word-browsing panel only.
+  EXPECT_EQ(form.SenWordLabel(1).ForeColor(), plain);
+  EXPECT_EQ(form.SenWordLabel(3).ForeColor(), session.state().WordColor);
+  EXPECT_EQ(form.RecordWordLabel(3).ForeColor(), session.state().WordColor);
+  EXPECT_NE(form.CurrentWordSenLabel(3).ForeColor(), session.state().WordColor);
+  // Words show the word pointer, the rest the arrow.
+  EXPECT_EQ(form.SenWordLabel(1).MousePointer(), vbCustom);
+  EXPECT_EQ(form.SenWordLabel(2).MousePointer(), vbArrow);
+  EXPECT_EQ(form.ClickWordLabel(4).MousePointer(), vbArrow);
+
+  // Identification by ear: words are blocks in the cover colour over their underline.
+  EXPECT_EQ(form.ClickWordLabel(1).BackColor(), cover);
+  EXPECT_EQ(form.ClickWordLabel(1).ForeColor(), cover);
+  EXPECT_TRUE(form.ClickWordLine(1).Visible());
+  EXPECT_EQ(form.ClickWordLine(1).BorderColor(), cover);
+  EXPECT_EQ(form.ClickWordLabel(2).BackColor(), theme);
+  EXPECT_FALSE(form.ClickWordLine(2).Visible());
+  // Dictation: a word is invisible text over its blank.
+  EXPECT_EQ(form.WriteWordLabel(3).ForeColor(), theme);
+  EXPECT_TRUE(form.WriteWordLine(3).Visible());
+  EXPECT_EQ(form.WriteWordLabel(4).ForeColor(), RGB(0, 0, 0));
+  EXPECT_FALSE(form.WriteWordLine(4).Visible());
+  // Word ordering: empty slots for the words, the separators shown.
+  EXPECT_EQ(Shown(form.OrderLabel, 4), QStringList({"<hidden>", ", ", "<hidden>", "."}));
+  EXPECT_TRUE(form.OrderLine(1).Visible());
+  EXPECT_FALSE(form.OrderLine(2).Visible());
+  // Reverse dictation: blocks, no underlines.
+  EXPECT_EQ(form.BackLabel(3).BackColor(), cover);
+  EXPECT_FALSE(form.BackLine(1).Visible());
+  // Sentence fill-in: the underline is placed under the word but left to the fill-in code.
+  EXPECT_FALSE(form.CurrentWordSenLine(1).Visible());
+  EXPECT_EQ(form.CurrentWordSenLine(1).X2() - form.CurrentWordSenLine(1).X1(), form.SenWordLabel(1).Width());
+  EXPECT_EQ(form.CurrentWordSenLine(1).Y1(), form.SenWordLabel(1).Top() + form.SenWordLabel(1).Height());
+
+  // Every copy stands where the sentence panel's label stands.
+  for (ControlArray<Label>* copy : {&form.ClickWordLabel, &form.WriteWordLabel, &form.OrderLabel, &form.BackLabel}) {
+    EXPECT_EQ((*copy)(3).Left(), form.SenWordLabel(3).Left());
+    EXPECT_EQ((*copy)(3).Top(), form.SenWordLabel(3).Top());
+  }
+  // The bank lies 140 twips under the slots; the marks follow the last token.
+  EXPECT_EQ(form.ShowClickLabel(0).Top(), form.OrderLabel(4).Top() + form.OrderLabel(4).Height() + 140);
+  EXPECT_EQ(form.Picture7(35).Left(), form.SenWordLabel(4).Left() + form.SenWordLabel(4).Width() + 30);
+  EXPECT_EQ(form.IconImage(28).Left(), form.Picture7(35).Left());
+  // The caption bar holds the tokens on one provisional line.
+  Form15& bar = *session.app.Form15;
+  EXPECT_EQ(bar.Label1(3).Caption(), "world");
+  EXPECT_EQ(bar.Label1(2).Top(), bar.Label1(1).Top());
+  EXPECT_EQ(session.state().CaptionLineWidth, bar.Label1(4).Left() + bar.Label1(4).Width() - bar.Label1(1).Left());
+}
+
+TEST(WordLabelsTest, WordsWrapAtThePanelMarginAndPunctuationStaysOnItsLine) {
+  // Thirty words make several lines in the sentence panel.
+  QString field = "^";
+  for (int i = 0; i < 30; ++i) field += QStringLiteral("words%1$w$$$$$^ ^").arg(QChar(u'a' + i % 26));
+  field += QStringLiteral("end$end$$$$$^.^");
+  StudySession session({English(field)});
+  Form1& form = session.form();
+  const int n = session.state().SenWordCount;
+  ASSERT_EQ(n, 62);
+  const float right = form.SenModePicture->Width() - 300;
+  const float firstLeft = form.SenWordLabel(1).Left();
+  EXPECT_EQ(firstLeft, session.state().fwl) << "the first token starts at the word left margin";
+  int lines = 1;
+  for (int i = 2; i <= n; ++i) {
+    const Label& word = form.SenWordLabel(i);
+    const Label& before = form.SenWordLabel(i - 1);
+    if (word.Top() != before.Top()) {
+      ++lines;
+      EXPECT_EQ(word.Left(), firstLeft);
+      EXPECT_EQ(word.Top(), before.Top() + before.Height() + 60);
+      EXPECT_TRUE(word.Caption().front().isLetter()) << "only a word starts a line";
+    } else if (word.Caption().front().isLetter()) {
+      EXPECT_LE(word.Left() + word.Width(), right) << "a word that passes the margin moves down whole";
+    }
+  }
+  EXPECT_GE(lines, 3);
+
+  // A short sentence after it leaves the surplus labels hidden.
+  session.SetLesson({English("^Hi$hi$$$$$^!^")});
+  EXPECT_EQ(session.state().SenWordCount, 2);
+  for (int i = 3; i <= n; ++i) {
+    EXPECT_FALSE(form.SenWordLabel(i).Visible()) << i;
+    EXPECT_FALSE(form.OrderLine(i).Visible()) << i;
+  }
+  EXPECT_EQ(session.state().SenBlankCount, 1);
+}
+
+TEST(WordLabelsTest, AFirstWordWiderThanThePanelMovesOneLineDown) {
+  StudySession session({English(QStringLiteral("^%1$x$$$$$^").arg(QString(120, u'x')))});
+  Form1& form = session.form();
+  const Label& word = form.SenWordLabel(1);
+  const Label& model = form.SenWordLabel(0);
+  EXPECT_EQ(word.Top(), model.Top() + model.Height() + 60);
+  EXPECT_EQ(word.Left(), model.Left() + model.Width());
+}
+
+}  // namespace
+}  // namespace sundrel

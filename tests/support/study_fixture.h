@@ -1,0 +1,44 @@
+#pragma once
+// A study session for tests: the program on an empty program folder with the fake platform,
+// a lesson put straight into the sentence records (as the loader leaves them), its recording
+// open on the chosen engine's fake player, and the per-token label arrays grown for it.
+// Time moves only through Advance().
+
+#include <QStringList>
+#include <memory>
+
+#include "app/app.h"
+#include "app/fake_platform.h"
+#include "support/program_folder.h"
+
+namespace sundrel::testing {
+
+// A record of the English words (each a word token, a blank between two), Chinese and times.
+QString Record(const QStringList& words, const QString& start, const QString& end,
+               const QString& chinese = QStringLiteral("中文"));
+
+// Loads elements 1 .. n of every per-token label array, as the lesson loader does.
+void GrowWordArrays(App& app, int n);
+
+class StudySession {
+ public:
+  // `folder` empty: a fresh empty program folder. With no records the lesson is the one
+  // the program opened at start.
+  explicit StudySession(const QStringList& records, int mode = 2, bool backupEngine = false,
+                        std::unique_ptr<ProgramFolder> folder = nullptr);
+
+  // Replaces the lesson in the sentence records and shows sentence `f`.
+  void SetLesson(const QStringList& records, int f = 1);
+  // Moves the clock on in steps of at most 10 ms, letting the fake players report.
+  void Advance(qint64 ms);
+
+  FakeMediaPlayer& Player();  // the chosen engine's sentence player
+  Form1& form() { return *app.Form1; }
+  SharedState& state() { return app.state; }
+
+  std::unique_ptr<ProgramFolder> folder;
+  FakePlatform platform;
+  App app;
+};
+
+}  // namespace sundrel::testing
