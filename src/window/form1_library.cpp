@@ -4,10 +4,13 @@
 
 #include "app/app.h"
 #include "window/form1.h"
+#include "window/form1_design.h"
 
 namespace sundrel {
 
 namespace {
+
+using design::Hidden;
 
 constexpr qint32 kPageColor = RGB(255, 255, 255);
 constexpr qint32 kUnderlineColor = RGB(192, 192, 192);
@@ -52,12 +55,6 @@ void TitleLabel(Label* label, float left, float top) {
   label->Move(left, top, 6000, 300);
   label->SetBackStyle(0);
   label->SetFont(FontSpec{QStringLiteral("微软雅黑"), 10.5f});
-}
-
-template <typename T>
-T* Hidden(T* element) {
-  element->SetVisible(false);
-  return element;
 }
 
 // A per-word label template and, where the panel underlines its words, the line template.

@@ -2,6 +2,7 @@
 // bubbles and the timers that a sentence change prepares.
 
 #include "window/form1.h"
+#include "window/form1_design.h"
 
 #include "app/app.h"
 
@@ -9,12 +10,7 @@ namespace sundrel {
 
 namespace {
 
-// The element of a design array, created only when no other area of the design made it.
-template <typename T>
-T* Ensure(ControlArray<T>& array, int index, QWidget* container) {
-  if (T* existing = array[index]) return existing;
-  return array.Add(index, container);
-}
+using design::Ensure;
 
 // Every study panel stands where the sentence panel stands.
 constexpr float kPanelLeft = 3045, kPanelTop = 1020, kPanelWidth = 12255 - 90 - 3045,

@@ -3,18 +3,11 @@
 
 #include "app/app.h"
 #include "window/form1.h"
+#include "window/form1_design.h"
 
 namespace sundrel {
 
-namespace {
-
-template <typename T>
-T* Hidden(T* control) {
-  control->SetVisible(false);
-  return control;
-}
-
-}  // namespace
+using design::Hidden;
 
 void Form1::CreateStartUpControls() {
   // Counters, dates and lists kept in the captions of the label array. The statistics
