@@ -158,7 +158,7 @@ void CurrentSentence::SplitRecord() {
     if (!backup) {
       target = *field;
     } else if (const auto seconds = NumberOf(*field)) {
-      target = 1000 * *seconds;
+      target = Round15(1000 * *seconds);
     }
   };
   time(cut(s.SepPos2, s.SepPos3), s.S1);

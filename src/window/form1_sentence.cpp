@@ -118,9 +118,12 @@ void Form1::CreateSentenceControls() {
   AllNoteText->SetMultiLine(true);
 
   // ---- Sentence panel (2)
-  Ensure(SenWordLabel, 0, SenModePicture)->SetVisible(false);
-  SenWordLabel(0).Move(390, 900, 600, 450);
-  SenWordLabel(0).SetFont(kEnglishFont);
+  // The word template stands with its right edge at the word left margin: the first word of
+  // a sentence starts there.
+  Label& firstWord = *Ensure(SenWordLabel, 0, SenModePicture);
+  firstWord.SetVisible(false);
+  firstWord.SetTop(900);
+  firstWord.SetLeft(390 - firstWord.Width());
   if (!SenNoteText) {
     SenNoteText = new TextBox(SenModePicture, "SenNoteText");
     SenNoteText->Move(1200, 3200, 7000, 2000);

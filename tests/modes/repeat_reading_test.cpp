@@ -140,7 +140,7 @@ TEST(RepeatReadingTest, SentenceStudyOpensTheNextLessonAtTheEndWhenTicked) {
   s.f = s.AllSenCount;
   session.app.presentation.ShowCurrentSen();
   session.app.modes.SenPlayCommand_Click();
-  session.Advance(10000);
+  ASSERT_TRUE(session.AdvanceUntil([&] { return s.LessonIndex != 1; }, 10000));
   EXPECT_EQ(s.LessonIndex, 2);
   EXPECT_EQ(s.NodeIndex, 4);
   EXPECT_EQ(s.CurrentBook, "入门英语第一册");
@@ -177,7 +177,11 @@ TEST(RepeatReadingTest, MiniModeLoopsTheLessonOrGoesOnThroughTheBook) {
     FakeMediaPlayer& player = session.Player();
     player.clearCalls();
     session.app.modes.SenPlayCommand_Click();
-    session.Advance(8000);
+    if (c.miniNextLesson == 0) {
+      session.Advance(8000);
+    } else {
+      ASSERT_TRUE(session.AdvanceUntil([&] { return s.LessonIndex != c.lesson; }, 8000));
+    }
     EXPECT_EQ(s.LessonIndex, c.nextLesson);
     EXPECT_EQ(s.NodeIndex, 2 + c.nextLesson);
     if (c.miniNextLesson == 0) {

@@ -46,7 +46,9 @@ TEST(WordLabelsTest, TokensGiveOneLabelEachAndOnlyWordsBecomeBlanks) {
 }
 
 TEST(WordLabelsTest, EachPanelShowsTheTokensItsOwnWay) {
-  StudySession session({English("^Hello$hello$$$$$^, ^world$world$◆$$$$^.^")});
+  StudySession session({});
+  session.state().WordColor = RGB(200, 30, 30);  // unlike every other text colour
+  session.SetLesson({English("^Hello$hello$$$$$^, ^world$world$◆$$$$^.^")});
   Form1& form = session.form();
   const qint32 cover = form.Label1(220).BackColor();
   const qint32 theme = form.AllWordTextPicture->BackColor();

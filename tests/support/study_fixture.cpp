@@ -28,6 +28,42 @@ void GrowWordArrays(App& app, int n) {
   }
 }
 
+void PutLesson(App& app, const QStringList& records) {
+  Form1& f1 = *app.Form1;
+  int token = 0;
+  int longest = 0;
+  for (int i = 1; i <= records.size(); ++i) {
+    const QString& record = records[i - 1];
+    f1.BasicLabel.Load(i);
+    f1.BasicLabel(i).SetCaption(record);
+    const QString field = lesson::Field(record, 1).value_or(QString());
+    longest = std::max(longest, static_cast<int>(field.count(u'^')) - 1);  // pieces, as the loader counts them
+    QStringList captions;
+    for (const QString& piece : lesson::Pieces(field)) captions << lesson::DisplayedWord(piece);
+    f1.EnglishTextLabel.Load(i);
+    f1.EnglishTextLabel(i).SetCaption(captions.join(QString()));
+    f1.ChineseTextLabel.Load(i);
+    f1.ChineseTextLabel(i).SetCaption(lesson::Field(record, 2).value_or(QString()));
+    f1.SenLine.Load(i);
+    f1.Label3.Load(i);
+    const int style = lesson::IsKeySentence(record) ? 1 : 0;
+    captions << QStringLiteral("#") + NumberText(i);
+    for (const QString& caption : captions) {
+      ++token;
+      f1.AllWordTextLabel.Load(token);
+      f1.AllWordTextLabel(token).SetCaption(caption);
+      f1.AllWordTextLabel(token).SetBackStyle(style);
+      f1.AllWordLine.Load(token);
+    }
+  }
+  for (int i = records.size() + 1; i <= f1.BasicLabel.UBound(); ++i) f1.BasicLabel(i).SetCaption(QString());
+  GrowWordArrays(app, longest);
+  f1.AllWordMainPicture->Move(0, 0, f1.AllWordMainPicture->Width(), f1.AllWordMainPicture->Height());
+  f1.SenCountLabel->SetCaption(NumberText(records.size()));
+  app.state.AllSenCount = static_cast<int>(records.size());
+  app.state.AllWordCount = token;
+}
+
 StudySession::StudySession(const QStringList& records, int mode, bool backupEngine,
                            std::unique_ptr<ProgramFolder> folder_)
     : folder(folder_ ? std::move(folder_) : std::make_unique<ProgramFolder>()), app(folder->Path(), platform) {
@@ -41,16 +77,7 @@ StudySession::StudySession(const QStringList& records, int mode, bool backupEngi
 }
 
 void StudySession::SetLesson(const QStringList& records, int f) {
-  Form1& form = *app.Form1;
-  int longest = 0;
-  for (int i = 1; i <= records.size(); ++i) {
-    form.BasicLabel.Load(i);
-    form.BasicLabel(i).SetCaption(records[i - 1]);
-    longest = std::max(longest, static_cast<int>(records[i - 1].section(u'#', 0, 0).count(u'^')));
-  }
-  GrowWordArrays(app, longest);
-  app.state.AllSenCount = static_cast<int>(records.size());
-  form.SenCountLabel->SetCaption(NumberText(records.size()));
+  PutLesson(app, records);
   app.state.f = f;
   app.presentation.ShowCurrentSen();
 }
@@ -62,6 +89,14 @@ void StudySession::Advance(qint64 ms) {
     for (FakeMediaPlayer* player : platform.players) player->update();
     ms -= step;
   }
+}
+
+bool StudySession::AdvanceUntil(const std::function<bool()>& done, qint64 limitMs) {
+  for (qint64 elapsed = 0; !done(); elapsed += 10) {
+    if (elapsed >= limitMs) return false;
+    Advance(10);
+  }
+  return true;
 }
 
 FakeMediaPlayer& StudySession::Player() {

@@ -5,6 +5,7 @@
 // Time moves only through Advance().
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "app/app.h"
@@ -20,6 +21,13 @@ QString Record(const QStringList& words, const QString& start, const QString& en
 // Loads elements 1 .. n of every per-token label array, as the lesson loader does.
 void GrowWordArrays(App& app, int n);
 
+// Puts a lesson into the main window's controls as the lesson loader leaves it: one record
+// label, full-text row, Chinese row, text-view underline and video segment per sentence, the
+// full-text tokens (one per piece, then the sentence's end token, opaque for a key sentence)
+// and the per-token arrays grown to the longest sentence. Records of a longer lesson opened
+// before are emptied. Does not show a sentence.
+void PutLesson(App& app, const QStringList& records);
+
 class StudySession {
  public:
   // `folder` empty: a fresh empty program folder. With no records the lesson is the one
@@ -31,6 +39,8 @@ class StudySession {
   void SetLesson(const QStringList& records, int f = 1);
   // Moves the clock on in steps of at most 10 ms, letting the fake players report.
   void Advance(qint64 ms);
+  // Advances in 10 ms steps until `done` holds, for at most `limitMs`; whether it came to hold.
+  bool AdvanceUntil(const std::function<bool()>& done, qint64 limitMs);
 
   FakeMediaPlayer& Player();  // the chosen engine's sentence player
   Form1& form() { return *app.Form1; }
