@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 #include "platform/services/download.h"
 
@@ -29,7 +30,9 @@ class LoopbackServer {
   LoopbackServer() {
     QObject::connect(&server_, &QTcpServer::newConnection, [this] {
       while (QTcpSocket* socket = server_.nextPendingConnection()) {
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { Answer(socket); });
+        // Each connection keeps its own request text: a new socket may reuse a freed one's address.
+        auto request = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, request] { Answer(socket, *request); });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
       }
     });
@@ -41,8 +44,7 @@ class LoopbackServer {
   bool listening() const { return server_.isListening(); }
 
  private:
-  static void Answer(QTcpSocket* socket) {
-    QByteArray& request = requests()[socket];
+  static void Answer(QTcpSocket* socket, QByteArray& request) {
     request += socket->readAll();
     if (!request.contains("\r\n\r\n")) return;
     const QByteArray path = request.split(' ').value(1);
@@ -67,11 +69,6 @@ class LoopbackServer {
       socket->disconnectFromHost();
     }
   }
-  static QHash<QTcpSocket*, QByteArray>& requests() {
-    static QHash<QTcpSocket*, QByteArray> r;
-    return r;
-  }
-
   QTcpServer server_;
 };
 
