@@ -38,6 +38,7 @@
 #include "platform/media/decoded_audio.h"
 #include "platform/media/qt_media_player.h"
 #include "platform/media/wav_writer.h"
+#include "platform/run_events.h"
 
 #ifdef SUNDREL_HAVE_GST_APP
 #include <gst/app/gstappsink.h>
@@ -63,25 +64,8 @@ void CopyFolder(const QString& from, const QString& to) {
   }
 }
 
-// Runs the event loop, as the program does, until `done` holds or the time is up. (QTest's
-// waiting sleeps between its rounds of events, which would delay every timer and decoder
-// buffer by up to 10 ms and so measure the waiting instead of the program.)
-template <typename Done>
-bool WaitFor(Done done, int timeoutMs) {
-  if (done()) return true;
-  QEventLoop loop;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  check.start(1);
-  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-  loop.exec();
-  return done();
-}
-
 void Wait(int ms) {
-  WaitFor([] { return false; }, ms);
+  RunEventsUntil([] { return false; }, ms);
 }
 
 double Median(std::vector<double> values) {
@@ -122,7 +106,7 @@ bool MeasureSampleLesson() {
   app.media.VoiceSet();
   app.media.VoiceOpen();
   MediaPlayer& player = app.media.SentencePlayer();
-  if (!WaitFor([&] { return player.status() == MediaStatus::Loaded; }, 20000)) {
+  if (!RunEventsUntil([&] { return player.status() == MediaStatus::Loaded; }, 20000)) {
     std::printf("the sample recording did not load\n");
     return false;
   }
@@ -148,7 +132,7 @@ bool MeasureSampleLesson() {
     const int before = s.CurrentReadCount = 0;
     const qint64 pressed = clock.elapsed();
     app.modes.SenPlayCommand_Click();
-    if (!WaitFor([&] { return s.CurrentReadCount > before; }, 30000) || ticks.empty()) {
+    if (!RunEventsUntil([&] { return s.CurrentReadCount > before; }, 30000) || ticks.empty()) {
       std::printf("  sentence %d: the reading never ended\n", f);
       return false;
     }

@@ -10,15 +10,7 @@ namespace {
 using testing::ProgramFolder;
 using testing::Record;
 using testing::StudySession;
-
-// Sentence i lasts from 2i to 2i + 1 seconds.
-QStringList Lesson(int sentences) {
-  QStringList records;
-  for (int i = 1; i <= sentences; ++i)
-    records << Record({"Sentence", QStringLiteral("number%1").arg(QChar(u'a' + i))}, QString::number(2 * i),
-                      QString::number(2 * i + 1));
-  return records;
-}
+using testing::TimedLesson;
 
 // The start of every reading, in the order they were made.
 QStringList Starts(const FakeMediaPlayer& player) {
@@ -51,7 +43,7 @@ TEST(RepeatReadingTest, SentenceStudyReadsTheCountThenMovesOnWhenAutomatic) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StudySession session(Lesson(2), 2);
+    StudySession session(TimedLesson(2), 2);
     SharedState& s = session.state();
     s.SenReadCount = c.readCount;
     s.PlayMode = c.playMode;
@@ -67,7 +59,7 @@ TEST(RepeatReadingTest, SentenceStudyReadsTheCountThenMovesOnWhenAutomatic) {
 }
 
 TEST(RepeatReadingTest, ThePauseCodeIsThePauseBetweenReadings) {
-  StudySession session(Lesson(1), 2);
+  StudySession session(TimedLesson(1), 2);
   SharedState& s = session.state();
   s.SenReadCount = 2;
   session.form().Timer3->setInterval(2000);
@@ -89,7 +81,7 @@ TEST(RepeatReadingTest, ExerciseModesStopAfterTheReadingsAndTextRecallReadsOnce)
   const Case cases[] = {{4, 2, 2}, {7, 3, 3}, {8, 1, 1}, {10, 2, 2}, {11, 2, 2}, {3, 5, 1}, {9, 5, 1}, {5, 5, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    StudySession session(Lesson(3), c.mode);
+    StudySession session(TimedLesson(3), c.mode);
     SharedState& s = session.state();
     SetAllReadCounts(s, c.readCount);
     s.PlayMode = 1;
@@ -115,7 +107,7 @@ TEST(RepeatReadingTest, TheChineseReadAloudTakesTheTurnAfterTheLastReading) {
                         {3, "1", true}, {9, "1", true}, {12, "1", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " TM14 " << c.tm14);
-    StudySession session(Lesson(3), c.mode);
+    StudySession session(TimedLesson(3), c.mode);
     SharedState& s = session.state();
     SetAllReadCounts(s, 1);
     s.PlayMode = 1;
@@ -208,13 +200,13 @@ TEST(RepeatReadingTest, FullTextPlaysOnWithContinuousPlayAndEndsAsChosen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StudySession session(Lesson(3), 1);
+    StudySession session(TimedLesson(3), 1);
     SharedState& s = session.state();
     Form1& form = session.form();
     s.AllReadCount = 1;
     s.TM24 = QString::fromLatin1(c.tm24);
     for (int i = 0; i <= 2; ++i) session.app.Form2->ReadEnd(i).SetChecked(i == c.readEnd);
-    session.SetLesson(Lesson(3), 2);
+    session.SetLesson(TimedLesson(3), 2);
     form.AllWordMainPicture->SetTop(-600);
     FakeMediaPlayer& player = session.Player();
     player.clearCalls();
@@ -230,7 +222,7 @@ TEST(RepeatReadingTest, FullTextPlaysOnWithContinuousPlayAndEndsAsChosen) {
 }
 
 TEST(RepeatReadingTest, FullTextKeepsTheSentenceInViewOnThePage) {
-  StudySession session(Lesson(2), 1);
+  StudySession session(TimedLesson(2), 1);
   SharedState& s = session.state();
   Form1& form = session.form();
   PictureBox& view = *form.AllWordTextPicture;

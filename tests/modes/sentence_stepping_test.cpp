@@ -11,14 +11,7 @@ namespace {
 
 using testing::Record;
 using testing::StudySession;
-
-QStringList Lesson(int sentences) {
-  QStringList records;
-  for (int i = 1; i <= sentences; ++i)
-    records << Record({"Sentence", QStringLiteral("number%1").arg(QChar(u'a' + i))}, QString::number(2 * i),
-                      QString::number(2 * i + 1));
-  return records;
-}
+using testing::TimedLesson;
 
 struct Sets {
   bool back;
@@ -63,10 +56,10 @@ TEST(SentenceSteppingTest, StepsStayInsideTheLessonAndSwitchTheButtonSets) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StudySession session(Lesson(c.sentences), 2);
+    StudySession session(TimedLesson(c.sentences), 2);
     SharedState& s = session.state();
     s.SenReadCount = 1;
-    session.SetLesson(Lesson(c.sentences), c.from);
+    session.SetLesson(TimedLesson(c.sentences), c.from);
     Form1& form = session.form();
     for (CommandButton* b : {form.SenBackCommand, form.WriteSenBackCommand, form.WordBackCommand, &form.WriteCommand(1)})
       b->SetEnabled(c.from > 1);
@@ -101,7 +94,7 @@ TEST(SentenceSteppingTest, AStepReadsTheSentenceOnlyInModesThatReadOnAStep) {
                         {9, 5, false}, {10, 1, true}, {11, 0, false}, {12, 1, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    StudySession session(Lesson(3), c.mode);
+    StudySession session(TimedLesson(3), c.mode);
     SharedState& s = session.state();
     for (int* count : {&s.AllReadCount, &s.SenReadCount, &s.WriteReadCount, &s.RecordReadCount, &s.PenReadCount,
                        &s.ClickReadCount, &s.OrderReadCount, &s.BackReadCount, &s.MiniReadCount})
@@ -120,10 +113,10 @@ TEST(SentenceSteppingTest, AStepReadsTheSentenceOnlyInModesThatReadOnAStep) {
 TEST(SentenceSteppingTest, TheFirstSentenceIsReadHalfASecondLaterInEveryMode) {
   for (int mode : {2, 9}) {
     SCOPED_TRACE(mode);
-    StudySession session(Lesson(3), mode);
+    StudySession session(TimedLesson(3), mode);
     SharedState& s = session.state();
     s.SenReadCount = 0;
-    session.SetLesson(Lesson(3), 3);
+    session.SetLesson(TimedLesson(3), 3);
     FakeMediaPlayer& player = session.Player();
     player.clearCalls();
     session.app.modes.SenFrist();
@@ -141,7 +134,7 @@ TEST(SentenceSteppingTest, TheFirstSentenceIsReadHalfASecondLaterInEveryMode) {
 }
 
 TEST(SentenceSteppingTest, TheFirstSentenceButtonClosesTheResultsOfADictationTest) {
-  StudySession session(Lesson(2), 4);
+  StudySession session(TimedLesson(2), 4);
   session.state().WriteTestMode = 1;
   session.form().ResultsPicture->SetVisible(true);
   emit session.form().SenBegainCommand->Click(-1);
@@ -150,7 +143,7 @@ TEST(SentenceSteppingTest, TheFirstSentenceButtonClosesTheResultsOfADictationTes
 }
 
 TEST(SentenceSteppingTest, ThePlayButtonClearsABRepeatAndReadsTheWholeSentence) {
-  StudySession session(Lesson(2), 2);
+  StudySession session(TimedLesson(2), 2);
   SharedState& s = session.state();
   Form1& form = session.form();
   s.S1 = 2.5;  // the A and B points

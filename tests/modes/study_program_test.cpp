@@ -11,6 +11,7 @@
 #include "app/qt_platform.h"
 #include "library/lesson_file.h"
 #include "platform/media/media_player.h"
+#include "platform/run_events.h"
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
 
@@ -41,21 +42,6 @@ void ClickPlay(Form1& form) {
   auto* button = form.SenPlayCommand->findChild<QAbstractButton*>();
   ASSERT_NE(button, nullptr);
   QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// Runs the event loop as the program does (QTest's waiting sleeps between rounds of events,
-// which holds up every timer tick and decoder buffer).
-template <typename Done>
-bool RunUntil(Done done, int timeoutMs) {
-  QEventLoop loop;
-  QTimer check;
-  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  check.start(1);
-  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-  loop.exec();
-  return done();
 }
 
 double Seconds(const QString& record, int field) { return lesson::Field(record, field).value_or("").toDouble(); }
@@ -116,7 +102,7 @@ TEST(StudyProgramTest, TheRealDefaultEnginePausesTheSampleSentenceJustPastItsEnd
   const double start = s.S1.number();
   const double end = s.S2.number();
   app.modes.SenPlayCommand_Click();
-  ASSERT_TRUE(RunUntil([&] { return s.CurrentReadCount == 1; }, 20000)) << "the reading never ended";
+  ASSERT_TRUE(RunEventsUntil([&] { return s.CurrentReadCount == 1; }, 20000)) << "the reading never ended";
   MediaPlayer& player = app.media.SentencePlayer();
   EXPECT_EQ(player.state(), PlayState::Paused);
   EXPECT_GT(s.GetCurrentPosition, end);

@@ -14,6 +14,14 @@ QString Record(const QStringList& words, const QString& start, const QString& en
   return english + "#" + chinese + "#" + start + "#" + end + "#############";
 }
 
+QStringList TimedLesson(int sentences) {
+  QStringList records;
+  for (int i = 1; i <= sentences; ++i)
+    records << Record({"Sentence", QStringLiteral("number%1").arg(QChar(u'a' + i))}, QString::number(2 * i),
+                      QString::number(2 * i + 1));
+  return records;
+}
+
 void GrowWordArrays(App& app, int n) {
   Form1& form = *app.Form1;
   Form15& bar = *app.Form15;

@@ -18,6 +18,9 @@ namespace sundrel::testing {
 QString Record(const QStringList& words, const QString& start, const QString& end,
                const QString& chinese = QStringLiteral("中文"));
 
+// A lesson of `sentences` two-word sentences; sentence i lasts from 2i to 2i + 1 seconds.
+QStringList TimedLesson(int sentences);
+
 // Loads elements 1 .. n of every per-token label array, as the lesson loader does.
 void GrowWordArrays(App& app, int n);
 
