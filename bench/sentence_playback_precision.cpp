@@ -13,6 +13,8 @@
 //
 // Runs offscreen without a sound device: QT_QPA_PLATFORM=offscreen ./sentence_playback_precision
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -86,7 +88,15 @@ struct Reading {
 
 // ---- Check 1 --------------------------------------------------------------------------------
 
-bool MeasureSampleLesson() {
+struct LessonFigures {
+  bool ok = false;
+  double medianOvershootMs = 0;
+  double largestOvershootMs = 0;
+  double largestStartErrorMs = 0;
+};
+
+LessonFigures MeasureSampleLesson() {
+  LessonFigures figures;
   QTemporaryDir dir;
   CopyFolder(QStringLiteral(SUNDREL_PROGRAM_DIR), dir.path());
   QtPlatform platform;
@@ -108,7 +118,7 @@ bool MeasureSampleLesson() {
   MediaPlayer& player = app.media.SentencePlayer();
   if (!RunEventsUntil([&] { return player.status() == MediaStatus::Loaded; }, 20000)) {
     std::printf("the sample recording did not load\n");
-    return false;
+    return figures;
   }
   std::printf("Check 1: the sample lesson on the default engine\n");
   std::printf("  opened and decoded to its PCM copy in %lld ms\n\n", static_cast<long long>(clock.elapsed()));
@@ -134,7 +144,7 @@ bool MeasureSampleLesson() {
     app.modes.SenPlayCommand_Click();
     if (!RunEventsUntil([&] { return s.CurrentReadCount > before; }, 30000) || ticks.empty()) {
       std::printf("  sentence %d: the reading never ended\n", f);
-      return false;
+      return figures;
     }
     watching = false;
     r.firstMs = (ticks.front().second - r.s1) * 1000;
@@ -171,7 +181,11 @@ bool MeasureSampleLesson() {
   std::printf("\n  median overshoot past S2: %.1f ms (limit %.0f), largest %.1f ms\n", median,
               kMaxMedianOvershootMs, worstOvershoot);
   std::printf("  largest start away from S1: %.1f ms (limit %.0f)\n\n", worstStart, kMaxStartErrorMs);
-  return median < kMaxMedianOvershootMs && worstStart <= kMaxStartErrorMs;
+  figures.medianOvershootMs = median;
+  figures.largestOvershootMs = worstOvershoot;
+  figures.largestStartErrorMs = worstStart;
+  figures.ok = median < kMaxMedianOvershootMs && worstStart <= kMaxStartErrorMs;
+  return figures;
 }
 
 // ---- Check 2 --------------------------------------------------------------------------------
@@ -298,12 +312,39 @@ bool CheckHeardAfterSeek() {
   return ok;
 }
 
+bool allOk = true;
+
+void BM_SampleLessonOnTheDefaultEngine(benchmark::State& state) {
+  for (auto _ : state) {
+    const LessonFigures figures = MeasureSampleLesson();
+    state.counters["median_overshoot_ms"] = figures.medianOvershootMs;
+    state.counters["largest_overshoot_ms"] = figures.largestOvershootMs;
+    state.counters["largest_start_error_ms"] = figures.largestStartErrorMs;
+    if (!figures.ok) {
+      allOk = false;
+      state.SkipWithError("outside the limits");
+    }
+  }
+}
+BENCHMARK(BM_SampleLessonOnTheDefaultEngine)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SoundHeardAfterASeek(benchmark::State& state) {
+  for (auto _ : state) {
+    if (!CheckHeardAfterSeek()) {
+      allOk = false;
+      state.SkipWithError("the sound after a seek is not the sound at S1");
+    }
+  }
+}
+BENCHMARK(BM_SoundHeardAfterASeek)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  const bool lessonOk = MeasureSampleLesson();
-  const bool heardOk = CheckHeardAfterSeek();
-  std::printf("%s\n", lessonOk && heardOk ? "PASS" : "FAIL");
-  return lessonOk && heardOk ? 0 : 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::printf("%s\n", allOk ? "PASS" : "FAIL");
+  return allOk ? 0 : 1;
 }
