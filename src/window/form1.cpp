@@ -44,6 +44,9 @@ void Form1::CreateControls() {
   SenEnglishTextLabel->SetWordWrap(true);
   SenEnglishTextLabel->SetAutoSize(true);
   SenEnglishTextLabel->SetFont(FontSpec{QStringLiteral("Times New Roman"), 18.0f});
+  // The line as one text, for its size and for the other panels; the panel shows the
+  // sentence as word labels.
+  SenEnglishTextLabel->SetVisible(false);
 
   SenChineseLabel = new Label(SenModePicture, "SenChineseLabel");
   SenChineseLabel->Move(390, 2100, 8200, 500);

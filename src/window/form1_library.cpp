@@ -193,8 +193,6 @@ void Form1::CreateLibraryControls() {
   WordTemplate(ShowClickLabel, OrderModePicture, kSentenceWordFont);
 
   // Stepping buttons of the panels.
-  SenBackCommand = Button(SenModePicture, "SenBackCommand", QStringLiteral("上一句"), 4725, 6600);
-  SenNextCommand = Button(SenModePicture, "SenNextCommand", QStringLiteral("下一句"), 6060, 6600);
   WordBackCommand = Button(ClickWordModePicture, "WordBackCommand", QStringLiteral("上一句"), 4725, 6600);
   WordNextCommand = Button(ClickWordModePicture, "WordNextCommand", QStringLiteral("下一句"), 6060, 6600);
   WriteSenBackCommand = Button(WriteModePicture, "WriteSenBackCommand", QStringLiteral("上一句"), 4725, 6525);

@@ -29,16 +29,7 @@ CommandButton* Button(QWidget* container, const char* name, const QString& capti
 }  // namespace
 
 void Form1::CreatePlaybackControls() {
-  // Sentence panel buttons along its foot.
   const float foot = SenModePicture->Height() - 600;
-  if (!SenBegainCommand) SenBegainCommand = Button(SenModePicture, "SenBegainCommand", QStringLiteral("首句"), 390, foot);
-  if (!SenBackCommand) SenBackCommand = Button(SenModePicture, "SenBackCommand", QStringLiteral("上一句"), 1305, foot);
-  if (!SenPlayCommand) SenPlayCommand = Button(SenModePicture, "SenPlayCommand", QStringLiteral("播放"), 2220, foot);
-  if (!SenNextCommand) SenNextCommand = Button(SenModePicture, "SenNextCommand", QStringLiteral("下一句"), 3135, foot);
-  if (!ABReadCommand) {
-    ABReadCommand = Button(SenModePicture, "ABReadCommand", QStringLiteral("A-B"), 4050, foot);
-    ABReadCommand->SetEnabled(false);
-  }
 
   // The previous and next buttons of the other sentence panels.
   if (!WriteSenBackCommand) WriteSenBackCommand = Button(WriteModePicture, "WriteSenBackCommand", QStringLiteral("上一句"), 390, foot);

@@ -122,7 +122,6 @@ void Form1::CreateSentenceControls() {
   // a sentence starts there.
   Label& firstWord = *Ensure(SenWordLabel, 0, SenModePicture);
   firstWord.SetVisible(false);
-  firstWord.SetTop(900);
   firstWord.SetLeft(390 - firstWord.Width());
   if (!SenNoteText) {
     SenNoteText = new TextBox(SenModePicture, "SenNoteText");
@@ -136,16 +135,20 @@ void Form1::CreateSentenceControls() {
   SenNoteCheckImage = new Image(SenModePicture, "SenNoteCheckImage");
   SenNoteCheckImage->Move(150, 3200, 210, 210);
   CaptionLabel(Label1, 9, SenModePicture, QString(), 7800, 120);  // counter "f / N"
-  if (!SenBackCommand) SenBackCommand = Place(new CommandButton(SenModePicture, "SenBackCommand"), 5400, QStringLiteral("上一句"));
-  if (!SenNextCommand) SenNextCommand = Place(new CommandButton(SenModePicture, "SenNextCommand"), 6500, QStringLiteral("下一句"));
+  // The button row: play, A-B repeat, own voice, then the steps; the first-sentence and
+  // end-of-lesson twins lie over the step buttons.
+  SenPlayCommand = Place(new CommandButton(SenModePicture, "SenPlayCommand"), 1000, QStringLiteral("播放"));
+  ABReadCommand = Place(new CommandButton(SenModePicture, "ABReadCommand"), 2100, QStringLiteral("A-B"));
+  ABReadCommand->SetEnabled(false);
+  RecordCommand = Place(new CommandButton(SenModePicture, "RecordCommand"), 3200, QStringLiteral("录音"));
+  RecordStopCommand =
+      Over(new CommandButton(SenModePicture, "RecordStopCommand"), *RecordCommand, QStringLiteral("停止"));
+  UserVoiceCommand = Place(new CommandButton(SenModePicture, "UserVoiceCommand"), 4300, QStringLiteral("回放"));
+  SenBackCommand = Place(new CommandButton(SenModePicture, "SenBackCommand"), 5400, QStringLiteral("上一句"));
+  SenNextCommand = Place(new CommandButton(SenModePicture, "SenNextCommand"), 6500, QStringLiteral("下一句"));
   Command2 = Over(new CommandButton(SenModePicture, "Command2"), *SenBackCommand, QStringLiteral("上一句"));
   SenBegainCommand =
       Over(new CommandButton(SenModePicture, "SenBegainCommand"), *SenNextCommand, QStringLiteral("首句"));
-  RecordCommand = Place(new CommandButton(SenModePicture, "RecordCommand"), 2100, QStringLiteral("录音"));
-  RecordStopCommand =
-      Over(new CommandButton(SenModePicture, "RecordStopCommand"), *RecordCommand, QStringLiteral("停止"));
-  UserVoiceCommand = Place(new CommandButton(SenModePicture, "UserVoiceCommand"), 3200, QStringLiteral("回放"));
-  ABReadCommand = Place(new CommandButton(SenModePicture, "ABReadCommand"), 1000, QStringLiteral("A-B"));
   Ensure(IconImage, 28, SenModePicture)->Move(8400, 900, 240, 240);  // the key-sentence icon
   IconImage(28).SetVisible(false);
   // Reference labels: the height of one English line (word-label font) and one Chinese line.

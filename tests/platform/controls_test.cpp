@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -119,6 +120,35 @@ TEST_F(ControlsTest, VisibleIsTheControlsOwnFlag) {
   panel.SetVisible(true);
   EXPECT_FALSE(label.Visible());
   EXPECT_FALSE(label.isVisible());
+}
+
+// Whether any pixel of the last quarter of the label's columns is darker than its background.
+bool InkAtTheRightEnd(Label& label) {
+  const QImage image = label.grab().toImage();
+  for (int x = image.width() * 3 / 4; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      if (qGray(image.pixel(x, y)) < 128) return true;
+  return false;
+}
+
+TEST_F(ControlsTest, AnAutoSizedLabelShowsItsWholeCaptionOnOneLine) {
+  // The label's width is the whole-pixel advance of its caption, a fraction short of the drawn
+  // text; a wrapped last word would be drawn below the label's one line, out of sight.
+  const struct {
+    const char* caption;
+    float size;
+  } cases[] = {{"1 / 12", 9}, {"12 / 36", 10.5f}, {"Hello, world", 14.25f}, {"3 / 100", 12}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    Label label(&form, QStringLiteral("Label1"));
+    label.SetBackStyle(1);
+    label.SetBackColor(RGB(255, 255, 255));
+    label.SetForeColor(RGB(0, 0, 0));
+    label.SetFont(FontSpec{QStringLiteral("DejaVu Serif"), c.size});
+    label.SetAutoSize(true);
+    label.SetCaption(QString::fromUtf8(c.caption));
+    EXPECT_TRUE(InkAtTheRightEnd(label));
+  }
 }
 
 TEST_F(ControlsTest, AutoSizeLabelsFollowTheirCaptionAndFont) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/controls/input_codes.h"
+#include "platform/controls/label.h"
 #include "platform/controls/shape.h"
 #include "platform/units.h"
 #include "platform/values.h"
@@ -296,8 +297,7 @@ void DrawnLabel::Paint(QPainter& painter) const {
     area.adjust(1, 1, -1, -1);
   }
   if (caption_.isEmpty()) return;
-  int flags = Qt::AlignTop | Qt::TextWordWrap;
-  flags |= alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+  const int flags = LabelTextFlags(alignment_, autoSize_, wordWrap_);
   painter.setFont(QtFont());
   painter.setPen(Enabled() ? *ColorFromNumber(ForeColor()) : QColor(160, 160, 160));
   painter.drawText(area, flags, DisplayText());

@@ -7,6 +7,12 @@
 
 namespace sundrel {
 
+int LabelTextFlags(int alignment, bool autoSize, bool wordWrap) {
+  int flags = Qt::AlignTop;
+  if (!autoSize || wordWrap) flags |= Qt::TextWordWrap;
+  return flags | (alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
 Label::Label(QWidget* container, const QString& name, int index)
     : Control(container, name, index, Layer::Light) {
   Move(0, 0, 1215, 255);
@@ -108,8 +114,7 @@ void Label::paintEvent(QPaintEvent* /*event*/) {
     painter.drawRect(area.adjusted(0, 0, -1, -1));
     area.adjust(1, 1, -1, -1);
   }
-  int flags = Qt::AlignTop | Qt::TextWordWrap;
-  flags |= alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+  const int flags = LabelTextFlags(alignment_, autoSize_, wordWrap_);
   painter.setFont(font());
   painter.setPen(isEnabled() ? *ColorFromNumber(ForeColor()) : QColor(160, 160, 160));
   painter.drawText(area, flags, DisplayText());

@@ -8,6 +8,12 @@
 
 namespace sundrel {
 
+// How a label's caption is drawn in its area: from the top, aligned as set (0 left, 1 right,
+// 2 centre). A label that sizes itself to one line per caption line never wraps (its width is
+// the whole-pixel advance, which can fall a fraction short of the drawn text); any other
+// label wraps at word boundaries inside its width.
+int LabelTextFlags(int alignment, bool autoSize, bool wordWrap);
+
 class Label : public Control {
   Q_OBJECT
 
