@@ -197,6 +197,7 @@ class Form1 : public Form {
 
   // Sentence panel (2).
   PictureBox* NoneNotePicture = nullptr;  // "[点此添加注释]"
+  Label* NoneNoteLabel = nullptr;  // the placeholder's caption
   Image* SenNoteCheckImage = nullptr;
   CommandButton* SenBegainCommand = nullptr;  // end-of-lesson button over SenNextCommand
   CommandButton* Command2 = nullptr;          // first-sentence twin over SenBackCommand

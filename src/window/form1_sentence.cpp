@@ -16,7 +16,7 @@ using design::Ensure;
 constexpr float kPanelLeft = 3045, kPanelTop = 1020, kPanelWidth = 12255 - 90 - 3045,
                 kPanelHeight = 9115 - 400 - 1020;
 // The row of stepping buttons near the bottom of a panel.
-constexpr float kButtonTop = kPanelHeight - 735, kButtonWidth = 1000, kButtonHeight = 375;
+constexpr float kButtonTop = kPanelHeight - 645, kButtonWidth = 1000, kButtonHeight = 375;
 
 PictureBox* Panel(QWidget* container, const QString& name) {
   auto* panel = new PictureBox(container, name);
@@ -123,17 +123,24 @@ void Form1::CreateSentenceControls() {
   Label& firstWord = *Ensure(SenWordLabel, 0, SenModePicture);
   firstWord.SetVisible(false);
   firstWord.SetLeft(390 - firstWord.Width());
-  if (!SenNoteText) {
-    SenNoteText = new TextBox(SenModePicture, "SenNoteText");
-    SenNoteText->Move(1200, 3200, 7000, 2000);
-    SenNoteText->SetMultiLine(true);
-  }
-  NoneNotePicture = new PictureBox(SenModePicture, "NoneNotePicture");
-  NoneNotePicture->Move(1200, 3200, 2000, 300);
-  NoneNotePicture->SetVisible(false);
-  CaptionLabel(Label1, 2, SenModePicture, QStringLiteral("注释："), 390, 3200);
+  // The note box across the panel under the Chinese line (the layout moves both down with
+  // the sentence), and the empty-note placeholder in front of it.
+  if (!SenNoteText) SenNoteText = design::Hidden(new TextBox(SenModePicture, "SenNoteText"));
+  SenNoteText->Move(390, 2385, kPanelWidth - 780, 2000);
+  SenNoteText->SetMultiLine(true);
+  NoneNotePicture = design::Hidden(new PictureBox(SenModePicture, "NoneNotePicture"));
+  NoneNotePicture->Move(390, 2385, 4125, 1080);
+  NoneNotePicture->SetBackColor(RGB(255, 255, 255));
+  NoneNoteLabel = new Label(NoneNotePicture, "NoneNoteLabel");
+  NoneNoteLabel->Move(120, 120, 3000, 255);
+  NoneNoteLabel->SetBackStyle(0);
+  NoneNoteLabel->SetAutoSize(true);
+  NoneNoteLabel->SetForeColor(RGB(128, 128, 128));
+  NoneNoteLabel->SetCaption(QStringLiteral("[点此添加注释]"));
+  // The caption "注释：" and its switch lie outside the panel's left edge.
+  CaptionLabel(Label1, 2, SenModePicture, QStringLiteral("注释："), -800, 2325);
   SenNoteCheckImage = new Image(SenModePicture, "SenNoteCheckImage");
-  SenNoteCheckImage->Move(150, 3200, 210, 210);
+  SenNoteCheckImage->Move(-810, 2325, 195, 195);
   CaptionLabel(Label1, 9, SenModePicture, QString(), 7800, 120);  // counter "f / N"
   // The button row: play, A-B repeat, own voice, then the steps; the first-sentence and
   // end-of-lesson twins lie over the step buttons.
