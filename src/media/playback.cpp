@@ -14,7 +14,6 @@ namespace sundrel {
 namespace {
 
 const QString kSelfBuiltMark = QStringLiteral("自建");
-const QString kAbLoopCaption = QStringLiteral("A-B复读");
 
 }  // namespace
 

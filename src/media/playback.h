@@ -18,6 +18,9 @@ namespace sundrel {
 class App;
 class MediaPlayer;
 
+// The caption of the A-B button while an A-B loop is set.
+inline const QString kAbLoopCaption = QStringLiteral("A-B复读");
+
 class Playback {
  public:
   explicit Playback(App& app);

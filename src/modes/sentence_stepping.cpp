@@ -5,16 +5,11 @@
 
 #include "app/app.h"
 #include "library/lesson_file.h"
+#include "media/playback.h"
 #include "modes/mode_control.h"
 #include "platform/values.h"
 
 namespace sundrel {
-
-namespace {
-
-const QString kAbLoopCaption = QStringLiteral("A-B复读");
-
-}  // namespace
 
 int ModeControl::SentenceCount() const { return RoundToInt32(Val(app.Form1->SenCountLabel->Caption())); }
 
