@@ -187,7 +187,7 @@ void StartUp::EnterSavedMode() {
     s.CurrentWord = s.ParsedBaseForm;
   }
   app.dictation.SetModeCommand();                        // D7
-  app.modes.SetFocusTimer.setEnabled(true);                  // D8
+  app.Form1->SetFocusTimer->setEnabled(true);                // D8
   if (s.ModeIndex == 9) app.modes.Timer11.setEnabled(true);  // D9
 }
 

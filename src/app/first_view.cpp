@@ -70,7 +70,7 @@ void StartUp::WinTimer_Timer() {
     box.SetFocus();  // nothing happens while the box cannot take the focus
     s.NoteReadSen = false;
     app.media.VoicePause();
-    app.modes.Timer19.setEnabled(true);
+    app.Form1->Timer19->setEnabled(true);
   }
   // 8, 9.
   if (s.ModeIndex == 5) app.modes.SetMovieSize();

@@ -42,6 +42,9 @@ class LessonLibrary {
   bool SaveData();
   // The loaded sentence with the most pieces, over every sentence element created so far.
   void GetLonggestSen();
+  // Loads elements 1 .. n of the fourteen per-word arrays of the single-sentence panels and the
+  // caption bar (elements that exist stay as they are).
+  void LoadWordLabels(int n);
 
   // The lesson file of a book and lesson, or empty when the names cannot form a path.
   QString LessonPath(const QString& book, int lessonIndex) const;

@@ -121,7 +121,7 @@ void LessonLibrary::ClosingSteps() {
     app.media.CloseTimer();
     s.NoteReadSen = false;
     app.media.VoicePause();
-    app.modes.Timer19.setEnabled(true);
+    app.Form1->Timer19->setEnabled(true);
   }
 
   // 16.

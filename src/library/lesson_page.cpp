@@ -126,23 +126,7 @@ void LessonLibrary::BuildLessonPage() {
 
   // 7. The per-word labels of the single-sentence panels, up to the longest sentence.
   GetLonggestSen();
-  if (LongestSenLabels > form.SenWordLabel.Count() - 1) {
-    ControlArray<Label>* labels[] = {&form.SenWordLabel, &form.RecordWordLabel, &form.ClickWordLabel};
-    for (int n = 1; n <= LongestSenLabels; ++n) {
-      for (auto* array : labels) array->Load(n);
-      form.ClickWordLine.Load(n);
-      form.WriteWordLabel.Load(n);
-      form.WriteWordLine.Load(n);
-      app.Form15->Label1.Load(n);
-      form.CurrentWordSenLabel.Load(n);
-      form.CurrentWordSenLine.Load(n);
-      form.OrderLabel.Load(n);
-      form.OrderLine.Load(n);
-      form.BackLabel.Load(n);
-      form.BackLine.Load(n);
-      form.ShowClickLabel.Load(n);
-    }
-  }
+  if (LongestSenLabels > form.SenWordLabel.Count() - 1) LoadWordLabels(LongestSenLabels);
 
   // 8. The current sentence, its playback and the study mode.
   app.presentation.ShowCurrentSen();
@@ -159,6 +143,19 @@ void LessonLibrary::BuildLessonPage() {
   if (total != 0) {
     form.WidthPicture->SetLeft(
         static_cast<float>(form.ProgressPicture->Width() * done / total - form.WidthPicture->Width()));
+  }
+}
+
+void LessonLibrary::LoadWordLabels(int n) {
+  Form1& form = *app.Form1.IfLoaded();
+  for (int i = 1; i <= n; ++i) {
+    for (ControlArray<Label>* labels : {&form.SenWordLabel, &form.RecordWordLabel, &form.ClickWordLabel,
+                                        &form.WriteWordLabel, &app.Form15->Label1, &form.CurrentWordSenLabel,
+                                        &form.OrderLabel, &form.BackLabel, &form.ShowClickLabel})
+      labels->Load(i);
+    for (ControlArray<Line>* lines :
+         {&form.ClickWordLine, &form.WriteWordLine, &form.CurrentWordSenLine, &form.OrderLine, &form.BackLine})
+      lines->Load(i);
   }
 }
 

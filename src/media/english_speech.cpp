@@ -55,25 +55,12 @@ void Form7::Timer2_Timer() { app.state.TsRead = Voice && Voice->isSpeaking() ? 1
 
 void Form7::Timer3_Timer() {
   auto& s = app.state;
-  auto& form = app.Form1.Get();
   if (Voice && Voice->isSpeaking()) return;
   Timer3->setEnabled(false);
   Timer1->setEnabled(false);
   s.CurrentReadCount += 1;
-  // The repeat timer of the current mode; modes 3, 5 and 9 have none, and a spoken
-  // sentence is not followed by the Chinese read-aloud.
-  switch (s.ModeIndex) {
-    case 2: form.Timer3->setEnabled(true); break;
-    case 4: form.Timer4->setEnabled(true); break;
-    case 1: form.Timer5->setEnabled(true); break;
-    case 8: form.Timer6->setEnabled(true); break;
-    case 7: form.Timer7->setEnabled(true); break;
-    case 10: form.Timer9->setEnabled(true); break;
-    case 11: form.Timer10->setEnabled(true); break;
-    case 12: form.Timer12->setEnabled(true); break;
-    case 6: form.Timer25[12]->setEnabled(true); break;
-    default: break;
-  }
+  // The mode's repeat timer; a spoken sentence is not followed by the Chinese read-aloud.
+  app.media.StartRepeatTimer();
   app.stats.SenStudyAdd();
 }
 

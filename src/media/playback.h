@@ -47,6 +47,9 @@ class Playback {
 
   // ---- The sentence-end watch: the tick of ReadTimer (10 ms).
   void ReadTimer_Timer();
+  // Starts the current mode's repeat timer at the end of a reading (the watch's or the English
+  // voice's); its interval is the pause before the next reading. Modes 3, 5 and 9 have none.
+  void StartRepeatTimer();
 
   // True while the backup engine is chosen (Option3 set).
   bool BackupEngine() const;

@@ -23,9 +23,15 @@ void Playback::ReadTimer_Timer() {
   // 6-7. The watch ends itself in the tick that counts, so a reading ends exactly once.
   form.ReadTimer->setEnabled(false);
   s.CurrentReadCount += 1;
-  // 8. The repeat timer of the current mode; its interval is the pause before the next
-  // reading. Modes 3, 5 and 9 have none.
-  switch (s.ModeIndex) {
+  // 8.
+  StartRepeatTimer();
+  // 9. Text recall and sentence fill-in read once, then the Chinese line when read-aloud is on.
+  if ((s.ModeIndex == 3 || s.ModeIndex == 9) && s.TM14 == "1") app.Form16->Command1_Click();
+}
+
+void Playback::StartRepeatTimer() {
+  auto& form = app.Form1.Get();
+  switch (app.state.ModeIndex) {
     case 1: form.Timer5->setEnabled(true); break;
     case 2: form.Timer3->setEnabled(true); break;
     case 4: form.Timer4->setEnabled(true); break;
@@ -37,8 +43,6 @@ void Playback::ReadTimer_Timer() {
     case 12: form.Timer12->setEnabled(true); break;
     default: break;
   }
-  // 9. Text recall and sentence fill-in read once, then the Chinese line when read-aloud is on.
-  if ((s.ModeIndex == 3 || s.ModeIndex == 9) && s.TM14 == "1") app.Form16->Command1_Click();
 }
 
 }  // namespace sundrel

@@ -28,15 +28,11 @@ int Timer25Interval(int slot) {
 }  // namespace
 
 ModeControl::ModeControl(App& app_)
-    : SetFocusTimer(app_.timers),
-      Timer11(app_.timers),
+    : Timer11(app_.timers),
       Timer18(app_.timers),
-      Timer19(app_.timers),
       app(app_) {
-  OneShot(SetFocusTimer, 500);
   OneShot(Timer11, 1000);
   OneShot(Timer18, 100);
-  OneShot(Timer19, 50);
 }
 
 Timer& ModeControl::Timer25(int slot) {

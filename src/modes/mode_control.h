@@ -31,10 +31,8 @@ class ModeControl {
   void VideoReadCommand_Click() {}
 
   // One-shot timers that the lesson loader starts; their actions come with the study modes.
-  Timer SetFocusTimer;  // 500 ms: focus to the mode's typing box
   Timer Timer11;        // 1000 ms: pauses playback
   Timer Timer18;        // 100 ms: focus to the dictation typing box
-  Timer Timer19;        // 50 ms: stands the player at the sentence's start
   // The array of delayed-action timers, by slot.
   Timer& Timer25(int slot);
 

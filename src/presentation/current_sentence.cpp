@@ -154,12 +154,7 @@ void CurrentSentence::SplitRecord() {
   };
   const bool backup = form().Option3->Value();
   auto time = [backup](const std::optional<QString>& field, Loose& target) {
-    if (!field) return;
-    if (!backup) {
-      target = *field;
-    } else if (const auto seconds = NumberOf(*field)) {
-      target = Round15(1000 * *seconds);
-    }
+    if (field && (!backup || NumberOf(*field))) target = EngineTime(*field, backup);
   };
   time(cut(s.SepPos2, s.SepPos3), s.S1);
   time(cut(s.SepPos3, s.SepPos4), s.S2);

@@ -81,8 +81,6 @@ void Form1::CreateLibraryControls() {
   Hidden(BasicLabel.Add(0, this))->SetAutoSize(false);
   Hidden(Label2.Add(0, this))->SetAutoSize(false);
   List3 = Hidden(new ListBox(this, "List3"));
-  Option3 = Hidden(new OptionButton(this, "Option3"));
-  Option3->SetCaption(QStringLiteral("备用引擎"));
 
   // Text-recall panel (mode 3): the viewport, its page of rows and the scroll thumb.
   TextModePicture = Panel(this, "TextModePicture", 3030, 1020, 9045, 7065);

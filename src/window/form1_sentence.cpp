@@ -334,14 +334,6 @@ void Form1::CreateSentenceControls() {
   PictureBox* videoHint = Bubble(Picture7, 15, this, 3100, 7600, 4000);
   CaptionLabel(Label1, 131, videoHint, QStringLiteral("继续点击将进入下一课，点击“■”返回首句"));
 
-  // ---- Engine panel
-  if (!Option3) {
-    Option3 = new OptionButton(this, "Option3");
-    Option3->Move(120, 8800, 1200, 255);
-    Option3->SetCaption(QStringLiteral("备用引擎"));
-    Option3->SetVisible(false);
-  }
-
   // ---- Timers
   auto oneShot = [this](int interval) {
     auto* timer = new Timer(app.timers, interval, this);

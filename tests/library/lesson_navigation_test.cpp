@@ -76,6 +76,7 @@ TEST_F(LessonNavigationTest, PreviousLessonAtLessonOneSaysSoAndReloadsNothing) {
   ListLessons(3);
   app.state.f = 2;
   app.presentation.ShowCurrentSen();
+  app.Form1->SetFocusTimer->setEnabled(false);  // started by opening the lesson from the tree
   app.library.IntoBackLesson();
   ASSERT_EQ(platform.dialogs.Log().size(), 1u);
   const auto& shown = platform.dialogs.Log()[0];

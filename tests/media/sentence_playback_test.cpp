@@ -275,6 +275,17 @@ TEST(SentencePlayerTest, PauseStopsTheRepeatTimersAndKeepsASetABLoopUsable) {
   }
 }
 
+TEST(SentencePlayerTest, ReadAloudTimeCountsOnlyWhileARecordingPlays) {
+  StudySession session({}, 2);
+  Form1& form = session.form();
+  EXPECT_FALSE(form.Timer25[21]->enabled()) << "nothing plays yet";
+  session.SetLesson({Record({"Hello"}, "0.5", "2.0")});
+  session.app.modes.SenPlayCommand_Click();
+  EXPECT_TRUE(form.Timer25[21]->enabled());
+  session.AdvanceUntil([&] { return session.state().CurrentReadCount == 1; }, 3000);
+  EXPECT_FALSE(form.Timer25[21]->enabled()) << "the watch's pause stops it";
+}
+
 TEST(SentencePlayerTest, OpeningSetsTheSpeedOnTheDefaultEngineOnly) {
   StudySession session({Record({"Hello"}, "0.5", "1.0")}, 2);
   Form2& menus = *session.app.Form2;

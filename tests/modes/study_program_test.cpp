@@ -31,10 +31,6 @@ void StudySentences(App& app, int readCount, int playMode) {
   s.GetCurrentPath = app.Path(QStringLiteral("Sound\\") + s.CurrentBook + "\\" + QString::number(s.LessonIndex) + ".mp3");
   app.media.VoiceSet();
   app.media.VoiceOpen();
-  int longest = 0;
-  for (int i = 1; i <= s.AllSenCount; ++i)
-    longest = std::max(longest, static_cast<int>(app.Form1->BasicLabel(i).Caption().section(u'#', 0, 0).count(u'^')));
-  testing::GrowWordArrays(app, longest);
   app.presentation.ShowCurrentSen();
 }
 

@@ -22,20 +22,6 @@ QStringList TimedLesson(int sentences) {
   return records;
 }
 
-void GrowWordArrays(App& app, int n) {
-  Form1& form = *app.Form1;
-  Form15& bar = *app.Form15;
-  for (int i = 1; i <= n; ++i) {
-    for (auto* array : {&form.SenWordLabel, &form.RecordWordLabel, &form.ClickWordLabel, &form.WriteWordLabel,
-                        &form.CurrentWordSenLabel, &form.OrderLabel, &form.BackLabel, &form.ShowClickLabel,
-                        &bar.Label1})
-      array->Load(i);
-    for (auto* array : {&form.ClickWordLine, &form.WriteWordLine, &form.CurrentWordSenLine, &form.OrderLine,
-                        &form.BackLine})
-      array->Load(i);
-  }
-}
-
 void PutLesson(App& app, const QStringList& records) {
   Form1& f1 = *app.Form1;
   int token = 0;
@@ -65,7 +51,7 @@ void PutLesson(App& app, const QStringList& records) {
     }
   }
   for (int i = records.size() + 1; i <= f1.BasicLabel.UBound(); ++i) f1.BasicLabel(i).SetCaption(QString());
-  GrowWordArrays(app, longest);
+  app.library.LoadWordLabels(longest);
   f1.AllWordMainPicture->Move(0, 0, f1.AllWordMainPicture->Width(), f1.AllWordMainPicture->Height());
   f1.SenCountLabel->SetCaption(NumberText(records.size()));
   app.state.AllSenCount = static_cast<int>(records.size());

@@ -21,9 +21,6 @@ QString Record(const QStringList& words, const QString& start, const QString& en
 // A lesson of `sentences` two-word sentences; sentence i lasts from 2i to 2i + 1 seconds.
 QStringList TimedLesson(int sentences);
 
-// Loads elements 1 .. n of every per-token label array, as the lesson loader does.
-void GrowWordArrays(App& app, int n);
-
 // Puts a lesson into the main window's controls as the lesson loader leaves it: one record
 // label, full-text row, Chinese row, text-view underline and video segment per sentence, the
 // full-text tokens (one per piece, then the sentence's end token, opaque for a key sentence)
