@@ -3,6 +3,7 @@
 // entry into the saved mode.
 
 #include <QFileInfo>
+#include <QPixmap>
 
 #include "app/app.h"
 #include "app/results_lessons.h"
@@ -54,7 +55,11 @@ void StartUp::OpenFirstLesson() {
   auto& form = app.Form1.Get();
   TreeView& tree = *form.TreeView1;
 
-  tree.SetImageList(&form.ImageList1);  // B1
+  // B1. The tree's pictures, numbered as its nodes use them: 1 a book or sub-group, 2 a lesson,
+  // 3 a root. A picture that cannot be read leaves its number with no picture.
+  for (const char* picture : {"Bitmap\\TreeBook.png", "Bitmap\\TreeLesson.png", "Bitmap\\TreeCategory.png"})
+    form.ImageList1.Add(QPixmap(app.Path(QString::fromLatin1(picture))));
+  tree.SetImageList(&form.ImageList1);
   app.library.bkw();                    // B2
   app.library.SelectBookFromNode();
   SelectNode(tree, s.NodeIndex);                 // B3
@@ -188,7 +193,7 @@ void StartUp::EnterSavedMode() {
   }
   app.dictation.SetModeCommand();                        // D7
   app.Form1->SetFocusTimer->setEnabled(true);                // D8
-  if (s.ModeIndex == 9) app.modes.Timer11.setEnabled(true);  // D9
+  if (s.ModeIndex == 9) app.Form1->Timer11->setEnabled(true);  // D9
 }
 
 // The book's results file lists one entry per lesson; a missing file counts 0.

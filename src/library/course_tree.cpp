@@ -183,7 +183,7 @@ void LessonLibrary::TreeView1_NodeClick(int node) {
     LoadData();
     app.Form1->SetFocusTimer->setEnabled(true);
     if (s.ModeIndex == 9 || (s.ModeIndex == 6 && app.Form2->RecordModeReadSet(0).Checked())) {
-      app.modes.Timer11.setEnabled(true);
+      app.Form1->Timer11->setEnabled(true);
     }
   }
   s.NoteReadSen = true;

@@ -97,8 +97,8 @@ void LessonLibrary::ClosingSteps() {
   s.LastSenCount = std::max(s.LastSenCount, s.AllSenCount);
 
   // 12. Delayed actions: the media-player window back in place; in dictation the typing box's focus.
-  app.modes.Timer25(5).setEnabled(true);
-  if (s.ModeIndex == 4) app.modes.Timer18.setEnabled(true);
+  form.Timer25[Form1::kVideoWindowBack]->setEnabled(true);
+  if (s.ModeIndex == 4) form.Timer18->setEnabled(true);
 
   // 13. The first row of the full-text page.
   DrawnImage& firstVoice = form.AllVoiceImage(1);
@@ -174,7 +174,7 @@ void LessonLibrary::ClosingSteps() {
   if (notebook) app.modes.SetNoteTreeView();
 
   // 24. The full-screen video laid out again a little later.
-  app.modes.Timer25(23).setEnabled(true);
+  form.Timer25[Form1::kVideoLayoutAgain]->setEnabled(true);
 
   // 25. The ordering panel's score box under the word bank's Chinese line.
   Label& orderChinese = form.Label1(120);

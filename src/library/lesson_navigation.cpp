@@ -120,7 +120,7 @@ void LessonLibrary::SetCurrentNext() {
 void LessonLibrary::SetFristCue() {
   Form1& form = app.Form1.Get();
   form.Picture7(29).SetVisible(true);
-  form.Timer25[4]->setEnabled(true);
+  form.Timer25[Form1::kHideFirstNotices]->setEnabled(true);
 }
 
 }  // namespace sundrel

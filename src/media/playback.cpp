@@ -93,7 +93,7 @@ void Playback::VoicePlay() {
   } else {
     // 3. The engine's play, and the read-aloud time counts while it plays.
     SentencePlayer().play();
-    form.Timer25[21]->setEnabled(true);
+    form.Timer25[Form1::kReadAloudSecond]->setEnabled(true);
   }
   // 4. A Chinese read-aloud still pending from the previous reading does not run on into
   // this one.
@@ -130,7 +130,7 @@ void Playback::VoicePause() {
   // The backup engine's "stop" leaves the position where it is, as a pause does.
   SentencePlayer().pause();
   CloseTimer();
-  form.Timer25[21]->setEnabled(false);
+  form.Timer25[Form1::kReadAloudSecond]->setEnabled(false);
   // An A-B loop that is set keeps its button usable.
   if (form.ABReadCommand->Caption() != kAbLoopCaption) form.ABReadCommand->SetEnabled(false);
 }
@@ -157,7 +157,7 @@ void Playback::VoiceClose() {
 void Playback::CloseTimer() {
   auto& form = app.Form1.Get();
   for (Timer* timer : {form.Timer3, form.Timer4, form.Timer5, form.Timer6, form.Timer7, form.Timer9, form.Timer10,
-                       form.Timer12, form.Timer25[11], form.Timer25[12]})
+                       form.Timer12, form.Timer25[Form1::kNextWordReading], form.Timer25[Form1::kWordSentenceRepeat]})
     timer->setEnabled(false);
 }
 

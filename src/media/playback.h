@@ -1,6 +1,4 @@
 #pragma once
-#include <QFileInfo>
-#include <QString>
 // Audio playback, speech and recording: the sentence and word players of both engines, the
 // sentence-end watch, the speech voices and the own-voice recorder.
 //
@@ -9,6 +7,7 @@
 // drives that engine's sentence player: the default engine counts positions in seconds, the
 // backup engine in whole milliseconds, and S1/S2 are held in the same unit.
 
+#include <QFileInfo>
 #include <QString>
 #include <QStringView>
 #include <memory>

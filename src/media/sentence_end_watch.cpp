@@ -35,7 +35,7 @@ void Playback::StartRepeatTimer() {
     case 1: form.Timer5->setEnabled(true); break;
     case 2: form.Timer3->setEnabled(true); break;
     case 4: form.Timer4->setEnabled(true); break;
-    case 6: form.Timer25[12]->setEnabled(true); break;
+    case 6: form.Timer25[Form1::kWordSentenceRepeat]->setEnabled(true); break;
     case 7: form.Timer7->setEnabled(true); break;
     case 8: form.Timer6->setEnabled(true); break;
     case 10: form.Timer9->setEnabled(true); break;

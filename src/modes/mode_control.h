@@ -2,11 +2,6 @@
 // Study-mode control, sentence stepping and timers: switching between the study modes, stepping
 // through sentences, repeat reading, automatic advance and the deferred-action timers.
 
-#include <map>
-#include <memory>
-
-#include "platform/timer.h"
-
 namespace sundrel {
 
 class App;
@@ -29,12 +24,6 @@ class ModeControl {
   void SetVideoLayout() {}
   // Starts continuous video play (comes with video).
   void VideoReadCommand_Click() {}
-
-  // One-shot timers that the lesson loader starts; their actions come with the study modes.
-  Timer Timer11;        // 1000 ms: pauses playback
-  Timer Timer18;        // 100 ms: focus to the dictation typing box
-  // The array of delayed-action timers, by slot.
-  Timer& Timer25(int slot);
 
   // Until the study modes are built these do nothing.
   // Gives the keyboard focus to the current study mode's input control.
@@ -76,7 +65,6 @@ class ModeControl {
 
  private:
   App& app;
-  std::map<int, std::unique_ptr<Timer>> timer25_;
   // Sets the previous (back) or next set of sentence buttons of every panel.
   void SetBackSet(bool enabled);
   void SetNextSet(bool enabled);

@@ -36,7 +36,7 @@ void ModeControl::SenFrist() {
   app.words.GetWord();
   // Slot 27 plays the sentence 500 ms later, in every mode and whatever the read count; a
   // reading still running and a pending repeat are left alone meanwhile.
-  form.Timer25[27]->setEnabled(true);
+  form.Timer25[Form1::kFirstSentencePlay]->setEnabled(true);
   if (s.ModeIndex == 7) {
     form.WriteModePicture->SetFocus();
     form.WriteText->SetFocus();
@@ -132,12 +132,12 @@ void ModeControl::AllReadCom() {
 void ModeControl::Timer25_Timer(int index) {
   auto& form = app.Form1.Get();
   switch (index) {
-    case 21:
+    case Form1::kReadAloudSecond:
       app.stats.mbl();  // one second of read-aloud time
       return;
-    case 27:
+    case Form1::kFirstSentencePlay:
       // The first sentence: the second call starts the reading afresh once more.
-      form.Timer25[27]->setEnabled(false);
+      form.Timer25[Form1::kFirstSentencePlay]->setEnabled(false);
       SenPlayCommand_Click();
       SenPlayCommand_Click();
       return;

@@ -111,11 +111,11 @@ void CurrentSentence::ShowLessonEndHint() {
     const int mode = s.ModeIndex;
     if (mode != 1 && mode != 3 && mode != 5 && mode != 9 && mode != 12) {
       f1.Picture7(17).SetVisible(true);
-      f1.Timer25[7]->setEnabled(true);
+      f1.Timer25[Form1::kHideEndHints]->setEnabled(true);
     }
     if (mode == 5) {
       f1.Picture7(15).SetVisible(true);
-      f1.Timer25[7]->setEnabled(true);
+      f1.Timer25[Form1::kHideEndHints]->setEnabled(true);
     }
   }
   app.library.CommandCaption();

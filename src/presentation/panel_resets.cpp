@@ -72,7 +72,7 @@ void CurrentSentence::ResetExercisePanels() {
   // Delayed actions: the word modes stand at the sentence's start; dictation without automatic
   // hints makes the current blank's word the current word.
   if (s.ModeIndex == 6 || s.ModeIndex == 9) f1.Timer19->setEnabled(true);
-  if (s.ModeIndex == 4 && s.AutoCueMode == 0) f1.Timer25[9]->setEnabled(true);
+  if (s.ModeIndex == 4 && s.AutoCueMode == 0) f1.Timer25[Form1::kBlankWordCurrent]->setEnabled(true);
   f1.Picture7(33).SetVisible(false);
 }
 

@@ -49,7 +49,7 @@ void CurrentSentence::SetRepeatIntervals() {
     ControlArray<MenuItem>& menu;
   };
   const Mode modes[] = {
-      {s.Timer12Interval, f1.Timer12, f2.MiniReadTimeSet},  {s.RecordInterval, f1.Timer25[12], f2.RecordReadTimeSet},
+      {s.Timer12Interval, f1.Timer12, f2.MiniReadTimeSet},  {s.RecordInterval, f1.Timer25[Form1::kWordSentenceRepeat], f2.RecordReadTimeSet},
       {s.Timer10Interval, f1.Timer10, f2.BackReadTimeSet},  {s.Timer9Interval, f1.Timer9, f2.OrderReadTimeSet},
       {s.Timer4Interval, f1.Timer4, f2.WriteReadTimeSet},   {s.Timer6Interval, f1.Timer6, f2.ClickReadTimeSet},
       {s.Timer3Interval, f1.Timer3, f2.SenReadTimeSet},     {s.Timer5Interval, f1.Timer5, f2.AllReadTimeSet},

@@ -1,22 +1,19 @@
 #include "window/form1.h"
 
 #include "app/app.h"
+#include "window/form1_design.h"
 
 namespace sundrel {
 
 namespace {
 
-// Places a new hidden holder of state (a label whose caption is data, not display).
-Label* HiddenLabel(QWidget* container, const QString& name) {
-  auto* label = new Label(container, name);
-  label->SetVisible(false);
-  return label;
-}
+using design::Hidden;
+
+// A hidden holder of state (a label whose caption is data, not display).
+Label* HiddenLabel(QWidget* container, const QString& name) { return Hidden(new Label(container, name)); }
 
 RichTextBox* HiddenRichText(QWidget* container, const QString& name) {
-  auto* box = new RichTextBox(container, name);
-  box->SetVisible(false);
-  return box;
+  return Hidden(new RichTextBox(container, name));
 }
 
 }  // namespace
@@ -35,7 +32,7 @@ void Form1::CreateControls() {
 
   // Sentence study panel.
   SenModePicture = new PictureBox(this, "SenModePicture");
-  SenModePicture->Move(3045, 1020, 12255 - 90 - 3045, 9115 - 400 - 1020);
+  SenModePicture->Move(design::kPanelLeft, design::kPanelTop, design::kPanelWidth, design::kPanelHeight);
   SenModePicture->SetBackColor(RGB(255, 255, 255));
 
   SenEnglishTextLabel = new Label(SenModePicture, "SenEnglishTextLabel");
@@ -43,7 +40,7 @@ void Form1::CreateControls() {
   SenEnglishTextLabel->SetBackStyle(0);
   SenEnglishTextLabel->SetWordWrap(true);
   SenEnglishTextLabel->SetAutoSize(true);
-  SenEnglishTextLabel->SetFont(FontSpec{QStringLiteral("Times New Roman"), 18.0f});
+  SenEnglishTextLabel->SetFont(design::kSentenceLineFont);
   // The line as one text, for its size and for the other panels; the panel shows the
   // sentence as word labels.
   SenEnglishTextLabel->SetVisible(false);
@@ -53,7 +50,7 @@ void Form1::CreateControls() {
   SenChineseLabel->SetBackStyle(0);
   SenChineseLabel->SetWordWrap(true);
   SenChineseLabel->SetAutoSize(true);
-  SenChineseLabel->SetFont(FontSpec{QStringLiteral("微软雅黑"), 14.0f});
+  SenChineseLabel->SetFont(design::kSentenceChineseFont);
 
   ExitCommand = new CommandButton(this, "ExitCommand");
   ExitCommand->Move(12255 - 645, 0, 645, 315);
@@ -64,7 +61,7 @@ void Form1::CreateControls() {
   Label* lessonTitle = Label1.Add(7, SenModePicture);
   lessonTitle->Move(390, 120, 6000, 300);
   lessonTitle->SetBackStyle(0);
-  lessonTitle->SetFont(FontSpec{QStringLiteral("微软雅黑"), 10.5f});
+  lessonTitle->SetFont(design::kTitleFont);
   Label1.Add(235, this)->SetVisible(false);
   Label1.Add(236, this)->SetVisible(false);
 

@@ -18,18 +18,11 @@
 #include "platform/controls/picture_box.h"
 #include "platform/controls/rich_text_box.h"
 #include "platform/controls/text_box.h"
-#include "platform/controls/tree_view.h"
-#include "platform/timer.h"
-#include "platform/controls/picture_box.h"
-#include "platform/controls/rich_text_box.h"
 #include "platform/controls/shape.h"
-#include "platform/controls/text_box.h"
 #include "platform/controls/tree_view.h"
 #include "platform/timer.h"
 
 #include <vector>
-
-#include <array>
 
 namespace sundrel {
 
@@ -66,7 +59,7 @@ class Form1 : public Form {
   Label* WriteCountLabel = nullptr;
   Label* BookLessonCountLabel = nullptr;
 
-  // ---- Start-up, settings and study logs (more members below this line)
+  // ---- Start-up, settings and study logs
   // The one-shot timer that finishes the first view once the load handler has returned.
   Timer* WinTimer = nullptr;
   // The typing boxes that open no edit menu on a right click.
@@ -96,7 +89,7 @@ class Form1 : public Form {
   // The dictionary box of the word-browsing panel.
   RichTextBox* RichTextBox5 = nullptr;
 
-  // ---- Course library and lesson loading (more members below this line)
+  // ---- Course library and lesson loading
 
   // Per-sentence controls, element i for sentence i (element 0 the template). They are drawn by
   // their pages, so that a long lesson builds in milliseconds.
@@ -185,15 +178,13 @@ class Form1 : public Form {
   // One item per entry of the open book's results file.
   ListBox* List3 = nullptr;
 
-  // ---- Current-sentence presentation (more members below this line)
+  // ---- Current-sentence presentation
   // The study panels, one per mode, all in the place of the sentence panel (mode 2, above).
   PictureBox* Picture9 = nullptr;                // 5: the backup engine's display window
   PictureBox* MiniModePicture = nullptr;         // 12 the mini strip
 
-  // Full-text page (1): one token per piece of every sentence, each with its underline (the lesson
-  // loader creates the elements), and the note box.
+  // Full-text page (1): the note box.
   TextBox* AllNoteText = nullptr;
-  // Text view (3): the underline of each sentence row.
 
   // Sentence panel (2).
   PictureBox* NoneNotePicture = nullptr;  // "[点此添加注释]"
@@ -213,9 +204,8 @@ class Form1 : public Form {
   Label* NextCueCountLabel = nullptr;
   Label* WordCueCountLabel = nullptr;
   Label* SenFractionLabel = nullptr;
-  // Text boxes: 0 and 1 the sentence-timing panel, 2 the dictation whole-sentence box.
 
-  // Video (5): one segment per sentence under the video area (the loader creates them).
+  // Video (5): the stepping buttons of its control bar.
   CommandButton* VideoBackCommand = nullptr;
   CommandButton* VideoNextCommand = nullptr;
   CommandButton* VideoBegainCommand = nullptr;
@@ -249,13 +239,12 @@ class Form1 : public Form {
   // Mini strip (12).
   Label* MiniChineseTextLabel = nullptr;
 
-  // Bubbles, notices and covers of every panel; frames; icons.
+  // Frames and covers of the panels.
   ControlArray<Shape> ModeShape{"ModeShape"};
 
-  // Engine panel: selected while the backup engine is active.
-
-  // The repeat timers of the study modes (one-shot; their handlers belong to the stepping code),
-  // the delayed actions that a sentence change starts, and the delayed-action array (by slot).
+  // ---- The window's timers, all made by the playback area (form1_playback.cpp).
+  // The repeat timers of the study modes (one-shot; their handlers belong to the stepping code)
+  // and the delayed actions that a sentence change or a lesson opening starts.
   Timer* Timer3 = nullptr;   // mode 2
   Timer* Timer4 = nullptr;   // mode 4
   Timer* Timer5 = nullptr;   // mode 1
@@ -263,32 +252,48 @@ class Form1 : public Form {
   Timer* Timer7 = nullptr;   // mode 7
   Timer* Timer9 = nullptr;   // mode 10
   Timer* Timer10 = nullptr;  // mode 11
+  Timer* Timer11 = nullptr;  // 1000 ms: pauses playback once a lesson has opened
   Timer* Timer12 = nullptr;  // mode 12
+  Timer* Timer18 = nullptr;  // 100 ms: the focus into the dictation typing box
   Timer* Timer19 = nullptr;  // modes 6 and 9: stand at the sentence's start
   Timer* SetFocusTimer = nullptr;
+  // The sentence-end watch (10 ms).
+  Timer* ReadTimer = nullptr;
+
+  // The delayed-action array, by slot. Every slot is a one-shot timer with interval 0 (it never
+  // ticks) until a row of kTimer25Slots gives it its interval; the table is read once, when the
+  // slots are made. Its users start and stop the slots; word browsing's pause settings change
+  // the interval of slot 12.
+  enum Timer25Slot : int {
+    kHideFirstNotices = 4,     // hides the first-sentence and first-word notices
+    kVideoWindowBack = 5,      // puts the media-player window back in place
+    kHideEndHints = 7,         // hides the end-of-lesson hints
+    kBlankWordCurrent = 9,     // dictation: the current blank's word becomes the current word
+    kNextWordReading = 11,     // word browsing: the next reading of the word
+    kWordSentenceRepeat = 12,  // word browsing: the sentence read again
+    kReadAloudSecond = 21,     // one second of read-aloud time while a recording plays
+    kVideoLayoutAgain = 23,    // the full-screen video laid out again
+    kFirstSentencePlay = 27,   // the first sentence, played after it is shown
+  };
+  struct Timer25Design {
+    Timer25Slot slot;
+    int intervalMs;
+    bool repeats;
+  };
+  static constexpr int kTimer25Count = 43;
+  static constexpr Timer25Design kTimer25Slots[] = {
+      {kHideFirstNotices, 1000, false},  {kVideoWindowBack, 2000, false},    {kHideEndHints, 1500, false},
+      {kBlankWordCurrent, 300, false},   {kNextWordReading, 2000, false},    {kWordSentenceRepeat, 2000, false},
+      {kReadAloudSecond, 1000, true},    {kVideoLayoutAgain, 850, false},    {kFirstSentencePlay, 500, false},
+  };
   std::vector<Timer*> Timer25;
 
-  // The single-sentence panels, one per study mode, hidden until their mode shows them.
-
-  // One element per token of the current sentence (element 0 the template), grown to the
-  // longest sentence seen and never shrunk.
-  // The word bank of word ordering: entry k holds the k-th word of the sentence.
-
-  // Bubbles and marks: 12 the engine panel, 16 the full-text tip, 35 and 42 the
-  // sentence-finished marks of dictation and reverse dictation, 39 the A-B hint.
-  // Icons: 28 the key-sentence icon after the last word of the sentence panel.
-
-  // ---- Playback, stepping and timers (more members below this line)
-
-  // Sentence panel buttons: first, previous, next sentence, play, A-B repeat.
+  // ---- Playback and stepping
+  // Sentence panel's play button.
   CommandButton* SenPlayCommand = nullptr;
-  // The previous and next buttons of the other panels, switched as two sets with those of
-  // the sentence panel: free spelling, identification by ear, dictation (elements 1 and 2).
 
   // The playback engine: "默认引擎" (seconds) or "备用引擎" (milliseconds).
   OptionButton* Option4 = nullptr;
-
-  // Video panel: its play and pause buttons are shown one at a time.
 
   // The dictation results panel.
   PictureBox* ResultsPicture = nullptr;
@@ -296,10 +301,6 @@ class Form1 : public Form {
   // Full-text and text-view pages, as far as the automatic advance scrolls them.
   CommandButton* AllWordUpCommand = nullptr;
   CommandButton* AllWordDownCommand = nullptr;
-
-  // The sentence-end watch (10 ms) and the repeat timers of the study modes.
-  Timer* ReadTimer = nullptr;
-  // The array of deferred-action timers, slots 0 to 42.
 
   // Hidden rich-text controls through which the data files pass.
   RichTextBox* SetRichTextBox = nullptr;

@@ -1,11 +1,37 @@
 #pragma once
-// Small helpers shared by the area files of the main window's design (form1_<area>.cpp).
+// What the area files of the main window's design (form1_<area>.cpp) share: the design colours and
+// fonts, the place of the study panels and the helpers that make a panel and its button row.
+// Places are design values in twips at 96 pixels per inch.
 
+#include <QString>
 #include <QWidget>
 
-#include "platform/controls/control_array.h"
+#include "platform/controls/buttons.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/control.h"
 
 namespace sundrel::design {
+
+constexpr qint32 kPageColor = RGB(255, 255, 255);
+constexpr qint32 kUnderlineColor = RGB(192, 192, 192);
+
+// The English of the text pages' rows; the sentence panels show the English of the current
+// sentence as word labels in the word font and measure it in the line font.
+inline const FontSpec kEnglishFont{QStringLiteral("Times New Roman"), 14.25f};
+inline const FontSpec kSentenceLineFont{QStringLiteral("Times New Roman"), 18.0f};
+inline const FontSpec kSentenceWordFont{QStringLiteral("Arial"), 18.0f};
+inline const FontSpec kTextChineseFont{QStringLiteral("新宋体"), 10.5f};
+inline const FontSpec kSentenceChineseFont{QStringLiteral("微软雅黑"), 14.0f};
+inline const FontSpec kSmallFont{QStringLiteral("微软雅黑"), 9.0f};
+inline const FontSpec kTitleFont{QStringLiteral("微软雅黑"), 10.5f};
+
+// Every single-sentence panel stands where the sentence panel stands, with its size.
+constexpr float kPanelLeft = 3045, kPanelTop = 1020, kPanelWidth = 8985, kPanelHeight = 7065;
+
+// The row of buttons under a panel's frame: its top is this far above the panel's bottom.
+constexpr float kButtonRowRise = 465, kButtonWidth = 1000, kButtonHeight = 360;
+
+inline float ButtonRowTop(const Control& panel) { return panel.Height() - kButtonRowRise; }
 
 // A control made hidden, for holders of state and panels their mode shows later.
 template <typename T>
@@ -14,11 +40,37 @@ T* Hidden(T* control) {
   return control;
 }
 
-// The element of a design array, created only when no other area of the design made it.
-template <typename T>
-T* Ensure(ControlArray<T>& array, int index, QWidget* container) {
-  if (T* existing = array[index]) return existing;
-  return array.Add(index, container);
+// A panel with the page colour, hidden unless `visible`.
+inline PictureBox* Panel(QWidget* container, const QString& name, float left, float top, float width,
+                         float height, bool visible = false) {
+  auto* panel = new PictureBox(container, name);
+  panel->Move(left, top, width, height);
+  panel->SetBackColor(kPageColor);
+  panel->SetVisible(visible);
+  return panel;
+}
+
+// A button of a row at `top`, `left` from its container's left edge.
+template <typename Button>
+Button* RowButton(Button* button, float left, float top, const QString& caption) {
+  button->Move(left, top, kButtonWidth, kButtonHeight);
+  button->SetCaption(caption);
+  return button;
+}
+
+// A button of a panel's bottom row.
+template <typename Button>
+Button* PanelButton(Button* button, const Control& panel, float left, const QString& caption) {
+  return RowButton(button, left, ButtonRowTop(panel), caption);
+}
+
+// A twin (first-sentence notice button, end-of-lesson button) lies exactly over its button.
+template <typename Button>
+Button* Over(Button* twin, const Control& button, const QString& caption) {
+  twin->Move(button.Left(), button.Top(), button.Width(), button.Height());
+  twin->SetCaption(caption);
+  twin->SetVisible(false);
+  return twin;
 }
 
 }  // namespace sundrel::design

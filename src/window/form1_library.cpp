@@ -11,22 +11,11 @@ namespace sundrel {
 namespace {
 
 using design::Hidden;
-
-constexpr qint32 kPageColor = RGB(255, 255, 255);
-constexpr qint32 kUnderlineColor = RGB(192, 192, 192);
-
-const FontSpec kEnglishFont{QStringLiteral("Times New Roman"), 14.25f};
-const FontSpec kChineseFont{QStringLiteral("新宋体"), 10.5f};
-const FontSpec kSentenceWordFont{QStringLiteral("Arial"), 18.0f};
-
-PictureBox* Panel(QWidget* container, const QString& name, float left, float top, float width, float height,
-                  bool visible = false) {
-  auto* panel = new PictureBox(container, name);
-  panel->Move(left, top, width, height);
-  panel->SetBackColor(kPageColor);
-  panel->SetVisible(visible);
-  return panel;
-}
+using design::kEnglishFont;
+using design::kPageColor;
+using design::kTextChineseFont;
+using design::kUnderlineColor;
+using design::Panel;
 
 DrawnPictureBox* Page(QWidget* container, const QString& name, float left, float top, float width,
                       float height) {
@@ -43,27 +32,20 @@ Image* Thumb(QWidget* container, const QString& name) {
   return thumb;
 }
 
-CommandButton* Button(QWidget* container, const QString& name, const QString& caption, float left,
-                      float top) {
-  auto* button = new CommandButton(container, name);
-  button->Move(left, top, 1290, 360);
-  button->SetCaption(caption);
-  return button;
-}
-
 void TitleLabel(Label* label, float left, float top) {
   label->Move(left, top, 6000, 300);
   label->SetBackStyle(0);
-  label->SetFont(FontSpec{QStringLiteral("微软雅黑"), 10.5f});
+  label->SetFont(design::kTitleFont);
 }
 
 // A per-word label template and, where the panel underlines its words, the line template.
-void WordTemplate(ControlArray<Label>& labels, PictureBox* panel, const FontSpec& font) {
+Label* WordTemplate(ControlArray<Label>& labels, PictureBox* panel, const FontSpec& font) {
   Label* label = Hidden(labels.Add(0, panel));
   label->Move(135, 675, 180, 360);
   label->SetBackStyle(0);
   label->SetAutoSize(true);
   label->SetFont(font);
+  return label;
 }
 
 void UnderlineTemplate(ControlArray<Line>& lines, PictureBox* panel) {
@@ -102,11 +84,11 @@ void Form1::CreateLibraryControls() {
   DrawnLabel* chinese = Hidden(ChineseTextLabel.Add(0, MainPicture));
   chinese->Move(515, -135, 525, 210);
   chinese->SetBackStyle(0);
-  chinese->SetFont(kChineseFont);
+  chinese->SetFont(kTextChineseFont);
   DrawnLabel* chinesePoint = Hidden(ChinesePointLabel.Add(0, MainPicture));
   chinesePoint->Move(515, -180, 525, 300);
   chinesePoint->SetBackStyle(0);
-  chinesePoint->SetFont(kChineseFont);
+  chinesePoint->SetFont(kTextChineseFont);
   DrawnLine* senLine = Hidden(SenLine.Add(0, MainPicture));
   senLine->SetBorderColor(kUnderlineColor);
   DrawnImage* horn = Hidden(HornImage.Add(0, MainPicture));
@@ -146,7 +128,7 @@ void Form1::CreateLibraryControls() {
   DrawnLabel* allChinese = Hidden(AllChineseLabel.Add(0, AllWordMainPicture));
   allChinese->Move(510, 0, 525, 210);
   allChinese->SetBackStyle(0);
-  allChinese->SetFont(kChineseFont);
+  allChinese->SetFont(kTextChineseFont);
   DrawnLabel* speaker = Hidden(CharLabel.Add(0, AllWordMainPicture));
   speaker->Move(510, 0, 180, 330);
   speaker->SetBackStyle(0);
@@ -162,45 +144,51 @@ void Form1::CreateLibraryControls() {
   DrawnLabel* segment = Hidden(Label3.Add(0, VideoModePicture));
   segment->Move(75, 5865, 8955, 120);
   segment->SetBorderStyle(1);
+  segment->SetBackColor(RGB(200, 200, 200));
   Picture4 = Panel(VideoModePicture, "Picture4", 1500, 6480, 6000, 480, true);
-  VideoReadCommand = Button(Picture4, "VideoReadCommand", QStringLiteral("播放"), 2355, 60);
-  VideoPauseCommand = Button(Picture4, "VideoPauseCommand", QStringLiteral("暂停"), 2355, 60);
+  // Its row: first, previous, play or pause (one shown at a time), next.
+  constexpr float kBarRowTop = 60;
+  VideoBegainCommand = design::RowButton(new CommandButton(Picture4, "VideoBegainCommand"), 120, kBarRowTop,
+                                         QStringLiteral("首句"));
+  VideoBackCommand = design::RowButton(new CommandButton(Picture4, "VideoBackCommand"), 1220, kBarRowTop,
+                                       QStringLiteral("上一句"));
+  VideoReadCommand = design::RowButton(new CommandButton(Picture4, "VideoReadCommand"), 2320, kBarRowTop,
+                                       QStringLiteral("播放"));
+  VideoPauseCommand = design::RowButton(new CommandButton(Picture4, "VideoPauseCommand"), 2320, kBarRowTop,
+                                        QStringLiteral("暂停"));
   VideoReadCommand->SetVisible(false);
+  VideoNextCommand = design::RowButton(new CommandButton(Picture4, "VideoNextCommand"), 3420, kBarRowTop,
+                                       QStringLiteral("下一句"));
 
   // The single-sentence panels, all in the place of the sentence panel.
-  VoiceModePicture = Panel(this, "VoiceModePicture", 3045, 1020, 8985, 7065);
-  ClickWordModePicture = Panel(this, "ClickWordModePicture", 3045, 1020, 8985, 7065);
-  WriteWordModePicture = Panel(this, "WriteWordModePicture", 3045, 1020, 8985, 7065);
-  WriteModePicture = Panel(this, "WriteModePicture", 3045, 1020, 8985, 6990);
-  CurrentWordModePicture = Panel(this, "CurrentWordModePicture", 3045, 1020, 8985, 7065);
-  OrderModePicture = Panel(this, "OrderModePicture", 3045, 1020, 8985, 7065);
-  BackModePicture = Panel(this, "BackModePicture", 3045, 1020, 8985, 7065);
+  using design::kPanelHeight, design::kPanelLeft, design::kPanelTop, design::kPanelWidth;
+  auto studyPanel = [this](const QString& name, float height = kPanelHeight) {
+    return Panel(this, name, kPanelLeft, kPanelTop, kPanelWidth, height);
+  };
+  VoiceModePicture = studyPanel("VoiceModePicture");
+  ClickWordModePicture = studyPanel("ClickWordModePicture");
+  WriteWordModePicture = studyPanel("WriteWordModePicture");
+  WriteModePicture = studyPanel("WriteModePicture", 6990);
+  CurrentWordModePicture = studyPanel("CurrentWordModePicture");
+  OrderModePicture = studyPanel("OrderModePicture");
+  BackModePicture = studyPanel("BackModePicture");
 
-  WordTemplate(SenWordLabel, SenModePicture, kSentenceWordFont);
+  // The sentence panel's template stands with its right edge at the word left margin: the first
+  // word of a sentence starts there.
+  Label* firstWord = WordTemplate(SenWordLabel, SenModePicture, design::kSentenceWordFont);
+  firstWord->SetLeft(390 - firstWord->Width());
   WordTemplate(RecordWordLabel, VoiceModePicture, FontSpec{QStringLiteral("Arial"), 14.25f});
-  WordTemplate(ClickWordLabel, ClickWordModePicture, kSentenceWordFont);
+  WordTemplate(ClickWordLabel, ClickWordModePicture, design::kSentenceWordFont);
   UnderlineTemplate(ClickWordLine, ClickWordModePicture);
-  WordTemplate(WriteWordLabel, WriteWordModePicture, kSentenceWordFont);
+  WordTemplate(WriteWordLabel, WriteWordModePicture, design::kSentenceWordFont);
   UnderlineTemplate(WriteWordLine, WriteWordModePicture);
-  WordTemplate(CurrentWordSenLabel, CurrentWordModePicture, kSentenceWordFont);
+  WordTemplate(CurrentWordSenLabel, CurrentWordModePicture, design::kSentenceWordFont);
   UnderlineTemplate(CurrentWordSenLine, CurrentWordModePicture);
-  WordTemplate(OrderLabel, OrderModePicture, kSentenceWordFont);
+  WordTemplate(OrderLabel, OrderModePicture, design::kSentenceWordFont);
   UnderlineTemplate(OrderLine, OrderModePicture);
-  WordTemplate(BackLabel, BackModePicture, kSentenceWordFont);
+  WordTemplate(BackLabel, BackModePicture, design::kSentenceWordFont);
   UnderlineTemplate(BackLine, BackModePicture);
-  WordTemplate(ShowClickLabel, OrderModePicture, kSentenceWordFont);
-
-  // Stepping buttons of the panels.
-  WordBackCommand = Button(ClickWordModePicture, "WordBackCommand", QStringLiteral("上一句"), 4725, 6600);
-  WordNextCommand = Button(ClickWordModePicture, "WordNextCommand", QStringLiteral("下一句"), 6060, 6600);
-  WriteSenBackCommand = Button(WriteModePicture, "WriteSenBackCommand", QStringLiteral("上一句"), 4725, 6525);
-  WriteSenNextCommand = Button(WriteModePicture, "WriteSenNextCommand", QStringLiteral("下一句"), 6060, 6525);
-  CommandButton* writeBack = WriteCommand.Add(1, WriteWordModePicture);
-  writeBack->Move(4725, 6600, 1290, 360);
-  writeBack->SetCaption(QStringLiteral("上一句"));
-  CommandButton* writeNext = WriteCommand.Add(2, WriteWordModePicture);
-  writeNext->Move(6060, 6600, 1290, 360);
-  writeNext->SetCaption(QStringLiteral("下一句"));
+  WordTemplate(ShowClickLabel, OrderModePicture, design::kSentenceWordFont)->Move(390, 2400, 600, 330);
 
   // Typing boxes the loader empties: free spelling and the word-browse spelling box.
   WriteText = new TextBox(WriteModePicture, "WriteText");

@@ -7,13 +7,12 @@
 
 namespace sundrel {
 
-using design::Ensure;
 using design::Hidden;
 
 void Form1::CreatePlaybackControls() {
   // The engine panel: a bubble of its own, hidden until the settings open it, with the two
   // engine choices.
-  PictureBox* engines = Hidden(Ensure(Picture7, 12, this));
+  PictureBox* engines = Hidden(Picture7.Add(12, this));
   engines->Move(6000, 1200, 2400, 1100);
   Option4 = new OptionButton(engines, "Option4");
   Option4->Move(150, 300, 2000, 300);
@@ -27,19 +26,44 @@ void Form1::CreatePlaybackControls() {
   ResultsPicture->Move(6000, 1020, 6000, 6000);
 
   // The full-text page's scroll buttons, above and below its thumb's track.
-  AllWordModePicture->SetVisible(false);
   AllWordUpCommand = new CommandButton(AllWordModePicture, "AllWordUpCommand");
   AllWordUpCommand->Move(AllWordModePicture->Width() - 255, 300, 255, 255);
   AllWordDownCommand = new CommandButton(AllWordModePicture, "AllWordDownCommand");
   AllWordDownCommand->Move(AllWordModePicture->Width() - 255, AllWordModePicture->Height() - 255, 255, 255);
 
-  // The sentence-end watch. The repeat timers and the Timer25 slots are made with the
-  // sentence panels; these are the intervals and kinds playback needs of the slots.
-  ReadTimer = new Timer(app.timers, 10, this);
-  Timer25[21]->setSingleShot(false);  // read-aloud time: every second while a recording plays
-  Timer25[21]->setInterval(1000);
-  Timer25[11]->setInterval(2000);     // word browsing: the next word reading
-  Timer25[27]->setInterval(500);      // the first sentence, played half a second after it is shown
+  // The window's timers; all of them are the window's, whoever starts them.
+  auto oneShot = [this](int interval) {
+    auto* timer = new Timer(app.timers, interval, this);
+    timer->setSingleShot(true);
+    return timer;
+  };
+  ReadTimer = new Timer(app.timers, 10, this);  // the sentence-end watch
+  Timer3 = oneShot(10);
+  Timer4 = oneShot(10);
+  Timer5 = oneShot(10);
+  Timer6 = oneShot(10);
+  Timer7 = oneShot(10);
+  Timer9 = oneShot(10);
+  Timer10 = oneShot(10);
+  Timer11 = oneShot(1000);
+  Timer12 = oneShot(10);
+  Timer18 = oneShot(100);
+  Timer19 = oneShot(50);
+  SetFocusTimer = oneShot(500);
+  Timer25.resize(kTimer25Count);
+  for (Timer*& slot : Timer25) slot = oneShot(0);
+  for (const Timer25Design& design : kTimer25Slots) {
+    Timer25[design.slot]->setInterval(design.intervalMs);
+    Timer25[design.slot]->setSingleShot(!design.repeats);
+  }
+
+  connect(Timer25[kHideFirstNotices], &Timer::tick, this, [this] {
+    for (int i : {19, 28, 29}) Picture7(i).SetVisible(false);
+  });
+  connect(Timer25[kHideEndHints], &Timer::tick, this, [this] {
+    Picture7(15).SetVisible(false);
+    Picture7(17).SetVisible(false);
+  });
 
   ModeControl& modes = app.modes;
   connect(SenBegainCommand, &Control::Click, this, [&modes](int) { modes.SenBegainCommand_Click(); });
@@ -58,7 +82,7 @@ void Form1::CreatePlaybackControls() {
   connect(Timer9, &Timer::tick, this, [&modes] { modes.Timer9_Timer(); });
   connect(Timer10, &Timer::tick, this, [&modes] { modes.Timer10_Timer(); });
   connect(Timer12, &Timer::tick, this, [&modes] { modes.Timer12_Timer(); });
-  for (int i = 0; i < static_cast<int>(Timer25.size()); ++i)
+  for (int i = 0; i < kTimer25Count; ++i)
     connect(Timer25[i], &Timer::tick, this, [&modes, i] { modes.Timer25_Timer(i); });
 }
 

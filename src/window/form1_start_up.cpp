@@ -1,5 +1,5 @@
-// The main window's design: settings, study logs and counters of start-up, and the
-// controls of later panels that start-up touches before those panels are laid out.
+// The main window's design: the holders of start-up's settings, study logs and counters, the
+// first-view timer and the new-word list panel.
 
 #include "app/app.h"
 #include "window/form1.h"
@@ -19,45 +19,16 @@ void Form1::CreateStartUpControls() {
   for (int i = 199; i <= 204; ++i) Label1(i).SetCaption(QStringLiteral("0"));
   Label1(172).SetCaption(QStringLiteral("-1"));
   Label1(207).SetCaption(QStringLiteral("今天"));
-  // The prompts of reverse dictation and the placeholder of free spelling's Chinese line.
-  for (int i : {62, 70, 109, 114}) Hidden(Label1.Add(i, this));
 
   WinTimer = new Timer(app.timers, 10, this);
   WinTimer->setObjectName(QStringLiteral("WinTimer"));
-  // The study panels themselves are the lesson loader's (created before these).
-  SenNoteText = Hidden(new TextBox(SenModePicture, QStringLiteral("SenNoteText")));
+
+  // The new-word list under the full text (its height follows the screen's ratio) and the
+  // templates of its rows' icons.
   WordListPicture = Hidden(new PictureBox(this, QStringLiteral("WordListPicture")));
-  WordListPicture->SetHeight(360);
-
-  // The six typing boxes.
-  CurrentWordWriteText = new TextBox(this, QStringLiteral("CurrentWordWriteText"));
-  WriteWordText = new TextBox(WriteWordModePicture, QStringLiteral("WriteWordText"));
-  BackText = new TextBox(this, QStringLiteral("BackText"));
-  Text1.Add(2, this);
-  for (TextBox* box : {CurrentWordWriteText, BackText, Text1[2]}) box->SetVisible(false);
-
-  // Icons whose pictures start-up loads, and the templates of the row icons.
-  for (int i : {14, 31, 33}) Hidden(IconImage.Add(i, this));
-  Hidden(WordReadImage.Add(0, WordListPicture));
-  Hidden(WordAddImage.Add(0, WordListPicture));
-
-  // Free spelling.
-  EnglishCheckImage = new Image(WriteModePicture, QStringLiteral("EnglishCheckImage"));
-  ChineseCheckImage = new Image(WriteModePicture, QStringLiteral("ChineseCheckImage"));
-  WriteSenEnglishLabel = new Label(WriteModePicture, QStringLiteral("WriteSenEnglishLabel"));
-  WriteSenChineseLabel = new Label(WriteModePicture, QStringLiteral("WriteSenChineseLabel"));
-  RichTextBox2 = new RichTextBox(WriteModePicture, QStringLiteral("RichTextBox2"));
-
-  // Hint labels of the dictation modes.
-  CueChineseLabel = new Label(WriteWordModePicture, QStringLiteral("CueChineseLabel"));
-  CueFristLabel = new Label(WriteWordModePicture, QStringLiteral("CueFristLabel"));
-  WordReadLabel = new Label(WriteWordModePicture, QStringLiteral("WordReadLabel"));
-  CuePronLabel = new Label(WriteWordModePicture, QStringLiteral("CuePronLabel"));
-  CueWordTextLabel = new Label(WriteWordModePicture, QStringLiteral("CueWordTextLabel"));
-
-  // Word browsing: the dictionary box; the sentence timing panel.
-  RichTextBox5 = new RichTextBox(VoiceModePicture, QStringLiteral("RichTextBox5"));
-  Hidden(Picture7.Add(20, this));
+  WordListPicture->Move(3090, 7000, 8865, 360);
+  Hidden(WordReadImage.Add(0, WordListPicture))->Move(60, 60, 240, 240);
+  Hidden(WordAddImage.Add(0, WordListPicture))->Move(360, 60, 255, 255);
 
   connect(WinTimer, &Timer::tick, this, [this] { app.startUp.WinTimer_Timer(); });
 }

@@ -146,7 +146,7 @@ TEST(CourseTreeTest, ALessonClickStartsTheModesDelayedActions) {
     program.app().Form2->RecordModeReadSet(0).SetChecked(c.silentWordBrowse);
     program.Click(kTextbookNode + 2);
     EXPECT_TRUE(program.app().Form1->SetFocusTimer->enabled()) << c.mode;
-    EXPECT_EQ(program.app().modes.Timer11.enabled(), c.pauses) << c.mode;
+    EXPECT_EQ(program.app().Form1->Timer11->enabled(), c.pauses) << c.mode;
     EXPECT_EQ(program.state().SavedSenIndex, 1);
   }
 }

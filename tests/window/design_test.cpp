@@ -1,0 +1,191 @@
+// The main window as its design builds it: every named control in its container and in its place,
+// fully inside its container, with the captions the design gives; and the course tree's pictures.
+
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+#include <QTreeWidget>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "app/app.h"
+#include "app/fake_platform.h"
+#include "support/program_folder.h"
+
+namespace sundrel {
+namespace {
+
+using testing::ProgramFolder;
+
+class DesignTest : public ::testing::Test {
+ protected:
+  DesignTest() : app(folder.Path(), platform) { app.Start(); }
+
+  Form1& form() { return *app.Form1; }
+  Control* Find(const QString& name) { return form().findChild<Control*>(name); }
+
+  ProgramFolder folder;
+  FakePlatform platform;
+  App app;
+};
+
+// The size a control of each class has before its design gives it one.
+std::map<std::type_index, std::pair<float, float>> DefaultSizes() {
+  const std::function<Control*()> makers[] = {
+      [] { return new Label(nullptr, "x"); },       [] { return new TextBox(nullptr, "x"); },
+      [] { return new Image(nullptr, "x"); },       [] { return new PictureBox(nullptr, "x"); },
+      [] { return new RichTextBox(nullptr, "x"); }, [] { return new CommandButton(nullptr, "x"); },
+      [] { return new OptionButton(nullptr, "x"); }, [] { return new ListBox(nullptr, "x"); },
+  };
+  std::map<std::type_index, std::pair<float, float>> sizes;
+  for (const auto& make : makers) {
+    std::unique_ptr<Control> control(make());
+    sizes[std::type_index(typeid(*control))] = {control->Width(), control->Height()};
+  }
+  return sizes;
+}
+
+TEST_F(DesignTest, NoShownControlIsLeftAtTheOriginWithItsDefaultSize) {
+  const auto defaults = DefaultSizes();
+  for (Control* control : form().findChildren<Control*>()) {
+    if (!control->Visible()) continue;  // holders of state and templates have no place of their own
+    const auto size = defaults.find(std::type_index(typeid(*control)));
+    if (size == defaults.end()) continue;
+    const bool atOrigin = control->Left() == 0 && control->Top() == 0;
+    EXPECT_FALSE(atOrigin && control->Width() == size->second.first && control->Height() == size->second.second)
+        << control->objectName().toStdString() << " has no place of its own";
+  }
+}
+
+TEST_F(DesignTest, ControlsStandInTheContainersOfTheirDesign) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"EnglishCheckImage", "WriteModePicture"},       {"ChineseCheckImage", "WriteModePicture"},
+      {"WriteSenEnglishLabel", "WriteModePicture"},    {"WriteSenChineseLabel", "WriteModePicture"},
+      {"RichTextBox2", "WriteModePicture"},            {"WriteText", "WriteModePicture"},
+      {"WriteSenBackCommand", "WriteModePicture"},     {"WriteWordText", "WriteWordModePicture"},
+      {"Text1(2)", "WriteWordModePicture"},            {"WriteCommand(1)", "WriteWordModePicture"},
+      {"WriteCommand(2)", "WriteWordModePicture"},     {"CueChineseLabel", "WordCuePicture"},
+      {"CueWordTextLabel", "WordCuePicture"},          {"CurrentWordWriteText", "CurrentWordModePicture"},
+      {"Command1", "CurrentWordModePicture"},          {"Command5", "CurrentWordModePicture"},
+      {"BackText", "Picture7(3)"},                     {"Picture7(3)", "BackModePicture"},
+      {"IconImage(14)", "Picture7(3)"},                {"Label1(62)", "Picture7(3)"},
+      {"Label1(70)", "BackModePicture"},               {"Label1(109)", "BackModePicture"},
+      {"BackModeCommand(1)", "BackModePicture"},       {"OrderModeCommand(1)", "OrderModePicture"},
+      {"RichTextBox5", "VoiceModePicture"},            {"Text1(3)", "VoiceModePicture"},
+      {"IconImage(31)", "VoiceModePicture"},           {"IconImage(33)", "VoiceModePicture"},
+      {"WordBackCommand", "ClickWordModePicture"},     {"SenPlayCommand", "SenModePicture"},
+      {"UserVoiceCommand", "SenModePicture"},          {"SenNoteText", "SenModePicture"},
+      {"Picture9", "Picture8"},                        {"VideoNextCommand", "Picture4"},
+      {"WordReadImage(0)", "WordListPicture"},
+  };
+  for (const auto& [name, container] : cases) {
+    Control* control = Find(QString::fromLatin1(name));
+    ASSERT_NE(control, nullptr) << name;
+    ASSERT_NE(control->Container(), nullptr) << name;
+    EXPECT_EQ(control->Container()->objectName().toStdString(), container) << name;
+  }
+}
+
+TEST_F(DesignTest, ShownControlsLieWithinTheirContainers) {
+  // Lying partly outside on purpose: the note caption and switch left of the sentence panel, and
+  // the dictation progress fill, which slides in from the left.
+  const QStringList outside = {"Label1(2)", "SenNoteCheckImage", "WidthPicture"};
+  for (Control* control : form().findChildren<Control*>()) {
+    auto* container = dynamic_cast<Control*>(control->Container());
+    if (!control->Visible() || !container || container == &form()) continue;
+    if (outside.contains(control->objectName())) continue;
+    constexpr float kTolerance = 1;
+    const bool inside = control->Left() >= -kTolerance && control->Top() >= -kTolerance &&
+                        control->Left() + control->Width() <= container->Width() + kTolerance &&
+                        control->Top() + control->Height() <= container->Height() + kTolerance;
+    EXPECT_TRUE(inside) << control->objectName().toStdString() << " (" << control->Left() << ", "
+                        << control->Top() << ", " << control->Width() << " x " << control->Height()
+                        << ") past " << container->objectName().toStdString() << " (" << container->Width()
+                        << " x " << container->Height() << ")";
+  }
+}
+
+// The first category's item, its first book's and that book's first lesson's, as the tree draws them.
+std::array<QTreeWidgetItem*, 3> FirstBranch(TreeView& tree) {
+  auto* view = tree.findChild<QTreeWidget*>();
+  QTreeWidgetItem* root = view->topLevelItem(0);
+  return {root, root->child(0), root->child(0)->child(0)};
+}
+
+// The captions of the design, as the window's description gives them.
+TEST_F(DesignTest, CaptionsAreThoseOfTheDesign) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"SenPlayCommand", "朗读"},       {"ABReadCommand", "A-B"},        {"RecordCommand", "录音"},
+      {"RecordStopCommand", "停止"},    {"UserVoiceCommand", "您的读音"}, {"SenBackCommand", "上一句"},
+      {"SenNextCommand", "下一句"},     {"Command2", "上一句"},          {"SenBegainCommand", "首句"},
+      {"ExitCommand", "退出"},          {"WriteCommand(1)", "上一句"},   {"WriteCommand(2)", "下一句"},
+      {"WriteCommand(9)", "上一句"},    {"WriteCommand(0)", "首句"},     {"WriteCommand(5)", "填写"},
+      {"WriteCommand(4)", "填写"},      {"WriteCommand(6)", "删除"},     {"WriteSenBackCommand", "上一句"},
+      {"WriteSenNextCommand", "下一句"}, {"WriteModeCommand(2)", "上一句"}, {"WriteModeCommand(3)", "首句"},
+      {"WordBackCommand", "上一句"},    {"WordNextCommand", "下一句"},   {"ClickWordModeCommand(1)", "上一句"},
+      {"WordBegainCommand", "首句"},    {"Command1", "下一词"},          {"Command5", "上一词"},
+      {"Command6", "首词"},             {"Command7(2)", "删除"},         {"Command7(3)", "上一词"},
+      {"Command7(4)", "上一词"},        {"VoiceModeCommand(0)", "首词"}, {"OrderModeCommand(1)", "上一句"},
+      {"OrderModeCommand(2)", "下一句"}, {"OrderModeCommand(5)", "上一句"}, {"OrderModeCommand(0)", "首句"},
+      {"BackModeCommand(1)", "上一句"}, {"BackModeCommand(2)", "下一句"}, {"BackModeCommand(6)", "上一句"},
+      {"BackModeCommand(0)", "首句"},   {"Option4", "默认引擎"},         {"Option3", "备用引擎"},
+      {"NoneNoteLabel", "[点此添加注释]"}, {"Label1(2)", "注释："},       {"Label1(3)", "英文："},
+      {"Label1(4)", "中文："},          {"Label1(5)", "拼写："},         {"Label1(6)", "A:"},
+      {"Label1(64)", "拼写完成！请按空格进入下一句，或按F12重做"},       {"Label1(128)", "这里"},
+      {"Label1(127)", "点击    或按Home键返回首句"},
+      {"Label1(131)", "继续点击将进入下一课，点击“■”返回首句"},
+  };
+  for (const auto& [name, caption] : cases) {
+    Control* control = Find(QString::fromLatin1(name));
+    ASSERT_NE(control, nullptr) << name;
+    QString shown;
+    if (auto* button = dynamic_cast<CommandButton*>(control)) shown = button->Caption();
+    if (auto* option = dynamic_cast<OptionButton*>(control)) shown = option->Caption();
+    if (auto* label = dynamic_cast<Label*>(control)) shown = label->Caption();
+    EXPECT_EQ(shown.toStdString(), caption) << name;
+  }
+}
+
+TEST(CourseTreePicturesTest, BooksLessonsAndRootsShowTheirPictures) {
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  FakePlatform platform;
+  App app(folder.Path(), platform);
+  app.Start();
+  Form1& form = *app.Form1;
+  ASSERT_EQ(form.ImageList1.Count(), 3);
+  const QString pictures[] = {"Bitmap/TreeBook.png", "Bitmap/TreeLesson.png", "Bitmap/TreeCategory.png"};
+  for (int number = 1; number <= 3; ++number) {
+    const QPixmap file(folder.FilePath(pictures[number - 1]));
+    ASSERT_FALSE(file.isNull()) << pictures[number - 1].toStdString();
+    EXPECT_TRUE(form.ImageList1.Picture(number).toImage() == file.toImage()) << "picture " << number;
+  }
+  TreeView& tree = *form.TreeView1;
+  // Node 1 is a category, 2 its book, 3 the book's first lesson.
+  const auto items = FirstBranch(tree);
+  const int images[] = {3, 1, 2};
+  for (int node = 1; node <= 3; ++node) {
+    EXPECT_EQ(tree.Nodes(node).Image(), images[node - 1]) << node;
+    EXPECT_FALSE(items[node - 1]->icon(0).isNull()) << "node " << node << " shows its picture";
+  }
+}
+
+TEST(CourseTreePicturesTest, MissingPicturesLeaveTheNodesWithoutAndKeepTheNumbers) {
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  folder.Remove("Bitmap/TreeBook.png");
+  FakePlatform platform;
+  App app(folder.Path(), platform);
+  app.Start();
+  Form1& form = *app.Form1;
+  ASSERT_EQ(form.ImageList1.Count(), 3) << "a missing picture keeps its number";
+  EXPECT_TRUE(form.ImageList1.Picture(1).isNull());
+  EXPECT_FALSE(form.ImageList1.Picture(2).isNull());
+  const auto items = FirstBranch(*form.TreeView1);
+  EXPECT_TRUE(items[1]->icon(0).isNull()) << "the book shows no picture";
+  EXPECT_FALSE(items[2]->icon(0).isNull()) << "its lesson still shows one";
+}
+
+}  // namespace
+}  // namespace sundrel
