@@ -4,6 +4,8 @@
 //                         at 2,000 sentences) read from disk into its records
 //   BM_ReadLessonRtf/N    the same from bytes in memory (the RTF reader alone)
 //   BM_WriteLessonRtf/N   the writer
+//   BM_ReadManyCodePages  a damaged document of 4 MB naming 256,000 different code
+//                         pages (\ansicpgN), each followed by a letter
 //   BM_SplitSettings      the 152 fields of a settings record
 #include <benchmark/benchmark.h>
 
@@ -82,6 +84,15 @@ void BM_WriteLessonRtf(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_WriteLessonRtf)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+void BM_ReadManyCodePages(benchmark::State& state) {
+  QByteArray rtf = "{\\rtf1\\ansi";
+  for (int n = 1; n <= 256000; ++n) rtf += "\\ansicpg" + QByteArray::number(n) + " x";
+  rtf += "}";
+  for (auto _ : state) benchmark::DoNotOptimize(rtf::ReadText(rtf).size());
+  state.counters["document_MB"] = static_cast<double>(rtf.size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_ReadManyCodePages)->Unit(benchmark::kMillisecond);
 
 void BM_SplitSettings(benchmark::State& state) {
   std::array<QString, SettingsRecord::kFieldCount> values;

@@ -16,6 +16,7 @@
 namespace sundrel {
 
 void StartUp::Form_Load() {
+  RemoveInterruptedSaves();        // before 1
   SetLoaderSwitchAndFilmList();    // 1
   LoadInterfacePictures();         // 2
   SetLastDate();                   // 3
@@ -49,6 +50,13 @@ void StartUp::Form_Load() {
   PlaceFirstFullTextRow();         // 31
   RestoreWordBrowseOptions();      // 32
   GetTime();                       // 33
+}
+
+// Before 1. The temporary files of saves that were cut off before they replaced their file
+// (the program was killed, the power failed) are removed from the folders the program saves
+// into; the files they were to replace are as the last complete save left them.
+void StartUp::RemoveInterruptedSaves() {
+  for (const char* folder : {"SETTING", "Book"}) RemoveSaveLeftovers(app.Path(QLatin1String(folder)));
 }
 
 // 1. The lesson loader's download switch stays off for the whole run; the catalogue's

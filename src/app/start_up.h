@@ -48,6 +48,7 @@ class StartUp {
   std::optional<QString> SettingsField(int k) const { return settings_.Field(k); }
 
   // ---- The start-up sequence, one function per step, in the order Form_Load runs them
+  void RemoveInterruptedSaves();       // before 1: leftovers of cut-off saves
   void SetLoaderSwitchAndFilmList();   // 1
   void LoadInterfacePictures();        // 2
   void SetLastDate();                  // 3

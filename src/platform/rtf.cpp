@@ -64,22 +64,27 @@ int CodePageOfCharset(int charset) {
   }
 }
 
-// One stateless decoder per code page seen in a document; an unknown code page
-// decodes as GBK, the program's own.
+// One stateless decoder per codec a document's code pages resolve to: every code page
+// without a codec of its own (a damaged document may name thousands) shares the GBK
+// decoder, the program's own, and so does one whose codec this system lacks.
 class Decoders {
  public:
   QStringDecoder& For(int codePage) {
-    for (auto& [cp, decoder] : decoders_)
-      if (cp == codePage) return *decoder;
     const char* name = CodecName(codePage);
-    auto decoder = std::make_unique<QStringDecoder>(name ? name : "GB18030", QStringConverter::Flag::Stateless);
-    if (!decoder->isValid()) decoder = std::make_unique<QStringDecoder>("GB18030", QStringConverter::Flag::Stateless);
-    decoders_.emplace_back(codePage, std::move(decoder));
-    return *decoders_.back().second;
+    if (!name) name = kFallback;
+    auto found = decoders_.find(name);
+    if (found == decoders_.end()) {
+      auto decoder = std::make_unique<QStringDecoder>(name, QStringConverter::Flag::Stateless);
+      if (!decoder->isValid()) decoder = std::make_unique<QStringDecoder>(kFallback, QStringConverter::Flag::Stateless);
+      found = decoders_.emplace(name, std::move(decoder)).first;
+    }
+    return *found->second;
   }
 
  private:
-  std::vector<std::pair<int, std::unique_ptr<QStringDecoder>>> decoders_;
+  static constexpr const char* kFallback = "GB18030";
+  // By the codec's name.
+  std::unordered_map<std::string_view, std::unique_ptr<QStringDecoder>> decoders_;
 };
 
 // ---------------------------------------------------------------------------

@@ -1,11 +1,17 @@
 #include "platform/text_files.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include "platform/rtf.h"
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace sundrel {
 namespace {
@@ -144,18 +150,55 @@ std::optional<QString> ReadDocumentText(const QString& path) {
   return DecodePlainText(*bytes);
 }
 
+QString SaveTempPath(const QString& path) {
+  const QString random = QString::number(QRandomGenerator::global()->generate(), 36);
+  return path + QLatin1Char('.') + random + QLatin1String(kSaveTempSuffix);
+}
+
 bool WriteFileAtomic(const QString& path, const QByteArray& bytes) {
   if (path.isEmpty()) return false;
-  QSaveFile file(path);
-  // Never fall back to writing the file in place: that is what could truncate it.
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    file.commit();  // discards the temporary file
+  // A link is followed: the file it names is replaced, the link stays.
+  const QFileInfo info(path);
+  const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+  if (QFileInfo(target).isDir()) return false;
+
+  QFile temp;
+  for (int attempt = 1; !temp.isOpen(); ++attempt) {
+    temp.setFileName(SaveTempPath(target));
+    // Unbuffered, so that each write reports what reached the file (a buffered write
+    // "succeeds" on a full disk and fails only in a flush whose result is easily lost).
+    if (temp.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
+    // Only a name that is taken already is worth another try.
+    if (attempt == 8 || !QFileInfo::exists(temp.fileName())) return false;
+  }
+  const auto discard = [&temp] {
+    temp.close();
+    temp.remove();
+    return false;
+  };
+  // Every byte, then the data on the disk, or the old file stays.
+  if (temp.write(bytes) != bytes.size() || !temp.flush() || ::fsync(temp.handle()) != 0) return discard();
+  temp.close();
+  if (temp.error() != QFileDevice::NoError) return discard();
+  if (QFileInfo::exists(target)) temp.setPermissions(QFileInfo(target).permissions());
+  if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+    temp.remove();
     return false;
   }
-  return file.commit();
+  return true;
+}
+
+int RemoveSaveLeftovers(const QString& folder) {
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return 0;
+  int removed = 0;
+  QDirIterator it(folder, {QStringLiteral("*") + QLatin1String(kSaveTempSuffix)},
+                  QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    // The name filter ignores case; the program's own names are written in lower case.
+    if (it.fileName().endsWith(QLatin1String(kSaveTempSuffix)) && QFile::remove(file)) ++removed;
+  }
+  return removed;
 }
 
 bool SaveDocumentRtf(const QString& path, const QString& text) {

@@ -41,9 +41,21 @@ std::optional<QString> ReadPlainText(const QString& path);
 std::optional<QString> ReadDocumentText(const QString& path);
 
 // Atomic replacement of `path` with `bytes`: written to a temporary file beside
-// it and renamed over it only when every byte was written. False when nothing
-// was written; the old file is then untouched.
+// it ("<name>.<random>.sundrel-save"), put on the disk and renamed over it only
+// when every byte was written. False when any byte could not be written (a full
+// disk, a size limit) or the file could not be replaced; the old file is then
+// untouched and no temporary file is left.
+inline constexpr char kSaveTempSuffix[] = ".sundrel-save";
 bool WriteFileAtomic(const QString& path, const QByteArray& bytes);
+
+// A new name for the temporary file of a save of `path`: beside it, its name, a
+// random part and kSaveTempSuffix.
+QString SaveTempPath(const QString& path);
+
+// Removes, in `folder` and every folder below it, the temporary files of saves that
+// were cut off before their rename (the program was killed, the machine lost power);
+// the number removed. Only the names WriteFileAtomic gives are touched.
+int RemoveSaveLeftovers(const QString& folder);
 
 // Saves `text` as an RTF document (rich-text save) or as GBK plain text.
 bool SaveDocumentRtf(const QString& path, const QString& text);

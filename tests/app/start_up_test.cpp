@@ -296,6 +296,21 @@ TEST(StartUpTest, StudyLogsAreCountedAtStart) {
   EXPECT_EQ(folder.ReadBytes(kWordLog), "") << "the log is written exactly as held";
 }
 
+TEST(StartUpTest, LeftoversOfCutOffSavesAreRemovedAtStart) {
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  const QByteArray settings = folder.ReadBytes(kSetFile);
+  // What a save killed between writing its temporary file and the rename leaves behind.
+  const QStringList leftovers = {"SETTING\\SetFile.dat.5xk2p0" + QString(kSaveTempSuffix),
+                                 "SETTING\\Results\\[自建]课本1.dat.a1" + QString(kSaveTempSuffix),
+                                 "Book\\[自建]课本1\\1.dat.zz9" + QString(kSaveTempSuffix)};
+  for (const QString& name : leftovers) folder.WriteBytes(name, "*a complete newer text*");
+  folder.WriteBytes("Book\\[自建]课本1\\1.dat.bak", "*the learner's own copy*");
+  StartedProgram run(folder);
+  for (const QString& name : leftovers) EXPECT_FALSE(folder.Exists(name)) << name.toStdString();
+  EXPECT_TRUE(folder.Exists("Book\\[自建]课本1\\1.dat.bak"));
+  EXPECT_EQ(folder.ReadBytes(kSetFile), settings);
+}
+
 TEST(StartUpTest, FirstViewFinishesAfterTheLoadHandler) {
   struct Case {
     QStringList fonts;

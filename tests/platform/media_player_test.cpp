@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "platform/media/fake_media_player.h"
+#include "platform/media/media_log.h"
 #include "platform/media/qt_media_player.h"
 #include "platform/media/wav_writer.h"
 
@@ -297,6 +298,42 @@ TEST_F(RealEngineTest, ReopeningTheSameFileLoadsItAgain) {
   player.setPosition(0.5);
   ASSERT_TRUE(QTest::qWaitFor([&] { return events.loaded == 2; }, 10000));
   EXPECT_NEAR(player.position(), 0.5, 0.05);
+}
+
+// What reaches the message handler installed before the players.
+struct Logged {
+  QString category;
+  QString message;
+  bool operator==(const Logged&) const = default;
+  friend void PrintTo(const Logged& l, std::ostream* os) { *os << l.category.toStdString() << ": " << l.message.toStdString(); }
+};
+QList<Logged> logged;
+void CollectMessages(QtMsgType, const QMessageLogContext& context, const QString& message) {
+  logged.append({QString::fromLatin1(context.category ? context.category : ""), message});
+}
+
+TEST(SoundSystemLogTest, TheSoundSystemsWarningsAreWrittenOnlyUnderTheMediaCategory) {
+  const QtMessageHandler saved = qInstallMessageHandler(CollectMessages);
+  { DefaultEnginePlayer player; }  // a real player puts the routing in front of the handler
+  const QLoggingCategory gstreamer("qt.multimedia.player");
+  const auto emitAll = [&] {
+    logged.clear();
+    qCWarning(gstreamer) << "Failed to connect: Connection refused";
+    qWarning("PulseAudioService: pa_context_connect() failed");
+    qWarning("an unrelated warning");
+  };
+  const QList<Logged> unrelated = {{"default", "an unrelated warning"}};
+
+  emitAll();
+  EXPECT_EQ(logged, unrelated) << "off by default";
+
+  QLoggingCategory::setFilterRules(QStringLiteral("sundrel.media=true"));
+  emitAll();
+  QLoggingCategory::setFilterRules(QString());
+  EXPECT_EQ(logged, (QList<Logged>{{"sundrel.media", "Failed to connect: Connection refused"},
+                                   {"sundrel.media", "PulseAudioService: pa_context_connect() failed"},
+                                   {"default", "an unrelated warning"}}));
+  qInstallMessageHandler(saved);
 }
 
 }  // namespace

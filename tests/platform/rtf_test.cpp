@@ -86,6 +86,18 @@ TEST(RtfReaderTest, ControlWordsEscapesAndSourceLineBreaks) {
   EXPECT_EQ(rtf::ReadText(Body("\\'c4\\'e3", "1252")), QString::fromUtf8("你"));
   // Without \ansicpg the program's own code page applies.
   EXPECT_EQ(rtf::ReadText("{\\rtf1\\ansi \\'c4\\'e3\\par }"), QString::fromUtf8("你"));
+  // A document that changes its code page again and again: each run decodes in the codec its
+  // code page names, a code page without one (or two sharing one) as GBK, in any order.
+  QByteArray mixed = "{\\rtf1\\ansi";
+  QString expected;
+  for (int round = 0; round < 3; ++round) {
+    for (const char* codePage : {"1252", "99", "936", "1251", "54936", "123456", "1252"}) {
+      const QByteArray cp(codePage);
+      mixed += "\\ansicpg" + cp + " \\'c4\\'e3";
+      expected += cp == "1252" ? QString::fromUtf8("Äã") : cp == "1251" ? QString::fromUtf8("Дг") : QString::fromUtf8("你");
+    }
+  }
+  EXPECT_EQ(rtf::ReadText(mixed + "}"), expected);
 }
 
 TEST(RtfWriterTest, WritesTheRichEditForm) {

@@ -2,12 +2,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstring>
+#include <functional>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "app/settings_record.h"
+#include "library/lesson_file.h"
+#include "platform/rtf.h"
 #include "platform/text_files.h"
 
 namespace sundrel {
@@ -127,6 +134,111 @@ TEST_F(AtomicWriteTest, AReadOnlyFolderKeepsTheOldFile) {
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadFileBytes(path), QByteArray("old/"));
+}
+
+// A small file system of its own (a 256 KB tmpfs, mounted for the test), filled up to
+// `room` free bytes by a filler file.
+class FullDiskTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small file system for the full-disk case needs root";
+    ASSERT_TRUE(dir_.isValid());
+    if (::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, "size=256k") != 0)
+      GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    mounted_ = true;
+  }
+  void TearDown() override {
+    if (mounted_) ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+  }
+
+  void Fill(qint64 room) {
+    QFile filler(dir_.filePath("filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(1024, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    filler.close();
+    ASSERT_TRUE(filler.resize(filler.size() - room));
+  }
+
+  QString Put(const QString& name, const QByteArray& bytes) {
+    const QString path = dir_.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(file.write(bytes), bytes.size());
+    return path;
+  }
+
+  QTemporaryDir dir_;
+  bool mounted_ = false;
+};
+
+TEST_F(FullDiskTest, ASaveThatCannotWriteEveryByteKeepsTheOldFile) {
+  std::array<QString, SettingsRecord::kFieldCount> fields;
+  // About 6 KB, as a settings file with its paths and font names.
+  for (int k = 0; k < SettingsRecord::kFieldCount; ++k) fields[k] = QString::number(k * 7).repeated(12);
+  const QString settings = SettingsRecord::Build(fields);
+  QStringList records;
+  for (int i = 0; i < 400; ++i)
+    records << lesson::MakeWordToken(u"Hello", u"hello", false) + QString::fromUtf8("#你好#") + QString::number(i) + "#";
+  const QString lessonText = lesson::JoinRecords(records);  // about 20 KB as RTF
+
+  struct Case {
+    const char* what;
+    QString name;
+    std::function<bool(const QString&)> save;
+  };
+  const Case saves[] = {
+      {"settings file", "SetFile.dat", [&](const QString& path) { return SaveDocumentRtf(path, settings); }},
+      {"lesson file", "1.dat", [&](const QString& path) { return lesson::SaveLessonFile(path, lessonText); }},
+  };
+  // No room at all (the old fault: the buffered bytes were lost in the flush and the empty
+  // file replaced the old one), and room for part of the new text only.
+  for (const qint64 room : {qint64(0), qint64(4096)}) {
+    for (const Case& c : saves) {
+      SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(room) + " bytes free");
+      const QByteArray old = rtf::WriteDocument("*old record*");
+      const QString path = Put(c.name, old);
+      Fill(room);
+      EXPECT_FALSE(c.save(path));
+      EXPECT_EQ(ReadFileBytes(path), old);
+      QStringList entries = QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden);
+      entries.removeOne("filler");
+      EXPECT_EQ(entries, QStringList{c.name}) << "no temporary file is left";
+      // With room again the same save replaces the file.
+      QFile::remove(dir_.filePath("filler"));
+      EXPECT_TRUE(c.save(path));
+      EXPECT_NE(ReadFileBytes(path), old);
+      QFile::remove(path);
+    }
+  }
+}
+
+TEST_F(AtomicWriteTest, LeftoversOfCutOffSavesAreRemovedAndNothingElse) {
+  // A save cut off before its rename leaves its complete temporary file beside the file.
+  const QString lesson = Put("1.dat", "*old*");
+  ASSERT_TRUE(QDir().mkpath(dir_.filePath("Book/课本/deeper")));
+  const QStringList leftovers = {
+      "1.dat.k3j9x2" + QString(kSaveTempSuffix),
+      "Book/课本/2.dat.a" + QString(kSaveTempSuffix),
+      "Book/课本/deeper/.hidden.dat.0" + QString(kSaveTempSuffix),
+  };
+  // Names the program's saves never give: other programs' temporary and backup files.
+  const QStringList kept = {"1.dat", "1.dat.backup", "1.dat.k3j9x2", "Book/课本/2.dat~", "Book/课本/sundrel-save",
+                            "Book/课本/2.dat.sundrel-save.txt", "Book/课本/2.DAT.A.SUNDREL-SAVE"};
+  for (const QString& name : leftovers + kept.mid(1)) Put(name, "*complete new text*");
+  EXPECT_EQ(RemoveSaveLeftovers(dir_.path()), leftovers.size());
+  for (const QString& name : leftovers) EXPECT_FALSE(QFile::exists(dir_.filePath(name))) << name.toStdString();
+  for (const QString& name : kept) EXPECT_TRUE(QFile::exists(dir_.filePath(name))) << name.toStdString();
+  EXPECT_EQ(ReadFileBytes(lesson), QByteArray("*old*"));
+  EXPECT_EQ(RemoveSaveLeftovers(dir_.filePath("no such folder")), 0);
+
+  // The names the saves give their temporary files are the ones removed.
+  const QString cutOff = SaveTempPath(lesson);
+  EXPECT_EQ(QFileInfo(cutOff).absolutePath(), dir_.path());
+  QFile::copy(lesson, cutOff);
+  EXPECT_EQ(RemoveSaveLeftovers(dir_.path()), 1);
+  EXPECT_EQ(Entries(dir_.path()), (QStringList{"1.dat", "1.dat.backup", "1.dat.k3j9x2", "Book"}));
 }
 
 }  // namespace

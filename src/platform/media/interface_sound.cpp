@@ -1,12 +1,17 @@
 #include "platform/media/interface_sound.h"
 
+#include "platform/media/media_log.h"
+
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
 
 namespace sundrel {
 
-QtInterfaceSound::QtInterfaceSound(QObject* parent) : QObject(parent), effect_(new QSoundEffect(this)) {}
+QtInterfaceSound::QtInterfaceSound(QObject* parent) : QObject(parent) {
+  RouteSoundSystemMessages();
+  effect_ = new QSoundEffect(this);
+}
 
 void QtInterfaceSound::play(const QString& wavPath) {
   const QFileInfo file(wavPath);

@@ -1,6 +1,7 @@
 #include "platform/media/qt_media_player.h"
 
 #include "platform/media/decoded_audio.h"
+#include "platform/media/media_log.h"
 
 #include <QAudio>
 #include <QAudioOutput>
@@ -26,6 +27,7 @@ QUrl SourceUrl(const QString& source) {
 
 QtMediaPlayer::QtMediaPlayer(PositionUnit unit, bool fixedRate, QObject* parent)
     : MediaPlayer(parent), unit_(unit), fixedRate_(fixedRate) {
+  RouteSoundSystemMessages();
   player_ = new QMediaPlayer(this);
   audio_ = new QAudioOutput(this);
   player_->setAudioOutput(audio_);

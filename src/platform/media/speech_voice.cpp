@@ -1,5 +1,7 @@
 #include "platform/media/speech_voice.h"
 
+#include "platform/media/media_log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -58,12 +60,15 @@ class SpeechHub;
 // Lives in the speech thread; owns the QTextToSpeech engine.
 class SpeechWorker : public QObject {
  public:
-  explicit SpeechWorker(QPointer<SpeechHub> hub) : hub_(hub) {
-    watchdog_.setSingleShot(true);
-    connect(&watchdog_, &QTimer::timeout, this, [this] { finishCurrent(); });
-    startGuard_.setSingleShot(true);
-    startGuard_.setInterval(1500);
-    connect(&startGuard_, &QTimer::timeout, this, [this] {
+  // The timers are children of the worker, so that they move with it into the speech
+  // thread (a timer left behind cannot be started from there, and a text whose engine
+  // never reports its end would then never end).
+  explicit SpeechWorker(QPointer<SpeechHub> hub) : hub_(hub), watchdog_(new QTimer(this)), startGuard_(new QTimer(this)) {
+    watchdog_->setSingleShot(true);
+    connect(watchdog_, &QTimer::timeout, this, [this] { finishCurrent(); });
+    startGuard_->setSingleShot(true);
+    startGuard_->setInterval(1500);
+    connect(startGuard_, &QTimer::timeout, this, [this] {
       // Some engines never report speaking for a text they skip.
       if (current_ && !sawSpeaking_ && tts_ && tts_->state() == QTextToSpeech::Ready) finishCurrent();
     });
@@ -77,13 +82,13 @@ class SpeechWorker : public QObject {
   void purge(int owner);
   void pause() {
     paused_ = true;
-    watchdog_.stop();
+    watchdog_->stop();
     if (tts_) tts_->pause();
   }
   void resume() {
     paused_ = false;
     if (tts_) tts_->resume();
-    if (current_) watchdog_.start(WatchdogMs(current_->text));
+    if (current_) watchdog_->start(WatchdogMs(current_->text));
     next();
   }
 
@@ -106,8 +111,8 @@ class SpeechWorker : public QObject {
   std::optional<SpeechItem> current_;
   bool sawSpeaking_ = false;
   bool paused_ = false;
-  QTimer watchdog_;
-  QTimer startGuard_;
+  QTimer* watchdog_;
+  QTimer* startGuard_;
 };
 
 // Lives in the interface thread: the one engine of the program, as the voices see
@@ -179,6 +184,8 @@ SpeechHub& SpeechHub::get(SpeechEngineChoice choice) {
 }
 
 SpeechHub::SpeechHub(SpeechEngineChoice choice) : QObject(QCoreApplication::instance()) {
+  // The engines speak through the sound system.
+  RouteSoundSystemMessages();
   thread_ = new QThread;
   thread_->setObjectName(QStringLiteral("speech"));
   worker_ = new SpeechWorker(QPointer<SpeechHub>(this));
@@ -304,8 +311,8 @@ void SpeechWorker::next() {
   tts_->setRate(item.rate / 10.0);
   tts_->setVolume(item.volume / 100.0);
   sawSpeaking_ = false;
-  watchdog_.start(WatchdogMs(item.text));
-  startGuard_.start();
+  watchdog_->start(WatchdogMs(item.text));
+  startGuard_->start();
   const quint64 seq = item.seq;
   tts_->say(item.text);
   // say() may have reported an error (or the end) already.
@@ -316,8 +323,8 @@ void SpeechWorker::finishCurrent() {
   if (!current_) return;
   const quint64 seq = current_->seq;
   current_.reset();
-  watchdog_.stop();
-  startGuard_.stop();
+  watchdog_->stop();
+  startGuard_->stop();
   reportDone(seq);
   next();
 }

@@ -1,0 +1,58 @@
+#include "platform/media/media_log.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QString>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+
+namespace sundrel {
+
+// Warnings and below are off by default.
+Q_LOGGING_CATEGORY(lcMedia, "sundrel.media", QtCriticalMsg)
+
+namespace {
+
+// The handler the routing passes every other message to (Qt's own when none was
+// installed before).
+std::atomic<QtMessageHandler> previousHandler{nullptr};
+
+bool FromSoundSystem(const QMessageLogContext& context, const QString& message) {
+  const char* category = context.category ? context.category : "default";
+  if (std::strncmp(category, "qt.multimedia", 13) == 0) return true;
+  return std::strcmp(category, "default") == 0 && message.startsWith(QLatin1String("PulseAudioService:"));
+}
+
+void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (const QtMessageHandler next = previousHandler.load()) {
+    next(type, context, message);
+  } else {
+    std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')), stderr);
+  }
+}
+
+void RouteMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if ((type == QtWarningMsg || type == QtInfoMsg) && FromSoundSystem(context, message)) {
+    const bool shown = type == QtWarningMsg ? lcMedia().isWarningEnabled() : lcMedia().isInfoEnabled();
+    if (!shown) return;
+    const QMessageLogContext routed(context.file, context.line, context.function, lcMedia().categoryName());
+    PassOn(type, routed, message);
+    return;
+  }
+  PassOn(type, context, message);
+}
+
+}  // namespace
+
+void RouteSoundSystemMessages() {
+  const QtMessageHandler current = qInstallMessageHandler(RouteMessage);
+  if (current != RouteMessage) previousHandler = current;
+  static const bool reported = [] {
+    if (QMediaDevices::audioOutputs().isEmpty()) qInfo("No sound device: playback is silent.");
+    return true;
+  }();
+  (void)reported;
+}
+
+}  // namespace sundrel

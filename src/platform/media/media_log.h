@@ -1,0 +1,20 @@
+#pragma once
+// The log of the media backends. The sound system's own complaints (GStreamer's
+// warnings, the PulseAudio client's failed connection) are written under
+// "sundrel.media", which is off unless QT_LOGGING_RULES turns it on
+// ("sundrel.media=true"); without a sound device the program says once, in one
+// line, that playback is silent.
+
+#include <QLoggingCategory>
+
+namespace sundrel {
+
+Q_DECLARE_LOGGING_CATEGORY(lcMedia)
+
+// Puts the sound system's messages under lcMedia from now on (each call makes sure
+// the routing is in front of the message handler installed last), and reports a
+// missing sound device, once per run. Called by each real backend before it first
+// touches the sound system.
+void RouteSoundSystemMessages();
+
+}  // namespace sundrel
