@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/start_up.h"
+#include "platform/controls/form.h"
 #include "platform/values.h"
 
 namespace sundrel {
@@ -102,14 +103,11 @@ std::optional<QString> StartUp::SavedFieldText(int k) {
   }
 }
 
-// The only way out that saves: the settings first, then every window in turn.
+// The only way out that saves: the settings first, then every loaded window in turn. The program
+// ends with its last window; a window that keeps itself loaded keeps the program running.
 void StartUp::ExitCommand_Click() {
   SetDat();
-  app.Form1.Unload();
-  app.Form2.Unload();
-  app.Form4.Unload();
-  // The program ends with its last window.
-  QCoreApplication::quit();
+  if (Form::UnloadAll()) QCoreApplication::quit();
 }
 
 }  // namespace sundrel

@@ -15,6 +15,7 @@
 #include "app/fake_platform.h"
 #include "app/settings_fields.h"
 #include "platform/text_files.h"
+#include "support/event_loop.h"
 #include "support/program_folder.h"
 
 namespace sundrel {
@@ -177,6 +178,22 @@ TEST(StartUpTest, MissingOrShortSettingsAndMissingLessonsOpenAValidLesson) {
     EXPECT_TRUE(run.form().TreeView1->Nodes(c.node).Selected());
     EXPECT_FALSE(run.form().SenEnglishTextLabel->Caption().isEmpty());
   }
+}
+
+TEST(StartUpTest, ExitWithTheAddSentenceWindowOpenSavesAndEndsTheProgram) {
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  StartedProgram run(folder);
+  run.app->Form8->Show(*run.app->Form1);
+  const QPointer<Form> dialog = &run.app->Form8.Get();
+  const QPointer<Form> main = &run.app->Form1.Get();
+  const int mode = run.state().ModeIndex == 4 ? 5 : 4;
+  run.state().ModeIndex = mode;
+  const int result = testing::RunApplicationLoop([&] { run.app->Form1->ExitCommand->Click(0); });
+  EXPECT_EQ(result, 0) << "the program's event loop returns";
+  EXPECT_EQ(SavedValues(folder)[2], QString::number(mode)) << "the settings are saved first";
+  EXPECT_TRUE(Form::LoadedForms().empty());
+  EXPECT_FALSE(run.app->Form8.IsLoaded());
+  EXPECT_TRUE(dialog.isNull() && main.isNull()) << "the windows are gone";
 }
 
 TEST(StartUpTest, ZeroInAFieldWithADefaultIsSavedAsTheDefault) {

@@ -14,7 +14,7 @@ namespace {
 using testing::Record;
 using testing::StudySession;
 
-int Count(const QStringList& calls, const QString& call) { return static_cast<int>(calls.count(call)); }
+using Call = PlayerCall;
 
 TEST(SentenceEndWatchTest, EndsTheReadingOnceThePositionIsPastTheSentenceEnd) {
   struct Case {
@@ -38,7 +38,7 @@ TEST(SentenceEndWatchTest, EndsTheReadingOnceThePositionIsPastTheSentenceEnd) {
     session.Advance(10);  // one tick of the watch
     EXPECT_EQ(s.GetCurrentPosition, c.position);
     EXPECT_EQ(session.app.stats.SpokenNum, c.ends ? 1 : 0);
-    EXPECT_EQ(Count(player.calls(), "pause"), c.ends ? 1 : 0);
+    EXPECT_EQ(player.count(Call::Kind::Pause), c.ends ? 1 : 0);
     EXPECT_EQ(s.CurrentReadCount, c.ends ? 1 : 0);
     EXPECT_EQ(form.ReadTimer->enabled(), !c.ends) << "the watch goes on until the end is passed";
     EXPECT_EQ(form.Timer3->enabled(), c.ends);
@@ -46,7 +46,7 @@ TEST(SentenceEndWatchTest, EndsTheReadingOnceThePositionIsPastTheSentenceEnd) {
     // The position stays beyond the end, yet nothing is counted again.
     session.Advance(200);
     EXPECT_EQ(session.app.stats.SpokenNum, c.ends ? 1 : 0);
-    EXPECT_EQ(Count(player.calls(), "pause"), c.ends ? 1 : 0);
+    EXPECT_EQ(player.count(Call::Kind::Pause), c.ends ? 1 : 0);
     EXPECT_EQ(s.CurrentReadCount, c.ends ? 1 : 0);
     EXPECT_EQ(repeatTicks, c.ends ? 1 : 0);
   }
@@ -97,7 +97,7 @@ TEST(BackupEngineTest, TimesAreWholeMillisecondsOnTheBackupPlayer) {
   player.clearCalls();
   s.SenReadCount = 1;
   session.app.modes.SenPlayCommand_Click();
-  EXPECT_EQ(player.calls().mid(0, 2), QStringList({"setPosition(12346)", "play"}));
+  EXPECT_EQ(player.calls().mid(0, 2), QList<Call>({Call::SetPosition(12346), Call::Play()}));
   session.Advance(500);
   EXPECT_EQ(s.GetCurrentPosition, std::floor(s.GetCurrentPosition))
       << "positions read back are whole milliseconds";
@@ -138,7 +138,7 @@ TEST(UntimedSentenceTest, OnlyASelfBuiltSentenceWhoseTimesAreBothZeroIsSpoken) {
     player.clearCalls();
     session.form().Timer25[21]->setEnabled(false);
     session.app.modes.SenPlayCommand_Click();
-    EXPECT_EQ(Count(player.calls(), "play"), c.spoken ? 0 : 1);
+    EXPECT_EQ(player.count(Call::Kind::Play), c.spoken ? 0 : 1);
     FakeSpeechVoice* voice = Voice(session.app);
     EXPECT_EQ(voice ? voice->spoken() : QStringList(), c.spoken ? QStringList{"Good morning"} : QStringList());
     EXPECT_EQ(session.form().Timer25[21]->enabled(), !c.spoken) << "read-aloud time counts recordings only";

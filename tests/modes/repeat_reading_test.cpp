@@ -12,14 +12,6 @@ using testing::Record;
 using testing::StudySession;
 using testing::TimedLesson;
 
-// The start of every reading, in the order they were made.
-QStringList Starts(const FakeMediaPlayer& player) {
-  QStringList starts;
-  for (const QString& call : player.calls())
-    if (call.startsWith("setPosition(")) starts << call.mid(12).chopped(1);
-  return starts;
-}
-
 void SetAllReadCounts(SharedState& s, int count) {
   for (int* c : {&s.AllReadCount, &s.SenReadCount, &s.WriteReadCount, &s.RecordReadCount, &s.PenReadCount,
                  &s.ClickReadCount, &s.OrderReadCount, &s.BackReadCount, &s.MiniReadCount})
@@ -31,15 +23,15 @@ TEST(RepeatReadingTest, SentenceStudyReadsTheCountThenMovesOnWhenAutomatic) {
     const char* name;
     int readCount;
     int playMode;
-    QStringList starts;  // the readings begun within 2.5 s of pressing play
+    QList<double> starts;  // the readings begun within 2.5 s of pressing play
     int readings;        // the readings ended
     int f;
   };
   const Case cases[] = {
-      {"two readings, then the next sentence", 2, 1, {"2", "2", "4"}, 2, 2},
-      {"read count 0: the play button reads once, no advance", 0, 1, {"2"}, 1, 1},
-      {"one reading, the next one, then back to the first", 1, 1, {"2", "4"}, 2, 1},
-      {"manual next sentence: the sentence stays", 2, 0, {"2", "2"}, 2, 1},
+      {"two readings, then the next sentence", 2, 1, {2, 2, 4}, 2, 2},
+      {"read count 0: the play button reads once, no advance", 0, 1, {2}, 1, 1},
+      {"one reading, the next one, then back to the first", 1, 1, {2, 4}, 2, 1},
+      {"manual next sentence: the sentence stays", 2, 0, {2, 2}, 2, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -52,7 +44,7 @@ TEST(RepeatReadingTest, SentenceStudyReadsTheCountThenMovesOnWhenAutomatic) {
     player.clearCalls();
     emit session.form().SenPlayCommand->Click(-1);
     session.Advance(2500);
-    EXPECT_EQ(Starts(player), c.starts);
+    EXPECT_EQ(player.seeks(), c.starts);
     EXPECT_EQ(session.app.stats.SpokenNum, c.readings);
     EXPECT_EQ(s.f, c.f);
   }
@@ -67,9 +59,9 @@ TEST(RepeatReadingTest, ThePauseCodeIsThePauseBetweenReadings) {
   player.clearCalls();
   session.app.modes.SenPlayCommand_Click();
   session.Advance(1000 + 10 + 1990);
-  EXPECT_EQ(Starts(player), QStringList({"2"})) << "still pausing";
+  EXPECT_EQ(player.seeks(), QList<double>({2})) << "still pausing";
   session.Advance(20);
-  EXPECT_EQ(Starts(player), QStringList({"2", "2"}));
+  EXPECT_EQ(player.seeks(), QList<double>({2, 2}));
 }
 
 TEST(RepeatReadingTest, ExerciseModesStopAfterTheReadingsAndTextRecallReadsOnce) {
@@ -90,7 +82,7 @@ TEST(RepeatReadingTest, ExerciseModesStopAfterTheReadingsAndTextRecallReadsOnce)
     session.app.modes.SenPlayCommand_Click();
     session.Advance(8000);
     EXPECT_EQ(session.app.stats.SpokenNum, c.readings);
-    EXPECT_EQ(Starts(player).size(), c.readings);
+    EXPECT_EQ(player.seeks().size(), c.readings);
     EXPECT_EQ(s.f, 1) << "the exercise or the learner moves on";
     EXPECT_FALSE(session.app.Form16.IsLoaded()) << "no Chinese read-aloud while it is off";
   }
@@ -165,7 +157,7 @@ TEST(RepeatReadingTest, MiniModeLoopsTheLessonOrGoesOnThroughTheBook) {
     s.MiniNextLesson = c.miniNextLesson;
     s.f = s.AllSenCount;
     session.app.presentation.ShowCurrentSen();
-    const QString firstStart = form.BasicLabel(1).Caption().section(u'#', 2, 2);
+    const double firstStart = form.BasicLabel(1).Caption().section(u'#', 2, 2).toDouble();
     FakeMediaPlayer& player = session.Player();
     player.clearCalls();
     session.app.modes.SenPlayCommand_Click();
@@ -177,8 +169,8 @@ TEST(RepeatReadingTest, MiniModeLoopsTheLessonOrGoesOnThroughTheBook) {
     EXPECT_EQ(s.LessonIndex, c.nextLesson);
     EXPECT_EQ(s.NodeIndex, 2 + c.nextLesson);
     if (c.miniNextLesson == 0) {
-      ASSERT_GE(Starts(player).size(), 2);
-      EXPECT_EQ(Starts(player)[1], firstStart) << "after the last sentence, sentence 1 is read";
+      ASSERT_GE(player.seeks().size(), 2);
+      EXPECT_EQ(player.seeks()[1], firstStart) << "after the last sentence, sentence 1 is read";
     } else {
       EXPECT_EQ(s.f, 1);
     }
@@ -190,13 +182,13 @@ TEST(RepeatReadingTest, FullTextPlaysOnWithContinuousPlayAndEndsAsChosen) {
     const char* name;
     const char* tm24;
     int readEnd;  // the ticked item of "连续播放完成后"
-    QStringList starts;
+    QList<double> starts;
     int f;
   };
   const Case cases[] = {
-      {"continuous play off: the sentence stays", "0", 0, {"4"}, 2},
-      {"stop at the lesson's end", "1", 0, {"4", "6"}, 3},
-      {"back to the first sentence", "1", 1, {"4", "6", "2", "2"}, 1},
+      {"continuous play off: the sentence stays", "0", 0, {4}, 2},
+      {"stop at the lesson's end", "1", 0, {4, 6}, 3},
+      {"back to the first sentence", "1", 1, {4, 6, 2, 2}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,7 +204,7 @@ TEST(RepeatReadingTest, FullTextPlaysOnWithContinuousPlayAndEndsAsChosen) {
     player.clearCalls();
     session.app.modes.SenPlayCommand_Click();
     session.Advance(3000);
-    EXPECT_EQ(Starts(player), c.starts);
+    EXPECT_EQ(player.seeks(), c.starts);
     EXPECT_EQ(s.f, c.f);
     if (c.readEnd == 1) {
       EXPECT_EQ(form.AllWordMainPicture->Top(), 0) << "the page is back at its top";

@@ -12,6 +12,7 @@ namespace {
 using testing::Record;
 using testing::StudySession;
 using testing::TimedLesson;
+using Call = PlayerCall;
 
 struct Sets {
   bool back;
@@ -78,7 +79,7 @@ TEST(SentenceSteppingTest, StepsStayInsideTheLessonAndSwitchTheButtonSets) {
     EXPECT_EQ(sets.next, c.sets.next);
     // The sentence shown is read from its start, afresh.
     EXPECT_EQ(s.CurrentReadCount, 0);
-    EXPECT_EQ(player.calls().mid(0, 2), QStringList({QStringLiteral("setPosition(%1)").arg(2 * c.to), "play"}));
+    EXPECT_EQ(player.calls().mid(0, 2), QList<Call>({Call::SetPosition(2 * c.to), Call::Play()}));
     EXPECT_TRUE(session.form().ReadTimer->enabled());
   }
 }
@@ -103,7 +104,7 @@ TEST(SentenceSteppingTest, AStepReadsTheSentenceOnlyInModesThatReadOnAStep) {
     player.clearCalls();
     session.form().Timer4->setEnabled(true);
     session.app.modes.SenNextCommand_Click();
-    EXPECT_EQ(player.calls().contains("play"), c.reads);
+    EXPECT_EQ(player.count(Call::Kind::Play) > 0, c.reads);
     EXPECT_EQ(session.form().ReadTimer->enabled(), c.reads);
     EXPECT_FALSE(session.form().Timer4->enabled()) << "no repeat timer of an earlier reading is left";
     EXPECT_EQ(s.S2.number(), 5) << "the watch now compares with the sentence shown";
@@ -125,9 +126,10 @@ TEST(SentenceSteppingTest, TheFirstSentenceIsReadHalfASecondLaterInEveryMode) {
     EXPECT_FALSE(sets.back);
     EXPECT_TRUE(sets.next);
     session.Advance(490);
-    EXPECT_FALSE(player.calls().contains("play"));
+    EXPECT_EQ(player.count(Call::Kind::Play), 0);
     session.Advance(20);
-    EXPECT_EQ(player.calls().mid(0, 4), QStringList({"setPosition(2)", "play", "setPosition(2)", "play"}));
+    EXPECT_EQ(player.calls().mid(0, 4),
+              QList<Call>({Call::SetPosition(2), Call::Play(), Call::SetPosition(2), Call::Play()}));
     EXPECT_TRUE(session.form().ReadTimer->enabled());
     EXPECT_FALSE(session.form().Timer25[27]->enabled());
   }
@@ -159,14 +161,14 @@ TEST(SentenceSteppingTest, ThePlayButtonClearsABRepeatAndReadsTheWholeSentence) 
   EXPECT_EQ(form.ABReadCommand->Caption(), "A-B");
   EXPECT_EQ(s.ABStep, 0);
   EXPECT_FALSE(form.Picture7(39).Visible());
-  EXPECT_EQ(player.calls().mid(0, 2), QStringList({"setPosition(2)", "play"}));
+  EXPECT_EQ(player.calls().mid(0, 2), QList<Call>({Call::SetPosition(2), Call::Play()}));
 
   // Without A-B repeat set, the current points are read as they are.
   s.S1 = 2.25;
   form.ABReadCommand->SetCaption(QStringLiteral("A-B"));
   player.clearCalls();
   session.app.modes.SenPlayCommand_Click();
-  EXPECT_EQ(player.calls().first(), "setPosition(2.25)");
+  EXPECT_EQ(player.calls().first(), Call::SetPosition(2.25));
 }
 
 }  // namespace

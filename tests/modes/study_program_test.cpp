@@ -60,7 +60,8 @@ TEST(StudyProgramTest, SentenceStudyReadsRepeatsAndMovesOnThroughTheSampleLesson
   auto& player = static_cast<FakeMediaPlayer&>(app.media.SentencePlayer());
   player.clearCalls();
   ClickPlay(form);
-  EXPECT_EQ(player.calls().mid(0, 2), QStringList({"setPosition(" + lesson::Field(first, 3).value() + ")", "play"}));
+  EXPECT_EQ(player.calls().mid(0, 2),
+            QList<PlayerCall>({PlayerCall::SetPosition(Seconds(first, 3)), PlayerCall::Play()}));
   EXPECT_EQ(player.state(), PlayState::Playing);
 
   auto advanceTo = [&](auto done, int limitMs) {
@@ -78,8 +79,8 @@ TEST(StudyProgramTest, SentenceStudyReadsRepeatsAndMovesOnThroughTheSampleLesson
   // The second reading, then the next sentence, shown and read from its start.
   advanceTo([&] { return s.f == 2; }, 10000);
   EXPECT_EQ(app.stats.SpokenNum, 2);
-  EXPECT_EQ(player.calls().filter("setPosition").size(), 3);
-  EXPECT_EQ(player.calls().filter("setPosition").last(), "setPosition(" + lesson::Field(second, 3).value() + ")");
+  EXPECT_EQ(player.seeks().size(), 3);
+  EXPECT_EQ(player.seeks().last(), Seconds(second, 3));
   EXPECT_EQ(player.state(), PlayState::Playing);
   EXPECT_EQ(form.SenWordLabel(1).Caption(), "I");
   EXPECT_EQ(form.SenChineseLabel->Caption(), lesson::Field(second, 2).value());

@@ -2,6 +2,7 @@
 // offscreen window.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <algorithm>
 #include <QTest>
@@ -86,15 +87,25 @@ TEST(DrawnLabelTest, AutoSizeMeasuresAsALabelDoes) {
     const FontSpec spec{QString::fromUtf8(font), 14.25f};
     drawn.SetFont(spec);
     real.SetFont(spec);
-    for (const char* caption : {"Hello", ", ", "", "新单词 words", "two\r\nlines"}) {
-      drawn.SetAutoSize(false);
-      real.SetAutoSize(false);
-      drawn.SetCaption(QString::fromUtf8(caption));
-      real.SetCaption(QString::fromUtf8(caption));
-      drawn.SetAutoSize(true);
-      real.SetAutoSize(true);
-      EXPECT_EQ(drawn.Width(), real.Width()) << caption;
-      EXPECT_EQ(drawn.Height(), real.Height()) << caption;
+    for (const char* caption : {"Hello", ", ", "", "新单词 words", "two\r\nlines", "a caption long enough to wrap"}) {
+      for (const bool wrap : {false, true}) {
+        for (const int border : {0, 1}) {
+          SCOPED_TRACE(::testing::Message() << caption << " wrap " << wrap << " border " << border);
+          for (auto* label : std::initializer_list<ControlProperties*>{&drawn, &real}) label->SetWidth(900);
+          drawn.SetAutoSize(false);
+          real.SetAutoSize(false);
+          drawn.SetWordWrap(wrap);
+          real.SetWordWrap(wrap);
+          drawn.SetBorderStyle(border);
+          real.SetBorderStyle(border);
+          drawn.SetCaption(QString::fromUtf8(caption));
+          real.SetCaption(QString::fromUtf8(caption));
+          drawn.SetAutoSize(true);
+          real.SetAutoSize(true);
+          EXPECT_EQ(drawn.Width(), real.Width());
+          EXPECT_EQ(drawn.Height(), real.Height());
+        }
+      }
     }
   }
   // With AutoSize off the size stays as set.
@@ -102,6 +113,78 @@ TEST(DrawnLabelTest, AutoSizeMeasuresAsALabelDoes) {
   drawn.SetWidth(15);
   drawn.SetCaption("a long caption that is not measured");
   EXPECT_EQ(drawn.Width(), 15);
+}
+
+TEST(CaptionSizeTest, LinesWrappingAndTheFrameMakeTheSize) {
+  const QFontMetrics metrics(ToQFont(FontSpec{QStringLiteral("Times New Roman"), 12.0f}));
+  const int line = metrics.height();
+  const QSize one = CaptionSizeInPixels(metrics, "Hello", false, 0, 0);
+  EXPECT_EQ(one, QSize(metrics.horizontalAdvance("Hello"), line));
+  // Every line break adds a line; the widest line gives the width.
+  EXPECT_EQ(CaptionSizeInPixels(metrics, "Hello\nHello world", false, 0, 0),
+            QSize(metrics.horizontalAdvance("Hello world"), line + metrics.lineSpacing()));
+  for (const char* caption : {"a\rb", "a\r\nb", "a\nb"}) EXPECT_EQ(CaptionDisplayText(caption), "a\nb") << caption;
+  // A frame adds its two pixels each way.
+  EXPECT_EQ(CaptionSizeInPixels(metrics, "Hello", false, 0, 2), one + QSize(2, 2));
+  // A wrapping caption keeps the width it is given and grows downwards; an empty one is a line high.
+  const QString words = QStringLiteral("many short words ").repeated(8);
+  const QSize wrapped = CaptionSizeInPixels(metrics, words, true, 120, 0);
+  EXPECT_EQ(wrapped.width(), 120);
+  EXPECT_GE(wrapped.height(), 4 * line);
+  EXPECT_EQ(CaptionSizeInPixels(metrics, words, true, 120, 2).width(), 120) << "the frame is inside the width";
+  EXPECT_EQ(CaptionSizeInPixels(metrics, "", true, 120, 0), QSize(120, line));
+}
+
+// The property rules are one for the window's controls and the drawn ones: the same sets give
+// the same values, refusals included.
+template <typename T>
+class SharedPropertiesTest : public ::testing::Test {};
+using LabelKinds = ::testing::Types<Label, DrawnLabel>;
+TYPED_TEST_SUITE(SharedPropertiesTest, LabelKinds);
+
+TYPED_TEST(SharedPropertiesTest, SetsAndRefusalsGiveTheSameValues) {
+  Page page;
+  TypeParam label(page.box, "Label1", 7);
+  EXPECT_EQ(label.Name(), "Label1");
+  EXPECT_EQ(label.Index(), 7);
+  EXPECT_EQ(label.Container(), page.box);
+  label.Move(100, 200, 900, 300);
+  label.SetWidth(-1);
+  label.SetHeight(-15);
+  label.Move(50, 60, -1, 450);
+  EXPECT_EQ(std::vector<float>({label.Left(), label.Top(), label.Width(), label.Height()}),
+            std::vector<float>({50, 60, 900, 450}))
+      << "a negative size is refused, alone or in a move";
+
+  EXPECT_FALSE(label.SetForeColor(16777216));
+  EXPECT_FALSE(label.SetBackColor(-1));
+  EXPECT_TRUE(label.SetForeColor(RGB(1, 2, 3)));
+  EXPECT_EQ(label.ForeColor(), RGB(1, 2, 3));
+  EXPECT_EQ(label.BackColor(), RGB(240, 240, 240));
+
+  label.SetFontName(QStringLiteral("Arial"));
+  label.SetFontSize(0);
+  label.SetFontSize(10.5f);
+  label.SetFontBold(true);
+  label.SetFontItalic(true);
+  label.SetFontUnderline(true);
+  FontSpec expected{QStringLiteral("Arial"), 10.5f, true, true, true};
+  EXPECT_EQ(label.Font(), expected);
+  EXPECT_TRUE(label.FontItalic());
+  EXPECT_TRUE(label.FontUnderline());
+  label.SetFont(FontSpec{QStringLiteral("Arial"), -2.0f});
+  EXPECT_EQ(label.Font(), expected) << "a font of no size is refused whole";
+
+  label.SetEnabled(false);
+  label.SetVisible(false);
+  label.SetTag(QStringLiteral("t"));
+  label.SetToolTipText(QStringLiteral("tip"));
+  label.SetMousePointer(vbCustom);
+  EXPECT_FALSE(label.Enabled());
+  EXPECT_FALSE(label.Visible());
+  EXPECT_EQ(label.Tag(), "t");
+  EXPECT_EQ(label.ToolTipText(), "tip");
+  EXPECT_EQ(label.MousePointer(), vbCustom);
 }
 
 TEST(DrawnPictureBoxTest, PaintsItsDrawnControlsInZOrder) {

@@ -6,6 +6,7 @@
 
 #include "platform/controls/form_host.h"
 #include "platform/controls/label.h"
+#include "support/event_loop.h"
 
 namespace sundrel {
 namespace {
@@ -103,6 +104,64 @@ TEST_F(FormTest, TheWindowListsItsControlsInTheOrderTheyWereMade) {
   EXPECT_EQ(controls[0], form5->Label1);
   EXPECT_EQ(controls[1], second);
   EXPECT_EQ(second->ParentForm(), &form5.Get());
+}
+
+// A window whose unload step loads another window, the way a handler touches a window.
+class Form6 : public Form {
+ public:
+  explicit Form6(FormHost<Form5>& other) : Form(QStringLiteral("Form6")), other_(other) {}
+  void Form_Unload(int&) override { other_.Get(); }
+
+ private:
+  FormHost<Form5>& other_;
+};
+
+TEST_F(FormTest, UnloadingEveryWindowTakesAlsoTheOnesAnUnloadStepLoads) {
+  FormHost<Form5> form5;
+  FormHost<Form6> form6{[&] { return std::make_unique<Form6>(form5); }};
+  form6->Show();
+  EXPECT_EQ(Form::LoadedForms(), std::vector<Form*>{&form6.Get()});
+  EXPECT_TRUE(Form::UnloadAll());
+  EXPECT_FALSE(form6.IsLoaded());
+  EXPECT_FALSE(form5.IsLoaded()) << "loaded by Form6's unload step, then unloaded too";
+  EXPECT_EQ(unloads, 1);
+  EXPECT_TRUE(Form::LoadedForms().empty());
+}
+
+TEST_F(FormTest, AWindowThatKeepsItselfLoadedStaysInTheSet) {
+  FormHost<Form5> form5;
+  form5->keepLoaded = true;
+  EXPECT_FALSE(Form::UnloadAll());
+  EXPECT_TRUE(form5.IsLoaded());
+  EXPECT_EQ(Form::LoadedForms(), std::vector<Form*>{&form5.Get()});
+  form5->keepLoaded = false;
+  EXPECT_TRUE(form5->Unload());
+  EXPECT_FALSE(form5.IsLoaded());
+}
+
+TEST_F(FormTest, TheApplicationLoopEndsOnceEveryShownWindowIsUnloaded) {
+  struct Case {
+    const char* name;
+    bool unloadAll;
+    int result;
+  };
+  // A loaded window refuses the close that quitting asks of every shown window.
+  const Case cases[] = {{"every window unloaded", true, 0}, {"two windows still loaded", false, testing::kLoopNeverEnded}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormHost<Form5> first;
+    FormHost<Form5> second;
+    first->Show();
+    second->Show();
+    const int result = testing::RunApplicationLoop(
+        [&] {
+          if (c.unloadAll) Form::UnloadAll();
+          QCoreApplication::quit();
+        },
+        1000);
+    EXPECT_EQ(result, c.result);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace

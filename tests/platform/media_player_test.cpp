@@ -54,8 +54,9 @@ TEST(FakeMediaPlayerTest, PositionFollowsTheClockFromTheSeekPointTimesTheRate) {
   player.play();
   clock.now += 1500;
   EXPECT_DOUBLE_EQ(player.position(), 15.0);
-  EXPECT_EQ(player.calls(), (QStringList{"open(Sound/Book/1.mp3)", "setRate(0.5)", "setPosition(12.5)", "play",
-                                         "pause", "setRate(1)", "play"}));
+  using Call = PlayerCall;
+  EXPECT_EQ(player.calls(), (QList<Call>{Call::Open("Sound/Book/1.mp3"), Call::SetRate(0.5), Call::SetPosition(12.5),
+                                         Call::Play(), Call::Pause(), Call::SetRate(1), Call::Play()}));
 }
 
 TEST(FakeMediaPlayerTest, SeekBeforeLoadIsAppliedWhenLoadedAndPlayStartsThen) {

@@ -34,12 +34,12 @@ QString Control::ObjectNameFor(const QString& name, int index) {
 }
 
 Control::Control(QWidget* container, const QString& name, int index, Layer layer)
-    : QWidget(container), name_(name), index_(index), layer_(layer) {
+    : QWidget(container), ControlProperties(name, index, OnSet::ApplyAlways), layer_(layer) {
   detached_ = container == nullptr;
   setObjectName(ObjectNameFor(name, index));
   input_ = this;
   setMouseTracking(true);
-  QWidget::setFont(ToQFont(font_));
+  QWidget::setFont(ToQFont(Font()));
   if (layer_ == Layer::Light) {
     setFocusPolicy(Qt::NoFocus);
     StackAtFrontOfLayer();
@@ -68,103 +68,54 @@ Form* Control::ParentForm() const {
 
 void Control::ApplyGeometry() {
   if (!HasPlaceAndSize()) return;
-  setGeometry(TwipsRect(left_, top_, width_, height_));
+  setGeometry(TwipsRect(Left(), Top(), Width(), Height()));
 }
 
-void Control::SetLeft(float twips) {
-  if (!HasPlaceAndSize()) return;
-  left_ = twips;
-  ApplyGeometry();
-}
-
-void Control::SetTop(float twips) {
-  if (!HasPlaceAndSize()) return;
-  top_ = twips;
-  ApplyGeometry();
-}
-
-void Control::SetWidth(float twips) {
-  if (!HasPlaceAndSize() || !(twips >= 0)) return;
-  width_ = twips;
-  ApplyGeometry();
-  SizeChanged();
-}
-
-void Control::SetHeight(float twips) {
-  if (!HasPlaceAndSize() || !(twips >= 0)) return;
-  height_ = twips;
-  ApplyGeometry();
-  SizeChanged();
-}
-
-void Control::Move(float left, float top) {
-  if (!HasPlaceAndSize()) return;
-  left_ = left;
-  top_ = top;
-  ApplyGeometry();
-}
-
-void Control::Move(float left, float top, float width, float height) {
-  if (!HasPlaceAndSize()) return;
-  left_ = left;
-  top_ = top;
-  if (width >= 0) width_ = width;
-  if (height >= 0) height_ = height;
-  ApplyGeometry();
-  SizeChanged();
-}
-
-void Control::SetSizeInPixels(int width, int height) {
-  width_ = static_cast<float>(PixelsToTwips(width));
-  height_ = static_cast<float>(PixelsToTwips(height));
-  ApplyGeometry();
+void Control::PropertySet(Property property) {
+  switch (property) {
+    case Property::Place: ApplyGeometry(); break;
+    case Property::Width:
+    case Property::Height:
+    case Property::PlaceAndSize:
+      ApplyGeometry();
+      SizeChanged();
+      break;
+    case Property::Visible:
+      if (!detached_) setVisible(VisibleFlag());
+      break;
+    case Property::Enabled: setEnabled(Enabled()); break;
+    case Property::Colors: ApplyColors(); break;
+    case Property::Font: ApplyFont(); break;
+    case Property::ToolTip:
+      setToolTip(ToolTipText());
+      if (input_ && input_ != this) input_->setToolTip(ToolTipText());
+      break;
+    case Property::Pointer: ApplyCursor(); break;
+  }
 }
 
 void Control::SetTwipsFromActualGeometry() {
   const QRect shown = geometry();
-  const QRect wanted = TwipsRect(left_, top_, width_, height_);
+  const QRect wanted = TwipsRect(Left(), Top(), Width(), Height());
+  float left = Left(), top = Top(), width = Width(), height = Height();
   if (shown.x() != wanted.x() || shown.y() != wanted.y()) {
-    left_ = static_cast<float>(PixelsToTwips(shown.x()));
-    top_ = static_cast<float>(PixelsToTwips(shown.y()));
+    left = static_cast<float>(PixelsToTwips(shown.x()));
+    top = static_cast<float>(PixelsToTwips(shown.y()));
   }
-  if (shown.width() != wanted.width()) width_ = static_cast<float>(PixelsToTwips(shown.width()));
-  if (shown.height() != wanted.height()) height_ = static_cast<float>(PixelsToTwips(shown.height()));
+  if (shown.width() != wanted.width()) width = static_cast<float>(PixelsToTwips(shown.width()));
+  if (shown.height() != wanted.height()) height = static_cast<float>(PixelsToTwips(shown.height()));
+  StorePlace(left, top, width, height);
 }
 
 // ---- Flags, colours, font ---------------------------------------------------------------------------
 
-bool Control::Visible() const { return isWindow() && !detached_ ? isVisible() : visible_; }
-
-void Control::SetVisible(bool visible) {
-  visible_ = visible;
-  if (detached_) return;
-  setVisible(visible);
-}
-
-void Control::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  setEnabled(enabled);
-}
-
-bool Control::SetForeColor(qint64 number) {
-  if (!ColorFromNumber(number)) return false;
-  foreColor_ = static_cast<qint32>(number);
-  ApplyColors();
-  return true;
-}
-
-bool Control::SetBackColor(qint64 number) {
-  if (!ColorFromNumber(number)) return false;
-  backColor_ = static_cast<qint32>(number);
-  ApplyColors();
-  return true;
-}
+bool Control::Visible() const { return isWindow() && !detached_ ? isVisible() : VisibleFlag(); }
 
 void Control::ApplyColors() {
   QWidget* target = input_ ? input_.data() : this;
   QPalette palette = target->palette();
-  const QColor fore = *ColorFromNumber(foreColor_);
-  const QColor back = *ColorFromNumber(backColor_);
+  const QColor fore = *ColorFromNumber(ForeColor());
+  const QColor back = *ColorFromNumber(BackColor());
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     palette.setColor(QPalette::Active, role, fore);
     palette.setColor(QPalette::Inactive, role, fore);
@@ -174,45 +125,7 @@ void Control::ApplyColors() {
   update();
 }
 
-void Control::SetFont(const FontSpec& font) {
-  if (!(font.size > 0)) return;
-  font_ = font;
-  ApplyFont();
-}
-
-void Control::SetFontName(const QString& name) {
-  font_.name = name;
-  ApplyFont();
-}
-
-void Control::SetFontSize(float points) {
-  if (!(points > 0)) return;
-  font_.size = points;
-  ApplyFont();
-}
-
-void Control::SetFontBold(bool on) {
-  font_.bold = on;
-  ApplyFont();
-}
-
-void Control::SetFontItalic(bool on) {
-  font_.italic = on;
-  ApplyFont();
-}
-
-void Control::SetFontUnderline(bool on) {
-  font_.underline = on;
-  ApplyFont();
-}
-
-void Control::ApplyFont() { QWidget::setFont(ToQFont(font_)); }
-
-void Control::SetToolTipText(const QString& text) {
-  toolTip_ = text;
-  setToolTip(text);
-  if (input_ && input_ != this) input_->setToolTip(text);
-}
+void Control::ApplyFont() { QWidget::setFont(ToQFont(Font())); }
 
 // ---- Z-order ----------------------------------------------------------------------------------------
 
@@ -263,11 +176,6 @@ void Control::StackAtBackOfLayer() {
 
 // ---- Pointer and focus ------------------------------------------------------------------------------
 
-void Control::SetMousePointer(int pointer) {
-  mousePointer_ = pointer;
-  ApplyCursor();
-}
-
 void Control::SetMouseIcon(const QPixmap& icon) {
   mouseIcon_ = icon;
   ApplyCursor();
@@ -275,7 +183,7 @@ void Control::SetMouseIcon(const QPixmap& icon) {
 
 void Control::ApplyCursor() {
   std::optional<QCursor> cursor;
-  switch (mousePointer_) {
+  switch (MousePointer()) {
     case vbArrow: cursor = QCursor(Qt::ArrowCursor); break;
     case vbCrosshair: cursor = QCursor(Qt::CrossCursor); break;
     case vbIbeam: cursor = QCursor(Qt::IBeamCursor); break;
@@ -417,25 +325,25 @@ bool Control::HandleMouse(QWidget* source, QMouseEvent* event) {
   QPointer<Control> alive(this);
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      emit MouseDown(index_, MouseButtonCode(event->button()), shift, x, y);
+      emit MouseDown(Index(), MouseButtonCode(event->button()), shift, x, y);
       break;
     case QEvent::MouseButtonDblClick:
       // The second press of a double click is the double click itself.
       if (event->button() == Qt::LeftButton) {
-        emit DblClick(index_);
+        emit DblClick(Index());
       } else {
-        emit MouseDown(index_, MouseButtonCode(event->button()), shift, x, y);
+        emit MouseDown(Index(), MouseButtonCode(event->button()), shift, x, y);
       }
       break;
     case QEvent::MouseButtonRelease: {
       const int button = MouseButtonCode(event->button());
-      emit MouseUp(index_, button, shift, x, y);
+      emit MouseUp(Index(), button, shift, x, y);
       if (alive && button == vbLeftButton && ClicksOnMouseRelease() && rect().contains(at)) {
-        emit Click(index_);
+        emit Click(Index());
       }
       break;
     }
-    case QEvent::MouseMove: emit MouseMove(index_, MouseButtonsCode(event->buttons()), shift, x, y); break;
+    case QEvent::MouseMove: emit MouseMove(Index(), MouseButtonsCode(event->buttons()), shift, x, y); break;
     default: break;
   }
   return !alive;  // a handler that unloaded the control's window ends the event here
@@ -451,20 +359,20 @@ bool Control::HandleKey(QKeyEvent* event) {
   if (event->type() == QEvent::KeyRelease) {
     if (event->isAutoRepeat() || code == 0) return false;
     if (preview) emit form->KeyUp(form->Index(), code, shift);
-    if (alive) emit KeyUp(index_, code, shift);
+    if (alive) emit KeyUp(Index(), code, shift);
     return !alive;
   }
   if (code != 0) {
     if (preview) emit form->KeyDown(form->Index(), code, shift);
     if (!alive) return true;
-    emit KeyDown(index_, code, shift);
+    emit KeyDown(Index(), code, shift);
     if (!alive) return true;
   }
   int ascii = KeyAsciiOf(*event);
   if (ascii == 0) return false;
   if (preview && formAlive) emit form->KeyPress(form->Index(), ascii);
   if (!alive) return true;
-  if (ascii != 0) emit KeyPress(index_, ascii);
+  if (ascii != 0) emit KeyPress(Index(), ascii);
   if (!alive) return true;
   return ascii == 0;  // a handler that set the character to 0 drops it
 }
@@ -475,31 +383,23 @@ void Control::HandleFocus(QFocusEvent* event, bool in) {
   const Qt::FocusReason reason = event->reason();
   if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
   if (in) {
-    emit GotFocus(index_);
+    emit GotFocus(Index());
   } else {
-    emit LostFocus(index_);
+    emit LostFocus(Index());
   }
 }
 
 // ---- Copies -----------------------------------------------------------------------------------------
 
 void Control::CopyControlFrom(const Control& source) {
-  left_ = source.left_;
-  top_ = source.top_;
-  width_ = source.width_;
-  height_ = source.height_;
-  foreColor_ = source.foreColor_;
-  backColor_ = source.backColor_;
-  font_ = source.font_;
-  tag_ = source.tag_;
-  mousePointer_ = source.mousePointer_;
+  CopyPropertiesFrom(source);
   mouseIcon_ = source.mouseIcon_;
   ApplyGeometry();
   ApplyFont();
   ApplyColors();
   ApplyCursor();
-  SetToolTipText(source.toolTip_);
-  SetEnabled(source.enabled_);
+  PropertySet(Property::ToolTip);
+  PropertySet(Property::Enabled);
 }
 
 }  // namespace sundrel

@@ -42,7 +42,7 @@ const MeasuredFont& Measured(const FontSpec& spec) {
 // ---- DrawnControl -------------------------------------------------------------------------------------
 
 DrawnControl::DrawnControl(QWidget* container, const QString& name, int index)
-    : container_(container), name_(name), index_(index) {
+    : ControlProperties(name, index, OnSet::ApplyChangesOnly), container_(container) {
   if (auto* host = qobject_cast<DrawnPictureBox*>(container)) {
     host_ = host;
     host->Register(this);
@@ -53,128 +53,31 @@ DrawnControl::~DrawnControl() {
   if (host_) host_->Unregister(this);
 }
 
-QRect DrawnControl::PixelRect() const { return TwipsRect(left_, top_, width_, height_); }
+QRect DrawnControl::PixelRect() const { return TwipsRect(Left(), Top(), Width(), Height()); }
 
 bool DrawnControl::Hits(const QPoint& pixels) const { return PixelRect().contains(pixels); }
 
 void DrawnControl::Changed(bool wasVisible) {
-  if (host_ && (wasVisible || visible_)) host_->RequestPaint();
+  if (host_ && (wasVisible || VisibleFlag())) host_->RequestPaint();
 }
 
-QFont DrawnControl::QtFont() const { return Measured(font_).font; }
+QFont DrawnControl::QtFont() const { return Measured(Font()).font; }
 
-void DrawnControl::SetLeft(float twips) {
-  if (!HasPlaceAndSize() || left_ == twips) return;
-  left_ = twips;
-  Changed(visible_);
-}
+const QFontMetrics& DrawnControl::Metrics() const { return Measured(Font()).metrics; }
 
-void DrawnControl::SetTop(float twips) {
-  if (!HasPlaceAndSize() || top_ == twips) return;
-  top_ = twips;
-  Changed(visible_);
-}
-
-void DrawnControl::SetWidth(float twips) {
-  if (!HasPlaceAndSize() || !(twips >= 0)) return;
-  width_ = twips;
-  WidthChanged();
-  Changed(visible_);
-}
-
-void DrawnControl::SetHeight(float twips) {
-  if (!HasPlaceAndSize() || !(twips >= 0)) return;
-  height_ = twips;
-  Changed(visible_);
-}
-
-void DrawnControl::Move(float left, float top) {
-  if (!HasPlaceAndSize()) return;
-  left_ = left;
-  top_ = top;
-  Changed(visible_);
-}
-
-void DrawnControl::Move(float left, float top, float width, float height) {
-  if (!HasPlaceAndSize()) return;
-  left_ = left;
-  top_ = top;
-  if (width >= 0) width_ = width;
-  if (height >= 0) height_ = height;
-  WidthChanged();
-  Changed(visible_);
-}
-
-void DrawnControl::SetSizeInPixels(int width, int height) {
-  width_ = static_cast<float>(PixelsToTwips(width));
-  height_ = static_cast<float>(PixelsToTwips(height));
-}
-
-void DrawnControl::SetVisible(bool visible) {
-  if (visible_ == visible) return;
-  visible_ = visible;
-  if (container_) Changed(true);
-}
-
-void DrawnControl::SetEnabled(bool enabled) {
-  if (enabled_ == enabled) return;
-  enabled_ = enabled;
-  Changed(visible_);
-}
-
-bool DrawnControl::SetForeColor(qint64 number) {
-  if (!ColorFromNumber(number)) return false;
-  if (foreColor_ != number) {
-    foreColor_ = static_cast<qint32>(number);
-    Changed(visible_);
+void DrawnControl::PropertySet(Property property) {
+  switch (property) {
+    case Property::Width:
+    case Property::PlaceAndSize: WidthChanged(); break;
+    case Property::Font: FontChanged(); break;
+    case Property::Visible:
+      if (container_) Changed(true);
+      return;
+    case Property::ToolTip:
+    case Property::Pointer: return;  // read when the pointer is over the element
+    default: break;
   }
-  return true;
-}
-
-bool DrawnControl::SetBackColor(qint64 number) {
-  if (!ColorFromNumber(number)) return false;
-  if (backColor_ != number) {
-    backColor_ = static_cast<qint32>(number);
-    Changed(visible_);
-  }
-  return true;
-}
-
-void DrawnControl::SetFont(const FontSpec& font) {
-  if (!(font.size > 0) || font_ == font) return;
-  font_ = font;
-  FontChanged();
-  Changed(visible_);
-}
-
-void DrawnControl::SetFontName(const QString& name) {
-  FontSpec font = font_;
-  font.name = name;
-  SetFont(font);
-}
-
-void DrawnControl::SetFontSize(float points) {
-  FontSpec font = font_;
-  font.size = points;
-  SetFont(font);
-}
-
-void DrawnControl::SetFontBold(bool on) {
-  FontSpec font = font_;
-  font.bold = on;
-  SetFont(font);
-}
-
-void DrawnControl::SetFontItalic(bool on) {
-  FontSpec font = font_;
-  font.italic = on;
-  SetFont(font);
-}
-
-void DrawnControl::SetFontUnderline(bool on) {
-  FontSpec font = font_;
-  font.underline = on;
-  SetFont(font);
+  Changed(VisibleFlag());
 }
 
 void DrawnControl::ZOrder(int position) {
@@ -184,22 +87,12 @@ void DrawnControl::ZOrder(int position) {
   } else {
     host_->SendToBack(this);
   }
-  Changed(visible_);
+  Changed(VisibleFlag());
 }
 
 void DrawnControl::CopyControlFrom(const DrawnControl& source) {
-  left_ = source.left_;
-  top_ = source.top_;
-  width_ = source.width_;
-  height_ = source.height_;
-  enabled_ = source.enabled_;
-  foreColor_ = source.foreColor_;
-  backColor_ = source.backColor_;
-  font_ = source.font_;
-  toolTip_ = source.toolTip_;
-  tag_ = source.tag_;
-  mousePointer_ = source.mousePointer_;
-  Changed(visible_);
+  CopyPropertiesFrom(source);
+  Changed(VisibleFlag());
 }
 
 // ---- DrawnLabel ---------------------------------------------------------------------------------------
@@ -207,14 +100,6 @@ void DrawnControl::CopyControlFrom(const DrawnControl& source) {
 DrawnLabel::DrawnLabel(QWidget* container, const QString& name, int index)
     : DrawnControl(container, name, index) {
   Move(0, 0, 1215, 255);
-}
-
-QString DrawnLabel::DisplayText() const {
-  if (!caption_.contains(u'\r')) return caption_;
-  QString text = caption_;
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(u'\r', u'\n');
-  return text;
 }
 
 void DrawnLabel::SetCaption(const QString& caption) {
@@ -258,24 +143,9 @@ void DrawnLabel::SetBorderStyle(int style) {
 
 void DrawnLabel::FitToCaption() {
   if (!autoSize_) return;
-  const QFontMetrics& metrics = Measured(Font()).metrics;
-  const int border = borderStyle_ == 1 ? 2 : 0;
-  const QString text = DisplayText();
-  if (wordWrap_) {
-    const int width = std::max(1, TwipsToPixels(Width()) - border);
-    const QRect needed =
-        metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text);
-    const int height = text.isEmpty() ? metrics.height() : needed.height();
-    SetSizeInPixels(TwipsToPixels(Width()), height + border);
-  } else if (!text.contains(u'\n')) {
-    SetSizeInPixels(metrics.horizontalAdvance(text) + border, metrics.height() + border);
-  } else {
-    const QStringList lines = text.split(u'\n');
-    int width = 0;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    const int height = metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
-    SetSizeInPixels(width + border, height + border);
-  }
+  const QSize size = CaptionSizeInPixels(Metrics(), CaptionDisplayText(caption_), wordWrap_, TwipsToPixels(Width()),
+                                         borderStyle_ == 1 ? 2 : 0);
+  SetSizeInPixels(size.width(), size.height());
 }
 
 void DrawnLabel::CopyFrom(const DrawnLabel& source) {
@@ -300,7 +170,7 @@ void DrawnLabel::Paint(QPainter& painter) const {
   const int flags = LabelTextFlags(alignment_, autoSize_, wordWrap_);
   painter.setFont(QtFont());
   painter.setPen(Enabled() ? *ColorFromNumber(ForeColor()) : QColor(160, 160, 160));
-  painter.drawText(area, flags, DisplayText());
+  painter.drawText(area, flags, CaptionDisplayText(caption_));
 }
 
 // ---- DrawnImage ---------------------------------------------------------------------------------------
@@ -440,7 +310,7 @@ void DrawnTextBox::SetBorderStyle(int style) {
 int DrawnTextBox::TextLeftPixels() const { return (borderStyle_ == 1 ? 1 : 0) + 2; }
 
 int DrawnTextBox::CharFromPos(float x, float /*y*/) const {
-  const QFontMetrics& metrics = Measured(Font()).metrics;
+  const QFontMetrics& metrics = Metrics();
   const int target = TwipsToPixels(x) - TextLeftPixels();
   int previous = 0;
   for (int i = 1; i <= text_.size(); ++i) {
@@ -523,7 +393,7 @@ DrawnControl* DrawnPictureBox::DrawnControlAt(const QPoint& pixels) {
   SortIfNeeded();
   for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
     DrawnControl* control = *it;
-    if (control->visible_ && control->enabled_ && control->Hits(pixels)) return control;
+    if (control->VisibleFlag() && control->Enabled() && control->Hits(pixels)) return control;
   }
   return nullptr;
 }
@@ -535,7 +405,7 @@ void DrawnPictureBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect exposed = event->rect();
   for (DrawnControl* control : drawn_) {
-    if (!control->visible_ || !control->PixelRect().intersects(exposed)) continue;
+    if (!control->VisibleFlag() || !control->PixelRect().intersects(exposed)) continue;
     painter.save();
     control->Paint(painter);
     painter.restore();
@@ -552,8 +422,8 @@ bool DrawnPictureBox::event(QEvent* event) {
       break;
     case QEvent::ToolTip: {
       auto* help = static_cast<QHelpEvent*>(event);
-      if (DrawnControl* control = DrawnControlAt(help->pos()); control && !control->toolTip_.isEmpty()) {
-        QToolTip::showText(help->globalPos(), control->toolTip_, this);
+      if (DrawnControl* control = DrawnControlAt(help->pos()); control && !control->ToolTipText().isEmpty()) {
+        QToolTip::showText(help->globalPos(), control->ToolTipText(), this);
         return true;
       }
       break;
@@ -586,7 +456,7 @@ bool DrawnPictureBox::HandleMouse(QMouseEvent* event) {
       target = event->buttons() != Qt::NoButton && pressed_ ? pressed_ : DrawnControlAt(at);
       if (target != hovered_) {
         hovered_ = target;
-        if (target && target->mousePointer_ == vbCustom) {
+        if (target && target->MousePointer() == vbCustom) {
           setCursor(Qt::PointingHandCursor);
         } else {
           SetMousePointer(MousePointer());
@@ -603,7 +473,7 @@ bool DrawnPictureBox::HandleMouse(QMouseEvent* event) {
 void DrawnPictureBox::Dispatch(DrawnControl* control, QMouseEvent* event, const QPoint& at) {
   DrawnEvents* events = control->events_;
   if (!events) return;
-  const int index = control->index_;
+  const int index = control->Index();
   const QRect place = control->PixelRect();
   const float x = static_cast<float>(PixelsToTwips(at.x() - place.x()));
   const float y = static_cast<float>(PixelsToTwips(at.y() - place.y()));

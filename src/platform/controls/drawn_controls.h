@@ -23,6 +23,7 @@
 #include "platform/controls/control.h"
 #include "platform/controls/picture_box.h"
 
+class QFontMetrics;
 class QPainter;
 
 namespace sundrel {
@@ -46,60 +47,16 @@ class DrawnEvents : public QObject {
   void MouseUp(int index, int button, int shift, float x, float y);
 };
 
-class DrawnControl {
+class DrawnControl : public ControlProperties {
  public:
-  virtual ~DrawnControl();
-  DrawnControl(const DrawnControl&) = delete;
-  DrawnControl& operator=(const DrawnControl&) = delete;
+  ~DrawnControl() override;
 
-  const QString& Name() const { return name_; }
-  int Index() const { return index_; }
-  QWidget* Container() const { return container_.data(); }
-
-  float Left() const { return left_; }
-  float Top() const { return top_; }
-  float Width() const { return width_; }
-  float Height() const { return height_; }
-  void SetLeft(float twips);
-  void SetTop(float twips);
-  void SetWidth(float twips);  // negative sizes are refused
-  void SetHeight(float twips);
-  void Move(float left, float top);
-  void Move(float left, float top, float width, float height);
-
-  bool Visible() const { return visible_; }
-  void SetVisible(bool visible);
-  bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled);
-
-  // Colour numbers; a number outside 0 to 16777215 is refused and the colour stays.
-  qint32 ForeColor() const { return foreColor_; }
-  qint32 BackColor() const { return backColor_; }
-  bool SetForeColor(qint64 number);
-  bool SetBackColor(qint64 number);
-
-  const FontSpec& Font() const { return font_; }
-  void SetFont(const FontSpec& font);
-  const QString& FontName() const { return font_.name; }
-  float FontSize() const { return font_.size; }
-  bool FontBold() const { return font_.bold; }
-  void SetFontName(const QString& name);
-  void SetFontSize(float points);  // sizes of 0 or below are refused
-  void SetFontBold(bool on);
-  void SetFontItalic(bool on);
-  void SetFontUnderline(bool on);
-
-  const QString& ToolTipText() const { return toolTip_; }
-  void SetToolTipText(const QString& text) { toolTip_ = text; }
-  const QString& Tag() const { return tag_; }
-  void SetTag(const QString& tag) { tag_ = tag; }
-  int MousePointer() const { return mousePointer_; }
-  void SetMousePointer(int pointer) { mousePointer_ = pointer; }
+  QWidget* Container() const override { return container_.data(); }
 
   // 0 brings the element to the front of the drawn controls of its picture box, 1 to the back.
-  void ZOrder(int position = 0);
+  void ZOrder(int position = 0) override;
 
-  void Refresh() { Changed(true); }
+  void Refresh() override { Changed(true); }
 
   // The place in pixels inside the container.
   virtual QRect PixelRect() const;
@@ -111,18 +68,17 @@ class DrawnControl {
   virtual void Paint(QPainter& painter) const = 0;
   // Whether a point (pixels in the container) hits the element; lines let the mouse through.
   virtual bool Hits(const QPoint& pixels) const;
-  // Whether the element has Left, Top, Width and Height (a line has its end points instead).
-  virtual bool HasPlaceAndSize() const { return true; }
   // After a change of the font or of Width (auto-sized labels follow their caption).
   virtual void FontChanged() {}
   virtual void WidthChanged() {}
 
+  void PropertySet(Property property) override;
   // Asks the picture box to paint again when the change can be seen.
   void Changed(bool wasVisible);
   void CopyControlFrom(const DrawnControl& source);
-  void SetSizeInPixels(int width, int height);
 
   QFont QtFont() const;
+  const QFontMetrics& Metrics() const;
 
  private:
   friend class DrawnPictureBox;
@@ -132,17 +88,6 @@ class DrawnControl {
   QPointer<QWidget> container_;
   QPointer<DrawnPictureBox> host_;
   DrawnEvents* events_ = nullptr;
-  QString name_;
-  int index_;
-  float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-  bool visible_ = true;
-  bool enabled_ = true;
-  qint32 foreColor_ = RGB(0, 0, 0);
-  qint32 backColor_ = RGB(240, 240, 240);
-  FontSpec font_;
-  QString toolTip_;
-  QString tag_;
-  int mousePointer_ = vbDefault;
   qint64 z_ = 0;
   qsizetype slot_ = -1;  // place in the host's list
 };
@@ -181,7 +126,6 @@ class DrawnLabel : public DrawnControl {
   }
 
  private:
-  QString DisplayText() const;
   void FitToCaption();
 
   QString caption_;

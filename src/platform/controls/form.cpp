@@ -4,11 +4,21 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/units.h"
 #include "platform/values.h"
 
 namespace sundrel {
+
+namespace {
+
+std::vector<Form*>& Loaded() {
+  static std::vector<Form*> loaded;
+  return loaded;
+}
+
+}  // namespace
 
 Form::Form(const QString& name) : Control(nullptr, name, -1) {
   detached_ = false;
@@ -20,6 +30,40 @@ Form::Form(const QString& name) : Control(nullptr, name, -1) {
 
 Form::~Form() {
   if (modalLoop_) modalLoop_->quit();
+  std::erase(Loaded(), this);
+}
+
+void Form::SetUnloadRequest(std::function<bool(int)> request) {
+  std::erase(Loaded(), this);
+  unloadRequest_ = std::move(request);
+  if (unloadRequest_) Loaded().push_back(this);
+}
+
+bool Form::Unload(int unloadMode) {
+  if (!unloadRequest_) {
+    hide();
+    return true;
+  }
+  // The host clears the request while it runs, so it runs from a copy.
+  const auto request = unloadRequest_;
+  return request(unloadMode);
+}
+
+std::vector<Form*> Form::LoadedForms() { return Loaded(); }
+
+bool Form::UnloadAll() {
+  std::vector<QPointer<Form>> asked;
+  bool allGone = true;
+  for (bool more = true; more;) {
+    more = false;
+    for (Form* form : LoadedForms()) {
+      if (std::find(asked.begin(), asked.end(), form) != asked.end()) continue;
+      asked.emplace_back(form);
+      more = true;
+      allGone = form->Unload() && allGone;
+    }
+  }
+  return allGone;
 }
 
 void Form::SetCaption(const QString& caption) {
@@ -138,14 +182,15 @@ void Form::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-  // A close from outside (Alt+F4) is an unload: the window's host decides, after the window's own
-  // unload steps, whether it goes.
-  event->ignore();
-  if (unloadRequest_) {
-    QTimer::singleShot(0, this, [request = unloadRequest_] { request(); });
-  } else {
-    hide();
+  // A close from outside (Alt+F4, or the application quitting) of a loaded window is an unload: the
+  // window's host decides, after the window's own unload steps, whether it goes. A window that is
+  // no longer loaded closes.
+  if (!unloadRequest_) {
+    event->accept();
+    return;
   }
+  event->ignore();
+  QTimer::singleShot(0, this, [this] { Unload(vbFormControlMenu); });
 }
 
 void Form::changeEvent(QEvent* event) {

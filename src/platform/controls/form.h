@@ -69,8 +69,18 @@ class Form : public Control {
   virtual void Form_QueryUnload(int& cancel, int unloadMode);
   virtual void Form_Unload(int& cancel);
 
-  // Set by the FormHost that loaded the window: how a close from outside unloads it.
-  void SetUnloadRequest(std::function<void()> request) { unloadRequest_ = std::move(request); }
+  // Set by the FormHost that loaded the window: how the window is unloaded (a close from outside
+  // asks it with vbFormControlMenu). A window with a request is loaded; clearing it leaves the set.
+  void SetUnloadRequest(std::function<bool(int unloadMode)> request);
+  // Unloads the window through its host; false when one of its unload steps kept it. A window
+  // that no host loaded only hides.
+  bool Unload(int unloadMode = vbFormCode);
+
+  // Every loaded window, in the order they were loaded.
+  static std::vector<Form*> LoadedForms();
+  // Unloads every loaded window, also one that an unload step of another loads again; false when
+  // a window kept itself loaded.
+  static bool UnloadAll();
 
  signals:
   void Activate();
@@ -97,7 +107,7 @@ class Form : public Control {
   bool keyPreview_ = false;
   QPixmap picture_;
   std::vector<QPointer<Control>> controls_;
-  std::function<void()> unloadRequest_;
+  std::function<bool(int)> unloadRequest_;
   QEventLoop* modalLoop_ = nullptr;
 };
 

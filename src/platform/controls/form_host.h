@@ -29,7 +29,7 @@ class FormHost {
   F& Get() {
     if (!form_) {
       form_ = make_().release();
-      form_->SetUnloadRequest([this] { Unload(vbFormControlMenu); });
+      form_->SetUnloadRequest([this](int unloadMode) { return Unload(unloadMode); });
       form_->Form_Load();
     }
     return *form_;

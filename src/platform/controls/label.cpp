@@ -1,6 +1,8 @@
 #include "platform/controls/label.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/units.h"
 #include "platform/values.h"
@@ -13,16 +15,34 @@ int LabelTextFlags(int alignment, bool autoSize, bool wordWrap) {
   return flags | (alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
 }
 
+QString CaptionDisplayText(const QString& caption) {
+  if (!caption.contains(u'\r')) return caption;
+  QString text = caption;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  return text;
+}
+
+QSize CaptionSizeInPixels(const QFontMetrics& metrics, const QString& text, bool wordWrap, int widthPx, int border) {
+  if (wordWrap) {
+    const int width = std::max(1, widthPx - border);
+    const int height =
+        text.isEmpty()
+            ? metrics.height()
+            : metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text).height();
+    return {widthPx, height + border};
+  }
+  if (!text.contains(u'\n')) return {metrics.horizontalAdvance(text) + border, metrics.height() + border};
+  const QStringList lines = text.split(u'\n');
+  int width = 0;
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  const int height = metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
+  return {width + border, height + border};
+}
+
 Label::Label(QWidget* container, const QString& name, int index)
     : Control(container, name, index, Layer::Light) {
   Move(0, 0, 1215, 255);
-}
-
-QString Label::DisplayText() const {
-  QString text = caption_;
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
 }
 
 void Label::SetCaption(const QString& caption) {
@@ -74,22 +94,9 @@ void Label::SizeChanged() {
 void Label::FitToCaption() {
   if (!autoSize_ || fitting_) return;
   fitting_ = true;
-  const QFontMetrics metrics(font());
-  const QString text = DisplayText();
-  const int border = borderStyle_ == 1 ? 2 : 0;
-  if (wordWrap_) {
-    const int width = std::max(1, TwipsToPixels(Width()) - border);
-    const QRect needed =
-        metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text);
-    const int height = text.isEmpty() ? metrics.height() : needed.height();
-    SetSizeInPixels(TwipsToPixels(Width()), height + border);
-  } else {
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    int width = 0;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    const int height = metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
-    SetSizeInPixels(width + border, height + border);
-  }
+  const QSize size = CaptionSizeInPixels(QFontMetrics(font()), CaptionDisplayText(caption_), wordWrap_,
+                                         TwipsToPixels(Width()), borderStyle_ == 1 ? 2 : 0);
+  SetSizeInPixels(size.width(), size.height());
   fitting_ = false;
 }
 
@@ -117,7 +124,7 @@ void Label::paintEvent(QPaintEvent* /*event*/) {
   const int flags = LabelTextFlags(alignment_, autoSize_, wordWrap_);
   painter.setFont(font());
   painter.setPen(isEnabled() ? *ColorFromNumber(ForeColor()) : QColor(160, 160, 160));
-  painter.drawText(area, flags, DisplayText());
+  painter.drawText(area, flags, CaptionDisplayText(caption_));
 }
 
 }  // namespace sundrel

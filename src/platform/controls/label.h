@@ -4,9 +4,21 @@
 // size of its caption: on one line per line break (the width of the longest line) when WordWrap is
 // off, or keeping its width and growing downwards when WordWrap is on.
 
+#include <QSize>
+
 #include "platform/controls/control.h"
 
+class QFontMetrics;
+
 namespace sundrel {
+
+// A caption as a label draws it: a carriage return, with or without its line feed, breaks the line.
+QString CaptionDisplayText(const QString& caption);
+
+// The size in pixels an auto-sized label takes for `text` (its display text), `border` pixels
+// of frame included: with word wrap, the width it has (`widthPx`) and the height of the text
+// wrapped inside it; without, the widest line and one line height per line.
+QSize CaptionSizeInPixels(const QFontMetrics& metrics, const QString& text, bool wordWrap, int widthPx, int border);
 
 // How a label's caption is drawn in its area: from the top, aligned as set (0 left, 1 right,
 // 2 centre). A label that sizes itself to one line per caption line never wraps (its width is
@@ -46,7 +58,6 @@ class Label : public Control {
   void SizeChanged() override;
 
  private:
-  QString DisplayText() const;
   void FitToCaption();
 
   QString caption_;

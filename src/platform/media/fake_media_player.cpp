@@ -2,8 +2,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace sundrel {
+
+QString PlayerCall::Text() const {
+  const auto on = [this] { return value != 0 ? QStringLiteral("true") : QStringLiteral("false"); };
+  switch (kind) {
+    case Kind::Open: return QStringLiteral("open(%1)").arg(source);
+    case Kind::SetAutoStart: return QStringLiteral("setAutoStart(%1)").arg(on());
+    case Kind::Play: return QStringLiteral("play");
+    case Kind::Pause: return QStringLiteral("pause");
+    case Kind::Stop: return QStringLiteral("stop");
+    case Kind::SetPosition: return QStringLiteral("setPosition(%1)").arg(value);
+    case Kind::SetRate: return QStringLiteral("setRate(%1)").arg(value);
+    case Kind::SetVolume: return QStringLiteral("setVolume(%1)").arg(value);
+    case Kind::SetMuted: return QStringLiteral("setMuted(%1)").arg(on());
+    case Kind::SetVideoOutput:
+      return value != 0 ? QStringLiteral("setVideoOutput(widget)") : QStringLiteral("setVideoOutput(null)");
+  }
+  return {};
+}
+
+void PrintTo(const PlayerCall& call, std::ostream* out) { *out << call.Text().toStdString(); }
+
+QList<double> FakeMediaPlayer::seeks() const {
+  QList<double> positions;
+  for (const PlayerCall& call : calls_) {
+    if (call.kind == PlayerCall::Kind::SetPosition) positions.append(call.value);
+  }
+  return positions;
+}
+
+qsizetype FakeMediaPlayer::count(PlayerCall::Kind kind) const {
+  return std::count_if(calls_.begin(), calls_.end(), [kind](const PlayerCall& call) { return call.kind == kind; });
+}
 
 FakeMediaPlayer::FakeMediaPlayer(const Clock& clock, PositionUnit unit, bool fixedRate, QObject* parent)
     : MediaPlayer(parent), clock_(clock), unit_(unit), fixedRate_(fixedRate) {}
@@ -83,7 +116,7 @@ void FakeMediaPlayer::setPlayState(PlayState state) const {
 }
 
 void FakeMediaPlayer::open(const QString& source) {
-  calls_.append(QStringLiteral("open(%1)").arg(source));
+  calls_.append(PlayerCall::Open(source));
   sync();
   source_ = source;
   pendingSeekMs_.reset();
@@ -102,12 +135,12 @@ void FakeMediaPlayer::open(const QString& source) {
 }
 
 void FakeMediaPlayer::setAutoStart(bool on) {
-  calls_.append(QStringLiteral("setAutoStart(%1)").arg(on ? "true" : "false"));
+  calls_.append(PlayerCall::SetAutoStart(on));
   autoStart_ = on;
 }
 
 void FakeMediaPlayer::play() {
-  calls_.append(QStringLiteral("play"));
+  calls_.append(PlayerCall::Play());
   sync();
   switch (status_) {
     case MediaStatus::NoMedia:
@@ -131,7 +164,7 @@ void FakeMediaPlayer::play() {
 }
 
 void FakeMediaPlayer::pause() {
-  calls_.append(QStringLiteral("pause"));
+  calls_.append(PlayerCall::Pause());
   sync();
   switch (status_) {
     case MediaStatus::NoMedia:
@@ -151,7 +184,7 @@ void FakeMediaPlayer::pause() {
 }
 
 void FakeMediaPlayer::stop() {
-  calls_.append(QStringLiteral("stop"));
+  calls_.append(PlayerCall::Stop());
   sync();
   switch (status_) {
     case MediaStatus::NoMedia:
@@ -185,7 +218,7 @@ MediaStatus FakeMediaPlayer::status() const {
 double FakeMediaPlayer::position() const { return fromMs(positionMs()); }
 
 void FakeMediaPlayer::setPosition(double position) {
-  calls_.append(QStringLiteral("setPosition(%1)").arg(position));
+  calls_.append(PlayerCall::SetPosition(position));
   sync();
   const double ms = std::max(0.0, toMs(position));
   switch (status_) {
@@ -212,7 +245,7 @@ double FakeMediaPlayer::duration() const {
 }
 
 void FakeMediaPlayer::setRate(double rate) {
-  calls_.append(QStringLiteral("setRate(%1)").arg(rate));
+  calls_.append(PlayerCall::SetRate(rate));
   if (fixedRate_ || !(rate > 0)) return;
   sync();
   if (status_ == MediaStatus::Loaded && state_ == PlayState::Playing) {
@@ -224,17 +257,17 @@ void FakeMediaPlayer::setRate(double rate) {
 }
 
 void FakeMediaPlayer::setVolume(int volume) {
-  calls_.append(QStringLiteral("setVolume(%1)").arg(volume));
+  calls_.append(PlayerCall::SetVolume(volume));
   volume_ = std::clamp(volume, 0, 100);
 }
 
 void FakeMediaPlayer::setMuted(bool muted) {
-  calls_.append(QStringLiteral("setMuted(%1)").arg(muted ? "true" : "false"));
+  calls_.append(PlayerCall::SetMuted(muted));
   muted_ = muted;
 }
 
 void FakeMediaPlayer::setVideoOutput(QVideoWidget* widget) {
-  calls_.append(widget ? QStringLiteral("setVideoOutput(widget)") : QStringLiteral("setVideoOutput(null)"));
+  calls_.append(PlayerCall::SetVideoOutput(widget != nullptr));
   video_ = widget;
 }
 

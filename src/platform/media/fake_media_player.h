@@ -8,15 +8,46 @@
 // emits the events that have become due (loaded, finished, state changes). A test
 // calls update() after moving its clock (or lets the code under test call it).
 
-#include <QStringList>
-#include <QVideoWidget>
+#include <QList>
 #include <QSet>
+#include <QString>
+#include <QVideoWidget>
+#include <iosfwd>
 #include <optional>
 
 #include "platform/clock.h"
 #include "platform/media/media_player.h"
 
 namespace sundrel {
+
+// One call made to the fake player, as the program made it.
+struct PlayerCall {
+  enum class Kind { Open, SetAutoStart, Play, Pause, Stop, SetPosition, SetRate, SetVolume, SetMuted, SetVideoOutput };
+
+  Kind kind = Kind::Play;
+  // The position, rate or volume given; 1 or 0 for a switch turned on or off, a video output
+  // given or taken away.
+  double value = 0;
+  QString source;  // the file open() was given
+
+  static PlayerCall Open(const QString& source) { return {Kind::Open, 0, source}; }
+  static PlayerCall SetAutoStart(bool on) { return {Kind::SetAutoStart, on ? 1.0 : 0.0, {}}; }
+  static PlayerCall Play() { return {Kind::Play, 0, {}}; }
+  static PlayerCall Pause() { return {Kind::Pause, 0, {}}; }
+  static PlayerCall Stop() { return {Kind::Stop, 0, {}}; }
+  static PlayerCall SetPosition(double position) { return {Kind::SetPosition, position, {}}; }
+  static PlayerCall SetRate(double rate) { return {Kind::SetRate, rate, {}}; }
+  static PlayerCall SetVolume(int volume) { return {Kind::SetVolume, static_cast<double>(volume), {}}; }
+  static PlayerCall SetMuted(bool muted) { return {Kind::SetMuted, muted ? 1.0 : 0.0, {}}; }
+  static PlayerCall SetVideoOutput(bool given) { return {Kind::SetVideoOutput, given ? 1.0 : 0.0, {}}; }
+
+  bool operator==(const PlayerCall&) const = default;
+  // As written in code: "setPosition(2.5)", "open(Sound/1.mp3)", "play".
+  QString Text() const;
+};
+
+// How a test failure shows a call.
+void PrintTo(const PlayerCall& call, std::ostream* out);
 
 class FakeMediaPlayer : public MediaPlayer {
   Q_OBJECT
@@ -34,11 +65,13 @@ class FakeMediaPlayer : public MediaPlayer {
   // Emits what has become due on the clock.
   void update();
 
-  // Every call in order: "open(path)", "play", "pause", "stop", "setPosition(1.5)",
-  // "setRate(0.5)", "setVolume(70)", "setMuted(true)", "setAutoStart(true)",
-  // "setVideoOutput(widget)" / "setVideoOutput(null)".
-  const QStringList& calls() const { return calls_; }
+  // Every call in order.
+  const QList<PlayerCall>& calls() const { return calls_; }
   void clearCalls() { calls_.clear(); }
+  // The positions given to setPosition(), in order: where each reading was started.
+  QList<double> seeks() const;
+  // How many calls of one kind were made.
+  qsizetype count(PlayerCall::Kind kind) const;
   QVideoWidget* videoOutput() const { return video_; }
 
   PositionUnit unit() const override { return unit_; }
@@ -76,7 +109,7 @@ class FakeMediaPlayer : public MediaPlayer {
   qint64 loadDelayMs_ = 0;
   qint64 durationMs_ = 60000;
   QSet<QString> missing_;
-  QStringList calls_;
+  QList<PlayerCall> calls_;
   QVideoWidget* video_ = nullptr;
   QString source_;
   bool autoStart_ = false;

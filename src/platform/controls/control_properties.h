@@ -1,0 +1,153 @@
+#pragma once
+// The properties every control shares, widget or drawn: name and index, place and size in twips,
+// the visible and enabled flags, colour numbers, the font, tool tip, tag and mouse pointer. The
+// values and the rules for taking them (a negative size, a colour number outside 0 to 16777215, a
+// font size of 0 or below are refused) live here once; the control says what a set changes on
+// screen through PropertySet().
+
+#include <QString>
+
+class QWidget;
+
+namespace sundrel {
+
+// A colour number from its parts: red + 256 * green + 65536 * blue.
+constexpr qint32 RGB(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+
+// Mouse pointers by number.
+inline constexpr int vbDefault = 0;
+inline constexpr int vbArrow = 1;
+inline constexpr int vbCrosshair = 2;
+inline constexpr int vbIbeam = 3;
+inline constexpr int vbSizePointer = 5;
+inline constexpr int vbSizeNESW = 6;
+inline constexpr int vbSizeNS = 7;
+inline constexpr int vbSizeNWSE = 8;
+inline constexpr int vbSizeWE = 9;
+inline constexpr int vbUpArrow = 10;
+inline constexpr int vbHourglass = 11;
+inline constexpr int vbNoDrop = 12;
+inline constexpr int vbArrowHourglass = 13;
+inline constexpr int vbArrowQuestion = 14;
+inline constexpr int vbSizeAll = 15;
+inline constexpr int vbCustom = 99;  // the control's own mouse icon
+
+// A control's font: face name, size in points (fractions such as 10.5 and 7.2 are kept), style.
+struct FontSpec {
+  QString name = QStringLiteral("宋体");
+  float size = 9.0f;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strikethrough = false;
+  bool operator==(const FontSpec&) const = default;
+};
+
+class ControlProperties {
+ public:
+  virtual ~ControlProperties() = default;
+  ControlProperties(const ControlProperties&) = delete;
+  ControlProperties& operator=(const ControlProperties&) = delete;
+
+  // The name as the program knows it and the array index (-1 outside an array).
+  const QString& Name() const { return name_; }
+  int Index() const { return index_; }
+  // The form or picture box that holds the control.
+  virtual QWidget* Container() const = 0;
+
+  // Place and size in twips inside the container, kept as set (single precision). A negative
+  // width or height is refused.
+  float Left() const { return left_; }
+  float Top() const { return top_; }
+  float Width() const { return width_; }
+  float Height() const { return height_; }
+  void SetLeft(float twips);
+  void SetTop(float twips);
+  void SetWidth(float twips);
+  void SetHeight(float twips);
+  void Move(float left, float top);
+  void Move(float left, float top, float width, float height);
+
+  // The control's own flag: a control inside a hidden panel keeps Visible true.
+  virtual bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+  // Colour numbers; a number outside 0 to 16777215 is refused and the colour stays.
+  qint32 ForeColor() const { return foreColor_; }
+  qint32 BackColor() const { return backColor_; }
+  bool SetForeColor(qint64 number);
+  bool SetBackColor(qint64 number);
+
+  const FontSpec& Font() const { return font_; }
+  void SetFont(const FontSpec& font);  // a font of size 0 or below is refused
+  const QString& FontName() const { return font_.name; }
+  float FontSize() const { return font_.size; }
+  bool FontBold() const { return font_.bold; }
+  bool FontItalic() const { return font_.italic; }
+  bool FontUnderline() const { return font_.underline; }
+  void SetFontName(const QString& name);
+  void SetFontSize(float points);
+  void SetFontBold(bool on);
+  void SetFontItalic(bool on);
+  void SetFontUnderline(bool on);
+
+  const QString& ToolTipText() const { return toolTip_; }
+  void SetToolTipText(const QString& text);
+  const QString& Tag() const { return tag_; }
+  void SetTag(const QString& tag) { tag_ = tag; }
+
+  // The pointer number is part of the state: handlers test it (a word label shows vbCustom).
+  int MousePointer() const { return mousePointer_; }
+  void SetMousePointer(int pointer);
+
+  // 0 brings the control to the front of its layer, 1 sends it to the back.
+  virtual void ZOrder(int position = 0) = 0;
+  virtual void Refresh() = 0;
+
+ protected:
+  // What a set changed. Width, Height and PlaceAndSize also move; Place is left and top alone.
+  enum class Property { Place, Width, Height, PlaceAndSize, Visible, Enabled, Colors, Font, ToolTip, Pointer };
+  // Widget controls apply every set to their Qt widget; drawn controls act only on a change,
+  // since a lesson sets the same values on thousands of them.
+  enum class OnSet { ApplyAlways, ApplyChangesOnly };
+
+  ControlProperties(const QString& name, int index, OnSet onSet) : name_(name), index_(index), onSet_(onSet) {}
+
+  // Shows a set property on screen.
+  virtual void PropertySet(Property property) = 0;
+  // Whether the control has Left, Top, Width and Height (a line has its end points instead).
+  virtual bool HasPlaceAndSize() const { return true; }
+
+  bool VisibleFlag() const { return visible_; }
+  // Sets width and height from pixel measures without the refusal checks; moves as Place.
+  void SetSizeInPixels(int width, int height);
+  // Takes place and size as they are on screen, without showing them again.
+  void StorePlace(float left, float top, float width, float height);
+  // Copies what a new element of a control array takes over from its template: place, size,
+  // enabled flag, colours, font, tool tip, tag and pointer. Nothing is shown again.
+  void CopyPropertiesFrom(const ControlProperties& source);
+
+ private:
+  bool Skips(bool unchanged) const { return unchanged && onSet_ == OnSet::ApplyChangesOnly; }
+  void SetMeasure(float& measure, float twips, Property property);
+  bool SetColor(qint32& color, qint64 number);
+  template <typename V>
+  void SetFontPart(V FontSpec::*part, const V& value);
+
+  QString name_;
+  int index_ = -1;
+  OnSet onSet_;
+  float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  bool visible_ = true;
+  bool enabled_ = true;
+  qint32 foreColor_ = RGB(0, 0, 0);
+  qint32 backColor_ = RGB(240, 240, 240);
+  FontSpec font_;
+  QString toolTip_;
+  QString tag_;
+  int mousePointer_ = vbDefault;
+};
+
+}  // namespace sundrel
