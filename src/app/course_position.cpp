@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "app/app.h"
+#include "app/logging.h"
 #include "app/results_lessons.h"
 #include "app/start_up.h"
 #include "library/course_catalogue.h"
@@ -22,6 +23,7 @@ void ReadWholeNumber(std::optional<double> number, int& target) {
   if (!number) return;
   bool ok = false;
   const qint32 value = RoundToInt32(*number, &ok);
+  if (!ok) qCDebug(lcApp) << "ReadWholeNumber: saved number out of range, value kept:" << *number << target;
   if (ok) target = value;
 }
 
@@ -130,6 +132,7 @@ void StartUp::FallBackWhenLessonIsMissing() {
   TreeView& tree = *app.Form1->TreeView1;
   const QString path = app.library.LessonPath(s.CurrentBook, s.LessonIndex);
   if (!path.isEmpty() && QFileInfo::exists(path)) return;
+  qCDebug(lcApp) << "FallBackWhenLessonIsMissing: lesson file missing:" << s.CurrentBook << s.LessonIndex << path;
   const int bookNode = tree.NodeIndex(CourseCatalogue::DefaultBook());
   s.NodeIndex = bookNode + 1;
   s.LessonIndex = 1;
@@ -202,6 +205,7 @@ void StartUp::CountBookLessons() {
   auto& form = app.Form1.Get();
   const auto path = DataRoot::Under(app.data.Folder(), {"SETTING", "Results", s.CurrentBook + ".dat"});
   if (!path || !form.LessonResultsRichTextBox->LoadFile(*path)) {
+    qCDebug(lcApp) << "CountBookLessons: results file missing or unreadable for" << s.CurrentBook;
     // Without a results file the book's lessons are counted from the tree, as the lesson
     // loader counts them.
     app.library.ReadResultsFile();

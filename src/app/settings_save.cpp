@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/app.h"
+#include "app/logging.h"
 #include "app/start_up.h"
 #include "platform/controls/form.h"
 #include "platform/values.h"
@@ -40,16 +41,19 @@ void StartUp::SetDat() {
 
   // 6. Replaced atomically: a save that fails leaves the old file whole.
   const QString settingsPath = app.Path(QStringLiteral("SETTING\\SetFile.dat"));
-  if (!settingsPath.isEmpty()) form->SetRichTextBox->SaveFile(settingsPath, rtfRTF);
+  if (!settingsPath.isEmpty() && !form->SetRichTextBox->SaveFile(settingsPath, rtfRTF))
+    qCDebug(lcApp) << "SetDat: settings save failed:" << settingsPath;
 
   // 7 to 10. The logs exactly as held; a log that could not be read at start is left as it is.
   Form4& hidden = app.Form4.Get();
   hidden.RichTextBox1->SetText(s.StudyLogData);
   hidden.RichTextBox2->SetText(s.WordStudyLogData);
   const QString studyPath = app.Path(QStringLiteral("SETTING\\StudyData.dat"));
-  if (!studyPath.isEmpty() && !studyLogLost_) hidden.RichTextBox1->SaveFile(studyPath, rtfText);
+  if (!studyPath.isEmpty() && !studyLogLost_ && !hidden.RichTextBox1->SaveFile(studyPath, rtfText))
+    qCDebug(lcApp) << "SetDat: study log save failed:" << studyPath;
   const QString wordPath = app.Path(QStringLiteral("SETTING\\WordData.dat"));
-  if (!wordPath.isEmpty() && !wordLogLost_) hidden.RichTextBox2->SaveFile(wordPath, rtfText);
+  if (!wordPath.isEmpty() && !wordLogLost_ && !hidden.RichTextBox2->SaveFile(wordPath, rtfText))
+    qCDebug(lcApp) << "SetDat: word log save failed:" << wordPath;
 }
 
 std::optional<QString> StartUp::SavedFieldText(int k) {

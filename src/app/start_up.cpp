@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/logging.h"
 #include "app/screen_scaling.h"
 #include "app/settings_fields.h"
 #include "library/course_catalogue.h"
@@ -121,6 +122,7 @@ void StartUp::ReadStudyLogs() {
       text = *content;
     } else {
       lost = !path.isEmpty() && QFileInfo::exists(path);
+      qCDebug(lcApp) << "ReadStudyLogs: log missing or unreadable:" << relative << "kept as it is:" << lost;
     }
     return NumberText(text.count(u'*') - 1);
   };
@@ -153,7 +155,7 @@ void StartUp::SetReverseDictationCaptions() { app.dictation.BackCaption(); }
 
 // 10. Clears the check marks of the settings menus before the saved choices are applied;
 // comes with the settings menus.
-void StartUp::mlt() {}
+void StartUp::mlt() { qCDebug(lcApp) << "StartUp::mlt: not built yet"; }
 
 // 11. The window's size; its place is applied by the lesson loader with the saved window state.
 void StartUp::SizeWindow() {
@@ -199,6 +201,8 @@ void StartUp::ReadSettingsFile() {
   const QString path = app.Path(QStringLiteral("SETTING\\SetFile.dat"));
   if (!path.isEmpty() && form.SetRichTextBox->LoadFile(path))
     read = SettingsRecord(form.SetRichTextBox->Text());
+  else
+    qCDebug(lcApp) << "ReadSettingsFile: settings file missing or unreadable, defaults taken:" << path;
   settings_ = CompleteSettingsRecord(read);
   if (settings_.Text() != form.SetRichTextBox->Text()) form.SetRichTextBox->SetText(settings_.Text());
 
@@ -226,22 +230,38 @@ std::optional<double> StartUp::FieldNumber(int k) const {
 // 16 to 23, 25, 28, 30 and 32: the restoring of fonts, slots, read counts, display
 // switches, colours, statistics and the dictation and word options. Until each is built
 // its fields keep the text they were read with, and the save writes that text back.
-void StartUp::RestoreSentenceWordFont() {}
+void StartUp::RestoreSentenceWordFont() {
+  qCDebug(lcApp) << "StartUp::RestoreSentenceWordFont: not built yet";
+}
 // 17. The slots TM1 to TM42 take the texts of fields 110 to 151 (a "0" already replaced
 // by its default). Applying the mirrored slots back to their state comes with the options
 // they carry.
 void StartUp::RestoreSavedSlots() {
   for (int n = 1; n <= 42; ++n) *app.state.TM(n) = lastFieldText_[109 + n];
 }
-void StartUp::RestoreSentencePanelFonts() {}
-void StartUp::RestoreReadCountsAndPauses() {}
-void StartUp::RestoreDisplaySwitches() {}
-void StartUp::RestoreWordOrderOptions() {}
-void StartUp::RestoreStudyCounters() {}
-void StartUp::RestoreColourThemeAndFonts() {}
-void StartUp::RestoreDictationOptions() {}
-void StartUp::RestoreTestModeAndStudyTimes() {}
-void StartUp::RestoreHintOrder() {}
-void StartUp::RestoreWordBrowseOptions() {}
+void StartUp::RestoreSentencePanelFonts() {
+  qCDebug(lcApp) << "StartUp::RestoreSentencePanelFonts: not built yet";
+}
+void StartUp::RestoreReadCountsAndPauses() {
+  qCDebug(lcApp) << "StartUp::RestoreReadCountsAndPauses: not built yet";
+}
+void StartUp::RestoreDisplaySwitches() { qCDebug(lcApp) << "StartUp::RestoreDisplaySwitches: not built yet"; }
+void StartUp::RestoreWordOrderOptions() {
+  qCDebug(lcApp) << "StartUp::RestoreWordOrderOptions: not built yet";
+}
+void StartUp::RestoreStudyCounters() { qCDebug(lcApp) << "StartUp::RestoreStudyCounters: not built yet"; }
+void StartUp::RestoreColourThemeAndFonts() {
+  qCDebug(lcApp) << "StartUp::RestoreColourThemeAndFonts: not built yet";
+}
+void StartUp::RestoreDictationOptions() {
+  qCDebug(lcApp) << "StartUp::RestoreDictationOptions: not built yet";
+}
+void StartUp::RestoreTestModeAndStudyTimes() {
+  qCDebug(lcApp) << "StartUp::RestoreTestModeAndStudyTimes: not built yet";
+}
+void StartUp::RestoreHintOrder() { qCDebug(lcApp) << "StartUp::RestoreHintOrder: not built yet"; }
+void StartUp::RestoreWordBrowseOptions() {
+  qCDebug(lcApp) << "StartUp::RestoreWordBrowseOptions: not built yet";
+}
 
 }  // namespace sundrel

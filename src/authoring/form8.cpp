@@ -1,6 +1,7 @@
 #include "authoring/form8.h"
 
 #include "app/app.h"
+#include "authoring/logging.h"
 #include "library/lesson_file.h"
 #include "platform/text_files.h"
 
@@ -29,7 +30,10 @@ void Form8::Form_Load() {
   for (const QString& book : {s.NewBook1, s.NewBook2, s.NewBook3}) Combo2->AddItem(book);
   const auto path = app.data.Under({"SETTING", "BookList", s.PickBook + ".dat"});
   const auto text = path ? ReadDocumentText(*path) : std::nullopt;
-  if (!text) return;
+  if (!text) {
+    qCDebug(lcAuthoring) << "Form8::Form_Load: title list missing or unreadable for" << s.PickBook;
+    return;
+  }
   for (const QString& title : lesson::ParseTitleList(*text).value_or(QStringList())) Combo1->AddItem(title);
 }
 

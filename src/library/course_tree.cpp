@@ -5,6 +5,7 @@
 #include "library/course_catalogue.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
+#include "library/logging.h"
 
 namespace sundrel {
 
@@ -30,10 +31,16 @@ bool LessonLibrary::AddLessonNodes(int bookNode) {
   TreeView& tree = *form.TreeView1;
   if (bookNode == 0) bookNode = tree.NodeIndex(s.BookName);
   const auto path = app.data.Under({"SETTING", "BookList", s.BookName + ".dat"});
-  if (bookNode == 0 || !path || !form.BookListRichTextBox->LoadFile(*path)) return false;
+  if (bookNode == 0 || !path || !form.BookListRichTextBox->LoadFile(*path)) {
+    qCDebug(lcLibrary) << "AddLessonNodes: no book node or title list for" << s.BookName << bookNode;
+    return false;
+  }
   s.BookListData = form.BookListRichTextBox->Text();
   const auto titles = lesson::ParseTitleList(s.BookListData);
-  if (!titles) return false;
+  if (!titles) {
+    qCDebug(lcLibrary) << "AddLessonNodes: title list malformed for" << s.BookName;
+    return false;
+  }
   for (const QString& title : *titles) tree.AddUnder(bookNode, QString(), title, kLessonImage);
   return true;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "library/logging.h"
+
 namespace sundrel {
 
 class App;
@@ -55,7 +57,7 @@ class LessonLibrary {
   // ---- Lesson-audio download
   // Opens the download window for the lesson's missing recording. The window comes later: until
   // then nothing is downloaded.
-  void OpenDownLoadForm() {}
+  void OpenDownLoadForm() { qCDebug(lcLibrary) << "LessonLibrary::OpenDownLoadForm: not built yet"; }
   // The next lesson of the current book; after the last lesson the results file lists, lesson 1.
   void IntoNextLesson();
   void msr();

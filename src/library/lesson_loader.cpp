@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
+#include "library/logging.h"
 #include "library/recording_choice.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
@@ -76,6 +77,7 @@ void LessonLibrary::msx() {
     text = lesson::ReadLessonFile(path);
   }
   if (!text) {
+    qCDebug(lcLibrary) << "msx: lesson file missing or unreadable:" << s.CurrentBook << s.LessonIndex << path;
     ShowMissingLesson();
     ClosingSteps();
     return;
@@ -157,6 +159,7 @@ void LessonLibrary::OpenRecording() {
 
   const bool missing = s.GetCurrentPath.isEmpty() || !QFileInfo(s.GetCurrentPath).isFile();
   if (!missing) return;
+  qCDebug(lcLibrary) << "OpenRecording: recording missing:" << s.CurrentBook << s.LessonIndex << s.GetCurrentPath;
   using Kind = RecordingChoice::Kind;
   if (choice.kind == Kind::Video || choice.kind == Kind::Mixed) {
     if (s.LessonIndex > 1) {
@@ -185,6 +188,7 @@ void LessonLibrary::ReadResultsFile() {
     form.BookLessonCountLabel->SetCaption(NumberText(form.List3->ListCount()));
     return;
   }
+  qCDebug(lcLibrary) << "ReadResultsFile: results file missing or unreadable for" << s.CurrentBook;
   // Without a results file the book's lessons are counted from the tree, and no results of
   // another book stay behind.
   s.LessonResultsData = QString();
@@ -212,7 +216,9 @@ bool LessonLibrary::SaveData() {
   // 4. The file, replaced whole.
   form.LessonRichTextBox->SetText(LessonText);
   const QString path = LessonPath(s.CurrentBook, s.LessonIndex);
-  return !path.isEmpty() && lesson::SaveLessonFile(path, LessonText);
+  const bool saved = !path.isEmpty() && lesson::SaveLessonFile(path, LessonText);
+  if (!saved) qCDebug(lcLibrary) << "SaveData: lesson save failed:" << s.CurrentBook << s.LessonIndex << path;
+  return saved;
 }
 
 }  // namespace sundrel

@@ -3,6 +3,7 @@
 // end-of-speech poll and its one-second continuation timer, which every new reading
 // stops, and the operation that reads the sentence's Chinese line.
 
+#include "media/logging.h"
 #include "platform/controls/form.h"
 #include "platform/timer.h"
 
@@ -18,7 +19,7 @@ class Form16 : public Form {
 
   // Will speak the Chinese line TM13 times, one second apart, and then continue the
   // cycle in modes 1, 2, 6 and 12; for now nothing is spoken and the cycle ends here.
-  void Command1_Click() {}
+  void Command1_Click() { qCDebug(lcMedia) << "Form16::Command1_Click: not built yet"; }
 
   App& app;
   Timer* Timer1 = nullptr;  // end-of-speech poll, 100 ms

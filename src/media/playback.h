@@ -12,6 +12,8 @@
 #include <QStringView>
 #include <memory>
 
+#include "media/logging.h"
+
 namespace sundrel {
 
 class App;
@@ -79,6 +81,7 @@ class Playback {
     void Command(const QString& command) {
       if (command == QLatin1String("close")) IsOpen = false;
       if (command == QLatin1String("open")) IsOpen = !FileName.isEmpty() && QFileInfo::exists(FileName);
+      if (command == QLatin1String("open") && !IsOpen) qCDebug(lcMedia) << "MMControl1: file missing, not opened:" << FileName;
     }
   };
   WaveAudioDevice MMControl1;

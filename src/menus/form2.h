@@ -2,6 +2,7 @@
 // The hidden menu window Form2: it is never shown; its menus pop up where the user
 // asks for them, and some options live only as the check marks of its items.
 
+#include "menus/logging.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
 #include "platform/controls/menu_item.h"
@@ -19,7 +20,7 @@ class Form2 : public Form {
   App& app;
 
   // Full-screen video layout without the toolbar (comes with video).
-  void AllScr() {}
+  void AllScr() { qCDebug(lcMenus) << "Form2::AllScr: not built yet"; }
 
   // Items that the course tree and the lesson loader read or set; the menus they belong to come
   // with the settings and action menus.

@@ -1,6 +1,8 @@
 #pragma once
 // Dictation modes, hints and scoring.
 
+#include "modes/logging.h"
+
 namespace sundrel {
 
 class App;
@@ -10,7 +12,7 @@ class Dictation {
   explicit Dictation(App& app) : app(app) {}
 
   // Lays out the dictation progress group from its count label (comes with dictation).
-  void PlaceDictationProgress() {}
+  void PlaceDictationProgress() { qCDebug(lcModes) << "Dictation::PlaceDictationProgress: not built yet"; }
   // When ModeIndex is a dictation mode (4, 7 or 11), replaces it by the mode WriteMode
   // names (1: 7, 2: 4, 5: 11) and shows that mode's panel. The tabs of the other two
   // dictation modes and the variant menus follow when those are built.
@@ -19,23 +21,23 @@ class Dictation {
   void BackCaption();
   // Lays out the button row of the fill-in dictation panel for practice or test; the row
   // comes with the dictation panel.
-  void SetModeCommand() {}
+  void SetModeCommand() { qCDebug(lcModes) << "Dictation::SetModeCommand: not built yet"; }
   // The letter mask of the current English sentence (every letter a to z and A to Z
   // replaced by "_") in WriteSenEnglishLabel and RichTextBox2.
   void SetWriteSenEnglishLabel();
   // Reverse dictation: moves the pointer to the next word still hidden, or ends the sentence.
-  void FindNextBack() {}
+  void FindNextBack() { qCDebug(lcModes) << "Dictation::FindNextBack: not built yet"; }
   // Fill-in dictation: moves the typing box onto the first blank, or completes the sentence.
-  void GotoNextBlank() {}
+  void GotoNextBlank() { qCDebug(lcModes) << "Dictation::GotoNextBlank: not built yet"; }
   // Puts the five hint labels back to their placeholders "(F1)" to "(F5)".
-  void SetCueStart() {}
+  void SetCueStart() { qCDebug(lcModes) << "Dictation::SetCueStart: not built yet"; }
   // Places the beginner tip bubbles of fill-in dictation.
-  void SetUseNum() {}
+  void SetUseNum() { qCDebug(lcModes) << "Dictation::SetUseNum: not built yet"; }
   // Sets the texts of the fill-in dictation completion bubble.
-  void SetWritePicture() {}
+  void SetWritePicture() { qCDebug(lcModes) << "Dictation::SetWritePicture: not built yet"; }
   // Free spelling: puts the letter mask of the English line into its label and rich-text view.
   // Free spelling: lays out the panel's words within WriteWrapWidth (mode 7 only).
-  void SplitWriteSentence() {}
+  void SplitWriteSentence() { qCDebug(lcModes) << "Dictation::SplitWriteSentence: not built yet"; }
 
  private:
   App& app;

@@ -1,6 +1,8 @@
 #pragma once
 // Word ordering, text recall, sentence identification and word browsing.
 
+#include "modes/logging.h"
+
 namespace sundrel {
 
 class App;
@@ -10,28 +12,28 @@ class Exercises {
   explicit Exercises(App& app) : app(app) {}
 
   // Sets the hint line of the text-recall panel (comes with text recall).
-  void ClickText() {}
+  void ClickText() { qCDebug(lcModes) << "Exercises::ClickText: not built yet"; }
 
   // Covers the Chinese lines of the text-recall rows (comes with text recall).
-  void PointChinese() {}
+  void PointChinese() { qCDebug(lcModes) << "Exercises::PointChinese: not built yet"; }
 
   // Covers the English lines of the text-recall rows (comes with text recall).
-  void PointEnglish() {}
+  void PointEnglish() { qCDebug(lcModes) << "Exercises::PointEnglish: not built yet"; }
 
   // Covers both lines of the text-recall rows (comes with text recall).
-  void PointEnglishChinese() {}
+  void PointEnglishChinese() { qCDebug(lcModes) << "Exercises::PointEnglishChinese: not built yet"; }
   // Scrolls the text-view page to the current sentence; comes with the text-view page.
   // Sentence identification by ear: covers every word of the sentence again.
-  void ClickModeRest() {}
+  void ClickModeRest() { qCDebug(lcModes) << "Exercises::ClickModeRest: not built yet"; }
   // Word ordering: makes the next empty slot current, or ends the sentence with its score.
-  void OrderNextWord() {}
+  void OrderNextWord() { qCDebug(lcModes) << "Exercises::OrderNextWord: not built yet"; }
   // Word ordering: refreshes the results panel for the current sentence.
-  void OrderRes() {}
+  void OrderRes() { qCDebug(lcModes) << "Exercises::OrderRes: not built yet"; }
   // Text view: scrolls the page so that the current sentence is in view.
-  void ScrollTextToCurrent() {}
+  void ScrollTextToCurrent() { qCDebug(lcModes) << "Exercises::ScrollTextToCurrent: not built yet"; }
   // Will sort the word bank ShowClickLabel(1 .. SenBlankCount) by the chosen order and lay
   // it out under the ordering slots.
-  void ShowClickSet() {}
+  void ShowClickSet() { qCDebug(lcModes) << "Exercises::ShowClickSet: not built yet"; }
 
  private:
   [[maybe_unused]] App& app;

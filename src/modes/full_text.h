@@ -1,6 +1,8 @@
 #pragma once
 // Full-text browsing, key sentences and new words.
 
+#include "modes/logging.h"
+
 namespace sundrel {
 
 class App;
@@ -10,16 +12,16 @@ class FullText {
   explicit FullText(App& app) : app(app) {}
 
   // Applies the new-word list study mode (comes with the new-word list).
-  void ListMode() {}
+  void ListMode() { qCDebug(lcModes) << "FullText::ListMode: not built yet"; }
 
   // Builds the new-word list from the full-text tokens (comes with the new-word list).
-  void LoadWordList() {}
+  void LoadWordList() { qCDebug(lcModes) << "FullText::LoadWordList: not built yet"; }
 
   // Builds the key-sentence view and reloads on it (comes with key sentences).
-  void ShowKeySen() {}
+  void ShowKeySen() { qCDebug(lcModes) << "FullText::ShowKeySen: not built yet"; }
   // Scrolls the full-text page to the current sentence; comes with the full-text page.
   // Scrolls the full-text page so that the current sentence's first word is centred.
-  void AllSen() {}
+  void AllSen() { qCDebug(lcModes) << "FullText::AllSen: not built yet"; }
 
  private:
   [[maybe_unused]] App& app;

@@ -2,6 +2,8 @@
 // Study-mode control, sentence stepping and timers: switching between the study modes, stepping
 // through sentences, repeat reading, automatic advance and the deferred-action timers.
 
+#include "modes/logging.h"
+
 namespace sundrel {
 
 class App;
@@ -12,25 +14,27 @@ class ModeControl {
   explicit ModeControl(App& app);
 
   // Shows the panel of ModeIndex and hides the others (comes with the study modes).
-  void ModeSelect() {}
+  void ModeSelect() { qCDebug(lcModes) << "ModeControl::ModeSelect: not built yet"; }
   // Plays the current sentence when the mode's read count asks for it (comes with playback).
   // Places the video panel and the media-player window for the mode (comes with video).
-  void SetMovieSize() {}
+  void SetMovieSize() { qCDebug(lcModes) << "ModeControl::SetMovieSize: not built yet"; }
   // The notebook variant of SetVideoLayout (comes with the notebook video).
-  void SetNoteTreeView() {}
+  void SetNoteTreeView() { qCDebug(lcModes) << "ModeControl::SetNoteTreeView: not built yet"; }
   // Shows or hides the scroll controls of the two text pages (comes with the text pages).
-  void SetVScroll() {}
+  void SetVScroll() { qCDebug(lcModes) << "ModeControl::SetVScroll: not built yet"; }
   // Shows the preview area and places the course tree for a video lesson (comes with video).
-  void SetVideoLayout() {}
+  void SetVideoLayout() { qCDebug(lcModes) << "ModeControl::SetVideoLayout: not built yet"; }
   // Starts continuous video play (comes with video).
-  void VideoReadCommand_Click() {}
+  void VideoReadCommand_Click() { qCDebug(lcModes) << "ModeControl::VideoReadCommand_Click: not built yet"; }
 
   // Until the study modes are built these do nothing.
   // Gives the keyboard focus to the current study mode's input control.
-  void SetFoc() {}
+  void SetFoc() { qCDebug(lcModes) << "ModeControl::SetFoc: not built yet"; }
 
   // Ends an own-voice recording (record button shown, stop button hidden, playback paused).
-  void RecordStopCommand_Click() {}
+  void RecordStopCommand_Click() {
+    qCDebug(lcModes) << "ModeControl::RecordStopCommand_Click: not built yet";
+  }
 
   // ---- Sentence stepping and playing
   // Sentence 1, played half a second after it is shown, in every mode.

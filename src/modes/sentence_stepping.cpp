@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "library/lesson_file.h"
 #include "media/playback.h"
+#include "modes/logging.h"
 #include "modes/mode_control.h"
 #include "platform/values.h"
 
@@ -143,6 +144,7 @@ void ModeControl::Timer25_Timer(int index) {
       return;
     default:
       // The other slots carry the delayed actions of the panels that start them.
+      qCDebug(lcModes) << "Timer25_Timer: no mode-control action for slot" << index;
       return;
   }
 }

@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "platform/logging.h"
 #include "platform/rtf.h"
 
 #include <cstdio>
@@ -131,7 +132,10 @@ QString DecodePlainText(const QByteArray& bytes) {
 std::optional<QByteArray> ReadFileBytes(const QString& path) {
   if (path.isEmpty()) return std::nullopt;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!file.open(QIODevice::ReadOnly)) {
+    qCDebug(lcPlatform) << "file missing or unreadable:" << path << file.errorString();
+    return std::nullopt;
+  }
   return file.readAll();
 }
 

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
+#include "presentation/logging.h"
 #include "presentation/sentence_values.h"
 
 namespace sundrel {
@@ -57,7 +58,10 @@ void CurrentSentence::SetRepeatIntervals() {
   };
   for (const Mode& mode : modes) {
     const auto pause = ResolveIntervalCode(mode.code, s.ReadInterval);
-    if (!pause) continue;  // a code outside the table: interval and marks stay
+    if (!pause) {
+      qCDebug(lcPresentation) << "SetRepeatIntervals: pause code outside the table, interval kept:" << mode.code;
+      continue;  // interval and marks stay
+    }
     mode.menu(pause->menuIndex).SetChecked(true);
     if (mode.timer) mode.timer->setInterval(pause->intervalMs);
   }

@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "presentation/current_sentence.h"
+#include "presentation/logging.h"
 
 namespace sundrel {
 
@@ -239,6 +240,8 @@ void CurrentSentence::BuildSenWords() {
 }
 
 // The mask labels over the panels' Chinese lines are placed with the panel layouts.
-void CurrentSentence::SetChineseLabel() {}
+void CurrentSentence::SetChineseLabel() {
+  qCDebug(lcPresentation) << "CurrentSentence::SetChineseLabel: nothing to do, the panel layouts place the masks";
+}
 
 }  // namespace sundrel

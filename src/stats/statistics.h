@@ -1,6 +1,8 @@
 #pragma once
 // Study statistics.
 
+#include "stats/logging.h"
+
 namespace sundrel {
 
 class App;
@@ -10,7 +12,7 @@ class Statistics {
   explicit Statistics(App& app) : app(app) {}
 
   // One second of read-aloud time; will add it to SpokenTime and TodaySpokenTime and show them.
-  void mbl() {}
+  void mbl() { qCDebug(lcStats) << "Statistics::mbl: not built yet"; }
   // One reading of the current sentence: counts it in SpokenNum; will also add a new
   // sentence to the study log and update the statistics panel.
   void SenStudyAdd() { SpokenNum += 1; }

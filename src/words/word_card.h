@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "words/logging.h"
+
 namespace sundrel {
 
 class App;
@@ -13,9 +15,13 @@ class WordCard {
 
   // Until the word card is built these do nothing.
   // Brings the word card window to the front.
-  void BringWordPictureFormToFront() {}
+  void BringWordPictureFormToFront() {
+    qCDebug(lcWords) << "WordCard::BringWordPictureFormToFront: not built yet";
+  }
   // The font name of the card's word label WordEnglishTextLabel.
-  void SetWordEnglishTextLabelFont(const QString& /*name*/) {}
+  void SetWordEnglishTextLabelFont(const QString& name) {
+    qCDebug(lcWords) << "WordCard::SetWordEnglishTextLabelFont: not built yet, font" << name;
+  }
 
  private:
   [[maybe_unused]] App& app;

@@ -1,6 +1,8 @@
 #pragma once
 // Word lookup, the word library and the dictionary.
 
+#include "words/logging.h"
+
 namespace sundrel {
 
 class App;
@@ -10,18 +12,18 @@ class WordLookup {
   explicit WordLookup(App& app) : app(app) {}
 
   // Picks and shows the current word of the current sentence (comes with word lookup).
-  void GetWord() {}
+  void GetWord() { qCDebug(lcWords) << "WordLookup::GetWord: not built yet"; }
 
   // Enables the word panels' navigation by the new-word count (comes with word lookup).
-  void SetWordNavEnabled() {}
+  void SetWordNavEnabled() { qCDebug(lcWords) << "WordLookup::SetWordNavEnabled: not built yet"; }
   // Takes token ParseTokenIndex of the current sentence's record and sets ParsedBaseForm
   // to its base form.
   void ParseSenWord();
   // Lays out the word-browsing panel; comes with that panel.
   // The next-new-word command of the word panels (selects the lesson's first new word when none is).
-  void Command1_Click() {}
+  void Command1_Click() { qCDebug(lcWords) << "WordLookup::Command1_Click: not built yet"; }
   // Lays out the word-by-word panel for the current sentence.
-  void SetCnTop() {}
+  void SetCnTop() { qCDebug(lcWords) << "WordLookup::SetCnTop: not built yet"; }
 
 
  private:

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "platform/controls/form.h"
+#include "platform/logging.h"
 #include "platform/units.h"
 #include "platform/values.h"
 
@@ -14,7 +15,10 @@ namespace sundrel {
 
 std::optional<QPixmap> ReadPicture(const QString& path) {
   QPixmap picture;
-  if (!path.isEmpty() && !picture.load(path)) return std::nullopt;
+  if (!path.isEmpty() && !picture.load(path)) {
+    qCDebug(lcPlatform) << "ReadPicture: picture missing or unreadable:" << path;
+    return std::nullopt;
+  }
   return picture;
 }
 

@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/logging.h"
+
 namespace sundrel {
 
 template <typename T>
@@ -67,6 +69,7 @@ class ControlArray {
   }
   T& operator()(int index) {
     if (T* element = (*this)[index]) return *element;
+    qCDebug(lcPlatform) << "ControlArray: stand-in for missing element" << name_ << index;
     standIn_.reset(new T(nullptr, name_, index));
     return *standIn_;
   }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/controls/drawn_controls.h"
+#include "platform/logging.h"
 
 namespace sundrel {
 
@@ -57,6 +58,7 @@ class DrawnArray {
   }
   T& operator()(int index) {
     if (T* element = (*this)[index]) return *element;
+    qCDebug(lcPlatform) << "DrawnArray: stand-in for missing element" << name_ << index;
     standIn_ = std::make_unique<T>(nullptr, name_, index);
     return *standIn_;
   }

@@ -1,4 +1,5 @@
 #include "platform/controls/image_list.h"
+#include "platform/logging.h"
 
 namespace sundrel {
 
@@ -9,7 +10,10 @@ int ImageList::Add(const QPixmap& picture) {
 
 int ImageList::AddFile(const QString& path) {
   QPixmap picture;
-  if (!picture.load(path)) return 0;
+  if (!picture.load(path)) {
+    qCDebug(lcPlatform) << "ImageList::AddFile: picture missing or unreadable:" << path;
+    return 0;
+  }
   return Add(picture);
 }
 

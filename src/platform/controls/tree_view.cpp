@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/controls/image_list.h"
+#include "platform/logging.h"
 #include "platform/values.h"
 
 namespace sundrel {
@@ -180,13 +181,19 @@ int TreeView::Add(const QString& relativeKey, const QString& key, const QString&
 int TreeView::AddUnder(int relativeIndex, const QString& key, const QString& text, int image) {
   if (relativeIndex == 0) return AddNode(nullptr, 0, key, text, image);
   const NodeData* parent = Data(relativeIndex);
-  if (!parent) return 0;
+  if (!parent) {
+    qCDebug(lcPlatform) << "TreeView::AddUnder: no parent node" << relativeIndex << "for" << text;
+    return 0;
+  }
   return AddNode(parent->item, relativeIndex, key, text, image);
 }
 
 int TreeView::AddNode(QTreeWidgetItem* parentItem, int parentIndex, const QString& key, const QString& text,
                       int image) {
-  if (!key.isEmpty() && keys_.contains(key)) return 0;
+  if (!key.isEmpty() && keys_.contains(key)) {
+    qCDebug(lcPlatform) << "TreeView: node key taken, node not added:" << key;
+    return 0;
+  }
   if (NodeCount() >= std::numeric_limits<int>::max() - 1) return 0;
   auto* item = new QTreeWidgetItem(QStringList{text});
   const int index = NodeCount() + 1;

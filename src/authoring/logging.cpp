@@ -1,0 +1,7 @@
+#include "authoring/logging.h"
+
+namespace sundrel {
+
+Q_LOGGING_CATEGORY(lcAuthoring, "sundrel.authoring", QtWarningMsg)
+
+}  // namespace sundrel

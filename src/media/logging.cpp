@@ -1,0 +1,7 @@
+#include "media/logging.h"
+
+namespace sundrel {
+
+Q_LOGGING_CATEGORY(lcMedia, "sundrel.media", QtWarningMsg)
+
+}  // namespace sundrel
