@@ -165,7 +165,8 @@ void BM_OpenLongSentence(benchmark::State& state) {
     state.ResumeTiming();
     program->Open(5);
     state.PauseTiming();
-    added = ResidentBytes() - before;
+    // The first run's figure: later runs reuse the memory the previous program gave back.
+    if (added == 0) added = ResidentBytes() - before;
     if (program->app->state.AllWordCount != 8001) state.SkipWithError("the long sentence did not load");
     program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
