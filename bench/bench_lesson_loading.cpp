@@ -1,10 +1,15 @@
 // Loading lessons through the whole loader, on the fake platform with offscreen windows.
 //
-//   BM_LoadLongLesson    a 300-sentence lesson (about 4,000 full-text tokens) opened from the course
+//   BM_FirstOpen/LoadLongLesson  a 300-sentence lesson (about 4,000 full-text tokens) opened from the course
 //                        tree in a program that has so far shown only a one-word lesson: every
 //                        per-sentence control, token and per-word label is created
-//   BM_LoadShortLesson   a 10-sentence lesson opened right after the 300-sentence one: nothing is
+//   BM_ShortAfter/LoadShortLesson  a 10-sentence lesson opened right after the 300-sentence one: nothing is
 //                        created, the long lesson's controls are hidden and reset
+//   BM_FirstOpen/FirstOpenOfLargeLesson  a 2,000-sentence lesson (26,000 tokens) opened first in a fresh
+//                        program whose arrays have not grown yet
+//   BM_ShortAfter/ShortAfterLargeLesson  the 10-sentence lesson opened right after the 2,000-sentence one
+//   BM_OpenLongSentence  a lesson of one sentence of 8,000 pieces opened in a fresh program; the
+//                        counter rss_mb is the memory it added to the program
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +17,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
+#include <unistd.h>
 
 #include "app/app.h"
 #include "app/fake_platform.h"
@@ -47,6 +53,24 @@ QString MakeLesson(int sentences) {
   return lesson::JoinRecords(records);
 }
 
+// One sentence of `words` words with a blank after each: 2 * words pieces.
+QString MakeLongSentence(int words) {
+  QString english = "^";
+  for (int w = 0; w < words; ++w) {
+    const QString word = QStringLiteral("word%1").arg(w % 97);
+    english += lesson::MakeWordToken(word, word, w % 50 == 0).mid(1) + QStringLiteral(" ^");
+  }
+  return lesson::JoinRecords({english + QString::fromUtf8("#很长的一句#0#0#############")});
+}
+
+// The program's resident memory in bytes.
+double ResidentBytes() {
+  QFile statm(QStringLiteral("/proc/self/statm"));
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) : 0;
+}
+
 void WriteFile(const QDir& root, const QString& relative, const QString& text) {
   const QString path = root.filePath(relative);
   QDir().mkpath(QFileInfo(path).path());
@@ -60,12 +84,13 @@ QString Titles(int count, const QString& stem) {
 }
 
 // A program folder: the sample catalogue's books, the notebooks and the self-built books, with
-// lessons 1 (one word), 2 (300 sentences) and 3 (10 sentences) of the first book.
+// lessons 1 (one word), 2 (300 sentences), 3 (10 sentences), 4 (2,000 sentences) and 5 (one
+// sentence of 8,000 pieces) of the first book.
 struct Folder {
   QTemporaryDir dir;
   Folder() {
     const QDir root(dir.path());
-    WriteFile(root, "SETTING/BookList/" + kBook + ".dat", Titles(3, "Lesson "));
+    WriteFile(root, "SETTING/BookList/" + kBook + ".dat", Titles(5, "Lesson "));
     WriteFile(root, QString::fromUtf8("SETTING/BookList/日常口语.dat"), Titles(2, "Lesson "));
     WriteFile(root, QString::fromUtf8("SETTING/BookList/我的笔记本.dat"),
               Titles(10, QString::fromUtf8("笔记本")));
@@ -77,6 +102,8 @@ struct Folder {
     WriteFile(root, "Book/" + kBook + "/1.dat", QString::fromUtf8("*^Hi$hi$$$$$^#你好#0#0#############*"));
     WriteFile(root, "Book/" + kBook + "/2.dat", MakeLesson(300));
     WriteFile(root, "Book/" + kBook + "/3.dat", MakeLesson(10));
+    WriteFile(root, "Book/" + kBook + "/4.dat", MakeLesson(2000));
+    WriteFile(root, "Book/" + kBook + "/5.dat", MakeLongSentence(4000));
   }
 };
 
@@ -94,34 +121,60 @@ struct Program {
   }
 };
 
-void BM_LoadLongLesson(benchmark::State& state) {
+// Lesson `lesson` (of `tokens` full-text tokens) opened first in a fresh program.
+void BM_FirstOpen(benchmark::State& state, int lesson, int tokens) {
   Folder folder;
   for (auto _ : state) {
     state.PauseTiming();
     auto program = std::make_unique<Program>(folder);
     QCoreApplication::processEvents();
     state.ResumeTiming();
-    program->Open(2);
+    program->Open(lesson);
     state.PauseTiming();
-    if (program->app->state.AllWordCount != 3900) state.SkipWithError("the long lesson did not load");
+    if (program->app->state.AllWordCount != tokens) state.SkipWithError("the lesson did not load");
     program.reset();
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LoadLongLesson)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstOpen, LoadLongLesson, 2, 3900)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstOpen, FirstOpenOfLargeLesson, 4, 26000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_LoadShortLesson(benchmark::State& state) {
+// The 10-sentence lesson opened right after lesson `before`.
+void BM_ShortAfter(benchmark::State& state, int before) {
   Folder folder;
   Program program(folder);
   for (auto _ : state) {
     state.PauseTiming();
-    program.Open(2);
+    program.Open(before);
     state.ResumeTiming();
     program.Open(3);
   }
   if (program.app->state.AllSenCount != 10) state.SkipWithError("the short lesson did not load");
 }
-BENCHMARK(BM_LoadShortLesson)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_ShortAfter, LoadShortLesson, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_ShortAfter, ShortAfterLargeLesson, 4)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OpenLongSentence(benchmark::State& state) {
+  Folder folder;
+  double added = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto program = std::make_unique<Program>(folder);
+    QCoreApplication::processEvents();
+    const double before = ResidentBytes();
+    state.ResumeTiming();
+    program->Open(5);
+    state.PauseTiming();
+    // The first run's figure: later runs reuse the memory the previous program gave back.
+    if (added == 0) added = ResidentBytes() - before;
+    if (program->app->state.AllWordCount != 8001) state.SkipWithError("the long sentence did not load");
+    program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+  state.counters["rss_mb"] = added / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_OpenLongSentence)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

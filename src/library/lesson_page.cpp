@@ -4,7 +4,10 @@
 // panels grown to the longest sentence, and then the current sentence, its playback and the mode.
 //
 // Controls are created only above the counts of the largest lesson seen so far and never removed:
-// a shorter lesson leaves the rest hidden with their old content.
+// a shorter lesson leaves the rest hidden with their old content. Only the rows and tokens the
+// previous lesson showed are hidden (every element above them was hidden when that lesson was
+// built) and each row and token is reset as a sentence takes it, so opening a short lesson costs
+// the same after a long one.
 
 #include "app/app.h"
 #include "library/lesson_file.h"
@@ -40,47 +43,52 @@ int CaretCount(const QString& record) {
   return static_cast<int>(QStringView(record).first(hash < 0 ? record.size() : hash).count(u'^'));
 }
 
+// Row i hidden, its fonts those of the templates.
+void ResetRow(Form1& form, int i) {
+  form.BasicLabel(i).SetVisible(false);
+  form.EnglishTextLabel(i).SetVisible(false);
+  form.Text2(i).SetVisible(false);
+  form.ChineseTextLabel(i).SetVisible(false);
+  form.ChinesePointLabel(i).SetVisible(false);
+  form.SenLine(i).SetVisible(false);
+  form.HornImage(i).SetVisible(false);
+  form.NoteImage(i).SetVisible(false);
+  form.KeyImage(i).SetVisible(false);
+  form.SenNumLabel(i).SetVisible(false);
+  form.AllVoiceImage(i).SetVisible(false);
+  form.Label3(i).SetVisible(false);
+  form.AllChineseLabel(i).SetVisible(false);
+  form.EnglishTextLabel(i).SetFontSize(form.EnglishTextLabel(0).FontSize());
+  form.Text2(i).SetFontSize(form.Text2(0).FontSize());
+  form.ChineseTextLabel(i).SetFontSize(form.ChineseTextLabel(0).FontSize());
+  form.ChinesePointLabel(i).SetFontSize(form.ChinesePointLabel(0).FontSize());
+}
+
+// Token j hidden and set back to the template, transparent, with the highlight colour ready.
+void ResetToken(Form1& form, int j, qint32 highlight) {
+  const DrawnLabel& tokenTemplate = form.AllWordTextLabel(0);
+  DrawnLabel& token = form.AllWordTextLabel(j);
+  token.SetVisible(false);
+  token.SetForeColor(tokenTemplate.ForeColor());
+  token.SetBackColor(tokenTemplate.BackColor());
+  token.SetBackStyle(tokenTemplate.BackStyle());
+  token.SetFontSize(tokenTemplate.FontSize());
+  form.AllWordLine(j).SetVisible(false);
+  token.SetBackColor(highlight);
+}
+
 }  // namespace
 
 void LessonLibrary::BuildLessonPage() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
 
-  // 1. Hide every row left from the previous lesson.
-  const int rows = form.BasicLabel.Count() - 1;
-  for (int i = 1; i <= rows; ++i) {
-    form.BasicLabel(i).SetVisible(false);
-    form.EnglishTextLabel(i).SetVisible(false);
-    form.Text2(i).SetVisible(false);
-    form.ChineseTextLabel(i).SetVisible(false);
-    form.ChinesePointLabel(i).SetVisible(false);
-    form.SenLine(i).SetVisible(false);
-    form.HornImage(i).SetVisible(false);
-    form.NoteImage(i).SetVisible(false);
-    form.KeyImage(i).SetVisible(false);
-    form.SenNumLabel(i).SetVisible(false);
-    form.AllVoiceImage(i).SetVisible(false);
-    form.Label3(i).SetVisible(false);
-    form.AllChineseLabel(i).SetVisible(false);
-    form.EnglishTextLabel(i).SetFontSize(form.EnglishTextLabel(0).FontSize());
-    form.Text2(i).SetFontSize(form.Text2(0).FontSize());
-    form.ChineseTextLabel(i).SetFontSize(form.ChineseTextLabel(0).FontSize());
-    form.ChinesePointLabel(i).SetFontSize(form.ChinesePointLabel(0).FontSize());
-  }
-
-  // 2. Reset every token to the template, transparent, with the highlight colour ready.
-  DrawnLabel& tokenTemplate = form.AllWordTextLabel(0);
-  const int tokens = form.AllWordTextLabel.Count() - 1;
-  for (int j = 1; j <= tokens; ++j) {
-    DrawnLabel& token = form.AllWordTextLabel(j);
-    token.SetVisible(false);
-    token.SetForeColor(tokenTemplate.ForeColor());
-    token.SetBackColor(tokenTemplate.BackColor());
-    token.SetBackStyle(tokenTemplate.BackStyle());
-    token.SetFontSize(tokenTemplate.FontSize());
-    form.AllWordLine(j).SetVisible(false);
-    token.SetBackColor(s.SenColor);
-  }
+  // 1, 2. Hide every row and token left from the previous lesson, the tokens reset to the
+  // template; the sentences reset each row and token again as they take it.
+  const int rows = std::min(s.AllSenCount, form.BasicLabel.Count() - 1);
+  for (int i = 1; i <= rows; ++i) ResetRow(form, i);
+  const int tokens = std::min(s.AllWordCount, form.AllWordTextLabel.Count() - 1);
+  for (int j = 1; j <= tokens; ++j) ResetToken(form, j, s.SenColor);
 
   // 3. The sentences.
   const QStringList records = lesson::SplitRecords(LessonText);
@@ -181,6 +189,7 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k) {
     form.Label3.Load(i);
     form.AllChineseLabel.Load(i);
   }
+  ResetRow(form, i);
 
   // 3.2, 3.3 The record, completed, and its first thirteen "#".
   const QString record = lesson::CompletedRecord(sourceRecord);
@@ -222,6 +231,7 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k) {
       form.AllWordTextLabel.Load(k);
       form.AllWordLine.Load(k);
     }
+    ResetToken(form, k, s.SenColor);
     DrawnLabel& token = form.AllWordTextLabel(k);
     if (lesson::IsWordToken(piece)) {
       if (piece.contains(lesson::kNewWordMark))
@@ -241,6 +251,7 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k) {
     form.AllWordTextLabel.Load(k);
     form.AllWordLine.Load(k);
   }
+  ResetToken(form, k, s.SenColor);
   DrawnLabel& end = form.AllWordTextLabel(k);
   end.SetAutoSize(false);
   end.SetCaption(p[0] > 0 ? record.mid(p[0] - 1) : QString());

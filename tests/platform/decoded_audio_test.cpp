@@ -1,6 +1,8 @@
 // MP3 recordings are played from a PCM copy: the copy holds the recording's sound at the
 // recording's own times, so a seek in it lands on the sound that belongs there.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -68,7 +70,33 @@ class DecodedAudioTest : public ::testing::Test {
     QProcess encode;
     encode.start(lame, {"--quiet", "-m", "m", "--cbr", "-b", "64", wav, mp3_});
     ASSERT_TRUE(encode.waitForFinished(30000) && encode.exitCode() == 0);
+    DecodedAudio::SetCacheFolder(dir_.filePath("cache"));
   }
+  void TearDown() override { DecodedAudio::SetCacheFolder(QString()); }
+
+  // Decodes `mp3` and gives the copy's path; empty when it failed. `atOnce` tells whether the copy
+  // was there before: ready() came inside start().
+  QString Decode(const QString& mp3, bool* atOnce = nullptr) {
+    DecodedAudio decoded;
+    QSignalSpy ready(&decoded, &DecodedAudio::ready);
+    decoded.start(mp3);
+    if (atOnce) *atOnce = ready.size() == 1;
+    if (ready.isEmpty() && !ready.wait(10000)) return QString();
+    return ready.first().first().toString();
+  }
+
+  // A second recording, the first one with a different length.
+  QString OtherMp3(const QString& name) {
+    const QString wav = dir_.filePath(name + ".wav");
+    const QString mp3 = dir_.filePath(name + ".mp3");
+    EXPECT_TRUE(WriteWavFile(wav, {kRate, 1, 16}, TwoTones(1.6)));
+    QProcess encode;
+    encode.start(QStandardPaths::findExecutable("lame"), {"--quiet", "-m", "m", "--cbr", "-b", "64", wav, mp3});
+    EXPECT_TRUE(encode.waitForFinished(30000) && encode.exitCode() == 0);
+    return mp3;
+  }
+
+  QStringList CacheFiles() const { return QDir(dir_.filePath("cache")).entryList(QDir::Files | QDir::Hidden); }
 
   QTemporaryDir dir_;
   QString mp3_;
@@ -91,6 +119,77 @@ TEST_F(DecodedAudioTest, CopyHoldsTheRecordingAtItsOwnTimesWithoutTheEncoderDela
   decoded.start(mp3_);
   EXPECT_EQ(again.size(), 1);
   EXPECT_EQ(DecodedAudio::CachedCopy(mp3_), ready.first().first().toString());
+}
+
+TEST_F(DecodedAudioTest, CopyIsKeptForLaterRunsUntilTheRecordingChanges) {
+  bool atOnce = true;
+  const QString first = Decode(mp3_, &atOnce);
+  ASSERT_FALSE(first.isEmpty());
+  EXPECT_FALSE(atOnce);
+  EXPECT_TRUE(first.startsWith(dir_.filePath("cache"))) << "in the cache folder, which outlives the run";
+
+  // A later run finds the copy in the folder (nothing of it is kept in memory but the folder).
+  DecodedAudio::SetCacheFolder(dir_.filePath("cache"));
+  EXPECT_EQ(Decode(mp3_, &atOnce), first);
+  EXPECT_TRUE(atOnce);
+  EXPECT_EQ(ReadWave(first).samples.size(), size_t(2 * kRate));
+
+  // The same path with a new modification time, then with a new size: decoded again each time.
+  const QDateTime later = QFileInfo(mp3_).lastModified().addSecs(60);
+  {
+    QFile file(mp3_);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(later, QFileDevice::FileModificationTime));
+  }
+  EXPECT_FALSE(DecodedAudio::CachedCopy(mp3_).has_value());
+  const QString touched = Decode(mp3_, &atOnce);
+  EXPECT_FALSE(atOnce);
+  EXPECT_NE(touched, first);
+
+  ASSERT_TRUE(QFile::remove(mp3_));
+  ASSERT_TRUE(QFile::copy(OtherMp3("shorter"), mp3_));
+  {
+    QFile file(mp3_);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(later, QFileDevice::FileModificationTime));
+  }
+  const QString resized = Decode(mp3_, &atOnce);
+  EXPECT_FALSE(atOnce);
+  EXPECT_NE(resized, touched);
+  EXPECT_EQ(ReadWave(resized).samples.size(), size_t(1.6 * kRate)) << "the copy of the file as it is now";
+}
+
+TEST_F(DecodedAudioTest, CacheFolderKeepsToItsBoundDroppingTheLeastRecentlyUsedCopy) {
+  const QString a = mp3_;
+  const QString b = OtherMp3("b");
+  const QString c = OtherMp3("c");
+  const QString copyA = Decode(a);
+  ASSERT_FALSE(copyA.isEmpty());
+  const qint64 one = QFileInfo(copyA).size();
+  // Room for two copies, not three.
+  DecodedAudio::SetCacheFolder(dir_.filePath("cache"), 2 * one + one / 2);
+  const QString copyB = Decode(b);
+  ASSERT_FALSE(copyB.isEmpty());
+  EXPECT_EQ(CacheFiles().size(), 2);
+
+  // a is used again after b: b is now the least recently used and gives way to c.
+  QTest::qWait(20);
+  bool atOnce = false;
+  EXPECT_EQ(Decode(a, &atOnce), copyA);
+  EXPECT_TRUE(atOnce);
+  const QString copyC = Decode(c);
+  ASSERT_FALSE(copyC.isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(copyA));
+  EXPECT_FALSE(QFileInfo::exists(copyB));
+  EXPECT_TRUE(QFileInfo::exists(copyC));
+  EXPECT_EQ(CacheFiles().size(), 2);
+
+  // A copy larger than the whole bound is still made and played; it only pushes out the rest.
+  DecodedAudio::SetCacheFolder(dir_.filePath("cache"), one / 2);
+  const QString again = Decode(b, &atOnce);
+  EXPECT_FALSE(atOnce);
+  EXPECT_TRUE(QFileInfo::exists(again));
+  EXPECT_EQ(CacheFiles(), QStringList{QFileInfo(again).fileName()});
 }
 
 TEST_F(DecodedAudioTest, FilesThatAreNoMp3OrCannotBeDecodedAreLeftToThePlayer) {

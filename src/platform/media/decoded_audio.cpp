@@ -2,9 +2,12 @@
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QtEndian>
 #include <algorithm>
@@ -16,11 +19,9 @@ namespace sundrel {
 
 namespace {
 
-// The copies made during this run, removed with the folder when the program ends.
 struct Cache {
-  QTemporaryDir dir;
-  QHash<QString, QString> copies;  // key of the source -> its WAV copy
-  int made = 0;
+  QString folder;  // empty: the default, made on first use
+  qint64 limitBytes = kDecodedCopiesBytes;
 };
 
 Cache& TheCache() {
@@ -28,14 +29,46 @@ Cache& TheCache() {
   return cache;
 }
 
-// One file, one key: a file changed on disk is decoded again.
-QString KeyOf(const QString& source) {
+QString Folder() {
+  Cache& cache = TheCache();
+  if (cache.folder.isEmpty()) {
+    cache.folder = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                       .filePath(QStringLiteral("decoded"));
+  }
+  return cache.folder;
+}
+
+// One file, one copy: the name is a digest of the recording's absolute path, size and
+// modification time, so a file changed on disk gets a copy of its own. Empty for a source
+// that is no file.
+QString CopyPathOf(const QString& source) {
   const QFileInfo info(source);
   if (!info.isFile()) return QString();
-  return QStringLiteral("%1|%2|%3")
-      .arg(info.absoluteFilePath())
-      .arg(info.size())
-      .arg(info.lastModified().toMSecsSinceEpoch());
+  const QString key = QStringLiteral("%1|%2|%3")
+                          .arg(info.absoluteFilePath())
+                          .arg(info.size())
+                          .arg(info.lastModified().toMSecsSinceEpoch());
+  const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
+  return QDir(Folder()).filePath(QString::fromLatin1(digest) + QStringLiteral(".wav"));
+}
+
+// Marks a copy as just used: the bound removes the least recently used copies first.
+void Touch(const QString& path) {
+  QFile file(path);
+  if (file.open(QIODevice::ReadWrite)) file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+}
+
+// Removes the least recently used files of the folder until the rest fits the bound; `keep`
+// (the copy just made) stays even when it alone passes the bound.
+void Evict(const QString& keep) {
+  QFileInfoList files = QDir(Folder()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Time | QDir::Reversed);
+  qint64 total = 0;
+  for (const QFileInfo& file : files) total += file.size();
+  for (const QFileInfo& file : files) {
+    if (total <= TheCache().limitBytes) break;
+    if (file.absoluteFilePath() == QFileInfo(keep).absoluteFilePath()) continue;
+    if (QFile::remove(file.absoluteFilePath())) total -= file.size();
+  }
 }
 
 qint16 ToInt16(float v) {
@@ -120,12 +153,18 @@ DecodedAudio::DecodedAudio(QObject* parent) : QObject(parent) {}
 
 DecodedAudio::~DecodedAudio() { cancel(); }
 
+void DecodedAudio::SetCacheFolder(const QString& folder, qint64 limitBytes) {
+  TheCache().folder = folder;
+  TheCache().limitBytes = limitBytes;
+}
+
+QString DecodedAudio::CacheFolder() { return Folder(); }
+
 std::optional<QString> DecodedAudio::CachedCopy(const QString& source) {
-  const QString key = KeyOf(source);
-  if (key.isEmpty()) return std::nullopt;
-  const auto it = TheCache().copies.constFind(key);
-  if (it == TheCache().copies.constEnd() || !QFileInfo::exists(*it)) return std::nullopt;
-  return *it;
+  const QString copy = CopyPathOf(source);
+  if (copy.isEmpty() || !QFileInfo::exists(copy)) return std::nullopt;
+  Touch(copy);
+  return copy;
 }
 
 void DecodedAudio::start(const QString& source) {
@@ -134,16 +173,11 @@ void DecodedAudio::start(const QString& source) {
     emit ready(*cached);
     return;
   }
-  key_ = KeyOf(source);
-  Cache& cache = TheCache();
-  if (key_.isEmpty() || !cache.dir.isValid()) {
-    // Reported from the event loop, as a decoder reports a file it cannot read.
-    const quint64 generation = generation_;
-    QMetaObject::invokeMethod(
-        this, [this, generation] { if (generation == generation_) emit failed(); }, Qt::QueuedConnection);
+  target_ = CopyPathOf(source);
+  if (target_.isEmpty() || !QDir().mkpath(Folder())) {
+    failLater();
     return;
   }
-  target_ = cache.dir.filePath(QStringLiteral("%1.wav").arg(++cache.made));
   writer_ = std::make_unique<WavWriter>(target_);
   formatKnown_ = false;
   writeFailed_ = false;
@@ -154,9 +188,7 @@ void DecodedAudio::start(const QString& source) {
   const auto native = Mp3Format(source);
   if (!native) {
     cancel();
-    const quint64 generation = generation_;
-    QMetaObject::invokeMethod(
-        this, [this, generation] { if (generation == generation_) emit failed(); }, Qt::QueuedConnection);
+    failLater();
     return;
   }
   QAudioFormat format;
@@ -166,6 +198,13 @@ void DecodedAudio::start(const QString& source) {
   decoder_->setAudioFormat(format);
   decoder_->setSource(QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath()));
   decoder_->start();
+}
+
+void DecodedAudio::failLater() {
+  // Reported from the event loop, as a decoder reports a file it cannot read.
+  const quint64 generation = generation_;
+  QMetaObject::invokeMethod(
+      this, [this, generation] { if (generation == generation_) emit failed(); }, Qt::QueuedConnection);
 }
 
 void DecodedAudio::cancel() {
@@ -205,13 +244,12 @@ void DecodedAudio::onError() { finishWith(false); }
 
 void DecodedAudio::finishWith(bool ok) {
   const QString target = target_;
-  const QString key = key_;
   cancel();
   if (!ok) {
     emit failed();
     return;
   }
-  TheCache().copies.insert(key, target);
+  Evict(target);
   emit ready(target);
 }
 

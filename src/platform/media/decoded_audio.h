@@ -8,18 +8,18 @@
 // the whole file from its beginning is exact (the decoder also trims the encoder's
 // delay, so the sound lies where the recording had it), and a seek in a WAV file is
 // plain arithmetic on the sample count, so the engines decode a local MP3 file once,
-// keep the result as a WAV file in a cache folder of the running program and play
-// that.
+// keep the result as a WAV file in the user's cache folder and play that.
 //
-// A decode runs asynchronously on Qt's audio decoder; a file decoded before (same
-// path, size and modification time) is taken from the cache at once.
+// A decode runs asynchronously on Qt's audio decoder; a file decoded before, in this
+// run or an earlier one, is taken from the cache at once. A copy is named after the
+// recording's path, size and modification time, so a recording changed on disk is
+// decoded again. The folder holds at most a set number of bytes: after each new copy
+// the least recently used copies are removed until the rest fits.
 
 #include <QAudioDecoder>
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 
@@ -30,6 +30,10 @@ class WavWriter;
 // The largest MP3 file played from a copy: 16 MB, some 17 minutes at 128 kbit/s, whose
 // copy is at most about 180 MB.
 inline constexpr qint64 kLargestCopiedMp3Bytes = 16 * 1024 * 1024;
+
+// The default bound of the cache folder: 1 GiB, the copies of some 90 minutes of
+// stereo sound.
+inline constexpr qint64 kDecodedCopiesBytes = qint64(1) << 30;
 
 // Whether a source is played from a PCM copy: a local file named *.mp3 of at most
 // kLargestCopiedMp3Bytes.
@@ -49,8 +53,13 @@ class DecodedAudio : public QObject {
   void cancel();
   bool running() const { return decoder_ != nullptr; }
 
-  // The cached copy of `source`, when one was made during this run.
+  // The cached copy of `source`, when one was made before; taking it counts as a use.
   static std::optional<QString> CachedCopy(const QString& source);
+
+  // The folder that holds the copies and its bound in bytes. The default is the
+  // "decoded" folder in QStandardPaths::CacheLocation and kDecodedCopiesBytes.
+  static void SetCacheFolder(const QString& folder, qint64 limitBytes = kDecodedCopiesBytes);
+  static QString CacheFolder();
 
  signals:
   void ready(const QString& wavPath);
@@ -61,10 +70,10 @@ class DecodedAudio : public QObject {
   void onFinished();
   void onError();
   void finishWith(bool ok);
+  void failLater();
 
   QPointer<QAudioDecoder> decoder_;
   std::unique_ptr<WavWriter> writer_;
-  QString key_;
   QString target_;
   bool formatKnown_ = false;
   bool writeFailed_ = false;
