@@ -341,6 +341,34 @@ TEST(LessonLoadingTest, ASaveInTheKeySentenceViewKeepsEveryRecord) {
   }
 }
 
+TEST(LessonLoadingTest, AnEmptyLessonOrNotebookCountsNoSentenceOnAnyPanel) {
+  struct Case {
+    const char* what;
+    QString book;
+    int lesson;
+    int node;
+  };
+  const Case cases[] = {{"empty lesson", kTextbook, 2, kTextbookNode + 2},
+                        {"empty notebook", kNotebooks, 1, kNoteRootNode + 1}};
+  // The sentence counters of the sentence, reverse-dictation, free-spelling, recall, fill-in and
+  // mini panels, and the dictation progress (done / all).
+  const int counters[] = {9, 83, 10, 43, 71, 20, 27};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LessonProgram program;
+    program.WriteLesson(kTextbook, 1, LessonOf(3));
+    program.WriteLesson(c.book, c.lesson, "*");
+    program.Start();
+    program.Click(kTextbookNode + 1);
+    Form1& form = program.form();
+    ASSERT_EQ(form.Label1(9).Caption(), "1 / 3");
+    program.Click(c.node);
+    ASSERT_EQ(program.state().CurrentBook, c.book);
+    ASSERT_EQ(program.state().f, 0);
+    for (int label : counters) EXPECT_EQ(form.Label1(label).Caption(), "0 / 0") << "Label1(" << label << ")";
+  }
+}
+
 TEST(LessonLoadingTest, MissingSelfBuiltLessonOpensTheAddSentenceDialogOnIt) {
   LessonProgram program;
   program.WriteLesson(kTextbook, 1, LessonOf(2));
