@@ -38,6 +38,7 @@ class LessonLibrary {
   // Loads the lesson of `CurrentBook`, `LessonIndex` and `NodeIndex` (runs the loader, twice with
   // the key-sentence view on).
   void LoadData();
+  // The loader itself: reads the lesson file and recording and builds the pages, without the filter.
   void msx();
   // Writes the open lesson back to its file; false when nothing was written (no lesson loaded, the
   // selected node is not the loaded lesson's, or the file could not be replaced).
@@ -60,6 +61,7 @@ class LessonLibrary {
   void OpenDownLoadForm() { qCDebug(lcLibrary) << "LessonLibrary::OpenDownLoadForm: not built yet"; }
   // The next lesson of the current book; after the last lesson the results file lists, lesson 1.
   void IntoNextLesson();
+  // Opens lesson `LessonIndex` (already raised) of the book, or lesson 1 past the book's last.
   void msr();
   // The previous lesson; at lesson 1 the user is told so and nothing is reloaded.
   void IntoBackLesson();
@@ -97,6 +99,7 @@ class LessonLibrary {
   void ReadResultsFile();
 
  private:
+  // Adds every node of the tree in its fixed order and opens the roots; bkw's body.
   bool dmn();
   // The loader's stages, in order.
   void ShowMissingLesson();

@@ -203,12 +203,15 @@ bool LessonLibrary::SaveData() {
   auto& form = app.Form1.Get();
   // Only the loaded lesson is written, and only into its own file.
   if (LoadedNodeIndex < 1 || s.NodeIndex != LoadedNodeIndex) return false;
-  // 1, 2. The records: the shown ones, or every record while the view is filtered.
+  // 1, 2. The records: the shown ones, or every record while the view is filtered. The filtered
+  // view keeps the whole lesson in Label2; a filtered view that does not (the key-sentence filter
+  // is not built yet) shows the whole lesson, so a save never writes fewer records than it holds.
   QStringList records;
-  if (s.ShowLessonMode == 0) {
-    for (int i = 1; i <= s.AllSenCount; ++i) records << form.BasicLabel(i).Caption();
+  const int kept = form.Label2.Count() - 1;
+  if (s.ShowLessonMode != 0 && kept >= s.AllSenCount) {
+    for (int i = 1; i <= kept; ++i) records << form.Label2(i).Caption();
   } else {
-    for (int i = 1; i <= form.Label2.Count() - 1; ++i) records << form.Label2(i).Caption();
+    for (int i = 1; i <= s.AllSenCount; ++i) records << form.BasicLabel(i).Caption();
   }
   LessonText = lesson::JoinRecords(records);
   // 3. Book and lesson from the selected node.

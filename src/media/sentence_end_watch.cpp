@@ -1,18 +1,22 @@
 // The sentence-end watch: nothing in a player stops it at the end of a sentence, so
 // ReadTimer asks for the position every 10 ms and ends the reading on the first tick at
-// which the position lies beyond S2.
+// which the position lies beyond S2, or at which the recording has played to its end
+// before getting there.
 
 #include "app/app.h"
 #include "media/playback.h"
+#include "platform/media/media_player.h"
 
 namespace sundrel {
 
 void Playback::ReadTimer_Timer() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  // 1-2. Strictly beyond the end: a position equal to S2 goes on playing.
+  // 1-2. Strictly beyond the end: a position equal to S2 goes on playing. A sentence whose
+  // end lies past the end of the recording ends with the recording.
   VoiceGetPosition();
-  if (!(s.GetCurrentPosition > s.S2.number())) return;
+  const bool recordingEnded = SentencePlayer().status() == MediaStatus::Ended;
+  if (!(s.GetCurrentPosition > s.S2.number()) && !recordingEnded) return;
   // 3. The reading counts, and a new sentence goes into the study log.
   app.stats.SenStudyAdd();
   // 4. Pause; this also stops every repeat timer and the read-aloud time.

@@ -120,6 +120,7 @@ void CurrentSentence::ShowEmptyLesson() {
   s.S4 = Loose();
   s.SenWordCount = 0;
   s.SenBlankCount = 0;
+  ShowSentenceCounters();
 }
 
 void CurrentSentence::UnderlineTextViewRow() {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
+#include <QTreeWidget>
 
 #include "library/lesson_program.h"
 
@@ -104,6 +106,28 @@ TEST(CourseTreeTest, ClickingBookNodesOpensNothing) {
     EXPECT_EQ(program.state().NodeIndex, kTextbookNode + 1) << node;
     EXPECT_EQ(program.state().CurrentBook, kTextbook) << node;
     EXPECT_TRUE(program.state().NoteReadSen) << node;
+  }
+}
+
+TEST(CourseTreeTest, AnArrowKeyInTheTreeOpensTheLessonItMovesTo) {
+  LessonProgram program;
+  program.WriteLesson(kTextbook, 1, LessonOf(1));
+  program.WriteLesson(kTextbook, 2, LessonOf(2));
+  program.WriteLesson(kTextbook, 3, LessonOf(3));
+  program.Start();
+  ASSERT_EQ(program.state().NodeIndex, kTextbookNode + 1);
+  auto* view = program.form().TreeView1->findChild<QTreeWidget*>();
+  ASSERT_NE(view, nullptr);
+  const struct {
+    Qt::Key key;
+    int lesson;
+  } steps[] = {{Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2}};
+  for (const auto& step : steps) {
+    QTest::keyClick(view, step.key);
+    EXPECT_EQ(program.state().LessonIndex, step.lesson);
+    EXPECT_EQ(program.state().NodeIndex, kTextbookNode + step.lesson);
+    EXPECT_EQ(program.state().AllSenCount, step.lesson) << "the lesson is opened, not only highlighted";
+    EXPECT_TRUE(program.form().TreeView1->Nodes(kTextbookNode + step.lesson).Selected());
   }
 }
 

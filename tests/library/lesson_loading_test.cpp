@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include "app/settings_record.h"
 #include "library/lesson_file.h"
 #include "library/lesson_program.h"
 #include "library/recording_choice.h"
@@ -305,6 +306,66 @@ TEST(LessonLoadingTest, MissingAndUnreadableLessonsKeepThePreviousLesson) {
     EXPECT_TRUE(program.LessonFile(kTextbook, 1).startsWith("*^Changed$")) << c.what;
     if (!c.unreadable)
       EXPECT_FALSE(program.folder.Exists(LessonProgram::LessonRelative(c.book, c.lesson))) << c.what;
+  }
+}
+
+TEST(LessonLoadingTest, ASaveInTheKeySentenceViewKeepsEveryRecord) {
+  // The settings restore the key-sentence view (field 40) for lesson 2 of the textbook, and one of
+  // its three sentences is a key sentence.
+  std::array<QString, SettingsRecord::kFieldCount> settings;
+  settings[0] = QString::number(kTextbookNode + 2);
+  settings[40] = QStringLiteral("1");
+  LessonProgram program;
+  program.folder.WriteRtf(QStringLiteral("SETTING/SetFile.dat"), SettingsRecord::Build(settings));
+  program.WriteLesson(kTextbook, 1, LessonOf(1));
+  QStringList records = {Record("One", U("一"), "1", "2"), Record("Two", U("二"), "3", "4"),
+                         Record("Three", U("三"), "5", "6")};
+  records[1] = lesson::SetKeyMark(records[1]);
+  program.WriteLesson(kTextbook, 2, Lesson(records));
+  program.Start();
+  ASSERT_EQ(program.state().ShowLessonMode, 1);
+  ASSERT_EQ(program.state().LessonIndex, 2);
+
+  for (const int node : {0, kTextbookNode + 2}) {  // as started, and opened again from the tree
+    SCOPED_TRACE(node);
+    if (node) program.Click(node);
+    Form1& form = program.form();
+    const QString edited = lesson::ReplaceField(form.BasicLabel(3).Caption(), 5, U("注释") + QString::number(node));
+    form.BasicLabel(3).SetCaption(edited);
+    ASSERT_TRUE(program.app().library.SaveData());
+    const QStringList saved = lesson::SplitRecords(program.LessonFile(kTextbook, 2));
+    ASSERT_EQ(saved.size(), 3) << "every record of the lesson is written";
+    EXPECT_EQ(saved[0], records[0]);
+    EXPECT_EQ(saved[1], records[1]);
+    EXPECT_EQ(saved[2], edited);
+  }
+}
+
+TEST(LessonLoadingTest, AnEmptyLessonOrNotebookCountsNoSentenceOnAnyPanel) {
+  struct Case {
+    const char* what;
+    QString book;
+    int lesson;
+    int node;
+  };
+  const Case cases[] = {{"empty lesson", kTextbook, 2, kTextbookNode + 2},
+                        {"empty notebook", kNotebooks, 1, kNoteRootNode + 1}};
+  // The sentence counters of the sentence, reverse-dictation, free-spelling, recall, fill-in and
+  // mini panels, and the dictation progress (done / all).
+  const int counters[] = {9, 83, 10, 43, 71, 20, 27};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LessonProgram program;
+    program.WriteLesson(kTextbook, 1, LessonOf(3));
+    program.WriteLesson(c.book, c.lesson, "*");
+    program.Start();
+    program.Click(kTextbookNode + 1);
+    Form1& form = program.form();
+    ASSERT_EQ(form.Label1(9).Caption(), "1 / 3");
+    program.Click(c.node);
+    ASSERT_EQ(program.state().CurrentBook, c.book);
+    ASSERT_EQ(program.state().f, 0);
+    for (int label : counters) EXPECT_EQ(form.Label1(label).Caption(), "0 / 0") << "Label1(" << label << ")";
   }
 }
 

@@ -77,6 +77,23 @@ TEST(SentenceEndWatchTest, StartsTheRepeatTimerOfTheCurrentMode) {
   }
 }
 
+TEST(SentenceEndWatchTest, ASentenceEndingPastTheRecordingEndsWithTheRecording) {
+  StudySession session({Record({"Hello"}, "0.5", "3.0"), Record({"Bye"}, "4.0", "5.0")}, 2);
+  SharedState& s = session.state();
+  s.SenReadCount = 2;
+  session.Player().setDurationMs(2000);
+  session.app.media.VoiceOpen();
+  session.Player().clearCalls();
+  session.app.modes.SenPlayCommand_Click();
+  ASSERT_TRUE(session.AdvanceUntil([&] { return s.CurrentReadCount == 1; }, 3000)) << "the reading never ended";
+  EXPECT_EQ(session.app.stats.SpokenNum, 1);
+  EXPECT_FALSE(session.form().ReadTimer->enabled());
+  // The repeat reads it again from its start, and that reading ends the same way.
+  ASSERT_TRUE(session.AdvanceUntil([&] { return s.CurrentReadCount == 2; }, 6000));
+  EXPECT_EQ(session.Player().calls().filter("setPosition").size(), 2);
+  EXPECT_FALSE(session.form().ReadTimer->enabled());
+}
+
 TEST(SentenceEndWatchTest, AnEndTimeThatIsNoNumberEndsTheReadingAtOnce) {
   StudySession session({Record({"Hello"}, "0.5", "end")}, 2);
   session.Player().setPosition(0.6);

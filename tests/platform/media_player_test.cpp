@@ -291,14 +291,26 @@ TEST_F(RealEngineTest, MissingFileFailsQuietly) {
 }
 
 TEST_F(RealEngineTest, ReopeningTheSameFileLoadsItAgain) {
-  DefaultEnginePlayer player;
-  Events events(player);
-  player.open(wav_);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return events.loaded == 1; }, 10000));
-  player.open(wav_);
-  player.setPosition(0.5);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return events.loaded == 2; }, 10000));
-  EXPECT_NEAR(player.position(), 0.5, 0.05);
+  // An MP3 file reopened plays from its PCM copy, which is there at once the second time.
+  for (const QString& path : {wav_, mp3_}) {
+    if (path.isEmpty()) continue;
+    SCOPED_TRACE(path.toStdString());
+    DefaultEnginePlayer player;
+    Events events(player);
+    player.open(path);
+    player.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.loaded == 1 && player.position() >= 0.3; }, 10000));
+    player.open(path);
+    EXPECT_EQ(player.status(), MediaStatus::Loading) << "the file let go of is not the file being opened";
+    EXPECT_EQ(events.loaded, 1);
+    player.setPosition(0.5);
+    player.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.loaded == 2; }, 10000));
+    EXPECT_NEAR(player.position(), 0.5, 0.05);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() >= 0.8; }, 5000))
+        << "the reopened file does not play; it stands at " << player.position();
+    EXPECT_LT(player.position(), 1.6);
+  }
 }
 
 // What reaches the message handler installed before the players.

@@ -121,6 +121,16 @@ TEST_F(TreeViewTest, NodeClickPassesTheNodeNumberAndSelectingFromCodeRaisesNothi
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(notebook).center());
   EXPECT_EQ(clicks, std::vector<int>({5, 11}));
   EXPECT_EQ(tree.SelectedItem().Index(), 11);
+
+  // A key that moves the selection chooses the node it moves to; one that cannot move it (Down on
+  // the last node) chooses nothing.
+  clicks.clear();
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_Up);
+  QTest::keyClick(view, Qt::Key_Down);
+  QTest::keyClick(view, Qt::Key_Down);
+  EXPECT_EQ(clicks, std::vector<int>({10, 11}));
+  EXPECT_EQ(tree.SelectedItem().Index(), 11);
 }
 
 TEST_F(TreeViewTest, NodesTakeTheirPicturesAndColours) {

@@ -1,7 +1,9 @@
 #include "platform/controls/tree_view.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTreeWidget>
+#include <functional>
 #include <limits>
 
 #include "platform/controls/image_list.h"
@@ -12,7 +14,23 @@ namespace sundrel {
 
 namespace {
 constexpr int kIndexRole = Qt::UserRole + 1;
-}
+
+// The control's tree widget. A key that moves the selection to another node chooses that node as a
+// click on it does.
+class NodeTree : public QTreeWidget {
+ public:
+  using QTreeWidget::QTreeWidget;
+  std::function<void(QTreeWidgetItem*)> chosenByKey;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    QTreeWidgetItem* before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    QTreeWidgetItem* after = currentItem();
+    if (after && after != before && chosenByKey) chosenByKey(after);
+  }
+};
+}  // namespace
 
 // ---- TreeNode ---------------------------------------------------------------------------------------
 
@@ -142,15 +160,17 @@ void TreeNode::SetBold(bool bold) {
 // ---- TreeView ---------------------------------------------------------------------------------------
 
 TreeView::TreeView(QWidget* container, const QString& name, int index)
-    : Control(container, name, index), tree_(new QTreeWidget(this)) {
+    : Control(container, name, index), tree_(new NodeTree(this)) {
   tree_->setColumnCount(1);
   tree_->header()->hide();
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SetInputWidget(tree_);
-  connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+  auto choose = [this](QTreeWidgetItem* item) {
     if (const int node = IndexOf(item)) emit NodeClick(node);
-  });
+  };
+  connect(tree_, &QTreeWidget::itemClicked, this, choose);
+  static_cast<NodeTree*>(tree_)->chosenByKey = choose;
   SetBackColor(RGB(255, 255, 255));
   Move(0, 0, 2400, 3000);
 }

@@ -8,8 +8,8 @@
 //   tree.Nodes(lesson).Text();
 //
 // A node that cannot be added (its key is taken, its parent does not exist) gives 0 and the tree is
-// unchanged. NodeClick passes the number of the node the user clicked; selecting a node from the
-// program raises nothing.
+// unchanged. NodeClick passes the number of the node the user clicked, or moved the selection to
+// with a key; selecting a node from the program raises nothing.
 
 #include <QHash>
 #include <optional>

@@ -75,7 +75,7 @@ void QtMediaPlayer::open(const QString& source) {
   applyAudio();
   pcmCopy_->cancel();
   if (PlaysFromPcmCopy(source)) {
-    player_->setSource(QUrl());
+    clearPlayerSource();
     pcmCopy_->start(source);
     return;
   }
@@ -83,10 +83,19 @@ void QtMediaPlayer::open(const QString& source) {
 }
 
 void QtMediaPlayer::setPlayerSource(const QUrl& url) {
-  // QMediaPlayer ignores a source equal to the one it has: clear it first so that
-  // reopening the same file loads it again.
-  if (!url.isEmpty() && player_->source() == url) player_->setSource(QUrl());
-  player_->setSource(url);
+  // The old source goes first, also so that reopening the same file loads it again
+  // (QMediaPlayer ignores a source equal to the one it has).
+  if (!player_->source().isEmpty()) clearPlayerSource();
+  if (!url.isEmpty()) player_->setSource(url);
+}
+
+void QtMediaPlayer::clearPlayerSource() {
+  // Letting go of a loaded file, the Qt player reports it stopped and loaded once more
+  // before it reports no media; taken for news of the file being opened, that would
+  // finish a loading that has not begun.
+  clearing_ = true;
+  player_->setSource(QUrl());
+  clearing_ = false;
 }
 
 void QtMediaPlayer::play() {
@@ -183,6 +192,7 @@ void QtMediaPlayer::setMuted(bool muted) {
 void QtMediaPlayer::setVideoOutput(QVideoWidget* widget) { player_->setVideoOutput(widget); }
 
 void QtMediaPlayer::onMediaStatus(int s) {
+  if (clearing_) return;
   switch (static_cast<QMediaPlayer::MediaStatus>(s)) {
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferingMedia:
@@ -212,7 +222,7 @@ void QtMediaPlayer::onMediaStatus(int s) {
 }
 
 void QtMediaPlayer::tryFinishLoading() {
-  if (status_ != MediaStatus::Loading) return;
+  if (clearing_ || status_ != MediaStatus::Loading || player_->source().isEmpty()) return;
   const QMediaPlayer::MediaStatus qt = player_->mediaStatus();
   if (qt != QMediaPlayer::LoadedMedia && qt != QMediaPlayer::BufferingMedia && qt != QMediaPlayer::BufferedMedia)
     return;
@@ -229,14 +239,14 @@ void QtMediaPlayer::tryFinishLoading() {
 }
 
 void QtMediaPlayer::onQtState(int s) {
-  if (priming_ || status_ != MediaStatus::Loaded) return;
+  if (clearing_ || priming_ || status_ != MediaStatus::Loaded) return;
   // The player stops by itself only at the end of the file or on an error; the
   // end-of-media status that follows reports the end.
   if (s == QMediaPlayer::StoppedState && state_ == PlayState::Playing) setState(PlayState::Stopped);
 }
 
 void QtMediaPlayer::onError() {
-  if (status_ == MediaStatus::NoMedia) return;
+  if (clearing_ || status_ == MediaStatus::NoMedia) return;
   fail();
 }
 

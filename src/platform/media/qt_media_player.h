@@ -86,6 +86,7 @@ class QtMediaPlayer : public MediaPlayer {
   void setState(PlayState state);
   void applyAudio();
   void setPlayerSource(const QUrl& url);
+  void clearPlayerSource();
 
   const PositionUnit unit_;
   const bool fixedRate_;
@@ -97,6 +98,9 @@ class QtMediaPlayer : public MediaPlayer {
   PlayState state_ = PlayState::Stopped;
   bool autoStart_ = false;
   bool priming_ = false;
+  // Set while the Qt player lets go of its source: what it reports then is about the file
+  // being let go, never about the one being opened.
+  bool clearing_ = false;
   std::optional<qint64> pendingSeekMs_;
   double rate_ = 1.0;
   int volume_ = 100;
