@@ -90,7 +90,7 @@ TEST(SentenceEndWatchTest, ASentenceEndingPastTheRecordingEndsWithTheRecording) 
   EXPECT_FALSE(session.form().ReadTimer->enabled());
   // The repeat reads it again from its start, and that reading ends the same way.
   ASSERT_TRUE(session.AdvanceUntil([&] { return s.CurrentReadCount == 2; }, 6000));
-  EXPECT_EQ(session.Player().calls().filter("setPosition").size(), 2);
+  EXPECT_EQ(session.Player().seeks().size(), 2);
   EXPECT_FALSE(session.form().ReadTimer->enabled());
 }
 
