@@ -23,6 +23,8 @@
 #include "app/fake_platform.h"
 #include "library/lesson_file.h"
 #include "platform/text_files.h"
+#include "library/lesson_library.h"
+#include "window/form1.h"
 
 namespace {
 
@@ -116,7 +118,7 @@ struct Program {
     bookNode = app->Form1->TreeView1->NodeIndex(kBook);
   }
   void Open(int lesson) {
-    app->library.TreeView1_NodeClick(bookNode + lesson);
+    app->library().TreeView1_NodeClick(bookNode + lesson);
     QCoreApplication::processEvents();
   }
 };

@@ -12,6 +12,8 @@
 #include "library/lesson_file.h"
 #include "platform/values.h"
 #include "support/program_folder.h"
+#include "presentation/current_sentence.h"
+#include "window/form1.h"
 
 namespace {
 
@@ -79,7 +81,7 @@ void BM_ShowCurrentSen(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     app.state.f = stepping && (n++ % 2) ? kLongSentence + 1 : kLongSentence;
-    app.presentation.ShowCurrentSen();
+    app.presentation().ShowCurrentSen();
     state.PauseTiming();
     QCoreApplication::processEvents();
     state.ResumeTiming();

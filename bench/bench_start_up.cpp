@@ -17,6 +17,8 @@
 #include "app/app.h"
 #include "app/fake_platform.h"
 #include "app/qt_platform.h"
+#include "app/start_up.h"
+#include "window/form1.h"
 
 namespace {
 
@@ -48,7 +50,7 @@ void BM_ReadAndApplySettings(benchmark::State& state) {
   FakePlatform platform;
   App app(folder.Path(), platform);
   app.Form1.Get();
-  StartUp& startUp = app.startUp;
+  StartUp& startUp = app.startUp();
   for (auto _ : state) {
     startUp.ReadSettingsFile();
     startUp.RestoreSentenceWordFont();

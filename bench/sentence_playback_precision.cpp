@@ -41,6 +41,10 @@
 #include "platform/media/qt_media_player.h"
 #include "platform/media/wav_writer.h"
 #include "platform/run_events.h"
+#include "media/playback.h"
+#include "modes/mode_control.h"
+#include "presentation/current_sentence.h"
+#include "window/form1.h"
 
 #ifdef SUNDREL_HAVE_GST_APP
 #include <gst/app/gstappsink.h>
@@ -113,9 +117,9 @@ LessonFigures MeasureSampleLesson() {
 
   QElapsedTimer clock;
   clock.start();
-  app.media.VoiceSet();
-  app.media.VoiceOpen();
-  MediaPlayer& player = app.media.SentencePlayer();
+  app.media().VoiceSet();
+  app.media().VoiceOpen();
+  MediaPlayer& player = app.media().SentencePlayer();
   if (!RunEventsUntil([&] { return player.status() == MediaStatus::Loaded; }, 20000)) {
     std::printf("the sample recording did not load\n");
     return figures;
@@ -133,7 +137,7 @@ LessonFigures MeasureSampleLesson() {
   std::vector<Reading> readings;
   for (int f = 1; f <= s.AllSenCount; ++f) {
     s.f = f;
-    app.presentation.ShowCurrentSen();
+    app.presentation().ShowCurrentSen();
     Reading r;
     r.s1 = s.S1.number();
     r.s2 = s.S2.number();
@@ -141,7 +145,7 @@ LessonFigures MeasureSampleLesson() {
     watching = true;
     const int before = s.CurrentReadCount = 0;
     const qint64 pressed = clock.elapsed();
-    app.modes.SenPlayCommand_Click();
+    app.modes().SenPlayCommand_Click();
     if (!RunEventsUntil([&] { return s.CurrentReadCount > before; }, 30000) || ticks.empty()) {
       std::printf("  sentence %d: the reading never ended\n", f);
       return figures;

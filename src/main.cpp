@@ -8,6 +8,7 @@
 #include "app/qt_platform.h"
 #include "platform/fonts.h"
 #include "platform/media/speech_voice.h"
+#include "window/form1.h"
 
 namespace {
 

@@ -1,7 +1,32 @@
 #include "app/app.h"
 
+#include "app/platform.h"
+#include "app/start_up.h"
+#include "authoring/form8.h"
+#include "library/lesson_library.h"
+#include "media/caption_bar.h"
+#include "media/chinese_speech.h"
+#include "media/english_speech.h"
+#include "media/playback.h"
+#include "media/video.h"
+#include "menus/form2.h"
+#include "menus/form4.h"
+#include "modes/dictation.h"
+#include "modes/exercises.h"
+#include "modes/full_text.h"
+#include "modes/mode_control.h"
+#include "presentation/current_sentence.h"
+#include "stats/statistics.h"
+#include "window/commands.h"
+#include "window/form1.h"
+#include "window/window_frame.h"
+#include "words/word_card.h"
+#include "words/word_lookup.h"
+
 namespace sundrel {
 
+// The subsystems are made in this order, each once the ones before it exist: a constructor may
+// reach an earlier subsystem through the App, never a later one.
 App::App(const QString& programFolder, Platform& platform_)
     : platform(platform_),
       data(programFolder),
@@ -13,20 +38,20 @@ App::App(const QString& programFolder, Platform& platform_)
       Form15([this] { return std::make_unique<sundrel::Form15>(*this); }),
       Form7([this] { return std::make_unique<sundrel::Form7>(*this); }),
       Form16([this] { return std::make_unique<sundrel::Form16>(*this); }),
-      startUp(*this),
-      library(*this),
-      presentation(*this),
-      modes(*this),
-      media(*this),
-      fullText(*this),
-      words(*this),
-      dictation(*this),
-      exercises(*this),
-      wordCard(*this),
-      video(*this),
-      frame(*this),
-      commands(*this),
-      stats(*this) {}
+      startUp_(std::make_unique<StartUp>(*this)),
+      library_(std::make_unique<LessonLibrary>(*this)),
+      presentation_(std::make_unique<CurrentSentence>(*this)),
+      modes_(std::make_unique<ModeControl>(*this)),
+      media_(std::make_unique<Playback>(*this)),
+      fullText_(std::make_unique<FullText>(*this)),
+      words_(std::make_unique<WordLookup>(*this)),
+      dictation_(std::make_unique<Dictation>(*this)),
+      exercises_(std::make_unique<Exercises>(*this)),
+      wordCard_(std::make_unique<WordCard>(*this)),
+      video_(std::make_unique<Video>(*this)),
+      frame_(std::make_unique<WindowFrame>(*this)),
+      commands_(std::make_unique<Commands>(*this)),
+      stats_(std::make_unique<Statistics>(*this)) {}
 
 App::~App() = default;
 

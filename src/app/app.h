@@ -2,39 +2,43 @@
 // The program object: it owns the shared state, the platform services, the windows
 // (each created on first use) and one object per subsystem. Every subsystem holds a
 // reference to the App, so a procedure of one subsystem calls another's as plainly as
-// `app.library.LoadData()`.
+// `app.library().LoadData()`.
+//
+// The subsystems and windows are only declared here: a file includes the headers of the
+// subsystems it calls, so editing one subsystem's header rebuilds only its users.
 
 #include <QString>
 #include <memory>
 
-#include "app/platform.h"
 #include "app/shared_state.h"
-#include "app/start_up.h"
-#include "library/lesson_library.h"
-#include "modes/mode_control.h"
-#include "media/playback.h"
-#include "modes/full_text.h"
-#include "words/word_lookup.h"
-#include "modes/dictation.h"
-#include "modes/exercises.h"
-#include "words/word_card.h"
-#include "media/video.h"
-#include "window/window_frame.h"
-#include "window/commands.h"
-#include "stats/statistics.h"
 #include "platform/controls/form_host.h"
 #include "platform/data_root.h"
 #include "platform/timer.h"
-#include "presentation/current_sentence.h"
-#include "window/form1.h"
-#include "menus/form2.h"
-#include "menus/form4.h"
-#include "authoring/form8.h"
-#include "media/caption_bar.h"
-#include "media/chinese_speech.h"
-#include "media/english_speech.h"
 
 namespace sundrel {
+
+class Platform;
+class StartUp;
+class LessonLibrary;
+class CurrentSentence;
+class ModeControl;
+class Playback;
+class FullText;
+class WordLookup;
+class Dictation;
+class Exercises;
+class WordCard;
+class Video;
+class WindowFrame;
+class Commands;
+class Statistics;
+class Form1;
+class Form2;
+class Form4;
+class Form8;
+class Form15;
+class Form7;
+class Form16;
 
 class App {
  public:
@@ -61,23 +65,39 @@ class App {
   FormHost<sundrel::Form16> Form16;  // the Chinese voice
 
   // Subsystems.
-  StartUp startUp;              // start-up, shared state and the settings file
-  LessonLibrary library;        // course library and lesson files
-  CurrentSentence presentation; // current-sentence presentation
-  ModeControl modes;
-  Playback media;
-  FullText fullText;
-  WordLookup words;
-  Dictation dictation;
-  Exercises exercises;
-  WordCard wordCard;
-  Video video;
-  WindowFrame frame;
-  Commands commands;
-  Statistics stats;
+  StartUp& startUp() { return *startUp_; }                // start-up, shared state and the settings file
+  LessonLibrary& library() { return *library_; }          // course library and lesson files
+  CurrentSentence& presentation() { return *presentation_; }  // current-sentence presentation
+  ModeControl& modes() { return *modes_; }
+  Playback& media() { return *media_; }
+  FullText& fullText() { return *fullText_; }
+  WordLookup& words() { return *words_; }
+  Dictation& dictation() { return *dictation_; }
+  Exercises& exercises() { return *exercises_; }
+  WordCard& wordCard() { return *wordCard_; }
+  Video& video() { return *video_; }
+  WindowFrame& frame() { return *frame_; }
+  Commands& commands() { return *commands_; }
+  Statistics& stats() { return *stats_; }
 
   // The program folder, as a path for files the subsystems build by name.
   QString Path(const QString& relative) const { return data.Path(relative); }
+
+ private:
+  std::unique_ptr<StartUp> startUp_;
+  std::unique_ptr<LessonLibrary> library_;
+  std::unique_ptr<CurrentSentence> presentation_;
+  std::unique_ptr<ModeControl> modes_;
+  std::unique_ptr<Playback> media_;
+  std::unique_ptr<FullText> fullText_;
+  std::unique_ptr<WordLookup> words_;
+  std::unique_ptr<Dictation> dictation_;
+  std::unique_ptr<Exercises> exercises_;
+  std::unique_ptr<WordCard> wordCard_;
+  std::unique_ptr<Video> video_;
+  std::unique_ptr<WindowFrame> frame_;
+  std::unique_ptr<Commands> commands_;
+  std::unique_ptr<Statistics> stats_;
 };
 
 }  // namespace sundrel

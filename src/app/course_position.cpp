@@ -11,6 +11,16 @@
 #include "app/start_up.h"
 #include "library/course_catalogue.h"
 #include "platform/values.h"
+#include "library/lesson_library.h"
+#include "media/playback.h"
+#include "menus/form2.h"
+#include "modes/dictation.h"
+#include "modes/exercises.h"
+#include "modes/full_text.h"
+#include "modes/mode_control.h"
+#include "window/form1.h"
+#include "words/word_card.h"
+#include "words/word_lookup.h"
 
 namespace sundrel {
 
@@ -62,8 +72,8 @@ void StartUp::OpenFirstLesson() {
   for (const char* picture : {"Bitmap\\TreeBook.png", "Bitmap\\TreeLesson.png", "Bitmap\\TreeCategory.png"})
     form.ImageList1.Add(QPixmap(app.Path(QString::fromLatin1(picture))));
   tree.SetImageList(&form.ImageList1);
-  app.library.bkw();                    // B2
-  app.library.SelectBookFromNode();
+  app.library().bkw();                    // B2
+  app.library().SelectBookFromNode();
   SelectNode(tree, s.NodeIndex);                 // B3
   for (int i = 1; i <= tree.NodeCount(); ++i) {  // B4
     tree.Nodes(i).SetBackColor(RGB(255, 255, 255));
@@ -89,7 +99,7 @@ void StartUp::OpenFirstLesson() {
   s.CurrentVideoSize = s.VideoSizeIndex;
 
   FallBackWhenLessonIsMissing();                                       // B9
-  app.library.LoadData();                                              // B10
+  app.library().LoadData();                                              // B10
   if (s.CurrentBook == kNoteBook && s.ModeIndex != 1) s.ViewMode = 1;  // B11
 
   bool ok = false;  // B12
@@ -103,12 +113,12 @@ void StartUp::OpenFirstLesson() {
   }
 
   ShowFreeSpellingPanel();                     // B13
-  app.modes.SetVScroll();                      // B14
+  app.modes().SetVScroll();                      // B14
   form.WinTimer->setEnabled(true);             // B15
-  app.wordCard.BringWordPictureFormToFront();  // B16
-  app.wordCard.SetWordEnglishTextLabelFont(QStringLiteral("Times New Roman"));
-  app.exercises.ScrollTextToCurrent();  // B17
-  app.fullText.AllSen();
+  app.wordCard().BringWordPictureFormToFront();  // B16
+  app.wordCard().SetWordEnglishTextLabelFont(QStringLiteral("Times New Roman"));
+  app.exercises().ScrollTextToCurrent();  // B17
+  app.fullText().AllSen();
   if (auto text = SettingsField(32)) s.WriteMode = *text;  // B18
   if (s.ModeIndex == 7) {                                  // B19
     form.WriteModePicture->SetVisible(true);
@@ -118,9 +128,9 @@ void StartUp::OpenFirstLesson() {
     form.WriteWordModePicture->SetVisible(true);
   }
   if (s.ModeIndex == 9) {  // B20
-    app.media.VoiceSetPosition();
-    app.media.VoicePlay();
-    app.media.VoicePause();
+    app.media().VoiceSetPosition();
+    app.media().VoicePlay();
+    app.media().VoicePause();
   }
 }
 
@@ -130,7 +140,7 @@ void StartUp::OpenFirstLesson() {
 void StartUp::FallBackWhenLessonIsMissing() {
   auto& s = app.state;
   TreeView& tree = *app.Form1->TreeView1;
-  const QString path = app.library.LessonPath(s.CurrentBook, s.LessonIndex);
+  const QString path = app.library().LessonPath(s.CurrentBook, s.LessonIndex);
   if (!path.isEmpty() && QFileInfo::exists(path)) return;
   qCDebug(lcApp) << "FallBackWhenLessonIsMissing: lesson file missing:" << s.CurrentBook << s.LessonIndex << path;
   const int bookNode = tree.NodeIndex(CourseCatalogue::DefaultBook());
@@ -147,7 +157,7 @@ void StartUp::ShowFreeSpellingPanel() {
   auto& form = app.Form1.Get();
   if (s.WriteEnglishCheck == 0) {
     form.EnglishCheckImage->LoadPicture(app.Path("Bitmap\\check_0.jpg"));
-    app.dictation.SetWriteSenEnglishLabel();
+    app.dictation().SetWriteSenEnglishLabel();
   } else {
     form.EnglishCheckImage->LoadPicture(app.Path("Bitmap\\check_1.jpg"));
     form.WriteSenEnglishLabel->SetCaption(form.SenEnglishTextLabel->Caption());
@@ -185,16 +195,16 @@ void StartUp::EnterSavedMode() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   s.ParseTokenIndex = 1;  // D1
-  app.dictation.ApplyWriteMode();
+  app.dictation().ApplyWriteMode();
   form.BookLessonCountLabel->SetCaption(QStringLiteral("0"));  // D2
   CountBookLessons();                                          // D3, D4
   ReadWholeNumber(FieldNumber(49), s.RecordMode);              // D5
   if (s.ModeIndex == 4) {                                      // D6
     s.ParseTokenIndex = s.CurrentBlankIndex;
-    app.words.ParseSenWord();
+    app.words().ParseSenWord();
     s.CurrentWord = s.ParsedBaseForm;
   }
-  app.dictation.SetModeCommand();                        // D7
+  app.dictation().SetModeCommand();                        // D7
   app.Form1->SetFocusTimer->setEnabled(true);                // D8
   if (s.ModeIndex == 9) app.Form1->Timer11->setEnabled(true);  // D9
 }
@@ -208,7 +218,7 @@ void StartUp::CountBookLessons() {
     qCDebug(lcApp) << "CountBookLessons: results file missing or unreadable for" << s.CurrentBook;
     // Without a results file the book's lessons are counted from the tree, as the lesson
     // loader counts them.
-    app.library.ReadResultsFile();
+    app.library().ReadResultsFile();
     return;
   }
   s.LessonResultsData = form.LessonResultsRichTextBox->Text();

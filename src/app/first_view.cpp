@@ -5,6 +5,14 @@
 #include "app/app.h"
 #include "app/start_up.h"
 #include "platform/values.h"
+#include "app/platform.h"
+#include "media/playback.h"
+#include "media/video.h"
+#include "menus/form2.h"
+#include "menus/form4.h"
+#include "modes/mode_control.h"
+#include "window/form1.h"
+#include "words/word_lookup.h"
 
 namespace sundrel {
 
@@ -40,7 +48,7 @@ void StartUp::GetTime() {
   // 4. The video window's saved state.
   app.Form4->VideoSize(3).SetCaption(s.TM29 == "0" ? QStringLiteral("关闭视频") : QStringLiteral("打开视频"));
   // 5.
-  app.video.CloseVideo();
+  app.video().CloseVideo();
 }
 
 void StartUp::WinTimer_Timer() {
@@ -50,13 +58,13 @@ void StartUp::WinTimer_Timer() {
   Form1& form = *loaded;
   const float ratio = s.DpiRatio;
   // 1. Field 5 as read at start: a window saved maximised shows the video at its saved size.
-  if (SettingsField(5) == QStringLiteral("1")) app.video.VideoSizeZoom();
+  if (SettingsField(5) == QStringLiteral("1")) app.video().VideoSizeZoom();
   // 2.
   form.WinTimer->setEnabled(false);
   // 3 to 5.
-  app.video.SetVideoFormPos();
+  app.video().SetVideoFormPos();
   PlaceFirstFullTextRow();
-  app.video.SetNoteVideo();
+  app.video().SetNoteVideo();
   // 6. The sentence timing panel, centred on the window and shifted right. Sizes are made
   // whole before they are halved.
   PictureBox& timing = form.Picture7(20);
@@ -69,21 +77,21 @@ void StartUp::WinTimer_Timer() {
     s.SpellBoxLetterCount = 0;
     box.SetFocus();  // nothing happens while the box cannot take the focus
     s.NoteReadSen = false;
-    app.media.VoicePause();
+    app.media().VoicePause();
     app.Form1->Timer19->setEnabled(true);
   }
   // 8, 9.
-  if (s.ModeIndex == 5) app.modes.SetMovieSize();
+  if (s.ModeIndex == 5) app.modes().SetMovieSize();
   if (s.CurrentBook == kNoteBook) {
-    app.video.SetNoteVideo();
-    app.modes.SetNoteTreeView();
+    app.video().SetNoteVideo();
+    app.modes().SetNoteTreeView();
   }
   // 10. Selecting the node before the open lesson's and then its own scrolls the selection
   // into view.
   SelectNode(*form.TreeView1, s.NodeIndex - 1);
   SelectNode(*form.TreeView1, s.NodeIndex);
   // 11, 12.
-  app.words.SetCnTop();
+  app.words().SetCnTop();
   const float height = form.VoiceModePicture->Height() - form.RichTextBox5->Top() - 590 * ratio;
   if (height >= 0) form.RichTextBox5->SetHeight(height);
 }

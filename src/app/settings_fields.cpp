@@ -5,6 +5,8 @@
 
 #include "platform/dates.h"
 #include "platform/values.h"
+#include "media/caption_bar.h"
+#include "menus/form2.h"
 
 namespace sundrel {
 

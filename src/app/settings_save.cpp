@@ -7,6 +7,8 @@
 #include "app/start_up.h"
 #include "platform/controls/form.h"
 #include "platform/values.h"
+#include "menus/form4.h"
+#include "window/form1.h"
 
 namespace sundrel {
 

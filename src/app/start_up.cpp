@@ -13,6 +13,10 @@
 #include "platform/text_files.h"
 #include "platform/units.h"
 #include "platform/values.h"
+#include "app/platform.h"
+#include "media/playback.h"
+#include "modes/dictation.h"
+#include "window/form1.h"
 
 namespace sundrel {
 
@@ -151,7 +155,7 @@ void StartUp::ClearCtrlFlags() {
 }
 
 // 9.
-void StartUp::SetReverseDictationCaptions() { app.dictation.BackCaption(); }
+void StartUp::SetReverseDictationCaptions() { app.dictation().BackCaption(); }
 
 // 10. Clears the check marks of the settings menus before the saved choices are applied;
 // comes with the settings menus.
@@ -175,7 +179,7 @@ void StartUp::SetStartDisplaySwitches() {
 
 // 13. A missing Recorder.wav leaves the recorder closed.
 void StartUp::OpenOwnVoiceRecorder() {
-  auto& recorder = app.media.MMControl1;
+  auto& recorder = app.media().MMControl1;
   recorder.Notify = false;
   recorder.Wait = true;
   recorder.Shareable = false;

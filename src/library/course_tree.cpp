@@ -6,6 +6,8 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "library/logging.h"
+#include "menus/form2.h"
+#include "window/form1.h"
 
 namespace sundrel {
 

@@ -12,6 +12,12 @@
 #include "library/recording_choice.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
+#include "authoring/form8.h"
+#include "media/playback.h"
+#include "media/video.h"
+#include "menus/form4.h"
+#include "modes/full_text.h"
+#include "window/form1.h"
 
 namespace sundrel {
 
@@ -39,7 +45,7 @@ QString LessonLibrary::LessonPath(const QString& book, int lessonIndex) const {
 
 void LessonLibrary::LoadData() {
   msx();
-  if (app.state.ShowLessonMode == 1) app.fullText.ShowKeySen();
+  if (app.state.ShowLessonMode == 1) app.fullText().ShowKeySen();
 }
 
 void LessonLibrary::msx() {
@@ -109,7 +115,7 @@ void LessonLibrary::msx() {
   if (!notebook || !form.RichTextBox1->LoadFile(*notebook)) form.RichTextBox1->SetText(QStringLiteral("*"));
 
   // 9. The recording.
-  app.media.VoiceSet();
+  app.media().VoiceSet();
   OpenRecording();
 
   // 10. The lesson title on the four panels that show it.
@@ -155,7 +161,7 @@ void LessonLibrary::OpenRecording() {
   const RecordingChoice choice = ChooseRecording(s.CurrentBook, s.LessonIndex, VideoRules::Catalogue());
   if (choice.kind == RecordingChoice::Kind::Notebook) return;  // each notebook sentence opens its own
   s.GetCurrentPath = app.data.Under({"Sound", s.CurrentBook, choice.file}).value_or(QString());
-  app.media.VoiceOpen();
+  app.media().VoiceOpen();
 
   const bool missing = s.GetCurrentPath.isEmpty() || !QFileInfo(s.GetCurrentPath).isFile();
   if (!missing) return;

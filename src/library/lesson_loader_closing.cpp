@@ -9,6 +9,16 @@
 #include "library/lesson_library.h"
 #include "library/recording_choice.h"
 #include "platform/values.h"
+#include "media/playback.h"
+#include "media/video.h"
+#include "menus/form2.h"
+#include "menus/form4.h"
+#include "modes/exercises.h"
+#include "modes/full_text.h"
+#include "modes/mode_control.h"
+#include "window/form1.h"
+#include "window/window_frame.h"
+#include "words/word_lookup.h"
 
 namespace sundrel {
 
@@ -43,9 +53,9 @@ void LessonLibrary::ClosingSteps() {
   }
 
   // 2. The text-recall cover.
-  if (s.ClickMode == 1) app.exercises.PointChinese();
-  if (s.ClickMode == 2) app.exercises.PointEnglish();
-  if (s.ClickMode == 3) app.exercises.PointEnglishChinese();
+  if (s.ClickMode == 1) app.exercises().PointChinese();
+  if (s.ClickMode == 2) app.exercises().PointEnglish();
+  if (s.ClickMode == 3) app.exercises().PointEnglishChinese();
 
   // 3. The free-spelling box.
   form.WriteText->SetText(QString());
@@ -53,18 +63,18 @@ void LessonLibrary::ClosingSteps() {
   // 4. Video mode plays on from the current sentence.
   if (s.ModeIndex == 5) {
     form.ReadTimer->setEnabled(false);
-    app.video.VideoTimer.setEnabled(true);
+    app.video().VideoTimer.setEnabled(true);
     form.VideoReadCommand->SetVisible(true);
     form.VideoPauseCommand->SetVisible(false);
-    app.media.VoiceSetPosition();
-    app.modes.VideoReadCommand_Click();
+    app.media().VoiceSetPosition();
+    app.modes().VideoReadCommand_Click();
   }
 
   // 5. The video segment bar, the current word and the mode tab.
-  app.video.SetPos();
-  app.words.GetWord();
-  app.words.SetWordNavEnabled();
-  app.frame.PlaceModeTabIcon();
+  app.video().SetPos();
+  app.words().GetWord();
+  app.words().SetWordNavEnabled();
+  app.frame().PlaceModeTabIcon();
 
   // 6. The backup engine's video frame at the top right.
   form.Picture13->Move(form.Width() - form.Picture13->Width() - 700 * r, 2175 * r);
@@ -80,7 +90,7 @@ void LessonLibrary::ClosingSteps() {
 
   // 8. Word panels at the lesson's end, and the notebook's video.
   SetCurrentNext();
-  app.video.SetNoteVideo();
+  app.video().SetNoteVideo();
 
   // 9. The notebook items.
   menus.ToNote->SetCaption(notebook ? kNoteDelete : kNoteImport);
@@ -109,8 +119,8 @@ void LessonLibrary::ClosingSteps() {
   form.SenNumLabel(1).SetLeft(form.SenNumLabel(0).Left() - 75 * r);
 
   // 14. The new-word list.
-  app.fullText.LoadWordList();
-  app.fullText.ListMode();
+  app.fullText().LoadWordList();
+  app.fullText().ListMode();
 
   // 15. Word browsing starts with an empty spelling box, paused at the sentence's start.
   if (s.ModeIndex == 6) {
@@ -118,9 +128,9 @@ void LessonLibrary::ClosingSteps() {
     spelling.SetText(QString());
     s.SpellBoxLetterCount = 0;
     spelling.SetFocus();
-    app.media.CloseTimer();
+    app.media().CloseTimer();
     s.NoteReadSen = false;
-    app.media.VoicePause();
+    app.media().VoicePause();
     app.Form1->Timer19->setEnabled(true);
   }
 
@@ -134,9 +144,9 @@ void LessonLibrary::ClosingSteps() {
   // 18. The window state, except in mini mode.
   auto applyWindowState = [&] {
     if (s.WindowsMode == "1") {
-      app.frame.MaxCommand_Click();
+      app.frame().MaxCommand_Click();
     } else {
-      app.frame.WinSize();
+      app.frame().WinSize();
     }
   };
   if (s.ModeIndex != 12) applyWindowState();
@@ -153,25 +163,25 @@ void LessonLibrary::ClosingSteps() {
 
   // 20. The video and course-tree area by book.
   if (!notebook) {
-    app.modes.SetVideoLayout();
+    app.modes().SetVideoLayout();
   } else {
-    app.modes.SetNoteTreeView();
+    app.modes().SetNoteTreeView();
     applyWindowState();
   }
 
   // 21.
-  app.frame.SetOptionPicture();
-  app.modes.SetMovieSize();
+  app.frame().SetOptionPicture();
+  app.modes().SetMovieSize();
 
   // 22. Full-screen video.
   if (s.ModeIndex == 5 && menus.AllScreen->Caption() == QStringLiteral("退出全屏")) {
     menus.AllScr();
-    app.video.xdp();
+    app.video().xdp();
   }
 
   // 23.
-  app.modes.SetMovieSize();
-  if (notebook) app.modes.SetNoteTreeView();
+  app.modes().SetMovieSize();
+  if (notebook) app.modes().SetNoteTreeView();
 
   // 24. The full-screen video laid out again a little later.
   form.Timer25[Form1::kVideoLayoutAgain]->setEnabled(true);
@@ -181,7 +191,7 @@ void LessonLibrary::ClosingSteps() {
   form.Picture7(55).SetTop(orderChinese.Top() + orderChinese.Height() + 135 * r);
 
   // 26.
-  app.exercises.ClickText();
+  app.exercises().ClickText();
 
   // 27. Underlines in front of their tokens.
   for (int k = 1; k <= s.AllWordCount; ++k) form.AllWordLine(k).ZOrder(0);

@@ -11,6 +11,9 @@
 #include "library/lesson_library.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
+#include "menus/form2.h"
+#include "window/form1.h"
+#include "words/word_lookup.h"
 
 namespace sundrel {
 
@@ -38,7 +41,7 @@ void LessonLibrary::msr() {
   if (s.ModeIndex == 6 || s.ModeIndex == 9) {
     if (Val(form.CurrentWordIndex->Caption()) == 0 && Val(form.WordCountLabel->Caption()) > 0) {
       form.Picture7(14).SetVisible(true);
-      app.words.Command1_Click();
+      app.words().Command1_Click();
     }
     form.Picture7(14).SetVisible(false);
   }

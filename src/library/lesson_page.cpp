@@ -13,6 +13,12 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "platform/values.h"
+#include "media/caption_bar.h"
+#include "menus/form2.h"
+#include "modes/dictation.h"
+#include "modes/mode_control.h"
+#include "presentation/current_sentence.h"
+#include "window/form1.h"
 
 namespace sundrel {
 
@@ -109,7 +115,7 @@ void LessonLibrary::BuildLessonPage() {
   }
 
   // 4. Scroll controls of the two pages.
-  app.modes.SetVScroll();
+  app.modes().SetVScroll();
 
   // 5. The sentence to open, within the lesson.
   s.f = s.AllSenCount == 0 ? 0 : std::clamp(s.SavedSenIndex, 1, s.AllSenCount);
@@ -137,14 +143,14 @@ void LessonLibrary::BuildLessonPage() {
   if (LongestSenLabels > form.SenWordLabel.Count() - 1) LoadWordLabels(LongestSenLabels);
 
   // 8. The current sentence, its playback and the study mode.
-  app.presentation.ShowCurrentSen();
-  app.modes.SenPlaySound();
-  app.modes.ModeSelect();
+  app.presentation().ShowCurrentSen();
+  app.modes().SenPlaySound();
+  app.modes().ModeSelect();
 
   // 9. Dictation progress: done over total, and the fill at the done fraction of the bar.
   form.Label1(27).SetCaption(form.WriteCountLabel->Caption() + QStringLiteral(" / ") +
                              form.SenCountLabel->Caption());
-  app.dictation.PlaceDictationProgress();
+  app.dictation().PlaceDictationProgress();
   form.IconImage(26).SetLeft(form.ProgressPicture->Left() + form.ProgressPicture->Width() + 120);
   const double done = Val(form.WriteCountLabel->Caption());
   const double total = Val(form.SenCountLabel->Caption());

@@ -1,6 +1,7 @@
 #include "library/recording_choice.h"
 
 #include "library/course_catalogue.h"
+#include "media/video.h"
 
 namespace sundrel {
 

@@ -4,6 +4,7 @@
 #include "media/playback.h"
 #include "platform/media/media_player.h"
 #include "platform/values.h"
+#include "window/form1.h"
 
 namespace sundrel {
 

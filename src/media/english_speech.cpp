@@ -3,6 +3,10 @@
 #include "app/app.h"
 #include "platform/media/speech_voice.h"
 #include "platform/values.h"
+#include "app/platform.h"
+#include "media/playback.h"
+#include "stats/statistics.h"
+#include "window/form1.h"
 
 namespace sundrel {
 
@@ -60,8 +64,8 @@ void Form7::Timer3_Timer() {
   Timer1->setEnabled(false);
   s.CurrentReadCount += 1;
   // The mode's repeat timer; a spoken sentence is not followed by the Chinese read-aloud.
-  app.media.StartRepeatTimer();
-  app.stats.SenStudyAdd();
+  app.media().StartRepeatTimer();
+  app.stats().SenStudyAdd();
 }
 
 }  // namespace sundrel

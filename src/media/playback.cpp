@@ -8,6 +8,11 @@
 #include "platform/media/media_player.h"
 #include "platform/services/desktop_opener.h"
 #include "platform/values.h"
+#include "app/platform.h"
+#include "media/chinese_speech.h"
+#include "media/english_speech.h"
+#include "menus/form2.h"
+#include "window/form1.h"
 
 namespace sundrel {
 

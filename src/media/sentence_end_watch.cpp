@@ -6,6 +6,9 @@
 #include "app/app.h"
 #include "media/playback.h"
 #include "platform/media/media_player.h"
+#include "media/chinese_speech.h"
+#include "stats/statistics.h"
+#include "window/form1.h"
 
 namespace sundrel {
 
@@ -18,7 +21,7 @@ void Playback::ReadTimer_Timer() {
   const bool recordingEnded = SentencePlayer().status() == MediaStatus::Ended;
   if (!(s.GetCurrentPosition > s.S2.number()) && !recordingEnded) return;
   // 3. The reading counts, and a new sentence goes into the study log.
-  app.stats.SenStudyAdd();
+  app.stats().SenStudyAdd();
   // 4. Pause; this also stops every repeat timer and the read-aloud time.
   VoicePause();
   // 5. The video bar offers its play button again.

@@ -1,6 +1,7 @@
 #include "modes/dictation.h"
 
 #include "app/app.h"
+#include "window/form1.h"
 
 namespace sundrel {
 

@@ -8,14 +8,21 @@
 #include "app/app.h"
 #include "modes/mode_control.h"
 #include "platform/values.h"
+#include "library/lesson_library.h"
+#include "media/chinese_speech.h"
+#include "media/playback.h"
+#include "menus/form2.h"
+#include "presentation/current_sentence.h"
+#include "window/form1.h"
+#include "words/word_lookup.h"
 
 namespace sundrel {
 
 void ModeControl::ReadAgain() {
-  app.media.VoiceSetPosition();
-  app.media.VoicePlay();
+  app.media().VoiceSetPosition();
+  app.media().VoicePlay();
   app.Form1->ReadTimer->setEnabled(true);
-  app.media.CloseTimer();
+  app.media().CloseTimer();
 }
 
 void ModeControl::RepeatTick(Timer& timer, int readCount, bool advances, void (ModeControl::*advance)()) {
@@ -49,8 +56,8 @@ void ModeControl::Timer5_Timer() {
   form.Timer5->setEnabled(false);
   if (s.CurrentReadCount < s.AllReadCount) {
     // The full-text page shows the sentence again before each replay.
-    app.presentation.ShowCurrentSen();
-    app.words.GetWord();
+    app.presentation().ShowCurrentSen();
+    app.words().GetWord();
     ReadAgain();
     return;
   }
@@ -92,16 +99,16 @@ void ModeControl::AllNextSen() {
     s.f += 1;
     const int count = SentenceCount();
     if (s.f <= count) {
-      app.presentation.ShowCurrentSen();
+      app.presentation().ShowCurrentSen();
       s.CurrentReadCount = 0;
-      app.words.GetWord();
+      app.words().GetWord();
       if (s.AllReadCount > 0) ReadAgain();
       // The word card is hidden here once it exists.
     } else {
       // The lesson is done: what follows is the choice under "连续播放完成后".
       s.f = count;
       if (app.Form2->ReadEnd(2).Checked()) {
-        app.library.IntoNextLesson();
+        app.library().IntoNextLesson();
       } else if (app.Form2->ReadEnd(1).Checked()) {
         SenFrist();
         const float thumbTop = 255 * s.DpiRatio;
@@ -161,15 +168,15 @@ void ModeControl::MiniNextSen() {
   // On through the book, back to its first lesson after the last one (or when the next
   // lesson's file is missing).
   s.LessonIndex += 1;
-  const QString next = app.library.LessonPath(s.CurrentBook, s.LessonIndex);
+  const QString next = app.library().LessonPath(s.CurrentBook, s.LessonIndex);
   const bool hasNext = s.LessonIndex <= Val(form.BookLessonCountLabel->Caption()) && !next.isEmpty() &&
                        QFileInfo::exists(next);
   s.NodeIndex = hasNext ? s.NodeIndex + 1 : s.NodeIndex - s.LessonIndex + 2;
   if (s.NodeIndex >= 1 && s.NodeIndex <= form.TreeView1->NodeCount())
     form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
-  app.library.SelectBookFromNode();
+  app.library().SelectBookFromNode();
   s.SavedSenIndex = 1;
-  app.library.LoadData();
+  app.library().LoadData();
   form.SetFocusTimer->setEnabled(true);
 }
 

@@ -9,6 +9,12 @@
 #include "modes/logging.h"
 #include "modes/mode_control.h"
 #include "platform/values.h"
+#include "library/lesson_library.h"
+#include "menus/form2.h"
+#include "presentation/current_sentence.h"
+#include "stats/statistics.h"
+#include "window/form1.h"
+#include "words/word_lookup.h"
 
 namespace sundrel {
 
@@ -29,12 +35,12 @@ void ModeControl::SetNextSet(bool enabled) {
 void ModeControl::SenFrist() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  if (s.WriteTestMode == 1 && s.ModeIndex == 4 && form.ResultsPicture->Visible()) app.media.imk();
+  if (s.WriteTestMode == 1 && s.ModeIndex == 4 && form.ResultsPicture->Visible()) app.media().imk();
   s.f = 1;
   SetNextSet(true);
   SetBackSet(false);
-  app.presentation.ShowCurrentSen();
-  app.words.GetWord();
+  app.presentation().ShowCurrentSen();
+  app.words().GetWord();
   // Slot 27 plays the sentence 500 ms later, in every mode and whatever the read count; a
   // reading still running and a pending repeat are left alone meanwhile.
   form.Timer25[Form1::kFirstSentencePlay]->setEnabled(true);
@@ -47,9 +53,9 @@ void ModeControl::SenFrist() {
 void ModeControl::SenBegainCommand_Click() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  if (s.WriteTestMode == 1 && s.ModeIndex == 4 && form.ResultsPicture->Visible()) app.media.imk();
+  if (s.WriteTestMode == 1 && s.ModeIndex == 4 && form.ResultsPicture->Visible()) app.media().imk();
   if (app.Form2->AutoNextLesson->Checked()) {
-    app.library.IntoNextLesson();
+    app.library().IntoNextLesson();
   } else {
     SenFrist();
   }
@@ -59,8 +65,8 @@ void ModeControl::SenBackCommand_Click() {
   auto& s = app.state;
   s.f = std::max(1, s.f - 1);
   if (s.f == 1) SetBackSet(false);
-  app.presentation.ShowCurrentSen();
-  app.words.GetWord();
+  app.presentation().ShowCurrentSen();
+  app.words().GetWord();
   SenPlaySound();
   // After the display, so also in a lesson of one sentence.
   SetNextSet(true);
@@ -72,8 +78,8 @@ void ModeControl::SenNextCommand_Click() {
   s.f += 1;
   if (s.f > count) s.f = count;
   if (s.f == count) SetNextSet(false);
-  app.presentation.ShowCurrentSen();
-  app.words.GetWord();
+  app.presentation().ShowCurrentSen();
+  app.words().GetWord();
   SenPlaySound();
 }
 
@@ -99,11 +105,11 @@ void ModeControl::SenPlaySound() {
   // A mode that does not read pauses nothing: a reading still running goes on, and the
   // watch ends it at the end of the sentence now shown.
   if (plays) {
-    app.media.VoiceSetPosition();
-    app.media.VoicePlay();
+    app.media().VoiceSetPosition();
+    app.media().VoicePlay();
     app.Form1->ReadTimer->setEnabled(true);
   }
-  app.media.CloseTimer();
+  app.media().CloseTimer();
 }
 
 void ModeControl::SenPlayCommand_Click() {
@@ -112,7 +118,7 @@ void ModeControl::SenPlayCommand_Click() {
   if (form.ABReadCommand->Caption() == kAbLoopCaption) {
     // The whole sentence is the reading again.
     const QString record = s.f >= 1 ? form.BasicLabel(s.f).Caption() : QString();
-    const bool backup = app.media.BackupEngine();
+    const bool backup = app.media().BackupEngine();
     s.S1 = CurrentSentence::EngineTime(lesson::Field(record, 3).value_or(QString()), backup);
     s.S2 = CurrentSentence::EngineTime(lesson::Field(record, 4).value_or(QString()), backup);
     form.Picture7(39).SetVisible(false);
@@ -124,17 +130,17 @@ void ModeControl::SenPlayCommand_Click() {
 
 void ModeControl::AllReadCom() {
   app.state.CurrentReadCount = 0;
-  app.media.VoiceSetPosition();
-  app.media.VoicePlay();
+  app.media().VoiceSetPosition();
+  app.media().VoicePlay();
   app.Form1->ReadTimer->setEnabled(true);
-  app.media.CloseTimer();
+  app.media().CloseTimer();
 }
 
 void ModeControl::Timer25_Timer(int index) {
   auto& form = app.Form1.Get();
   switch (index) {
     case Form1::kReadAloudSecond:
-      app.stats.mbl();  // one second of read-aloud time
+      app.stats().mbl();  // one second of read-aloud time
       return;
     case Form1::kFirstSentencePlay:
       // The first sentence: the second call starts the reading afresh once more.

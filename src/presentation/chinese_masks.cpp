@@ -6,6 +6,8 @@
 #include "app/app.h"
 #include "presentation/current_sentence.h"
 #include "presentation/merge_candidates.h"
+#include "menus/form2.h"
+#include "window/form1.h"
 
 namespace sundrel {
 

@@ -8,6 +8,8 @@
 #include "platform/values.h"
 #include "presentation/elements_by_index.h"
 #include "presentation/sentence_values.h"
+#include "media/playback.h"
+#include "window/form1.h"
 
 namespace sundrel {
 
@@ -67,7 +69,7 @@ void CurrentSentence::ShowCurrentSen() {
 // With the default engine a muted player is given full volume; another volume is the user's.
 void CurrentSentence::ResetPlayerVolumes() {
   if (form().Option3->Value()) return;
-  for (MediaPlayer* player : {&app.media.WindowsMediaPlayer1(), &app.media.WindowsMediaPlayer2()}) {
+  for (MediaPlayer* player : {&app.media().WindowsMediaPlayer1(), &app.media().WindowsMediaPlayer2()}) {
     if (player->volume() == 0) player->setVolume(100);
   }
 }

@@ -9,6 +9,10 @@
 #include "app/app.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
+#include "library/lesson_library.h"
+#include "menus/form2.h"
+#include "modes/dictation.h"
+#include "window/form1.h"
 
 namespace sundrel {
 
@@ -77,7 +81,7 @@ void CurrentSentence::SetLessonEndButtons() {
     f1.WriteCommand(4).SetVisible(!f1.WriteCommand(5).Enabled());
   }
 
-  app.library.SetCurrentNext();
+  app.library().SetCurrentNext();
 
   const bool last = !f1.SenNextCommand->Enabled();
   for (Control* button :
@@ -118,7 +122,7 @@ void CurrentSentence::ShowLessonEndHint() {
       f1.Timer25[Form1::kHideEndHints]->setEnabled(true);
     }
   }
-  app.library.CommandCaption();
+  app.library().CommandCaption();
 }
 
 }  // namespace sundrel

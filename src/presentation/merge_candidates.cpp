@@ -10,6 +10,12 @@
 #include "app/app.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
+#include "media/video.h"
+#include "menus/form2.h"
+#include "modes/dictation.h"
+#include "modes/exercises.h"
+#include "modes/mode_control.h"
+#include "window/form1.h"
 
 namespace sundrel {
 
@@ -70,7 +76,7 @@ void CurrentSentence::FinishSentenceChange() {
   Form2& f2 = *app.Form2;
   const float r = s.DpiRatio;
 
-  if (recordingAtStart_) app.modes.RecordStopCommand_Click();
+  if (recordingAtStart_) app.modes().RecordStopCommand_Click();
 
   // The word-by-word panel's new-word counter follows the fill-in panel's.
   f1.Label1(147).SetCaption(f1.Label1(49).Caption());
@@ -102,15 +108,15 @@ void CurrentSentence::FinishSentenceChange() {
     f2.TwoSen(0).SetEnabled(false);
   }
 
-  if (s.ModeIndex == 5) app.video.xdp();
+  if (s.ModeIndex == 5) app.video().xdp();
   f1.ModeShape(31).SetVisible(false);
-  app.exercises.OrderRes();
+  app.exercises().OrderRes();
   s.OrderSenScore = 0;
-  if (s.ModeIndex == 8) app.exercises.ClickModeRest();
+  if (s.ModeIndex == 8) app.exercises().ClickModeRest();
   Label& identification = *f1.ClickWordChineseLabel;
   f1.Picture7(57).SetTop(identification.Top() + identification.Height() + 150 * r);
   f1.Picture7(57).SetVisible(false);
-  app.dictation.SetUseNum();
+  app.dictation().SetUseNum();
 }
 
 }  // namespace sundrel

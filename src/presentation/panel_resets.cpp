@@ -7,6 +7,12 @@
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
 #include "presentation/sentence_values.h"
+#include "menus/form2.h"
+#include "modes/dictation.h"
+#include "modes/exercises.h"
+#include "modes/full_text.h"
+#include "window/form1.h"
+#include "window/window_frame.h"
 
 namespace sundrel {
 
@@ -15,7 +21,7 @@ void CurrentSentence::ScrollFullTextAndSizeVideo() {
   Form1& f1 = form();
   const float r = s.DpiRatio;
   // In the full-text mode the user picks sentences on the page itself, which stays where it is.
-  if (s.ModeIndex != 1) app.fullText.AllSen();
+  if (s.ModeIndex != 1) app.fullText().AllSen();
   f1.Picture8->SetHeight(f1.VideoModePicture->Height() - f1.Picture4->Height() - 520 * r);
   const int areaHalf = RoundToInt32(f1.Picture8->Height()) / 2;
   const int windowHalf = RoundToInt32(f1.Picture9->Height()) / 2;
@@ -44,10 +50,10 @@ void CurrentSentence::ResetExercisePanels() {
   // to: the ordering search is not run for it, since finishing an empty try would score the new
   // sentence and write that score into its record.
   s.OrderSlotIndex = 0;
-  if (s.SenBlankCount > 0) app.exercises.OrderNextWord();
+  if (s.SenBlankCount > 0) app.exercises().OrderNextWord();
   s.OrderWrongClicks = 0;
   s.BackPointIndex = 0;
-  app.dictation.FindNextBack();
+  app.dictation().FindNextBack();
   f1.Picture7(1).SetVisible(false);
   const qint32 page = f1.AllWordTextPicture->BackColor();
   for (int i = 1; i <= s.SenBlankCount; ++i) f1.ShowClickLabel(i).SetBackColor(page);
@@ -57,13 +63,13 @@ void CurrentSentence::ResetExercisePanels() {
   s.WordEditMode = false;
   f1.BackText->SetText(QString());
   s.BackFillCount = 0;
-  app.dictation.SetWritePicture();
+  app.dictation().SetWritePicture();
   const float bubbleWidth = f1.Label1(64).Width() + 180 * r;
   f1.Picture7(2).SetWidth(bubbleWidth);
   f1.ModeShape(14).SetWidth(bubbleWidth);
 
   // Mini strip and the playback buttons.
-  app.frame.SetMiniMode();
+  app.frame().SetMiniMode();
   app.Form2->MiniPause->SetCaption(QStringLiteral("暂停"));
   f1.ABReadCommand->SetCaption(QStringLiteral("A-B"));
   s.ABPressCount = 0;

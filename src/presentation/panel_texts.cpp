@@ -6,6 +6,11 @@
 #include "presentation/current_sentence.h"
 #include "presentation/elements_by_index.h"
 #include "presentation/sentence_values.h"
+#include "menus/form2.h"
+#include "modes/dictation.h"
+#include "modes/exercises.h"
+#include "window/form1.h"
+#include "words/word_lookup.h"
 
 namespace sundrel {
 
@@ -47,7 +52,7 @@ void CurrentSentence::CopyChineseLine() {
 void CurrentSentence::ShowSpellingEnglish() {
   Form1& f1 = form();
   if (app.state.WriteEnglishCheck == 0) {
-    app.dictation.SetWriteSenEnglishLabel();
+    app.dictation().SetWriteSenEnglishLabel();
     app.Form2->SetEnglishText->SetCaption(QStringLiteral("显示英文"));
   } else {
     f1.WriteSenEnglishLabel->SetCaption(f1.SenEnglishTextLabel->Caption());
@@ -69,7 +74,7 @@ void CurrentSentence::ResetFillInDictation() {
   s.RevealedLetterCount = 0;
   form().WordCuePicture->SetVisible(false);
   s.CueStep = 0;
-  app.dictation.SetCueStart();
+  app.dictation().SetCueStart();
   s.SavedSenIndex = s.f;
 }
 
@@ -100,7 +105,7 @@ void CurrentSentence::LayOutSentencePanels() {
 
   // Free spelling: its words, its font and the rich-text view over its label.
   s.WriteWrapWidth = f1.TextPicture->Width() - 760 * r;
-  app.dictation.SplitWriteSentence();
+  app.dictation().SplitWriteSentence();
   Label& spelling = *f1.WriteSenEnglishLabel;
   if (s.WriteEnglishCheck == 1 && spelling.FontName() == QStringLiteral("Times New Roman")) {
     spelling.SetFontName(QStringLiteral("Arial"));
@@ -125,7 +130,7 @@ void CurrentSentence::LayOutSentencePanels() {
   f1.NoneNotePicture->SetTop(noteTop);
   f1.Label1(2).SetTop(noteTop);
   f1.SenNoteCheckImage->SetTop(f1.Label1(2).Top());
-  app.words.SetCnTop();
+  app.words().SetCnTop();
 
   // Free spelling: the Chinese row under the English row, the typing box under that.
   Label& spellingChinese = *f1.WriteSenChineseLabel;
@@ -197,11 +202,11 @@ void CurrentSentence::UnderlineFullText() {
 void CurrentSentence::GoToFirstBlank() {
   app.state.CurrentBlankIndex = 0;
   form().WriteWordText->SetVisible(true);
-  app.dictation.GotoNextBlank();
+  app.dictation().GotoNextBlank();
 }
 
 void CurrentSentence::ScrollTextView() {
-  if (app.state.ModeIndex != 3) app.exercises.ScrollTextToCurrent();
+  if (app.state.ModeIndex != 3) app.exercises().ScrollTextToCurrent();
 }
 
 }  // namespace sundrel

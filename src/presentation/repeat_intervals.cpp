@@ -9,6 +9,8 @@
 #include "presentation/current_sentence.h"
 #include "presentation/logging.h"
 #include "presentation/sentence_values.h"
+#include "menus/form2.h"
+#include "window/form1.h"
 
 namespace sundrel {
 

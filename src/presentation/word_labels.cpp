@@ -14,6 +14,9 @@
 #include "app/app.h"
 #include "presentation/current_sentence.h"
 #include "presentation/logging.h"
+#include "media/caption_bar.h"
+#include "modes/exercises.h"
+#include "window/form1.h"
 
 namespace sundrel {
 
@@ -236,7 +239,7 @@ void CurrentSentence::BuildSenWords() {
   s.SenBlankCount = blanks;
   if (const Label* last = bar.Label1[n]; last && bar.Label1[1])
     s.CaptionLineWidth = last->Left() + last->Width() - bar.Label1[1]->Left();
-  app.exercises.ShowClickSet();
+  app.exercises().ShowClickSet();
 }
 
 // The mask labels over the panels' Chinese lines are placed with the panel layouts.

@@ -2,6 +2,8 @@
 
 #include "app/app.h"
 #include "window/form1_design.h"
+#include "app/start_up.h"
+#include "library/lesson_library.h"
 
 namespace sundrel {
 
@@ -81,10 +83,10 @@ void Form1::CreateControls() {
   CreateSentenceControls();
   CreatePlaybackControls();
 
-  connect(TreeView1, &TreeView::NodeClick, this, [this](int node) { app.library.TreeView1_NodeClick(node); });
-  connect(ExitCommand, &Control::Click, this, [this](int) { app.startUp.ExitCommand_Click(); });
+  connect(TreeView1, &TreeView::NodeClick, this, [this](int node) { app.library().TreeView1_NodeClick(node); });
+  connect(ExitCommand, &Control::Click, this, [this](int) { app.startUp().ExitCommand_Click(); });
 }
 
-void Form1::Form_Load() { app.startUp.Form_Load(); }
+void Form1::Form_Load() { app.startUp().Form_Load(); }
 
 }  // namespace sundrel

@@ -5,6 +5,8 @@
 #include "app/app.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
+#include "library/lesson_library.h"
+#include "media/video.h"
 
 namespace sundrel {
 
@@ -224,7 +226,7 @@ void Form1::CreateLibraryControls() {
   Picture13 = Panel(this, "Picture13", 6845, 2175, 4710, 3975);
 
   connect(TreeView1, &Control::MouseMove, this,
-          [this](int, int, int, float, float) { app.library.TreeView1_MouseMove(); });
+          [this](int, int, int, float, float) { app.library().TreeView1_MouseMove(); });
 }
 
 }  // namespace sundrel

@@ -4,6 +4,8 @@
 
 #include "app/app.h"
 #include "window/form1_design.h"
+#include "media/playback.h"
+#include "modes/mode_control.h"
 
 namespace sundrel {
 
@@ -65,7 +67,7 @@ void Form1::CreatePlaybackControls() {
     Picture7(17).SetVisible(false);
   });
 
-  ModeControl& modes = app.modes;
+  ModeControl& modes = app.modes();
   connect(SenBegainCommand, &Control::Click, this, [&modes](int) { modes.SenBegainCommand_Click(); });
   connect(SenPlayCommand, &Control::Click, this, [&modes](int) { modes.SenPlayCommand_Click(); });
   for (CommandButton* back : {SenBackCommand, WriteSenBackCommand, WordBackCommand, &WriteCommand(1)})
@@ -73,7 +75,7 @@ void Form1::CreatePlaybackControls() {
   for (CommandButton* next : {SenNextCommand, WriteSenNextCommand, WordNextCommand, &WriteCommand(2)})
     connect(next, &Control::Click, this, [&modes](int) { modes.SenNextCommand_Click(); });
 
-  connect(ReadTimer, &Timer::tick, this, [this] { app.media.ReadTimer_Timer(); });
+  connect(ReadTimer, &Timer::tick, this, [this] { app.media().ReadTimer_Timer(); });
   connect(Timer3, &Timer::tick, this, [&modes] { modes.Timer3_Timer(); });
   connect(Timer4, &Timer::tick, this, [&modes] { modes.Timer4_Timer(); });
   connect(Timer5, &Timer::tick, this, [&modes] { modes.Timer5_Timer(); });

@@ -5,6 +5,7 @@
 #include "window/form1_design.h"
 
 #include "app/app.h"
+#include "modes/dictation.h"
 
 namespace sundrel {
 

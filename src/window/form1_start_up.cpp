@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
+#include "app/start_up.h"
 
 namespace sundrel {
 
@@ -30,7 +31,7 @@ void Form1::CreateStartUpControls() {
   Hidden(WordReadImage.Add(0, WordListPicture))->Move(60, 60, 240, 240);
   Hidden(WordAddImage.Add(0, WordListPicture))->Move(360, 60, 255, 255);
 
-  connect(WinTimer, &Timer::tick, this, [this] { app.startUp.WinTimer_Timer(); });
+  connect(WinTimer, &Timer::tick, this, [this] { app.startUp().WinTimer_Timer(); });
 }
 
 }  // namespace sundrel

@@ -1,6 +1,7 @@
 #include "words/word_lookup.h"
 
 #include "app/app.h"
+#include "window/form1.h"
 
 namespace sundrel {
 

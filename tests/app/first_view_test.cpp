@@ -7,6 +7,8 @@
 #include "app/fake_platform.h"
 #include "app/qt_platform.h"
 #include "support/program_folder.h"
+#include "library/lesson_library.h"
+#include "window/form1.h"
 
 namespace sundrel {
 namespace {
@@ -55,11 +57,11 @@ TEST(FirstViewTest, ClickingALessonNodeOpensItAndABookNodeOpensNothing) {
   app.Start();
   Form1& form = *app.Form1;
 
-  app.library.TreeView1_NodeClick(7);  // "日常口语" is node 7
+  app.library().TreeView1_NodeClick(7);  // "日常口语" is node 7
   EXPECT_EQ(app.state.CurrentBook, "入门英语第一册") << "a book node opens nothing";
   EXPECT_TRUE(app.state.NoteReadSen);
 
-  app.library.TreeView1_NodeClick(9);  // its second lesson
+  app.library().TreeView1_NodeClick(9);  // its second lesson
   EXPECT_EQ(app.state.CurrentBook, "日常口语");
   EXPECT_EQ(app.state.LessonIndex, 2);
   EXPECT_EQ(app.state.f, 1);

@@ -14,6 +14,7 @@
 #include "platform/controls/line.h"
 #include "platform/units.h"
 #include "support/program_folder.h"
+#include "window/form1.h"
 
 namespace sundrel {
 namespace {

@@ -17,6 +17,12 @@
 #include "platform/text_files.h"
 #include "support/event_loop.h"
 #include "support/program_folder.h"
+#include "app/start_up.h"
+#include "authoring/form8.h"
+#include "library/lesson_library.h"
+#include "menus/form2.h"
+#include "presentation/current_sentence.h"
+#include "window/form1.h"
 
 namespace sundrel {
 namespace {
@@ -78,9 +84,9 @@ TEST(StartUpTest, SaveThenStartThenSaveGivesTheSameFiles) {
   QByteArray firstSettings;
   {
     StartedProgram run(folder);
-    run.app->startUp.SetDat();
+    run.app->startUp().SetDat();
     firstSettings = folder.ReadBytes(kSetFile);
-    run.app->startUp.SetDat();
+    run.app->startUp().SetDat();
     EXPECT_EQ(folder.ReadBytes(kSetFile), firstSettings) << "two saves in a row write the same file";
     run.Exit();
   }
@@ -117,9 +123,9 @@ TEST(StartUpTest, SecondStartShowsTheStateTheFirstLeft) {
   QString english;
   {
     StartedProgram run(folder);
-    run.app->library.TreeView1_NodeClick(9);  // 日常口语, lesson 2
+    run.app->library().TreeView1_NodeClick(9);  // 日常口语, lesson 2
     run.state().f = 3;
-    run.app->presentation.ShowCurrentSen();
+    run.app->presentation().ShowCurrentSen();
     run.state().ModeIndex = 1;
     english = run.form().SenEnglishTextLabel->Caption();
     run.Exit();
@@ -227,8 +233,8 @@ TEST(StartUpTest, OneValueThatCannotBeTakenKeepsItsTextAndTheRestIsSaved) {
   WriteSettings(folder, values);
   StartedProgram run(folder);
   delete run.form().MoveImage.data();  // the scroll thumb whose top field 4 keeps
-  run.app->library.TreeView1_NodeClick(9);
-  run.app->startUp.SetDat();
+  run.app->library().TreeView1_NodeClick(9);
+  run.app->startUp().SetDat();
   const Values saved = SavedValues(folder);
   EXPECT_EQ(saved[4], "135");
   EXPECT_EQ(saved[0], "9");
@@ -249,7 +255,7 @@ TEST(StartUpTest, LooseValuesCompareAsNumbersAndSaveAsText) {
   EXPECT_TRUE(s.ClickMode == 2);
   EXPECT_TRUE(s.WriteMode == "");
   s.SetFraction = 90;  // as a menu sets it
-  run.app->startUp.SetDat();
+  run.app->startUp().SetDat();
   const Values saved = SavedValues(folder);
   EXPECT_EQ(saved[8], "90");
   EXPECT_EQ(saved[7], "2");
@@ -309,7 +315,7 @@ TEST(StartUpTest, StudyLogsAreCountedAtStart) {
   StartedProgram run(folder);
   EXPECT_EQ(run.form().Label1(167).Caption(), "2");
   EXPECT_EQ(run.form().Label1(171).Caption(), "-1") << "a missing log counts -1, as an empty one";
-  run.app->startUp.SetDat();
+  run.app->startUp().SetDat();
   EXPECT_EQ(folder.ReadBytes(kWordLog), "") << "the log is written exactly as held";
 }
 

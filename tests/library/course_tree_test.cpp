@@ -7,6 +7,9 @@
 #include <QTreeWidget>
 
 #include "library/lesson_program.h"
+#include "library/lesson_library.h"
+#include "menus/form2.h"
+#include "window/form1.h"
 
 namespace sundrel {
 namespace {
@@ -49,13 +52,13 @@ TEST(CourseTreeTest, LessonNIsTheBookNodePlusN) {
   };
   for (const auto& c : cases) {
     program.state().NodeIndex = c.node;
-    program.app().library.SelectBookFromNode();
+    program.app().library().SelectBookFromNode();
     EXPECT_EQ(program.state().CurrentBook, c.book) << c.node;
     EXPECT_EQ(program.state().LessonIndex, c.lesson) << c.node;
   }
   // A book node is lesson 0 of itself.
   program.state().NodeIndex = kSpokenNode;
-  program.app().library.SelectBookFromNode();
+  program.app().library().SelectBookFromNode();
   EXPECT_EQ(program.state().CurrentBook, kSpoken);
   EXPECT_EQ(program.state().LessonIndex, 0);
 
@@ -65,13 +68,13 @@ TEST(CourseTreeTest, LessonNIsTheBookNodePlusN) {
     EXPECT_TRUE(tree.Nodes(root).Expanded()) << root;
   EXPECT_FALSE(tree.Nodes(kSpokenNode).Expanded()) << "books stay closed";
 
-  program.app().library.LoadPickNode();
+  program.app().library().LoadPickNode();
   EXPECT_EQ(program.state().PickNode1, kSelfBuilt1Node);
   EXPECT_EQ(program.state().PickNode2 - program.state().PickNode1, 101);
   EXPECT_EQ(program.state().PickNode3 - program.state().PickNode2, 101);
   EXPECT_EQ(tree.Nodes(program.state().PickNode3).Text(), U("[自建]课本3"));
-  program.app().library.LoadNoteNode();
-  EXPECT_EQ(program.app().library.NoteRootNode(), kNoteRootNode);
+  program.app().library().LoadNoteNode();
+  EXPECT_EQ(program.app().library().NoteRootNode(), kNoteRootNode);
 }
 
 // Book and lesson come from the tree's structure: a lesson titled like a book, or untitled, still
@@ -90,7 +93,7 @@ TEST(CourseTreeTest, TitlesNeverTakeALessonToAnotherBook) {
     EXPECT_EQ(program.state().CurrentBook, kSpoken) << lesson;
     EXPECT_EQ(program.state().LessonIndex, lesson);
     EXPECT_EQ(program.state().AllSenCount, lesson);
-    ASSERT_TRUE(program.app().library.SaveData());
+    ASSERT_TRUE(program.app().library().SaveData());
   }
   EXPECT_EQ(program.LessonFile(kTextbook, 2), "") << "nothing was written into the textbook";
   EXPECT_EQ(program.LessonFile(kSpoken, 2), LessonOf(2));
@@ -209,9 +212,9 @@ TEST(CourseTreeTest, ABadTitleListDoesNotTruncateTheTree) {
     for (const QString& book : {kSelfBuilt1, kSelfBuilt2, U("[自建]课本3")}) {
       EXPECT_EQ(tree.Nodes(tree.NodeIndex(book)).Children(), 100) << c.what;
     }
-    program.app().library.LoadPickNode();
+    program.app().library().LoadPickNode();
     program.state().NodeIndex = program.state().PickNode2 + 100;
-    program.app().library.SelectBookFromNode();
+    program.app().library().SelectBookFromNode();
     EXPECT_EQ(program.state().CurrentBook, kSelfBuilt2) << c.what;
     EXPECT_EQ(program.state().LessonIndex, 100) << c.what;
   }
@@ -224,20 +227,20 @@ TEST(CourseTreeTest, DownloadCodesFollowTheBook) {
   program.Start();
   SharedState& s = program.state();
   s.NodeIndex = kTextbookNode + 2;
-  program.app().library.SelectBookFromNode();
+  program.app().library().SelectBookFromNode();
   EXPECT_EQ(s.DownLoadIndex, "rumen1");
   s.NodeIndex = kSpokenNode + 1;
-  program.app().library.SelectBookFromNode();
+  program.app().library().SelectBookFromNode();
   EXPECT_EQ(s.DownLoadIndex, "kouyu");
   s.NodeIndex = kSelfBuilt1Node + 1;
-  program.app().library.SelectBookFromNode();
+  program.app().library().SelectBookFromNode();
   EXPECT_EQ(s.DownLoadIndex, "kouyu");
 
   s.NoteCurrentBook = kTextbook;
-  program.app().library.DownLoadNote();
+  program.app().library().DownLoadNote();
   EXPECT_EQ(s.DownLoadNoteIndex, "rumen1");
   s.NoteCurrentBook = kSelfBuilt1;
-  program.app().library.DownLoadNote();
+  program.app().library().DownLoadNote();
   EXPECT_EQ(s.DownLoadNoteIndex, "rumen1");
 }
 
@@ -247,7 +250,7 @@ TEST(CourseTreeTest, MovingOverTheTreeResetsTheHoverCounts) {
   program.Start();
   program.state().FullTextHoverCount = 4;
   program.state().TextPanelHoverCount = 3;
-  program.app().library.TreeView1_MouseMove();
+  program.app().library().TreeView1_MouseMove();
   EXPECT_EQ(program.state().FullTextHoverCount, 0);
   EXPECT_EQ(program.state().TextPanelHoverCount, 0);
 }

@@ -10,6 +10,11 @@
 #include "library/lesson_program.h"
 #include "library/recording_choice.h"
 #include "platform/dialogs.h"
+#include "authoring/form8.h"
+#include "library/lesson_library.h"
+#include "menus/form2.h"
+#include "menus/form4.h"
+#include "window/form1.h"
 
 namespace sundrel {
 namespace {
@@ -56,13 +61,13 @@ TEST(LessonLoadingTest, WhatIsSavedReadsBackIdentical) {
     program.Start();
     program.Click(kTextbookNode + 2);
     ASSERT_EQ(program.state().LessonIndex, 2) << c.file;
-    EXPECT_TRUE(program.app().library.SaveData()) << c.file;
+    EXPECT_TRUE(program.app().library().SaveData()) << c.file;
     EXPECT_EQ(program.LessonFile(kTextbook, 2), c.saved) << c.file;
-    EXPECT_EQ(program.app().library.LessonText, c.saved) << c.file;
+    EXPECT_EQ(program.app().library().LessonText, c.saved) << c.file;
     EXPECT_EQ(program.form().LessonRichTextBox->Text(), c.saved) << c.file;
     // Loading what was saved and saving again changes nothing.
     program.Click(kTextbookNode + 2);
-    EXPECT_TRUE(program.app().library.SaveData());
+    EXPECT_TRUE(program.app().library().SaveData());
     EXPECT_EQ(program.LessonFile(kTextbook, 2), c.saved) << c.file;
   }
 }
@@ -74,9 +79,9 @@ TEST(LessonLoadingTest, CleanUpReachesTheFileOnlyWithTheNextSave) {
   program.Start();
   const QString placed = U("^Hi$hi$$$$$^?^#你好＄#1#2#############");
   EXPECT_EQ(program.form().BasicLabel(1).Caption(), placed);
-  EXPECT_EQ(program.app().library.FullLessonText, file);
+  EXPECT_EQ(program.app().library().FullLessonText, file);
   EXPECT_EQ(program.LessonFile(kTextbook, 1), file) << "loading never writes";
-  program.app().library.SaveData();
+  program.app().library().SaveData();
   EXPECT_EQ(program.LessonFile(kTextbook, 1), "*" + placed + "*");
 }
 
@@ -94,7 +99,7 @@ TEST(LessonLoadingTest, UnknownFieldsAndTailsAreCarriedUnchanged) {
   program.Start();
   for (int i = 1; i <= 3; ++i) EXPECT_EQ(program.form().BasicLabel(i).Caption(), records[i - 1]);
   EXPECT_TRUE(lesson::IsKeySentence(program.form().BasicLabel(3).Caption()));
-  program.app().library.SaveData();
+  program.app().library().SaveData();
   EXPECT_EQ(program.LessonFile(kTextbook, 1), Lesson(records));
 }
 
@@ -157,7 +162,7 @@ TEST(LessonLoadingTest, KeySentencesSpeakersAndNotes) {
     EXPECT_FALSE(form.KeyImage(2).Visible());
     EXPECT_EQ(form.CharLabel(1).Caption(), "Tom:");
     EXPECT_EQ(form.CharLabel(2).Caption(), "");
-    EXPECT_EQ(program.app().library.CharLabelMaxWidth, form.CharLabel(1).Width());
+    EXPECT_EQ(program.app().library().CharLabelMaxWidth, form.CharLabel(1).Width());
     EXPECT_FALSE(form.NoteImage(1).Visible());
     EXPECT_FALSE(form.NoteImage(2).Visible()) << "a note of blanks is no note";
     EXPECT_TRUE(form.NoteImage(3).Visible());
@@ -186,7 +191,7 @@ TEST(LessonLoadingTest, ArraysGrowAndNeverShrink) {
   EXPECT_EQ(program.state().AllWordCount, 10 * 4);
   EXPECT_EQ(program.state().LastWordCount, 30 * 16);
   EXPECT_EQ(form.AllWordTextLabel.UBound(), 30 * 16);
-  EXPECT_EQ(program.app().library.LongestSenLabels, 16) << "the old records still count";
+  EXPECT_EQ(program.app().library().LongestSenLabels, 16) << "the old records still count";
   EXPECT_EQ(form.SenWordLabel.UBound(), 16);
 
   program.Click(kTextbookNode + 3);
@@ -220,8 +225,8 @@ TEST(LessonLoadingTest, CountersProgressAndLessonEnd) {
   EXPECT_EQ(program.state().LessonResultsData, U("^☆第一课^★第二课^"));
   for (int label : {13, 7, 1, 45}) EXPECT_EQ(form.Label1(label).Caption(), U("第二课")) << label;
   // The lesson counts as played through once the position passes the last sentence's end.
-  EXPECT_DOUBLE_EQ(program.app().library.LessonSpanStart, 1.5);
-  EXPECT_DOUBLE_EQ(program.app().library.LessonEndSpan, 9 - 1.5);
+  EXPECT_DOUBLE_EQ(program.app().library().LessonSpanStart, 1.5);
+  EXPECT_DOUBLE_EQ(program.app().library().LessonEndSpan, 9 - 1.5);
   EXPECT_EQ(program.state().f, 1);
   EXPECT_EQ(form.SenEnglishTextLabel->Caption(), "One");
 }
@@ -241,13 +246,13 @@ TEST(LessonLoadingTest, StepButtonsAtTheLessonsEnds) {
 
   program.state().SavedSenIndex = 1;
   program.state().NodeIndex = kTextbookNode + 2;
-  program.app().library.SelectBookFromNode();
-  program.app().library.LoadData();
+  program.app().library().SelectBookFromNode();
+  program.app().library().LoadData();
   for (auto* b : nexts) EXPECT_TRUE(b->Enabled()) << b->Name().toStdString();
 
   // A remembered sentence beyond the lesson opens its last sentence.
   program.state().SavedSenIndex = 7;
-  program.app().library.LoadData();
+  program.app().library().LoadData();
   EXPECT_EQ(program.state().f, 3);
   for (auto* b : nexts) EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
 }
@@ -302,7 +307,7 @@ TEST(LessonLoadingTest, MissingAndUnreadableLessonsKeepThePreviousLesson) {
         << c.what << ": no title of the lesson that failed";
     // A save goes to the lesson that is open, never to the one that failed.
     program.form().BasicLabel(1).SetCaption(Record("Changed", U("改")));
-    EXPECT_TRUE(program.app().library.SaveData()) << c.what;
+    EXPECT_TRUE(program.app().library().SaveData()) << c.what;
     EXPECT_TRUE(program.LessonFile(kTextbook, 1).startsWith("*^Changed$")) << c.what;
     if (!c.unreadable)
       EXPECT_FALSE(program.folder.Exists(LessonProgram::LessonRelative(c.book, c.lesson))) << c.what;
@@ -332,7 +337,7 @@ TEST(LessonLoadingTest, ASaveInTheKeySentenceViewKeepsEveryRecord) {
     Form1& form = program.form();
     const QString edited = lesson::ReplaceField(form.BasicLabel(3).Caption(), 5, U("注释") + QString::number(node));
     form.BasicLabel(3).SetCaption(edited);
-    ASSERT_TRUE(program.app().library.SaveData());
+    ASSERT_TRUE(program.app().library().SaveData());
     const QStringList saved = lesson::SplitRecords(program.LessonFile(kTextbook, 2));
     ASSERT_EQ(saved.size(), 3) << "every record of the lesson is written";
     EXPECT_EQ(saved[0], records[0]);
@@ -399,7 +404,7 @@ TEST(LessonLoadingTest, AnEmptyLessonShowsNothingOfThePreviousOne) {
   EXPECT_EQ(program.state().f, 0);
   EXPECT_EQ(VisibleCount(form.EnglishTextLabel), 0);
   EXPECT_EQ(form.SenEnglishTextLabel->Caption(), "");
-  EXPECT_TRUE(program.app().library.SaveData());
+  EXPECT_TRUE(program.app().library().SaveData());
   EXPECT_EQ(program.LessonFile(kTextbook, 2), "*");
   EXPECT_EQ(program.LessonFile(kTextbook, 1), LessonOf(3));
 }
@@ -509,10 +514,10 @@ TEST(LessonLoadingTest, TheNotebookIsReadForEveryLesson) {
   program.WriteLesson(kNotebooks, 1, LessonOf(2));
   program.Start();
   program.state().NoteBookIndex = 1;
-  program.app().library.LoadData();
+  program.app().library().LoadData();
   EXPECT_EQ(program.form().RichTextBox1->Text(), LessonOf(2));
   program.state().NoteBookIndex = 3;
-  program.app().library.LoadData();
+  program.app().library().LoadData();
   EXPECT_EQ(program.form().RichTextBox1->Text(), "*");
 }
 
@@ -523,15 +528,15 @@ TEST(LessonLoadingTest, BookNamesNeverLeaveTheirFolder) {
   program.folder.WriteRtf(U("日常口语/1.dat"), LessonOf(5));  // what "Book/../日常口语" would reach
   program.Start();
   for (const char* book : {"../日常口语", "..\\日常口语", "..", "a/b", "C:"}) {
-    EXPECT_EQ(program.app().library.LessonPath(U(book), 1), "") << book;
+    EXPECT_EQ(program.app().library().LessonPath(U(book), 1), "") << book;
     program.state().CurrentBook = U(book);
     program.state().LessonIndex = 1;
     program.state().NodeIndex = kSpokenNode + 1;
-    program.app().library.LoadData();
+    program.app().library().LoadData();
     EXPECT_EQ(program.state().AllSenCount, 2) << book;
     EXPECT_EQ(program.state().CurrentBook, kTextbook) << book;
   }
-  EXPECT_EQ(program.app().library.LessonPath(kTextbook, 0), "");
+  EXPECT_EQ(program.app().library().LessonPath(kTextbook, 0), "");
 }
 
 TEST(LessonLoadingTest, OnlyTheLoadedLessonIsSaved) {
@@ -540,10 +545,10 @@ TEST(LessonLoadingTest, OnlyTheLoadedLessonIsSaved) {
   program.WriteLesson(kTextbook, 2, LessonOf(3));
   program.Start();
   program.state().NodeIndex = kTextbookNode + 2;  // selected, but never loaded
-  EXPECT_FALSE(program.app().library.SaveData());
+  EXPECT_FALSE(program.app().library().SaveData());
   EXPECT_EQ(program.LessonFile(kTextbook, 2), LessonOf(3));
   program.state().NodeIndex = kTextbookNode + 1;
-  EXPECT_TRUE(program.app().library.SaveData());
+  EXPECT_TRUE(program.app().library().SaveData());
 }
 
 TEST(RecordingChoiceTest, TheFirstFittingRowChoosesTheFile) {

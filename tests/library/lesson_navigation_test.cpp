@@ -6,6 +6,10 @@
 #include "app/app.h"
 #include "app/fake_platform.h"
 #include "support/program_folder.h"
+#include "library/lesson_library.h"
+#include "menus/form2.h"
+#include "presentation/current_sentence.h"
+#include "window/form1.h"
 
 namespace sundrel {
 namespace {
@@ -30,7 +34,7 @@ class LessonNavigationTest : public ::testing::Test {
     app.Form1->BookLessonCountLabel->SetCaption(QString::number(lessons));
   }
   void Open(int lesson) {
-    app.library.TreeView1_NodeClick(kBookNode + lesson);
+    app.library().TreeView1_NodeClick(kBookNode + lesson);
     ASSERT_EQ(app.state.LessonIndex, lesson);
   }
   void ExpectAt(int lesson) {
@@ -58,8 +62,8 @@ TEST_P(NextLessonTest, StepsThroughTheBookAndWrapsAfterTheLastListedLesson) {
   Open(c.from);
   ListLessons(c.listed);
   app.state.f = 2;
-  app.presentation.ShowCurrentSen();
-  app.library.IntoNextLesson();
+  app.presentation().ShowCurrentSen();
+  app.library().IntoNextLesson();
   ExpectAt(c.to);
   EXPECT_EQ(app.state.SavedSenIndex, 1);
   EXPECT_EQ(app.state.f, 1);
@@ -75,9 +79,9 @@ TEST_F(LessonNavigationTest, PreviousLessonAtLessonOneSaysSoAndReloadsNothing) {
   Open(1);
   ListLessons(3);
   app.state.f = 2;
-  app.presentation.ShowCurrentSen();
+  app.presentation().ShowCurrentSen();
   app.Form1->SetFocusTimer->setEnabled(false);  // started by opening the lesson from the tree
-  app.library.IntoBackLesson();
+  app.library().IntoBackLesson();
   ASSERT_EQ(platform.dialogs.Log().size(), 1u);
   const auto& shown = platform.dialogs.Log()[0];
   EXPECT_EQ(shown.prompt, "当前已经是第1课");
@@ -92,8 +96,8 @@ TEST_F(LessonNavigationTest, PreviousLessonOpensAtSentenceOne) {
   Open(3);
   ListLessons(3);
   app.state.f = 2;
-  app.presentation.ShowCurrentSen();
-  app.library.IntoBackLesson();
+  app.presentation().ShowCurrentSen();
+  app.library().IntoBackLesson();
   ExpectAt(2);
   EXPECT_EQ(app.state.f, 1);
   EXPECT_TRUE(platform.dialogs.Log().empty());
@@ -106,11 +110,11 @@ TEST_F(LessonNavigationTest, TheFillInCoverIsGoneAfterEveryStep) {
   app.state.ModeIndex = 9;
   for (int from : {1, 3}) {
     Open(from);
-    app.library.IntoNextLesson();
+    app.library().IntoNextLesson();
     EXPECT_FALSE(app.Form1->Picture7(14).Visible()) << "next from " << from;
   }
   Open(2);
-  app.library.IntoBackLesson();
+  app.library().IntoBackLesson();
   EXPECT_FALSE(app.Form1->Picture7(14).Visible()) << "previous";
 }
 
@@ -126,7 +130,7 @@ TEST_F(LessonNavigationTest, EndOfLessonCaptionsFollowTheAutomaticNextLesson) {
   };
   for (bool ticked : {true, false}) {
     app.Form2->AutoNextLesson->SetChecked(ticked);
-    app.library.CommandCaption();
+    app.library().CommandCaption();
     for (const auto& [button, unticked] : ends) {
       EXPECT_EQ(caption(button), ticked ? QStringLiteral("下一课") : unticked) << button->objectName().toStdString();
     }
@@ -149,7 +153,7 @@ TEST_F(LessonNavigationTest, WordPanelsShowTheirEndAndFirstWordButtons) {
   app.Form2->AutoNextLesson->SetChecked(false);
   form.Command1->SetEnabled(false);
   form.Command5->SetEnabled(false);
-  app.library.SetCurrentNext();
+  app.library().SetCurrentNext();
   EXPECT_TRUE(form.Command6->Visible());
   EXPECT_EQ(form.Command6->Caption(), "首词");
   EXPECT_TRUE(form.VoiceModeCommand(0).Visible());
@@ -158,12 +162,12 @@ TEST_F(LessonNavigationTest, WordPanelsShowTheirEndAndFirstWordButtons) {
   EXPECT_TRUE(form.Command7(4).Visible());
 
   app.Form2->AutoNextLesson->SetChecked(true);
-  app.library.SetCurrentNext();
+  app.library().SetCurrentNext();
   EXPECT_EQ(form.Command6->Caption(), "下一课");
 
   form.Command1->SetEnabled(true);
   form.Command5->SetEnabled(true);
-  app.library.SetCurrentNext();
+  app.library().SetCurrentNext();
   EXPECT_FALSE(form.Command6->Visible());
   EXPECT_FALSE(form.VoiceModeCommand(0).Visible());
   EXPECT_TRUE(form.Command5->Visible());
@@ -172,7 +176,7 @@ TEST_F(LessonNavigationTest, WordPanelsShowTheirEndAndFirstWordButtons) {
 }
 
 TEST_F(LessonNavigationTest, TheFirstSentenceNoticeShowsForOneSecond) {
-  app.library.SetFristCue();
+  app.library().SetFristCue();
   EXPECT_TRUE(app.Form1->Picture7(29).Visible());
   platform.manualClock.advance(999);
   EXPECT_TRUE(app.Form1->Picture7(29).Visible());

@@ -1,6 +1,7 @@
 #include "library/lesson_program.h"
 
 #include "library/lesson_file.h"
+#include "library/lesson_library.h"
 
 namespace sundrel::testing {
 
@@ -69,7 +70,7 @@ QString LessonProgram::LessonFile(const QString& book, int lesson) const {
   return folder.ReadText(LessonRelative(book, lesson));
 }
 
-void LessonProgram::Click(int node) { app_->library.TreeView1_NodeClick(node); }
+void LessonProgram::Click(int node) { app_->library().TreeView1_NodeClick(node); }
 
 std::vector<ScriptedDialogs::Shown> LessonProgram::TakeMessages() {
   auto shown = platform.dialogs.Log();

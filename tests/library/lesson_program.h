@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/fake_platform.h"
 #include "support/program_folder.h"
+#include "window/form1.h"
 
 namespace sundrel::testing {
 

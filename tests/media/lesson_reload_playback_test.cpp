@@ -7,6 +7,10 @@
 #include "platform/media/media_player.h"
 #include "platform/run_events.h"
 #include "support/program_folder.h"
+#include "library/lesson_library.h"
+#include "media/playback.h"
+#include "modes/mode_control.h"
+#include "window/form1.h"
 
 namespace sundrel {
 namespace {
@@ -23,17 +27,17 @@ TEST(LessonReloadPlaybackTest, AReadingOnTheReopenedRecordingEndsAtTheSentenceEn
   s.TM14 = QStringLiteral("0");
   const int lesson = s.NodeIndex;
   ASSERT_GE(lesson, 1);
-  MediaPlayer& player = app.media.SentencePlayer();
+  MediaPlayer& player = app.media().SentencePlayer();
 
   // The first opening makes the recording's PCM copy; the second finds it made.
   for (int opening = 1; opening <= 3; ++opening) {
     SCOPED_TRACE(opening);
-    app.library.TreeView1_NodeClick(lesson);
+    app.library().TreeView1_NodeClick(lesson);
     ASSERT_TRUE(RunEventsUntil([&] { return player.status() == MediaStatus::Loaded; }, 10000));
     // Once the reading the lesson starts by itself is under way, the play button reads the
     // sentence from its start.
     RunEventsUntil([] { return false; }, 600);
-    app.modes.SenPlayCommand_Click();
+    app.modes().SenPlayCommand_Click();
     ASSERT_TRUE(RunEventsUntil([&] { return s.CurrentReadCount == 1; }, 15000)) << "the reading never ended";
     EXPECT_EQ(player.state(), PlayState::Paused);
     EXPECT_GT(s.GetCurrentPosition, s.S2.number());

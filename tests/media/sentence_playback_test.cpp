@@ -7,6 +7,12 @@
 #include "media/playback.h"
 #include "platform/media/fake_speech_voice.h"
 #include "support/study_fixture.h"
+#include "media/chinese_speech.h"
+#include "media/english_speech.h"
+#include "menus/form2.h"
+#include "modes/mode_control.h"
+#include "stats/statistics.h"
+#include "window/form1.h"
 
 namespace sundrel {
 namespace {
@@ -37,7 +43,7 @@ TEST(SentenceEndWatchTest, EndsTheReadingOnceThePositionIsPastTheSentenceEnd) {
 
     session.Advance(10);  // one tick of the watch
     EXPECT_EQ(s.GetCurrentPosition, c.position);
-    EXPECT_EQ(session.app.stats.SpokenNum, c.ends ? 1 : 0);
+    EXPECT_EQ(session.app.stats().SpokenNum, c.ends ? 1 : 0);
     EXPECT_EQ(player.count(Call::Kind::Pause), c.ends ? 1 : 0);
     EXPECT_EQ(s.CurrentReadCount, c.ends ? 1 : 0);
     EXPECT_EQ(form.ReadTimer->enabled(), !c.ends) << "the watch goes on until the end is passed";
@@ -45,7 +51,7 @@ TEST(SentenceEndWatchTest, EndsTheReadingOnceThePositionIsPastTheSentenceEnd) {
 
     // The position stays beyond the end, yet nothing is counted again.
     session.Advance(200);
-    EXPECT_EQ(session.app.stats.SpokenNum, c.ends ? 1 : 0);
+    EXPECT_EQ(session.app.stats().SpokenNum, c.ends ? 1 : 0);
     EXPECT_EQ(player.count(Call::Kind::Pause), c.ends ? 1 : 0);
     EXPECT_EQ(s.CurrentReadCount, c.ends ? 1 : 0);
     EXPECT_EQ(repeatTicks, c.ends ? 1 : 0);
@@ -69,7 +75,7 @@ TEST(SentenceEndWatchTest, StartsTheRepeatTimerOfTheCurrentMode) {
     session.Player().setPosition(2.0);
     form.VideoReadCommand->SetVisible(false);
     form.VideoPauseCommand->SetVisible(true);
-    session.app.media.ReadTimer_Timer();
+    session.app.media().ReadTimer_Timer();
     for (const auto& [number, timer] : timers) EXPECT_EQ(timer->enabled(), number == c.repeatTimer) << number;
     EXPECT_EQ(session.state().CurrentReadCount, 1) << "every mode counts the reading";
     EXPECT_TRUE(form.VideoReadCommand->Visible());
@@ -82,11 +88,11 @@ TEST(SentenceEndWatchTest, ASentenceEndingPastTheRecordingEndsWithTheRecording) 
   SharedState& s = session.state();
   s.SenReadCount = 2;
   session.Player().setDurationMs(2000);
-  session.app.media.VoiceOpen();
+  session.app.media().VoiceOpen();
   session.Player().clearCalls();
-  session.app.modes.SenPlayCommand_Click();
+  session.app.modes().SenPlayCommand_Click();
   ASSERT_TRUE(session.AdvanceUntil([&] { return s.CurrentReadCount == 1; }, 3000)) << "the reading never ended";
-  EXPECT_EQ(session.app.stats.SpokenNum, 1);
+  EXPECT_EQ(session.app.stats().SpokenNum, 1);
   EXPECT_FALSE(session.form().ReadTimer->enabled());
   // The repeat reads it again from its start, and that reading ends the same way.
   ASSERT_TRUE(session.AdvanceUntil([&] { return s.CurrentReadCount == 2; }, 6000));
@@ -110,10 +116,10 @@ TEST(BackupEngineTest, TimesAreWholeMillisecondsOnTheBackupPlayer) {
   EXPECT_EQ(s.S2.number(), 13500);
   FakeMediaPlayer& player = session.Player();
   EXPECT_EQ(player.unit(), PositionUnit::Milliseconds);
-  EXPECT_EQ(&player, &session.app.media.MMControl2());
+  EXPECT_EQ(&player, &session.app.media().MMControl2());
   player.clearCalls();
   s.SenReadCount = 1;
-  session.app.modes.SenPlayCommand_Click();
+  session.app.modes().SenPlayCommand_Click();
   EXPECT_EQ(player.calls().mid(0, 2), QList<Call>({Call::SetPosition(12346), Call::Play()}));
   session.Advance(500);
   EXPECT_EQ(s.GetCurrentPosition, std::floor(s.GetCurrentPosition))
@@ -154,7 +160,7 @@ TEST(UntimedSentenceTest, OnlyASelfBuiltSentenceWhoseTimesAreBothZeroIsSpoken) {
     FakeMediaPlayer& player = session.Player();
     player.clearCalls();
     session.form().Timer25[21]->setEnabled(false);
-    session.app.modes.SenPlayCommand_Click();
+    session.app.modes().SenPlayCommand_Click();
     EXPECT_EQ(player.count(Call::Kind::Play), c.spoken ? 0 : 1);
     FakeSpeechVoice* voice = Voice(session.app);
     EXPECT_EQ(voice ? voice->spoken() : QStringList(), c.spoken ? QStringList{"Good morning"} : QStringList());
@@ -167,7 +173,7 @@ TEST(UntimedSentenceTest, TheEndOfSpeechEndsTheReadingAsTheWatchDoes) {
   SharedState& s = session.state();
   s.CurrentBook = QStringLiteral("[自建]课本1");
   s.SenReadCount = 2;
-  session.app.modes.SenPlayCommand_Click();
+  session.app.modes().SenPlayCommand_Click();
   FakeSpeechVoice* voice = Voice(session.app);
   ASSERT_NE(voice, nullptr);
   session.Advance(300);
@@ -175,7 +181,7 @@ TEST(UntimedSentenceTest, TheEndOfSpeechEndsTheReadingAsTheWatchDoes) {
   EXPECT_EQ(s.CurrentReadCount, 0);
   session.Advance(900);  // the fake voice says a text in one second; the poll runs every 100 ms
   EXPECT_EQ(s.CurrentReadCount, 1);
-  EXPECT_EQ(session.app.stats.SpokenNum, 1);
+  EXPECT_EQ(session.app.stats().SpokenNum, 1);
   // The repeat timer replays: the speech window goes with the speech that it cuts off, and
   // a fresh one speaks the sentence again.
   session.Advance(50);
@@ -183,19 +189,19 @@ TEST(UntimedSentenceTest, TheEndOfSpeechEndsTheReadingAsTheWatchDoes) {
   ASSERT_NE(voice, nullptr);
   session.Advance(1200);
   EXPECT_EQ(s.CurrentReadCount, 2);
-  EXPECT_EQ(session.app.stats.SpokenNum, 2);
+  EXPECT_EQ(session.app.stats().SpokenNum, 2);
 }
 
 TEST(UntimedSentenceTest, ASpeechInProgressIsCutOffBeforeTheSentenceIsSpokenAgain) {
   StudySession session({Record({"Good", "morning"}, "0", "0")}, 2);
   SharedState& s = session.state();
   s.CurrentBook = QStringLiteral("[自建]课本1");
-  session.app.modes.SenPlayCommand_Click();
+  session.app.modes().SenPlayCommand_Click();
   session.Advance(300);
   ASSERT_EQ(s.TsRead, 1);
   QPointer<Form7> speaking = session.app.Form7.IfLoaded();
   FakeSpeechVoice* first = Voice(session.app);
-  session.app.modes.SenPlayCommand_Click();
+  session.app.modes().SenPlayCommand_Click();
   EXPECT_EQ(first->calls().mid(0, 3), QStringList({"speak(Good morning)", "pause", "stop"}));
   Form7* fresh = session.app.Form7.IfLoaded();
   ASSERT_NE(fresh, nullptr);
@@ -211,22 +217,22 @@ TEST(UntimedSentenceTest, NothingIsCountedOrAdvancedWhileTheWindowIsMinimised) {
   s.PlayMode = 1;
   session.form().SetWindowState(vbMinimized);
   ASSERT_EQ(session.form().WindowState(), vbMinimized);
-  session.app.modes.SenPlayCommand_Click();
+  session.app.modes().SenPlayCommand_Click();
   session.Advance(5000);
   FakeSpeechVoice* voice = Voice(session.app);
   ASSERT_NE(voice, nullptr);
   EXPECT_TRUE(voice->spoken().isEmpty());
   EXPECT_EQ(s.CurrentReadCount, 0) << "a reading nobody heard is no reading";
-  EXPECT_EQ(session.app.stats.SpokenNum, 0);
+  EXPECT_EQ(session.app.stats().SpokenNum, 0);
   EXPECT_EQ(s.f, 1) << "and the lesson does not move on unheard";
 
   // Back on the screen, the same button reads, counts and advances.
   session.form().SetWindowState(vbNormal);
-  session.app.modes.SenPlayCommand_Click();
+  session.app.modes().SenPlayCommand_Click();
   session.Advance(1500);
   voice = Voice(session.app);
   ASSERT_NE(voice, nullptr);
-  EXPECT_EQ(session.app.stats.SpokenNum, 1);
+  EXPECT_EQ(session.app.stats().SpokenNum, 1);
   EXPECT_EQ(s.f, 2);
   EXPECT_EQ(voice->spoken().last(), "Good night") << "the next sentence is being read";
 }
@@ -242,7 +248,7 @@ TEST(UntimedSentenceTest, WhileADialogHoldsTheLessonNothingIsVoicedButTheRestSti
   chinese.Timer4->setEnabled(true);
   session.form().ABReadCommand->SetEnabled(false);
   session.form().Timer25[21]->setEnabled(false);
-  session.app.media.VoicePlay();
+  session.app.media().VoicePlay();
   EXPECT_FALSE(session.app.Form7.IsLoaded());
   EXPECT_FALSE(session.form().Timer25[21]->enabled());
   EXPECT_FALSE(chinese.Timer1->enabled()) << "a Chinese read-aloud of the last reading does not run on";
@@ -265,7 +271,7 @@ TEST(UntimedSentenceTest, WordModesSpeakTheSentenceOnlyWhenAWordActionAskedForIt
     session.state().CurrentBook = QStringLiteral("[自建]课本2");
     session.app.Form2->ReadWordSen->SetChecked(c.readWordSen);
     session.state().PickReadSen = c.pickReadSen;
-    session.app.media.VoicePlay();
+    session.app.media().VoicePlay();
     FakeSpeechVoice* voice = Voice(session.app);
     ASSERT_NE(voice, nullptr);
     EXPECT_EQ(voice->spoken().size(), c.spoken ? 1 : 0);
@@ -277,11 +283,11 @@ TEST(SentencePlayerTest, PauseStopsTheRepeatTimersAndKeepsASetABLoopUsable) {
   Form1& form = session.form();
   for (const QString& caption : {QStringLiteral("A-B"), QStringLiteral("A-B复读"), QStringLiteral("结束点")}) {
     form.ABReadCommand->SetCaption(caption);
-    session.app.media.VoicePlay();
+    session.app.media().VoicePlay();
     EXPECT_TRUE(form.ABReadCommand->Enabled());
     for (Timer* t : {form.Timer3, form.Timer12, form.Timer25[11], form.Timer25[12], form.Timer25[5]})
       t->setEnabled(true);
-    session.app.media.VoicePause();
+    session.app.media().VoicePause();
     EXPECT_EQ(form.ABReadCommand->Enabled(), caption == "A-B复读") << caption.toStdString();
     EXPECT_FALSE(form.Timer3->enabled());
     EXPECT_FALSE(form.Timer12->enabled());
@@ -297,7 +303,7 @@ TEST(SentencePlayerTest, ReadAloudTimeCountsOnlyWhileARecordingPlays) {
   Form1& form = session.form();
   EXPECT_FALSE(form.Timer25[21]->enabled()) << "nothing plays yet";
   session.SetLesson({Record({"Hello"}, "0.5", "2.0")});
-  session.app.modes.SenPlayCommand_Click();
+  session.app.modes().SenPlayCommand_Click();
   EXPECT_TRUE(form.Timer25[21]->enabled());
   session.AdvanceUntil([&] { return session.state().CurrentReadCount == 1; }, 3000);
   EXPECT_FALSE(form.Timer25[21]->enabled()) << "the watch's pause stops it";
@@ -309,10 +315,10 @@ TEST(SentencePlayerTest, OpeningSetsTheSpeedOnTheDefaultEngineOnly) {
   FakeMediaPlayer& player = session.Player();
   menus.AllSpeedSet(0).SetChecked(false);
   menus.AllSpeedSet(1).SetChecked(true);
-  session.app.media.VoiceOpen();
+  session.app.media().VoiceOpen();
   EXPECT_EQ(player.rate(), 0.5);
   menus.AllSpeedSet(0).SetChecked(true);
-  session.app.media.VoiceOpen();
+  session.app.media().VoiceOpen();
   EXPECT_EQ(player.rate(), 1.0);
   EXPECT_EQ(player.source(), session.state().GetCurrentPath);
   EXPECT_FALSE(player.autoStart()) << "opening plays nothing";
@@ -321,7 +327,7 @@ TEST(SentencePlayerTest, OpeningSetsTheSpeedOnTheDefaultEngineOnly) {
 TEST(SentencePlayerTest, VolumesFollowTheManualSettingsOrTheAutomaticRule) {
   StudySession session({Record({"Hello"}, "0.5", "1.0")}, 2);
   SharedState& s = session.state();
-  Playback& media = session.app.media;
+  Playback& media = session.app.media();
   s.TM15 = QStringLiteral("1");
   s.TM16 = QStringLiteral("62.5");
   s.TM17 = QStringLiteral("loud");
@@ -340,11 +346,11 @@ TEST(SentencePlayerTest, TheRecordingFolderOfASelfBuiltBookIsOpenedByItsNameOnly
   FakeDesktopOpener& opener = session.platform.fakeOpener;
   for (const QString& book : {QStringLiteral("../Sound"), QStringLiteral("a\\..\\b"), QString()}) {
     session.state().PickBook = book;
-    session.app.media.SenSoundDir();
+    session.app.media().SenSoundDir();
   }
   EXPECT_TRUE(opener.opened.isEmpty()) << "a name that is no single folder name opens nothing";
   session.state().PickBook = QStringLiteral("[自建]课本1");
-  session.app.media.SenSoundDir();
+  session.app.media().SenSoundDir();
   ASSERT_EQ(opener.opened.size(), 1);
   EXPECT_EQ(opener.opened.first().toLocalFile(), session.folder->FilePath(QStringLiteral("Sound/[自建]课本1")));
 }

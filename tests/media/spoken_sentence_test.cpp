@@ -9,6 +9,11 @@
 #include "platform/media/speech_voice.h"
 #include "platform/run_events.h"
 #include "support/program_folder.h"
+#include "library/lesson_library.h"
+#include "modes/mode_control.h"
+#include "presentation/current_sentence.h"
+#include "stats/statistics.h"
+#include "window/form1.h"
 
 namespace sundrel {
 namespace {
@@ -42,7 +47,7 @@ TEST(SpokenSentenceTest, AnUntimedSentenceIsSpokenCountedOnceAndTheLessonMovesOn
         tree.Nodes(tree.Nodes(i).Parent()).Text() == QString::fromUtf8("[自建]课本1"))
       lessonNode = i;
   ASSERT_NE(lessonNode, 0) << "the sample folder has lesson 1 of [自建]课本1";
-  app.library.TreeView1_NodeClick(lessonNode);
+  app.library().TreeView1_NodeClick(lessonNode);
   ASSERT_EQ(s.CurrentBook, QString::fromUtf8("[自建]课本1"));
   ASSERT_EQ(s.LessonIndex, 1);
 
@@ -52,16 +57,16 @@ TEST(SpokenSentenceTest, AnUntimedSentenceIsSpokenCountedOnceAndTheLessonMovesOn
   s.PlayMode = 1;
   s.TM14 = QStringLiteral("0");
   s.f = 1;
-  app.presentation.ShowCurrentSen();
+  app.presentation().ShowCurrentSen();
   ASSERT_TRUE(RunEventsUntil([] { return QtSpeechVoice::engineReady(); }, 20000)) << "the engine never started";
 
-  app.modes.SenPlayCommand_Click();
+  app.modes().SenPlayCommand_Click();
   ASSERT_TRUE(app.Form7.IfLoaded() != nullptr) << "the sentence has no times: the voice reads it";
   const bool ended = RunEventsUntil([&] { return s.CurrentReadCount >= 1 || s.f != 1; }, 60000);
   EXPECT_TRUE(ended) << "the spoken sentence never ended";
-  EXPECT_EQ(app.stats.SpokenNum, 1) << "counted once";
+  EXPECT_EQ(app.stats().SpokenNum, 1) << "counted once";
   EXPECT_TRUE(RunEventsUntil([&] { return s.f == 2; }, 20000)) << "the lesson moves on to its second sentence";
-  EXPECT_EQ(app.stats.SpokenNum, 1);
+  EXPECT_EQ(app.stats().SpokenNum, 1);
   EXPECT_TRUE(RunEventsUntil([&] { return app.Form7.IfLoaded() && app.Form7->Voice->isSpeaking(); }, 5000))
       << "and reads it";
 

@@ -3,6 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "support/study_fixture.h"
+#include "library/lesson_library.h"
+#include "media/chinese_speech.h"
+#include "menus/form2.h"
+#include "modes/mode_control.h"
+#include "presentation/current_sentence.h"
+#include "stats/statistics.h"
+#include "window/form1.h"
 
 namespace sundrel {
 namespace {
@@ -45,7 +52,7 @@ TEST(RepeatReadingTest, SentenceStudyReadsTheCountThenMovesOnWhenAutomatic) {
     emit session.form().SenPlayCommand->Click(-1);
     session.Advance(2500);
     EXPECT_EQ(player.seeks(), c.starts);
-    EXPECT_EQ(session.app.stats.SpokenNum, c.readings);
+    EXPECT_EQ(session.app.stats().SpokenNum, c.readings);
     EXPECT_EQ(s.f, c.f);
   }
 }
@@ -57,7 +64,7 @@ TEST(RepeatReadingTest, ThePauseCodeIsThePauseBetweenReadings) {
   session.form().Timer3->setInterval(2000);
   FakeMediaPlayer& player = session.Player();
   player.clearCalls();
-  session.app.modes.SenPlayCommand_Click();
+  session.app.modes().SenPlayCommand_Click();
   session.Advance(1000 + 10 + 1990);
   EXPECT_EQ(player.seeks(), QList<double>({2})) << "still pausing";
   session.Advance(20);
@@ -79,9 +86,9 @@ TEST(RepeatReadingTest, ExerciseModesStopAfterTheReadingsAndTextRecallReadsOnce)
     s.PlayMode = 1;
     FakeMediaPlayer& player = session.Player();
     player.clearCalls();
-    session.app.modes.SenPlayCommand_Click();
+    session.app.modes().SenPlayCommand_Click();
     session.Advance(8000);
-    EXPECT_EQ(session.app.stats.SpokenNum, c.readings);
+    EXPECT_EQ(session.app.stats().SpokenNum, c.readings);
     EXPECT_EQ(player.seeks().size(), c.readings);
     EXPECT_EQ(s.f, 1) << "the exercise or the learner moves on";
     EXPECT_FALSE(session.app.Form16.IsLoaded()) << "no Chinese read-aloud while it is off";
@@ -104,7 +111,7 @@ TEST(RepeatReadingTest, TheChineseReadAloudTakesTheTurnAfterTheLastReading) {
     SetAllReadCounts(s, 1);
     s.PlayMode = 1;
     s.TM14 = QString::fromLatin1(c.tm14);
-    session.app.modes.SenPlayCommand_Click();
+    session.app.modes().SenPlayCommand_Click();
     session.Advance(1500);
     EXPECT_EQ(session.app.Form16.IsLoaded(), c.chinese);
     EXPECT_EQ(s.f, 1) << "the advance waits for the end of the Chinese line";
@@ -122,8 +129,8 @@ TEST(RepeatReadingTest, SentenceStudyOpensTheNextLessonAtTheEndWhenTicked) {
   s.PlayMode = 1;
   session.app.Form2->AutoNextLesson->SetChecked(true);
   s.f = s.AllSenCount;
-  session.app.presentation.ShowCurrentSen();
-  session.app.modes.SenPlayCommand_Click();
+  session.app.presentation().ShowCurrentSen();
+  session.app.modes().SenPlayCommand_Click();
   ASSERT_TRUE(session.AdvanceUntil([&] { return s.LessonIndex != 1; }, 10000));
   EXPECT_EQ(s.LessonIndex, 2);
   EXPECT_EQ(s.NodeIndex, 4);
@@ -150,17 +157,17 @@ TEST(RepeatReadingTest, MiniModeLoopsTheLessonOrGoesOnThroughTheBook) {
     SharedState& s = session.state();
     Form1& form = session.form();
     form.BookLessonCountLabel->SetCaption(QStringLiteral("3"));
-    session.app.library.TreeView1_NodeClick(2 + c.lesson);
+    session.app.library().TreeView1_NodeClick(2 + c.lesson);
     ASSERT_EQ(s.LessonIndex, c.lesson);
     s.ModeIndex = 12;
     s.MiniReadCount = 1;
     s.MiniNextLesson = c.miniNextLesson;
     s.f = s.AllSenCount;
-    session.app.presentation.ShowCurrentSen();
+    session.app.presentation().ShowCurrentSen();
     const double firstStart = form.BasicLabel(1).Caption().section(u'#', 2, 2).toDouble();
     FakeMediaPlayer& player = session.Player();
     player.clearCalls();
-    session.app.modes.SenPlayCommand_Click();
+    session.app.modes().SenPlayCommand_Click();
     if (c.miniNextLesson == 0) {
       session.Advance(8000);
     } else {
@@ -202,7 +209,7 @@ TEST(RepeatReadingTest, FullTextPlaysOnWithContinuousPlayAndEndsAsChosen) {
     form.AllWordMainPicture->SetTop(-600);
     FakeMediaPlayer& player = session.Player();
     player.clearCalls();
-    session.app.modes.SenPlayCommand_Click();
+    session.app.modes().SenPlayCommand_Click();
     session.Advance(3000);
     EXPECT_EQ(player.seeks(), c.starts);
     EXPECT_EQ(s.f, c.f);
@@ -229,7 +236,7 @@ TEST(RepeatReadingTest, FullTextKeepsTheSentenceInViewOnThePage) {
   }
   s.AllReadCount = 1;
   s.TM24 = QStringLiteral("0");
-  session.app.modes.SenPlayCommand_Click();
+  session.app.modes().SenPlayCommand_Click();
   session.Advance(1100);
   const double half = std::floor(view.Height() / 2);
   EXPECT_EQ(page.Top(), -half) << "moved up by half the viewport";

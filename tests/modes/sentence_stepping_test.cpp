@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "support/study_fixture.h"
+#include "modes/mode_control.h"
+#include "window/form1.h"
 
 namespace sundrel {
 namespace {
@@ -103,7 +105,7 @@ TEST(SentenceSteppingTest, AStepReadsTheSentenceOnlyInModesThatReadOnAStep) {
     FakeMediaPlayer& player = session.Player();
     player.clearCalls();
     session.form().Timer4->setEnabled(true);
-    session.app.modes.SenNextCommand_Click();
+    session.app.modes().SenNextCommand_Click();
     EXPECT_EQ(player.count(Call::Kind::Play) > 0, c.reads);
     EXPECT_EQ(session.form().ReadTimer->enabled(), c.reads);
     EXPECT_FALSE(session.form().Timer4->enabled()) << "no repeat timer of an earlier reading is left";
@@ -120,7 +122,7 @@ TEST(SentenceSteppingTest, TheFirstSentenceIsReadHalfASecondLaterInEveryMode) {
     session.SetLesson(TimedLesson(3), 3);
     FakeMediaPlayer& player = session.Player();
     player.clearCalls();
-    session.app.modes.SenFrist();
+    session.app.modes().SenFrist();
     EXPECT_EQ(s.f, 1);
     const Sets sets = ButtonSets(session.form());
     EXPECT_FALSE(sets.back);
@@ -167,7 +169,7 @@ TEST(SentenceSteppingTest, ThePlayButtonClearsABRepeatAndReadsTheWholeSentence) 
   s.S1 = 2.25;
   form.ABReadCommand->SetCaption(QStringLiteral("A-B"));
   player.clearCalls();
-  session.app.modes.SenPlayCommand_Click();
+  session.app.modes().SenPlayCommand_Click();
   EXPECT_EQ(player.calls().first(), Call::SetPosition(2.25));
 }
 

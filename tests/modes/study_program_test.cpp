@@ -14,6 +14,11 @@
 #include "platform/run_events.h"
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
+#include "media/playback.h"
+#include "modes/mode_control.h"
+#include "presentation/current_sentence.h"
+#include "stats/statistics.h"
+#include "window/form1.h"
 
 namespace sundrel {
 namespace {
@@ -29,9 +34,9 @@ void StudySentences(App& app, int readCount, int playMode) {
   s.PlayMode = playMode;
   s.TM14 = QStringLiteral("0");
   s.GetCurrentPath = app.Path(QStringLiteral("Sound\\") + s.CurrentBook + "\\" + QString::number(s.LessonIndex) + ".mp3");
-  app.media.VoiceSet();
-  app.media.VoiceOpen();
-  app.presentation.ShowCurrentSen();
+  app.media().VoiceSet();
+  app.media().VoiceOpen();
+  app.presentation().ShowCurrentSen();
 }
 
 void ClickPlay(Form1& form) {
@@ -57,7 +62,7 @@ TEST(StudyProgramTest, SentenceStudyReadsRepeatsAndMovesOnThroughTheSampleLesson
   EXPECT_EQ(form.SenWordLabel(1).Caption(), "Hello");
   EXPECT_TRUE(form.SenWordLabel(1).Visible());
 
-  auto& player = static_cast<FakeMediaPlayer&>(app.media.SentencePlayer());
+  auto& player = static_cast<FakeMediaPlayer&>(app.media().SentencePlayer());
   player.clearCalls();
   ClickPlay(form);
   EXPECT_EQ(player.calls().mid(0, 2),
@@ -75,10 +80,10 @@ TEST(StudyProgramTest, SentenceStudyReadsRepeatsAndMovesOnThroughTheSampleLesson
   EXPECT_EQ(player.state(), PlayState::Paused);
   EXPECT_GT(player.position(), end1);
   EXPECT_LE(player.position(), end1 + 0.011);
-  EXPECT_EQ(app.stats.SpokenNum, 1);
+  EXPECT_EQ(app.stats().SpokenNum, 1);
   // The second reading, then the next sentence, shown and read from its start.
   advanceTo([&] { return s.f == 2; }, 10000);
-  EXPECT_EQ(app.stats.SpokenNum, 2);
+  EXPECT_EQ(app.stats().SpokenNum, 2);
   EXPECT_EQ(player.seeks().size(), 3);
   EXPECT_EQ(player.seeks().last(), Seconds(second, 3));
   EXPECT_EQ(player.state(), PlayState::Playing);
@@ -95,17 +100,17 @@ TEST(StudyProgramTest, TheRealDefaultEnginePausesTheSampleSentenceJustPastItsEnd
   SharedState& s = app.state;
   StudySentences(app, 1, 0);
   s.f = 2;
-  app.presentation.ShowCurrentSen();
+  app.presentation().ShowCurrentSen();
   const double start = s.S1.number();
   const double end = s.S2.number();
-  app.modes.SenPlayCommand_Click();
+  app.modes().SenPlayCommand_Click();
   ASSERT_TRUE(RunEventsUntil([&] { return s.CurrentReadCount == 1; }, 20000)) << "the reading never ended";
-  MediaPlayer& player = app.media.SentencePlayer();
+  MediaPlayer& player = app.media().SentencePlayer();
   EXPECT_EQ(player.state(), PlayState::Paused);
   EXPECT_GT(s.GetCurrentPosition, end);
   EXPECT_LT(s.GetCurrentPosition, end + 0.2) << "the watch pauses it soon after the end (the figures are the precision program's)";
   EXPECT_GT(s.GetCurrentPosition - start, 0.5) << "it played the sentence, from its start";
-  EXPECT_EQ(app.stats.SpokenNum, 1);
+  EXPECT_EQ(app.stats().SpokenNum, 1);
   EXPECT_EQ(s.f, 2) << "manual next sentence";
 }
 

@@ -12,6 +12,7 @@
 #include "platform/controls/drawn_array.h"
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
+#include "window/form1.h"
 
 namespace sundrel {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
+#include "menus/form2.h"
 
 namespace sundrel {
 namespace {

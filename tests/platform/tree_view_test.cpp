@@ -9,6 +9,7 @@
 
 #include "platform/controls/form.h"
 #include "platform/controls/image_list.h"
+#include "window/form1.h"
 
 namespace sundrel {
 namespace {

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/user_store.h"
+#include "app/start_up.h"
 
 namespace sundrel {
 namespace {

@@ -1,6 +1,8 @@
 // Each mode shows the Chinese line or its mask by its own switch, with the caption of its menu item.
 
 #include "sentence_fixture.h"
+#include "menus/form2.h"
+#include "window/form1.h"
 
 namespace sundrel::testing {
 namespace {

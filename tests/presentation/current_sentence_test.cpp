@@ -5,6 +5,7 @@
 
 #include "platform/media/media_player.h"
 #include "sentence_fixture.h"
+#include "media/playback.h"
 
 namespace sundrel::testing {
 namespace {
@@ -172,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Notes, NoteTest,
                                            NoteCase{"a tip", 0, "a tip", false, false}));
 
 TEST_F(SentenceTest, MutedPlayersOfTheDefaultEngineGetFullVolume) {
-  MediaPlayer* lesson = &app.media.WindowsMediaPlayer1();
-  MediaPlayer* word = &app.media.WindowsMediaPlayer2();
+  MediaPlayer* lesson = &app.media().WindowsMediaPlayer1();
+  MediaPlayer* word = &app.media().WindowsMediaPlayer2();
   OpenLesson(Lesson(2));
   lesson->setVolume(0);
   word->setVolume(30);

@@ -1,6 +1,7 @@
 // The navigation controls of every panel at the first and the last sentence of a lesson.
 
 #include "sentence_fixture.h"
+#include "window/form1.h"
 
 namespace sundrel::testing {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "library/lesson_file.h"
 #include "sentence_fixture.h"
+#include "library/lesson_library.h"
 
 namespace sundrel::testing {
 namespace {
@@ -15,11 +16,11 @@ TEST_F(SentenceTest, ASentenceWithoutOrderingSlotsGetsNoOrderingScore) {
   app.state.OrderWrongClicks = 3;
   app.state.SenBlankCount = 0;
   app.state.ModeIndex = 10;
-  const QString lessonText = app.library.LessonText;
+  const QString lessonText = app.library().LessonText;
   Show(2);
   EXPECT_EQ(form().BasicLabel(2).Caption(), noWords);
   EXPECT_EQ(lesson::Field(form().BasicLabel(2).Caption(), 13), QString());
-  EXPECT_EQ(app.library.LessonText, lessonText);
+  EXPECT_EQ(app.library().LessonText, lessonText);
   EXPECT_FALSE(form().Picture7(1).Visible());
   EXPECT_EQ(app.state.OrderWrongClicks, 0);
   EXPECT_EQ(app.state.OrderSlotIndex, 0);

@@ -2,6 +2,8 @@
 
 #include "presentation/repeat_intervals.h"
 #include "sentence_fixture.h"
+#include "menus/form2.h"
+#include "window/form1.h"
 
 namespace sundrel::testing {
 namespace {

@@ -4,6 +4,8 @@
 
 #include "library/lesson_file.h"
 #include "platform/values.h"
+#include "presentation/current_sentence.h"
+#include "window/form1.h"
 
 namespace sundrel::testing {
 
@@ -23,7 +25,7 @@ void SentenceTest::OpenLesson(const QStringList& records) { PutLesson(app, recor
 
 void SentenceTest::Show(int index) {
   app.state.f = index;
-  app.presentation.ShowCurrentSen();
+  app.presentation().ShowCurrentSen();
 }
 
 void SentenceTest::UseBackupEngine(bool on) { form().Option3->SetValue(on); }

@@ -10,6 +10,8 @@
 #include "app/app.h"
 #include "app/fake_platform.h"
 #include "support/program_folder.h"
+#include "menus/form2.h"
+#include "window/form1.h"
 
 namespace sundrel::testing {
 

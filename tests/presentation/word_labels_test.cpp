@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "support/study_fixture.h"
+#include "media/caption_bar.h"
+#include "modes/dictation.h"
+#include "window/form1.h"
 
 namespace sundrel {
 namespace {

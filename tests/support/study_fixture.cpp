@@ -2,6 +2,10 @@
 
 #include "library/lesson_file.h"
 #include "platform/values.h"
+#include "library/lesson_library.h"
+#include "media/playback.h"
+#include "presentation/current_sentence.h"
+#include "window/form1.h"
 
 namespace sundrel::testing {
 
@@ -51,7 +55,7 @@ void PutLesson(App& app, const QStringList& records) {
     }
   }
   for (int i = records.size() + 1; i <= f1.BasicLabel.UBound(); ++i) f1.BasicLabel(i).SetCaption(QString());
-  app.library.LoadWordLabels(longest);
+  app.library().LoadWordLabels(longest);
   f1.AllWordMainPicture->Move(0, 0, f1.AllWordMainPicture->Width(), f1.AllWordMainPicture->Height());
   f1.SenCountLabel->SetCaption(NumberText(records.size()));
   app.state.AllSenCount = static_cast<int>(records.size());
@@ -65,15 +69,15 @@ StudySession::StudySession(const QStringList& records, int mode, bool backupEngi
   app.state.ModeIndex = mode;
   if (backupEngine) app.Form1->Option3->SetValue(true);
   app.state.GetCurrentPath = folder->FilePath(QStringLiteral("Sound/lesson.mp3"));
-  app.media.VoiceSet();
-  app.media.VoiceOpen();
+  app.media().VoiceSet();
+  app.media().VoiceOpen();
   if (!records.isEmpty()) SetLesson(records);
 }
 
 void StudySession::SetLesson(const QStringList& records, int f) {
   PutLesson(app, records);
   app.state.f = f;
-  app.presentation.ShowCurrentSen();
+  app.presentation().ShowCurrentSen();
 }
 
 void StudySession::Advance(qint64 ms) {
@@ -94,7 +98,7 @@ bool StudySession::AdvanceUntil(const std::function<bool()>& done, qint64 limitM
 }
 
 FakeMediaPlayer& StudySession::Player() {
-  return static_cast<FakeMediaPlayer&>(app.media.SentencePlayer());
+  return static_cast<FakeMediaPlayer&>(app.media().SentencePlayer());
 }
 
 }  // namespace sundrel::testing
