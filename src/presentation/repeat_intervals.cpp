@@ -47,7 +47,7 @@ void CurrentSentence::SetRepeatIntervals() {
   if (const auto length = SentenceLengthMs(s.S1, s.S2, f1.Option3->Value())) s.ReadInterval = *length;
 
   struct Mode {
-    double code;
+    int code;
     Timer* timer;
     ControlArray<MenuItem>& menu;
   };

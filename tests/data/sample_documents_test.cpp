@@ -23,7 +23,7 @@ QStringList Fields(const QString& record) { return record.split('#'); }
 
 TEST(SampleDocuments, EveryRichTextFileHasTheRichEditFormAndOneParagraph) {
   QStringList files;
-  for (const QString& dir : {"Book", "SETTING/BookList", "SETTING/Results"}) {
+  for (const char* dir : {"Book", "SETTING/BookList", "SETTING/Results"}) {
     QDirIterator it(ProgramPath(dir), {"*.dat"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) files << it.next();
   }
@@ -122,7 +122,7 @@ TEST(SampleDocuments, LessonFilesHoldSeventeenFieldRecordsOfWordTokens) {
         EXPECT_EQ(!f[11].isEmpty(), book.speakers) << "field 12, the speaker";
         for (int k : {4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16}) EXPECT_TRUE(f[k].isEmpty()) << k + 1;
       }
-      if (book.timed) EXPECT_GT(new_words, 0) << "each recorded lesson marks a few new words";
+      if (book.timed) { EXPECT_GT(new_words, 0) << "each recorded lesson marks a few new words"; }
     }
   }
 }

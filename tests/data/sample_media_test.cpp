@@ -35,7 +35,7 @@ TEST(SampleMedia, InterfacePicturesLoadAtTheSizeOfTheirControls) {
     SCOPED_TRACE(c.rel);
     QImage image(ProgramPath(c.rel));
     ASSERT_FALSE(image.isNull());
-    if (c.width) EXPECT_EQ(image.size(), QSize(c.width, c.height));
+    if (c.width) { EXPECT_EQ(image.size(), QSize(c.width, c.height)); }
   }
   // The level pictures: word<N>.bmp on the word card, wordcue<N>.bmp in the hint panel,
   // word<N>.gif in the panels and the new-word list; one size for the five levels of each kind.

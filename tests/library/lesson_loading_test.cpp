@@ -309,8 +309,9 @@ TEST(LessonLoadingTest, MissingAndUnreadableLessonsKeepThePreviousLesson) {
     program.form().BasicLabel(1).SetCaption(Record("Changed", U("改")));
     EXPECT_TRUE(program.app().library().SaveData()) << c.what;
     EXPECT_TRUE(program.LessonFile(kTextbook, 1).startsWith("*^Changed$")) << c.what;
-    if (!c.unreadable)
+    if (!c.unreadable) {
       EXPECT_FALSE(program.folder.Exists(LessonProgram::LessonRelative(c.book, c.lesson))) << c.what;
+    }
   }
 }
 

@@ -77,7 +77,7 @@ TEST(SentenceSteppingTest, StepsStayInsideTheLessonAndSwitchTheButtonSets) {
     }
     EXPECT_EQ(s.f, c.to);
     const Sets sets = ButtonSets(session.form());
-    if (c.sets.back) EXPECT_EQ(sets.back, *c.sets.back);
+    if (c.sets.back) { EXPECT_EQ(sets.back, *c.sets.back); }
     EXPECT_EQ(sets.next, c.sets.next);
     // The sentence shown is read from its start, afresh.
     EXPECT_EQ(s.CurrentReadCount, 0);

@@ -92,7 +92,7 @@ TEST_F(DataRootTest, UserGivenComponentsAreCheckedOneByOne) {
     EXPECT_EQ(DataRoot::IsSafeComponent(c.name), c.safe) << c.name.toStdString();
     const auto path = root_->Under({"Book", c.name, "1.dat"});
     EXPECT_EQ(path.has_value(), c.safe) << c.name.toStdString();
-    if (path) EXPECT_TRUE(path->startsWith(root_->Folder() + "/Book/")) << path->toStdString();
+    if (path) { EXPECT_TRUE(path->startsWith(root_->Folder() + "/Book/")) << path->toStdString(); }
   }
   EXPECT_EQ(root_->Under({"book", QString::fromUtf8("新概念英语"), "10.DAT"}), Under("Book/新概念英语/10.dat"));
   EXPECT_EQ(DataRoot::Under(root_->Path(u"Word"), {"A", "APPLE.wav"}), Under("Word/a/Apple.wav"));
