@@ -44,7 +44,8 @@ std::map<std::type_index, std::pair<float, float>> DefaultSizes() {
   std::map<std::type_index, std::pair<float, float>> sizes;
   for (const auto& make : makers) {
     std::unique_ptr<Control> control(make());
-    sizes[std::type_index(typeid(*control))] = {control->Width(), control->Height()};
+    const Control& made = *control;
+    sizes[std::type_index(typeid(made))] = {control->Width(), control->Height()};
   }
   return sizes;
 }
