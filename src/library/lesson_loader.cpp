@@ -6,17 +6,18 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/settings_slots.h"
+#include "authoring/form8.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "library/logging.h"
 #include "library/recording_choice.h"
-#include "platform/dialogs.h"
-#include "platform/values.h"
-#include "authoring/form8.h"
 #include "media/playback.h"
 #include "media/video.h"
 #include "menus/form4.h"
 #include "modes/full_text.h"
+#include "platform/dialogs.h"
+#include "platform/values.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -68,7 +69,8 @@ void LessonLibrary::msx() {
   form.Picture7(16).SetVisible(false);
   DrawnLabel& tokenTemplate = form.AllWordTextLabel(0);
   tokenTemplate.SetBackStyle(1);
-  tokenTemplate.SetBackColor(s.TM25 != "0" ? s.SenColor : form.AllWordTextPicture->BackColor());
+  tokenTemplate.SetBackColor(s.TM25 != kKeySentenceHighlightOff ? s.SenColor
+                                                                : form.AllWordTextPicture->BackColor());
   tokenTemplate.SetBackStyle(0);
   form.VideoReadCommand->SetVisible(false);
   form.VideoPauseCommand->SetVisible(true);
@@ -175,9 +177,9 @@ void LessonLibrary::OpenRecording() {
           vbInformation, kNoticeTitle);
     }
   } else if (choice.kind == Kind::Audio && !s.CurrentBook.contains(kSelfBuilt)) {
-    if (s.TM18 == "0") {
+    if (s.TM18 == kAudioNoticeNotShown) {
       MsgBox(kDownloadNotice, vbInformation, kNoticeTitle);
-      s.TM18 = QStringLiteral("1");
+      s.TM18 = QString(kAudioNoticeShown);
     }
     OpenDownLoadForm();
   }

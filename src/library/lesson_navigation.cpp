@@ -9,9 +9,10 @@
 
 #include "app/app.h"
 #include "library/lesson_library.h"
+#include "menus/form2.h"
+#include "modes/study_mode.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
-#include "menus/form2.h"
 #include "window/form1.h"
 #include "words/word_lookup.h"
 
@@ -32,20 +33,20 @@ void LessonLibrary::msr() {
   form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
   SelectBookFromNode();
   s.SavedSenIndex = 1;
-  if (s.ModeIndex == 9) form.Picture7(14).SetVisible(true);
+  if (s.ModeIndex == StudyMode::SentenceFillIn) form.Picture7(14).SetVisible(true);
   LoadData();
   if (wrapped) form.Picture7(14).SetVisible(false);
   form.SetFocusTimer->setEnabled(true);
 
   // The word modes start on the new lesson's first new word.
-  if (s.ModeIndex == 6 || s.ModeIndex == 9) {
+  if (s.ModeIndex == StudyMode::WordBrowsing || s.ModeIndex == StudyMode::SentenceFillIn) {
     if (Val(form.CurrentWordIndex->Caption()) == 0 && Val(form.WordCountLabel->Caption()) > 0) {
       form.Picture7(14).SetVisible(true);
       app.words().Command1_Click();
     }
     form.Picture7(14).SetVisible(false);
   }
-  if (s.ModeIndex == 7) {
+  if (s.ModeIndex == StudyMode::FreeSpelling) {
     form.WriteModePicture->SetFocus();
     form.WriteText->SetFocus();
   }
@@ -64,7 +65,7 @@ void LessonLibrary::IntoBackLesson() {
   form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
   SelectBookFromNode();
   s.SavedSenIndex = 1;
-  if (s.ModeIndex == 9) form.Picture7(14).SetVisible(true);
+  if (s.ModeIndex == StudyMode::SentenceFillIn) form.Picture7(14).SetVisible(true);
   LoadData();
   form.Picture7(14).SetVisible(false);
   form.SetFocusTimer->setEnabled(true);

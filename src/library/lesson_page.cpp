@@ -10,6 +10,7 @@
 // the same after a long one.
 
 #include "app/app.h"
+#include "app/settings_slots.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "platform/values.h"
@@ -106,7 +107,7 @@ void LessonLibrary::BuildLessonPage() {
     s.AllSenCount = 0;
     s.AllWordCount = 0;
   }
-  if (s.TM25 == "0") {
+  if (s.TM25 == kKeySentenceHighlightOff) {
     // Highlighting off: the key sentences' tokens look like the page.
     const qint32 page = form.AllWordTextPicture->BackColor();
     for (int j = 1; j <= s.AllWordCount; ++j) {

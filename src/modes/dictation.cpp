@@ -1,6 +1,7 @@
 #include "modes/dictation.h"
 
 #include "app/app.h"
+#include "modes/study_mode.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -8,19 +9,22 @@ namespace sundrel {
 void Dictation::ApplyWriteMode() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  if (s.ModeIndex != 4 && s.ModeIndex != 7 && s.ModeIndex != 11) return;
-  if (s.WriteMode == 1) {
-    s.ModeIndex = 7;
-  } else if (s.WriteMode == 2) {
-    s.ModeIndex = 4;
-  } else if (s.WriteMode == 5) {
-    s.ModeIndex = 11;
+  if (s.ModeIndex != StudyMode::DictationTest && s.ModeIndex != StudyMode::FreeSpelling &&
+      s.ModeIndex != StudyMode::ReverseDictation) {
+    return;
   }
-  if (s.ModeIndex == 7) {
+  if (s.WriteMode == 1) {
+    s.ModeIndex = StudyMode::FreeSpelling;
+  } else if (s.WriteMode == 2) {
+    s.ModeIndex = StudyMode::DictationTest;
+  } else if (s.WriteMode == 5) {
+    s.ModeIndex = StudyMode::ReverseDictation;
+  }
+  if (s.ModeIndex == StudyMode::FreeSpelling) {
     form.WriteModePicture->SetVisible(true);
     form.WriteWordModePicture->SetVisible(false);
     form.ClickWordModePicture->SetVisible(false);
-  } else if (s.ModeIndex == 4) {
+  } else if (s.ModeIndex == StudyMode::DictationTest) {
     form.WriteWordModePicture->SetVisible(true);
     form.WriteModePicture->SetVisible(false);
     form.ClickWordModePicture->SetVisible(false);

@@ -8,13 +8,14 @@
 #include <array>
 
 #include "app/app.h"
-#include "platform/values.h"
-#include "presentation/current_sentence.h"
 #include "media/video.h"
 #include "menus/form2.h"
 #include "modes/dictation.h"
 #include "modes/exercises.h"
 #include "modes/mode_control.h"
+#include "modes/study_mode.h"
+#include "platform/values.h"
+#include "presentation/current_sentence.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -108,11 +109,11 @@ void CurrentSentence::FinishSentenceChange() {
     f2.TwoSen(0).SetEnabled(false);
   }
 
-  if (s.ModeIndex == 5) app.video().xdp();
+  if (s.ModeIndex == StudyMode::Video) app.video().xdp();
   f1.ModeShape(31).SetVisible(false);
   app.exercises().OrderRes();
   s.OrderSenScore = 0;
-  if (s.ModeIndex == 8) app.exercises().ClickModeRest();
+  if (s.ModeIndex == StudyMode::ByEar) app.exercises().ClickModeRest();
   Label& identification = *f1.ClickWordChineseLabel;
   f1.Picture7(57).SetTop(identification.Top() + identification.Height() + 150 * r);
   f1.Picture7(57).SetVisible(false);

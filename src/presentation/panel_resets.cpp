@@ -4,13 +4,14 @@
 // started.
 
 #include "app/app.h"
-#include "platform/values.h"
-#include "presentation/current_sentence.h"
-#include "presentation/sentence_values.h"
 #include "menus/form2.h"
 #include "modes/dictation.h"
 #include "modes/exercises.h"
 #include "modes/full_text.h"
+#include "modes/study_mode.h"
+#include "platform/values.h"
+#include "presentation/current_sentence.h"
+#include "presentation/sentence_values.h"
 #include "window/form1.h"
 #include "window/window_frame.h"
 
@@ -21,7 +22,7 @@ void CurrentSentence::ScrollFullTextAndSizeVideo() {
   Form1& f1 = form();
   const float r = s.DpiRatio;
   // In the full-text mode the user picks sentences on the page itself, which stays where it is.
-  if (s.ModeIndex != 1) app.fullText().AllSen();
+  if (s.ModeIndex != StudyMode::FullText) app.fullText().AllSen();
   f1.Picture8->SetHeight(f1.VideoModePicture->Height() - f1.Picture4->Height() - 520 * r);
   const int areaHalf = RoundToInt32(f1.Picture8->Height()) / 2;
   const int windowHalf = RoundToInt32(f1.Picture9->Height()) / 2;
@@ -77,8 +78,12 @@ void CurrentSentence::ResetExercisePanels() {
 
   // Delayed actions: the word modes stand at the sentence's start; dictation without automatic
   // hints makes the current blank's word the current word.
-  if (s.ModeIndex == 6 || s.ModeIndex == 9) f1.Timer19->setEnabled(true);
-  if (s.ModeIndex == 4 && s.AutoCueMode == 0) f1.Timer25[Form1::kBlankWordCurrent]->setEnabled(true);
+  if (s.ModeIndex == StudyMode::WordBrowsing || s.ModeIndex == StudyMode::SentenceFillIn) {
+    f1.Timer19->setEnabled(true);
+  }
+  if (s.ModeIndex == StudyMode::DictationTest && s.AutoCueMode == 0) {
+    f1.Timer25[Form1::kBlankWordCurrent]->setEnabled(true);
+  }
   f1.Picture7(33).SetVisible(false);
 }
 
@@ -121,7 +126,7 @@ void CurrentSentence::HideDictationSentenceBox() { form().Text1(2).SetVisible(fa
 // Free spelling starts its check from the first letter, and the red underline of a wrong letter goes.
 void CurrentSentence::ResetSpellingCheck() {
   auto& s = app.state;
-  if (s.ModeIndex != 7) return;
+  if (s.ModeIndex != StudyMode::FreeSpelling) return;
   s.SpellMismatchPos = 1;
   s.SpellLetterCount = 0;
   s.SpellChecked = false;

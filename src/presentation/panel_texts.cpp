@@ -2,13 +2,14 @@
 // underline on the full-text page, the first blank and the text view's scroll.
 
 #include "app/app.h"
+#include "menus/form2.h"
+#include "modes/dictation.h"
+#include "modes/exercises.h"
+#include "modes/study_mode.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
 #include "presentation/elements_by_index.h"
 #include "presentation/sentence_values.h"
-#include "menus/form2.h"
-#include "modes/dictation.h"
-#include "modes/exercises.h"
 #include "window/form1.h"
 #include "words/word_lookup.h"
 
@@ -206,7 +207,7 @@ void CurrentSentence::GoToFirstBlank() {
 }
 
 void CurrentSentence::ScrollTextView() {
-  if (app.state.ModeIndex != 3) app.exercises().ScrollTextToCurrent();
+  if (app.state.ModeIndex != StudyMode::TextRecall) app.exercises().ScrollTextToCurrent();
 }
 
 }  // namespace sundrel
