@@ -21,6 +21,7 @@
 #include "modes/study_mode.h"
 #include "platform/values.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 
@@ -169,8 +170,8 @@ void StartUp::ShowFreeSpellingPanel() {
   }
   if (s.WriteChineseCheck == 0) {
     form.ChineseCheckImage->LoadPicture(app.Path("Bitmap\\check_0.jpg"));
-    form.WriteSenChineseLabel->SetCaption(form.Label1(114).Caption());
-    form.WriteSenChineseLabel->SetForeColor(form.Label1(114).ForeColor());
+    form.WriteSenChineseLabel->SetCaption(form.Label1(elements::kChinesePlaceholder).Caption());
+    form.WriteSenChineseLabel->SetForeColor(form.Label1(elements::kChinesePlaceholder).ForeColor());
   } else {
     form.ChineseCheckImage->LoadPicture(app.Path("Bitmap\\check_1.jpg"));
     form.WriteSenChineseLabel->SetCaption(form.ChineseTextLabel(s.f).Caption());

@@ -14,6 +14,7 @@
 #include "modes/study_mode.h"
 #include "platform/values.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -70,7 +71,7 @@ void StartUp::WinTimer_Timer() {
   app.video().SetNoteVideo();
   // 6. The sentence timing panel, centred on the window and shifted right. Sizes are made
   // whole before they are halved.
-  PictureBox& timing = form.Picture7(20);
+  PictureBox& timing = form.Picture7(elements::kSentenceTiming);
   timing.SetLeft(IntDiv(form.Width(), 2) - IntDiv(timing.Width(), 2) + 400 * ratio);
   timing.SetTop(IntDiv(form.Height(), 2) - IntDiv(timing.Height(), 2));
   // 7. Word browsing starts with an empty typing box and the sentence paused at its start.

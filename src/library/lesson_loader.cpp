@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/values.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -66,7 +67,7 @@ void LessonLibrary::msx() {
   // 3. Resets that hold also when the lesson file turns out to be missing.
   s.LastSen = QString();
   CharLabelMaxWidth = 0;
-  form.Picture7(16).SetVisible(false);
+  form.Picture7(elements::kFullTextTip).SetVisible(false);
   DrawnLabel& tokenTemplate = form.AllWordTextLabel(0);
   tokenTemplate.SetBackStyle(1);
   tokenTemplate.SetBackColor(s.TM25 != kKeySentenceHighlightOff ? s.SenColor

@@ -18,6 +18,7 @@
 #include "modes/study_mode.h"
 #include "platform/values.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "window/window_frame.h"
 #include "words/word_lookup.h"
 
@@ -188,8 +189,8 @@ void LessonLibrary::ClosingSteps() {
   form.Timer25[Form1::kVideoLayoutAgain]->setEnabled(true);
 
   // 25. The ordering panel's score box under the word bank's Chinese line.
-  Label& orderChinese = form.Label1(120);
-  form.Picture7(55).SetTop(orderChinese.Top() + orderChinese.Height() + 135 * r);
+  Label& orderChinese = form.Label1(elements::kOrderingChinese);
+  form.Picture7(elements::kOrderingResults).SetTop(orderChinese.Top() + orderChinese.Height() + 135 * r);
 
   // 26.
   app.exercises().ClickText();

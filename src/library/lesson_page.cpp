@@ -20,6 +20,7 @@
 #include "modes/mode_control.h"
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -149,7 +150,7 @@ void LessonLibrary::BuildLessonPage() {
   app.modes().ModeSelect();
 
   // 9. Dictation progress: done over total, and the fill at the done fraction of the bar.
-  form.Label1(27).SetCaption(form.WriteCountLabel->Caption() + QStringLiteral(" / ") +
+  form.Label1(elements::kDictationProgressCount).SetCaption(form.WriteCountLabel->Caption() + QStringLiteral(" / ") +
                              form.SenCountLabel->Caption());
   app.dictation().PlaceDictationProgress();
   form.IconImage(26).SetLeft(form.ProgressPicture->Left() + form.ProgressPicture->Width() + 120);

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "modes/study_mode.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -34,13 +35,16 @@ void Dictation::ApplyWriteMode() {
 void Dictation::BackCaption() {
   auto& form = app.Form1.Get();
   if (app.state.BackPointMode == 0) {
-    form.Label1(62).SetCaption(QStringLiteral("在此输入听到的单词："));
-    form.Label1(70).SetCaption(QStringLiteral("请输入听到的单词，无需按句子顺序，F6提示，F9复读"));
+    form.Label1(elements::kReverseTypingCaption).SetCaption(QStringLiteral("在此输入听到的单词："));
+    form.Label1(elements::kReverseTypingHint)
+        .SetCaption(QStringLiteral("请输入听到的单词，无需按句子顺序，F6提示，F9复读"));
   } else {
-    form.Label1(62).SetCaption(QStringLiteral("在此输入指定的单词："));
-    form.Label1(70).SetCaption(QStringLiteral("请输入指定的单词，F6提示，F9复读"));
+    form.Label1(elements::kReverseTypingCaption).SetCaption(QStringLiteral("在此输入指定的单词："));
+    form.Label1(elements::kReverseTypingHint).SetCaption(QStringLiteral("请输入指定的单词，F6提示，F9复读"));
   }
-  form.Label1(109).SetLeft(form.Label1(70).Left() + form.Label1(70).Width() + 30 * app.state.DpiRatio);
+  form.Label1(elements::kReverseHelpLink)
+      .SetLeft(form.Label1(elements::kReverseTypingHint).Left() +
+               form.Label1(elements::kReverseTypingHint).Width() + 30 * app.state.DpiRatio);
 }
 
 void Dictation::SetWriteSenEnglishLabel() {

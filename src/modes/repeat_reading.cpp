@@ -15,6 +15,7 @@
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -96,7 +97,7 @@ void ModeControl::AllNextSen() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   if (s.TM24 == kContinuousPlayOn && s.CurrentReadCount == s.AllReadCount) {
-    form.Picture7(16).SetVisible(false);
+    form.Picture7(elements::kFullTextTip).SetVisible(false);
     s.f += 1;
     const int count = SentenceCount();
     if (s.f <= count) {

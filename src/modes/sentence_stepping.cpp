@@ -15,6 +15,7 @@
 #include "presentation/current_sentence.h"
 #include "stats/statistics.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -126,7 +127,7 @@ void ModeControl::SenPlayCommand_Click() {
     const bool backup = app.media().BackupEngine();
     s.S1 = CurrentSentence::EngineTime(lesson::Field(record, 3).value_or(QString()), backup);
     s.S2 = CurrentSentence::EngineTime(lesson::Field(record, 4).value_or(QString()), backup);
-    form.Picture7(39).SetVisible(false);
+    form.Picture7(elements::kSentenceWordRight).SetVisible(false);
     form.ABReadCommand->SetCaption(QStringLiteral("A-B"));
     s.ABStep = 0;
   }

@@ -14,6 +14,7 @@
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -116,11 +117,11 @@ void CurrentSentence::ShowLessonEndHint() {
     const int mode = s.ModeIndex;
     if (mode != StudyMode::FullText && mode != StudyMode::TextRecall && mode != StudyMode::Video &&
         mode != StudyMode::SentenceFillIn && mode != StudyMode::Mini) {
-      f1.Picture7(17).SetVisible(true);
+      f1.Picture7(elements::kLessonEndHint).SetVisible(true);
       f1.Timer25[Form1::kHideEndHints]->setEnabled(true);
     }
     if (mode == StudyMode::Video) {
-      f1.Picture7(15).SetVisible(true);
+      f1.Picture7(elements::kVideoLessonEndHint).SetVisible(true);
       f1.Timer25[Form1::kHideEndHints]->setEnabled(true);
     }
   }
