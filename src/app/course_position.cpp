@@ -8,9 +8,9 @@
 #include "app/app.h"
 #include "app/logging.h"
 #include "app/results_lessons.h"
+#include "app/settings_slots.h"
 #include "app/start_up.h"
 #include "library/course_catalogue.h"
-#include "platform/values.h"
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "menus/form2.h"
@@ -18,7 +18,10 @@
 #include "modes/exercises.h"
 #include "modes/full_text.h"
 #include "modes/mode_control.h"
+#include "modes/study_mode.h"
+#include "platform/values.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 
@@ -88,7 +91,7 @@ void StartUp::OpenFirstLesson() {
   if (s.ShowLessonMode == 0) {
     menus.ShowTextMode(0).SetChecked(true);
     menus.ShowKeySen->SetEnabled(true);
-    menus.SetSenColor->SetEnabled(s.TM25 == "1");
+    menus.SetSenColor->SetEnabled(s.TM25 == kKeySentenceHighlightOn);
   } else {
     menus.ShowTextMode(1).SetChecked(true);
     menus.ShowKeySen->SetEnabled(false);
@@ -100,7 +103,7 @@ void StartUp::OpenFirstLesson() {
 
   FallBackWhenLessonIsMissing();                                       // B9
   app.library().LoadData();                                              // B10
-  if (s.CurrentBook == kNoteBook && s.ModeIndex != 1) s.ViewMode = 1;  // B11
+  if (s.CurrentBook == kNoteBook && s.ModeIndex != StudyMode::FullText) s.ViewMode = 1;  // B11
 
   bool ok = false;  // B12
   if (auto top = FieldNumber(3); top && form.MainPicture) {
@@ -120,14 +123,14 @@ void StartUp::OpenFirstLesson() {
   app.exercises().ScrollTextToCurrent();  // B17
   app.fullText().AllSen();
   if (auto text = SettingsField(32)) s.WriteMode = *text;  // B18
-  if (s.ModeIndex == 7) {                                  // B19
+  if (s.ModeIndex == StudyMode::FreeSpelling) {            // B19
     form.WriteModePicture->SetVisible(true);
     form.WriteWordModePicture->SetVisible(false);
-  } else if (s.ModeIndex == 4) {
+  } else if (s.ModeIndex == StudyMode::DictationTest) {
     form.WriteModePicture->SetVisible(false);
     form.WriteWordModePicture->SetVisible(true);
   }
-  if (s.ModeIndex == 9) {  // B20
+  if (s.ModeIndex == StudyMode::SentenceFillIn) {  // B20
     app.media().VoiceSetPosition();
     app.media().VoicePlay();
     app.media().VoicePause();
@@ -167,8 +170,8 @@ void StartUp::ShowFreeSpellingPanel() {
   }
   if (s.WriteChineseCheck == 0) {
     form.ChineseCheckImage->LoadPicture(app.Path("Bitmap\\check_0.jpg"));
-    form.WriteSenChineseLabel->SetCaption(form.Label1(114).Caption());
-    form.WriteSenChineseLabel->SetForeColor(form.Label1(114).ForeColor());
+    form.WriteSenChineseLabel->SetCaption(form.Label1(elements::kChinesePlaceholder).Caption());
+    form.WriteSenChineseLabel->SetForeColor(form.Label1(elements::kChinesePlaceholder).ForeColor());
   } else {
     form.ChineseCheckImage->LoadPicture(app.Path("Bitmap\\check_1.jpg"));
     form.WriteSenChineseLabel->SetCaption(form.ChineseTextLabel(s.f).Caption());
@@ -199,14 +202,14 @@ void StartUp::EnterSavedMode() {
   form.BookLessonCountLabel->SetCaption(QStringLiteral("0"));  // D2
   CountBookLessons();                                          // D3, D4
   ReadWholeNumber(FieldNumber(49), s.RecordMode);              // D5
-  if (s.ModeIndex == 4) {                                      // D6
+  if (s.ModeIndex == StudyMode::DictationTest) {               // D6
     s.ParseTokenIndex = s.CurrentBlankIndex;
     app.words().ParseSenWord();
     s.CurrentWord = s.ParsedBaseForm;
   }
   app.dictation().SetModeCommand();                        // D7
   app.Form1->SetFocusTimer->setEnabled(true);                // D8
-  if (s.ModeIndex == 9) app.Form1->Timer11->setEnabled(true);  // D9
+  if (s.ModeIndex == StudyMode::SentenceFillIn) app.Form1->Timer11->setEnabled(true);  // D9
 }
 
 // The book's results file lists one entry per lesson; a missing file counts 0.

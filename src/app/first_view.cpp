@@ -3,15 +3,18 @@
 // works on before it acts.
 
 #include "app/app.h"
-#include "app/start_up.h"
-#include "platform/values.h"
 #include "app/platform.h"
+#include "app/settings_slots.h"
+#include "app/start_up.h"
 #include "media/playback.h"
 #include "media/video.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "modes/mode_control.h"
+#include "modes/study_mode.h"
+#include "platform/values.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -46,7 +49,8 @@ void StartUp::GetTime() {
     label->SetLeft(left);
   }
   // 4. The video window's saved state.
-  app.Form4->VideoSize(3).SetCaption(s.TM29 == "0" ? QStringLiteral("关闭视频") : QStringLiteral("打开视频"));
+  app.Form4->VideoSize(3).SetCaption(s.TM29 == kVideoWindowShown ? QStringLiteral("关闭视频")
+                                                                 : QStringLiteral("打开视频"));
   // 5.
   app.video().CloseVideo();
 }
@@ -67,11 +71,11 @@ void StartUp::WinTimer_Timer() {
   app.video().SetNoteVideo();
   // 6. The sentence timing panel, centred on the window and shifted right. Sizes are made
   // whole before they are halved.
-  PictureBox& timing = form.Picture7(20);
+  PictureBox& timing = form.Picture7(elements::kSentenceTiming);
   timing.SetLeft(IntDiv(form.Width(), 2) - IntDiv(timing.Width(), 2) + 400 * ratio);
   timing.SetTop(IntDiv(form.Height(), 2) - IntDiv(timing.Height(), 2));
   // 7. Word browsing starts with an empty typing box and the sentence paused at its start.
-  if (s.ModeIndex == 6) {
+  if (s.ModeIndex == StudyMode::WordBrowsing) {
     TextBox& box = form.Text1(3);
     box.SetText(QString());
     s.SpellBoxLetterCount = 0;
@@ -81,7 +85,7 @@ void StartUp::WinTimer_Timer() {
     app.Form1->Timer19->setEnabled(true);
   }
   // 8, 9.
-  if (s.ModeIndex == 5) app.modes().SetMovieSize();
+  if (s.ModeIndex == StudyMode::Video) app.modes().SetMovieSize();
   if (s.CurrentBook == kNoteBook) {
     app.video().SetNoteVideo();
     app.modes().SetNoteTreeView();

@@ -4,10 +4,11 @@
 
 #include "app/app.h"
 #include "app/logging.h"
+#include "app/settings_slots.h"
 #include "app/start_up.h"
+#include "menus/form4.h"
 #include "platform/controls/form.h"
 #include "platform/values.h"
-#include "menus/form4.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -25,7 +26,8 @@ void StartUp::SetDat() {
   s.TM7 = s.NewBook2;
   s.TM8 = s.NewBook3;
   s.TM26 = s.OrderRightRes;
-  s.TM29 = app.Form4->VideoSize(3).Caption() == QStringLiteral("关闭视频") ? "0" : "1";
+  s.TM29 = app.Form4->VideoSize(3).Caption() == QStringLiteral("关闭视频") ? kVideoWindowShown
+                                                                           : kVideoWindowClosed;
   s.TM30 = s.LastWordColor;
   // 4.
   if (s.FristDay.isText()) s.FristDay = s.FristDay.text().replace(u'/', u'-');

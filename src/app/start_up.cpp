@@ -6,17 +6,18 @@
 
 #include "app/app.h"
 #include "app/logging.h"
+#include "app/platform.h"
 #include "app/screen_scaling.h"
 #include "app/settings_fields.h"
 #include "library/course_catalogue.h"
+#include "media/playback.h"
+#include "modes/dictation.h"
 #include "platform/dates.h"
 #include "platform/text_files.h"
 #include "platform/units.h"
 #include "platform/values.h"
-#include "app/platform.h"
-#include "media/playback.h"
-#include "modes/dictation.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -71,8 +72,8 @@ void StartUp::SetLoaderSwitchAndFilmList() {
   auto& form = app.Form1.Get();
   s.LessonLoadSwitch = 2;
   s.FilmCourseList = CourseCatalogue::FilmCourseList();
-  form.Label1(235).SetCaption(CourseCatalogue::KnownBookList());
-  form.Label1(236).SetCaption(CourseCatalogue::VideoCourseList());
+  form.Label1(elements::kKnownBookList).SetCaption(CourseCatalogue::KnownBookList());
+  form.Label1(elements::kVideoCourseList).SetCaption(CourseCatalogue::VideoCourseList());
 }
 
 // 2. A picture that cannot be read leaves its icon with the picture it was designed with.
@@ -130,9 +131,10 @@ void StartUp::ReadStudyLogs() {
     }
     return NumberText(text.count(u'*') - 1);
   };
-  form.Label1(167).SetCaption(read(QStringLiteral("SETTING\\StudyData.dat"), s.StudyLogData, studyLogLost_));
-  form.Label1(171).SetCaption(
-      read(QStringLiteral("SETTING\\WordData.dat"), s.WordStudyLogData, wordLogLost_));
+  form.Label1(elements::kNewSentencesTotal)
+      .SetCaption(read(QStringLiteral("SETTING\\StudyData.dat"), s.StudyLogData, studyLogLost_));
+  form.Label1(elements::kNewWordsTotal)
+      .SetCaption(read(QStringLiteral("SETTING\\WordData.dat"), s.WordStudyLogData, wordLogLost_));
 }
 
 // 7. The six typing boxes open no edit menu on a right click; every other mouse event

@@ -7,6 +7,7 @@
 #include "library/lesson_library.h"
 #include "library/logging.h"
 #include "menus/form2.h"
+#include "modes/study_mode.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -191,7 +192,8 @@ void LessonLibrary::TreeView1_NodeClick(int node) {
     s.SavedSenIndex = 1;
     LoadData();
     app.Form1->SetFocusTimer->setEnabled(true);
-    if (s.ModeIndex == 9 || (s.ModeIndex == 6 && app.Form2->RecordModeReadSet(0).Checked())) {
+    if (s.ModeIndex == StudyMode::SentenceFillIn ||
+        (s.ModeIndex == StudyMode::WordBrowsing && app.Form2->RecordModeReadSet(0).Checked())) {
       app.Form1->Timer11->setEnabled(true);
     }
   }
@@ -203,7 +205,11 @@ void LessonLibrary::TreeView1_MouseMove() {
   s.FullTextHoverCount = 0;
   s.TextPanelHoverCount = 0;
   const int mode = s.ModeIndex;
-  if (mode != 4 && mode != 6 && mode != 7 && mode != 9 && mode != 11) app.Form1->TreeView1->SetFocus();
+  if (mode != StudyMode::DictationTest && mode != StudyMode::WordBrowsing &&
+      mode != StudyMode::FreeSpelling && mode != StudyMode::SentenceFillIn &&
+      mode != StudyMode::ReverseDictation) {
+    app.Form1->TreeView1->SetFocus();
+  }
 }
 
 void LessonLibrary::TreeColor() {

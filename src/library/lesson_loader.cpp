@@ -6,18 +6,20 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/settings_slots.h"
+#include "authoring/form8.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "library/logging.h"
 #include "library/recording_choice.h"
-#include "platform/dialogs.h"
-#include "platform/values.h"
-#include "authoring/form8.h"
 #include "media/playback.h"
 #include "media/video.h"
 #include "menus/form4.h"
 #include "modes/full_text.h"
+#include "platform/dialogs.h"
+#include "platform/values.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -65,10 +67,11 @@ void LessonLibrary::msx() {
   // 3. Resets that hold also when the lesson file turns out to be missing.
   s.LastSen = QString();
   CharLabelMaxWidth = 0;
-  form.Picture7(16).SetVisible(false);
+  form.Picture7(elements::kFullTextTip).SetVisible(false);
   DrawnLabel& tokenTemplate = form.AllWordTextLabel(0);
   tokenTemplate.SetBackStyle(1);
-  tokenTemplate.SetBackColor(s.TM25 != "0" ? s.SenColor : form.AllWordTextPicture->BackColor());
+  tokenTemplate.SetBackColor(s.TM25 != kKeySentenceHighlightOff ? s.SenColor
+                                                                : form.AllWordTextPicture->BackColor());
   tokenTemplate.SetBackStyle(0);
   form.VideoReadCommand->SetVisible(false);
   form.VideoPauseCommand->SetVisible(true);
@@ -175,9 +178,9 @@ void LessonLibrary::OpenRecording() {
           vbInformation, kNoticeTitle);
     }
   } else if (choice.kind == Kind::Audio && !s.CurrentBook.contains(kSelfBuilt)) {
-    if (s.TM18 == "0") {
+    if (s.TM18 == kAudioNoticeNotShown) {
       MsgBox(kDownloadNotice, vbInformation, kNoticeTitle);
-      s.TM18 = QStringLiteral("1");
+      s.TM18 = QString(kAudioNoticeShown);
     }
     OpenDownLoadForm();
   }

@@ -8,7 +8,6 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "library/recording_choice.h"
-#include "platform/values.h"
 #include "media/playback.h"
 #include "media/video.h"
 #include "menus/form2.h"
@@ -16,7 +15,10 @@
 #include "modes/exercises.h"
 #include "modes/full_text.h"
 #include "modes/mode_control.h"
+#include "modes/study_mode.h"
+#include "platform/values.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "window/window_frame.h"
 #include "words/word_lookup.h"
 
@@ -61,7 +63,7 @@ void LessonLibrary::ClosingSteps() {
   form.WriteText->SetText(QString());
 
   // 4. Video mode plays on from the current sentence.
-  if (s.ModeIndex == 5) {
+  if (s.ModeIndex == StudyMode::Video) {
     form.ReadTimer->setEnabled(false);
     app.video().VideoTimer.setEnabled(true);
     form.VideoReadCommand->SetVisible(true);
@@ -108,7 +110,7 @@ void LessonLibrary::ClosingSteps() {
 
   // 12. Delayed actions: the media-player window back in place; in dictation the typing box's focus.
   form.Timer25[Form1::kVideoWindowBack]->setEnabled(true);
-  if (s.ModeIndex == 4) form.Timer18->setEnabled(true);
+  if (s.ModeIndex == StudyMode::DictationTest) form.Timer18->setEnabled(true);
 
   // 13. The first row of the full-text page.
   DrawnImage& firstVoice = form.AllVoiceImage(1);
@@ -123,7 +125,7 @@ void LessonLibrary::ClosingSteps() {
   app.fullText().ListMode();
 
   // 15. Word browsing starts with an empty spelling box, paused at the sentence's start.
-  if (s.ModeIndex == 6) {
+  if (s.ModeIndex == StudyMode::WordBrowsing) {
     TextBox& spelling = form.Text1(3);
     spelling.SetText(QString());
     s.SpellBoxLetterCount = 0;
@@ -149,7 +151,7 @@ void LessonLibrary::ClosingSteps() {
       app.frame().WinSize();
     }
   };
-  if (s.ModeIndex != 12) applyWindowState();
+  if (s.ModeIndex != StudyMode::Mini) applyWindowState();
 
   // 19. The video-size menu.
   auto& videoSize = app.Form4->VideoSize;
@@ -174,7 +176,7 @@ void LessonLibrary::ClosingSteps() {
   app.modes().SetMovieSize();
 
   // 22. Full-screen video.
-  if (s.ModeIndex == 5 && menus.AllScreen->Caption() == QStringLiteral("退出全屏")) {
+  if (s.ModeIndex == StudyMode::Video && menus.AllScreen->Caption() == QStringLiteral("退出全屏")) {
     menus.AllScr();
     app.video().xdp();
   }
@@ -187,8 +189,8 @@ void LessonLibrary::ClosingSteps() {
   form.Timer25[Form1::kVideoLayoutAgain]->setEnabled(true);
 
   // 25. The ordering panel's score box under the word bank's Chinese line.
-  Label& orderChinese = form.Label1(120);
-  form.Picture7(55).SetTop(orderChinese.Top() + orderChinese.Height() + 135 * r);
+  Label& orderChinese = form.Label1(elements::kOrderingChinese);
+  form.Picture7(elements::kOrderingResults).SetTop(orderChinese.Top() + orderChinese.Height() + 135 * r);
 
   // 26.
   app.exercises().ClickText();

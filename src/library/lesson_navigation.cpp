@@ -9,10 +9,12 @@
 
 #include "app/app.h"
 #include "library/lesson_library.h"
+#include "menus/form2.h"
+#include "modes/study_mode.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
-#include "menus/form2.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -32,20 +34,20 @@ void LessonLibrary::msr() {
   form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
   SelectBookFromNode();
   s.SavedSenIndex = 1;
-  if (s.ModeIndex == 9) form.Picture7(14).SetVisible(true);
+  if (s.ModeIndex == StudyMode::SentenceFillIn) form.Picture7(elements::kLessonChangeCover).SetVisible(true);
   LoadData();
-  if (wrapped) form.Picture7(14).SetVisible(false);
+  if (wrapped) form.Picture7(elements::kLessonChangeCover).SetVisible(false);
   form.SetFocusTimer->setEnabled(true);
 
   // The word modes start on the new lesson's first new word.
-  if (s.ModeIndex == 6 || s.ModeIndex == 9) {
+  if (s.ModeIndex == StudyMode::WordBrowsing || s.ModeIndex == StudyMode::SentenceFillIn) {
     if (Val(form.CurrentWordIndex->Caption()) == 0 && Val(form.WordCountLabel->Caption()) > 0) {
-      form.Picture7(14).SetVisible(true);
+      form.Picture7(elements::kLessonChangeCover).SetVisible(true);
       app.words().Command1_Click();
     }
-    form.Picture7(14).SetVisible(false);
+    form.Picture7(elements::kLessonChangeCover).SetVisible(false);
   }
-  if (s.ModeIndex == 7) {
+  if (s.ModeIndex == StudyMode::FreeSpelling) {
     form.WriteModePicture->SetFocus();
     form.WriteText->SetFocus();
   }
@@ -64,9 +66,9 @@ void LessonLibrary::IntoBackLesson() {
   form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
   SelectBookFromNode();
   s.SavedSenIndex = 1;
-  if (s.ModeIndex == 9) form.Picture7(14).SetVisible(true);
+  if (s.ModeIndex == StudyMode::SentenceFillIn) form.Picture7(elements::kLessonChangeCover).SetVisible(true);
   LoadData();
-  form.Picture7(14).SetVisible(false);
+  form.Picture7(elements::kLessonChangeCover).SetVisible(false);
   form.SetFocusTimer->setEnabled(true);
 }
 
@@ -90,17 +92,17 @@ void LessonLibrary::CommandCaption() {
     s.LastSenActionText = QStringLiteral("返回首句");
     s.LastWordActionText = QStringLiteral("返回首词");
     // The hints are moved out of view.
-    form.Picture7(17).SetTop(-3085 * r);
-    form.Picture7(15).SetLeft(-4160 * r);
+    form.Picture7(elements::kLessonEndHint).SetTop(-3085 * r);
+    form.Picture7(elements::kVideoLessonEndHint).SetLeft(-4160 * r);
   } else {
     s.LastSenActionText = QStringLiteral("进入下一课");
     s.LastWordActionText = QStringLiteral("进入下一课");
-    Label& hint = form.Label1(131);
+    Label& hint = form.Label1(elements::kVideoLessonEndText);
     hint.SetCaption(QStringLiteral("继续点击将进入下一课，点击“■”返回首句"));
-    form.Picture7(15).SetWidth(hint.Width() + 140 * r);
-    form.Picture7(15).SetLeft(form.VideoBegainCommand->Left() + form.Picture4->Left() +
-                              form.VideoModePicture->Left());
-    form.Picture7(17).SetTop(2085 * r);
+    form.Picture7(elements::kVideoLessonEndHint).SetWidth(hint.Width() + 140 * r);
+    form.Picture7(elements::kVideoLessonEndHint)
+        .SetLeft(form.VideoBegainCommand->Left() + form.Picture4->Left() + form.VideoModePicture->Left());
+    form.Picture7(elements::kLessonEndHint).SetTop(2085 * r);
   }
 }
 
@@ -122,7 +124,7 @@ void LessonLibrary::SetCurrentNext() {
 
 void LessonLibrary::SetFristCue() {
   Form1& form = app.Form1.Get();
-  form.Picture7(29).SetVisible(true);
+  form.Picture7(elements::kFirstSentenceNotice).SetVisible(true);
   form.Timer25[Form1::kHideFirstNotices]->setEnabled(true);
 }
 

@@ -10,6 +10,7 @@
 // the same after a long one.
 
 #include "app/app.h"
+#include "app/settings_slots.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "platform/values.h"
@@ -19,6 +20,7 @@
 #include "modes/mode_control.h"
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -106,7 +108,7 @@ void LessonLibrary::BuildLessonPage() {
     s.AllSenCount = 0;
     s.AllWordCount = 0;
   }
-  if (s.TM25 == "0") {
+  if (s.TM25 == kKeySentenceHighlightOff) {
     // Highlighting off: the key sentences' tokens look like the page.
     const qint32 page = form.AllWordTextPicture->BackColor();
     for (int j = 1; j <= s.AllWordCount; ++j) {
@@ -148,7 +150,7 @@ void LessonLibrary::BuildLessonPage() {
   app.modes().ModeSelect();
 
   // 9. Dictation progress: done over total, and the fill at the done fraction of the bar.
-  form.Label1(27).SetCaption(form.WriteCountLabel->Caption() + QStringLiteral(" / ") +
+  form.Label1(elements::kDictationProgressCount).SetCaption(form.WriteCountLabel->Caption() + QStringLiteral(" / ") +
                              form.SenCountLabel->Caption());
   app.dictation().PlaceDictationProgress();
   form.IconImage(26).SetLeft(form.ProgressPicture->Left() + form.ProgressPicture->Width() + 120);

@@ -1,6 +1,7 @@
 // Preparing the chosen engine before a lesson's recording is opened.
 
 #include "app/app.h"
+#include "app/settings_slots.h"
 #include "media/playback.h"
 #include "platform/media/media_player.h"
 #include "platform/values.h"
@@ -19,7 +20,7 @@ void Playback::VoiceSet() {
   }
   // Opening a file starts nothing on the sentence player.
   WindowsMediaPlayer1().setAutoStart(false);
-  if (s.TM15 == "0") {
+  if (s.TM15 == kVolumeByCourse) {
     // Automatic volume by course; the catalogue names no course of a quieter list, so
     // every sentence plays at 100 and every word sound at 70.
     WindowsMediaPlayer1().setVolume(100);

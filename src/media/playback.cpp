@@ -4,14 +4,16 @@
 #include "media/playback.h"
 
 #include "app/app.h"
-#include "library/lesson_file.h"
-#include "platform/media/media_player.h"
-#include "platform/services/desktop_opener.h"
-#include "platform/values.h"
 #include "app/platform.h"
+#include "app/settings_slots.h"
+#include "library/lesson_file.h"
 #include "media/chinese_speech.h"
 #include "media/english_speech.h"
 #include "menus/form2.h"
+#include "modes/study_mode.h"
+#include "platform/media/media_player.h"
+#include "platform/services/desktop_opener.h"
+#include "platform/values.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -102,7 +104,7 @@ void Playback::VoicePlay() {
   }
   // 4. A Chinese read-aloud still pending from the previous reading does not run on into
   // this one.
-  if (s.TM14 == "1") {
+  if (s.TM14 == kChineseReadAloudOn) {
     if (Form16* chinese = app.Form16.IfLoaded()) {
       chinese->Timer4->setEnabled(false);
       chinese->Timer1->setEnabled(false);
@@ -121,9 +123,9 @@ void Playback::SpeakSentence() {
   }
   Form7& voice = app.Form7.Get();
   voice.SetTop(-8888);
-  if (s.ModeIndex == 9) {
+  if (s.ModeIndex == StudyMode::SentenceFillIn) {
     if (app.Form2->ReadWordSen->Checked() && s.PickReadSen) voice.Command2_Click();
-  } else if (s.ModeIndex == 6) {
+  } else if (s.ModeIndex == StudyMode::WordBrowsing) {
     if (s.PickReadSen) voice.Command2_Click();
   } else {
     voice.Command2_Click();

@@ -4,9 +4,11 @@
 // before getting there.
 
 #include "app/app.h"
-#include "media/playback.h"
-#include "platform/media/media_player.h"
+#include "app/settings_slots.h"
 #include "media/chinese_speech.h"
+#include "media/playback.h"
+#include "modes/study_mode.h"
+#include "platform/media/media_player.h"
 #include "stats/statistics.h"
 #include "window/form1.h"
 
@@ -33,21 +35,24 @@ void Playback::ReadTimer_Timer() {
   // 8.
   StartRepeatTimer();
   // 9. Text recall and sentence fill-in read once, then the Chinese line when read-aloud is on.
-  if ((s.ModeIndex == 3 || s.ModeIndex == 9) && s.TM14 == "1") app.Form16->Command1_Click();
+  if ((s.ModeIndex == StudyMode::TextRecall || s.ModeIndex == StudyMode::SentenceFillIn) &&
+      s.TM14 == kChineseReadAloudOn) {
+    app.Form16->Command1_Click();
+  }
 }
 
 void Playback::StartRepeatTimer() {
   auto& form = app.Form1.Get();
   switch (app.state.ModeIndex) {
-    case 1: form.Timer5->setEnabled(true); break;
-    case 2: form.Timer3->setEnabled(true); break;
-    case 4: form.Timer4->setEnabled(true); break;
-    case 6: form.Timer25[Form1::kWordSentenceRepeat]->setEnabled(true); break;
-    case 7: form.Timer7->setEnabled(true); break;
-    case 8: form.Timer6->setEnabled(true); break;
-    case 10: form.Timer9->setEnabled(true); break;
-    case 11: form.Timer10->setEnabled(true); break;
-    case 12: form.Timer12->setEnabled(true); break;
+    case StudyMode::FullText: form.Timer5->setEnabled(true); break;
+    case StudyMode::SentenceStudy: form.Timer3->setEnabled(true); break;
+    case StudyMode::DictationTest: form.Timer4->setEnabled(true); break;
+    case StudyMode::WordBrowsing: form.Timer25[Form1::kWordSentenceRepeat]->setEnabled(true); break;
+    case StudyMode::FreeSpelling: form.Timer7->setEnabled(true); break;
+    case StudyMode::ByEar: form.Timer6->setEnabled(true); break;
+    case StudyMode::WordOrdering: form.Timer9->setEnabled(true); break;
+    case StudyMode::ReverseDictation: form.Timer10->setEnabled(true); break;
+    case StudyMode::Mini: form.Timer12->setEnabled(true); break;
     default: break;
   }
 }

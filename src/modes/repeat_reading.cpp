@@ -6,14 +6,16 @@
 #include <QFileInfo>
 
 #include "app/app.h"
-#include "modes/mode_control.h"
-#include "platform/values.h"
+#include "app/settings_slots.h"
 #include "library/lesson_library.h"
 #include "media/chinese_speech.h"
 #include "media/playback.h"
 #include "menus/form2.h"
+#include "modes/mode_control.h"
+#include "platform/values.h"
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -34,12 +36,12 @@ void ModeControl::RepeatTick(Timer& timer, int readCount, bool advances, void (M
   }
   if (advances) {
     // Any value but "0" (a damaged settings file too) goes to the Chinese read-aloud.
-    if (s.TM14 == "0") {
+    if (s.TM14 == kChineseReadAloudOff) {
       (this->*advance)();
     } else {
       app.Form16->Command1_Click();
     }
-  } else if (s.TM14 == "1") {
+  } else if (s.TM14 == kChineseReadAloudOn) {
     app.Form16->Command1_Click();
   }
 }
@@ -61,7 +63,7 @@ void ModeControl::Timer5_Timer() {
     ReadAgain();
     return;
   }
-  if (s.TM14 == "0") {
+  if (s.TM14 == kChineseReadAloudOff) {
     AllNextSen();
   } else {
     app.Form16->Command1_Click();
@@ -94,8 +96,8 @@ void ModeControl::SenAutoRead() {
 void ModeControl::AllNextSen() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  if (s.TM24 == "1" && s.CurrentReadCount == s.AllReadCount) {
-    form.Picture7(16).SetVisible(false);
+  if (s.TM24 == kContinuousPlayOn && s.CurrentReadCount == s.AllReadCount) {
+    form.Picture7(elements::kFullTextTip).SetVisible(false);
     s.f += 1;
     const int count = SentenceCount();
     if (s.f <= count) {

@@ -5,15 +5,17 @@
 
 #include "app/app.h"
 #include "library/lesson_file.h"
+#include "library/lesson_library.h"
 #include "media/playback.h"
+#include "menus/form2.h"
 #include "modes/logging.h"
 #include "modes/mode_control.h"
+#include "modes/study_mode.h"
 #include "platform/values.h"
-#include "library/lesson_library.h"
-#include "menus/form2.h"
 #include "presentation/current_sentence.h"
 #include "stats/statistics.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -35,7 +37,9 @@ void ModeControl::SetNextSet(bool enabled) {
 void ModeControl::SenFrist() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  if (s.WriteTestMode == 1 && s.ModeIndex == 4 && form.ResultsPicture->Visible()) app.media().imk();
+  if (s.WriteTestMode == 1 && s.ModeIndex == StudyMode::DictationTest && form.ResultsPicture->Visible()) {
+    app.media().imk();
+  }
   s.f = 1;
   SetNextSet(true);
   SetBackSet(false);
@@ -44,7 +48,7 @@ void ModeControl::SenFrist() {
   // Slot 27 plays the sentence 500 ms later, in every mode and whatever the read count; a
   // reading still running and a pending repeat are left alone meanwhile.
   form.Timer25[Form1::kFirstSentencePlay]->setEnabled(true);
-  if (s.ModeIndex == 7) {
+  if (s.ModeIndex == StudyMode::FreeSpelling) {
     form.WriteModePicture->SetFocus();
     form.WriteText->SetFocus();
   }
@@ -53,7 +57,9 @@ void ModeControl::SenFrist() {
 void ModeControl::SenBegainCommand_Click() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  if (s.WriteTestMode == 1 && s.ModeIndex == 4 && form.ResultsPicture->Visible()) app.media().imk();
+  if (s.WriteTestMode == 1 && s.ModeIndex == StudyMode::DictationTest && form.ResultsPicture->Visible()) {
+    app.media().imk();
+  }
   if (app.Form2->AutoNextLesson->Checked()) {
     app.library().IntoNextLesson();
   } else {
@@ -88,18 +94,18 @@ void ModeControl::SenPlaySound() {
   s.CurrentReadCount = 0;
   bool plays = false;
   switch (s.ModeIndex) {
-    case 1: plays = s.AllReadCount > 0; break;
-    case 2: plays = s.SenReadCount > 0; break;
-    case 3: plays = true; break;
-    case 4: plays = s.WriteReadCount > 0; break;
-    case 5: plays = true; break;
-    case 6: plays = s.RecordReadCount > 0; break;
-    case 7: plays = s.PenReadCount > 0; break;
-    case 8: plays = s.ClickReadCount > 0; break;
-    case 9: plays = false; break;
-    case 10: plays = s.OrderReadCount > 0; break;
-    case 11: plays = s.BackReadCount > 0; break;
-    case 12: plays = s.MiniReadCount > 0; break;
+    case StudyMode::FullText: plays = s.AllReadCount > 0; break;
+    case StudyMode::SentenceStudy: plays = s.SenReadCount > 0; break;
+    case StudyMode::TextRecall: plays = true; break;
+    case StudyMode::DictationTest: plays = s.WriteReadCount > 0; break;
+    case StudyMode::Video: plays = true; break;
+    case StudyMode::WordBrowsing: plays = s.RecordReadCount > 0; break;
+    case StudyMode::FreeSpelling: plays = s.PenReadCount > 0; break;
+    case StudyMode::ByEar: plays = s.ClickReadCount > 0; break;
+    case StudyMode::SentenceFillIn: plays = false; break;
+    case StudyMode::WordOrdering: plays = s.OrderReadCount > 0; break;
+    case StudyMode::ReverseDictation: plays = s.BackReadCount > 0; break;
+    case StudyMode::Mini: plays = s.MiniReadCount > 0; break;
     default: break;
   }
   // A mode that does not read pauses nothing: a reading still running goes on, and the
@@ -121,7 +127,7 @@ void ModeControl::SenPlayCommand_Click() {
     const bool backup = app.media().BackupEngine();
     s.S1 = CurrentSentence::EngineTime(lesson::Field(record, 3).value_or(QString()), backup);
     s.S2 = CurrentSentence::EngineTime(lesson::Field(record, 4).value_or(QString()), backup);
-    form.Picture7(39).SetVisible(false);
+    form.Picture7(elements::kSentenceWordRight).SetVisible(false);
     form.ABReadCommand->SetCaption(QStringLiteral("A-B"));
     s.ABStep = 0;
   }

@@ -4,10 +4,11 @@
 // seven modes with the caption of the mode's menu item, which names what the item would do next.
 
 #include "app/app.h"
+#include "menus/form2.h"
 #include "presentation/current_sentence.h"
 #include "presentation/merge_candidates.h"
-#include "menus/form2.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -20,11 +21,14 @@ void CurrentSentence::ShowChineseLines() {
 
   // Copies, the mask and its copies.
   for (int i : {116, 118, 120}) f1.Label1(i).SetCaption(chinese);
-  f1.Label1(114).SetCaption(MaskedChineseLine(chinese));
-  for (int i : {115, 117, 119, 121, 151, 122}) f1.Label1(i).SetCaption(f1.Label1(114).Caption());
+  f1.Label1(elements::kChinesePlaceholder).SetCaption(MaskedChineseLine(chinese));
+  for (int i : {115, 117, 119, 121, 151, 122})
+    f1.Label1(i).SetCaption(f1.Label1(elements::kChinesePlaceholder).Caption());
   SetChineseLabel();
   // The reverse-dictation input area goes under that panel's Chinese line.
-  f1.Picture7(3).SetTop(f1.Label1(116).Top() + f1.Label1(116).Height() + 45 * r);
+  f1.Picture7(elements::kReverseTypingArea)
+      .SetTop(f1.Label1(elements::kReverseChinese).Top() + f1.Label1(elements::kReverseChinese).Height() +
+              45 * r);
 
   // Line or mask, with the caption of the menu item.
   auto pair = [](bool shown, MenuItem& item, Control* line, Control* mask) {
@@ -53,8 +57,8 @@ void CurrentSentence::ShowChineseLines() {
     spelling.SetForeColor(0);
     f2.SetChineseText->SetCaption(QStringLiteral("隐藏中文"));
   } else {
-    spelling.SetCaption(f1.Label1(114).Caption());
-    spelling.SetForeColor(f1.Label1(114).ForeColor());
+    spelling.SetCaption(f1.Label1(elements::kChinesePlaceholder).Caption());
+    spelling.SetForeColor(f1.Label1(elements::kChinesePlaceholder).ForeColor());
     f2.SetChineseText->SetCaption(QStringLiteral("显示中文"));
   }
 

@@ -7,12 +7,14 @@
 // state rather than the position again, so the order of the steps matters.
 
 #include "app/app.h"
-#include "platform/values.h"
-#include "presentation/current_sentence.h"
 #include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "modes/dictation.h"
+#include "modes/study_mode.h"
+#include "platform/values.h"
+#include "presentation/current_sentence.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -113,12 +115,13 @@ void CurrentSentence::ShowLessonEndHint() {
   Form1& f1 = form();
   if (!f1.SenNextCommand->Enabled()) {
     const int mode = s.ModeIndex;
-    if (mode != 1 && mode != 3 && mode != 5 && mode != 9 && mode != 12) {
-      f1.Picture7(17).SetVisible(true);
+    if (mode != StudyMode::FullText && mode != StudyMode::TextRecall && mode != StudyMode::Video &&
+        mode != StudyMode::SentenceFillIn && mode != StudyMode::Mini) {
+      f1.Picture7(elements::kLessonEndHint).SetVisible(true);
       f1.Timer25[Form1::kHideEndHints]->setEnabled(true);
     }
-    if (mode == 5) {
-      f1.Picture7(15).SetVisible(true);
+    if (mode == StudyMode::Video) {
+      f1.Picture7(elements::kVideoLessonEndHint).SetVisible(true);
       f1.Timer25[Form1::kHideEndHints]->setEnabled(true);
     }
   }

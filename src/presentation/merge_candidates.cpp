@@ -8,14 +8,16 @@
 #include <array>
 
 #include "app/app.h"
-#include "platform/values.h"
-#include "presentation/current_sentence.h"
 #include "media/video.h"
 #include "menus/form2.h"
 #include "modes/dictation.h"
 #include "modes/exercises.h"
 #include "modes/mode_control.h"
+#include "modes/study_mode.h"
+#include "platform/values.h"
+#include "presentation/current_sentence.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -79,13 +81,15 @@ void CurrentSentence::FinishSentenceChange() {
   if (recordingAtStart_) app.modes().RecordStopCommand_Click();
 
   // The word-by-word panel's new-word counter follows the fill-in panel's.
-  f1.Label1(147).SetCaption(f1.Label1(49).Caption());
+  f1.Label1(elements::kWordBrowsingCounter).SetCaption(f1.Label1(elements::kFillInWordCounter).Caption());
 
   // The sentence-edit dialog takes the sentence's texts once that dialog exists.
 
   // Notices under the new sentence; their visibility stays.
-  f1.Picture7(5).SetTop(f1.SenChineseLabel->Top() + f1.SenChineseLabel->Height() + 180 * r);
-  f1.Picture7(31).SetTop(f1.WriteText->Top() + f1.WriteSenEnglishLabel->Height() + 140 * r);
+  f1.Picture7(elements::kDictationDoneBubble)
+      .SetTop(f1.SenChineseLabel->Top() + f1.SenChineseLabel->Height() + 180 * r);
+  f1.Picture7(elements::kSentenceRightBubble)
+      .SetTop(f1.WriteText->Top() + f1.WriteSenEnglishLabel->Height() + 140 * r);
 
   // Merge candidates: the items are the only guard of the merges, and a record composed earlier
   // stays in place while its item is disabled.
@@ -108,14 +112,14 @@ void CurrentSentence::FinishSentenceChange() {
     f2.TwoSen(0).SetEnabled(false);
   }
 
-  if (s.ModeIndex == 5) app.video().xdp();
+  if (s.ModeIndex == StudyMode::Video) app.video().xdp();
   f1.ModeShape(31).SetVisible(false);
   app.exercises().OrderRes();
   s.OrderSenScore = 0;
-  if (s.ModeIndex == 8) app.exercises().ClickModeRest();
+  if (s.ModeIndex == StudyMode::ByEar) app.exercises().ClickModeRest();
   Label& identification = *f1.ClickWordChineseLabel;
-  f1.Picture7(57).SetTop(identification.Top() + identification.Height() + 150 * r);
-  f1.Picture7(57).SetVisible(false);
+  f1.Picture7(elements::kByEarFirstNotice).SetTop(identification.Top() + identification.Height() + 150 * r);
+  f1.Picture7(elements::kByEarFirstNotice).SetVisible(false);
   app.dictation().SetUseNum();
 }
 

@@ -4,14 +4,16 @@
 // started.
 
 #include "app/app.h"
-#include "platform/values.h"
-#include "presentation/current_sentence.h"
-#include "presentation/sentence_values.h"
 #include "menus/form2.h"
 #include "modes/dictation.h"
 #include "modes/exercises.h"
 #include "modes/full_text.h"
+#include "modes/study_mode.h"
+#include "platform/values.h"
+#include "presentation/current_sentence.h"
+#include "presentation/sentence_values.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "window/window_frame.h"
 
 namespace sundrel {
@@ -21,7 +23,7 @@ void CurrentSentence::ScrollFullTextAndSizeVideo() {
   Form1& f1 = form();
   const float r = s.DpiRatio;
   // In the full-text mode the user picks sentences on the page itself, which stays where it is.
-  if (s.ModeIndex != 1) app.fullText().AllSen();
+  if (s.ModeIndex != StudyMode::FullText) app.fullText().AllSen();
   f1.Picture8->SetHeight(f1.VideoModePicture->Height() - f1.Picture4->Height() - 520 * r);
   const int areaHalf = RoundToInt32(f1.Picture8->Height()) / 2;
   const int windowHalf = RoundToInt32(f1.Picture9->Height()) / 2;
@@ -34,17 +36,17 @@ void CurrentSentence::ResetExercisePanels() {
   const float r = s.DpiRatio;
 
   // Counters right-aligned in their panels.
-  Label& counter = f1.Label1(9);
+  Label& counter = f1.Label1(elements::kSentenceCounter);
   counter.SetLeft(f1.SenModePicture->Width() - counter.Width() - 270 * r);
   for (int i : {83, 43, 10}) f1.Label1(i).SetLeft(counter.Left());
 
   // The video host window follows the video area once that window exists.
 
   // Free-spelling switch image level with the English row.
-  const float englishTop =
-      640 * r + f1.Label1(57).Height() / 2.0f - f1.EnglishCheckImage->Height() / 2.0f;
+  const float englishTop = 640 * r + f1.Label1(elements::kEnglishLineReference).Height() / 2.0f -
+                           f1.EnglishCheckImage->Height() / 2.0f;
   f1.EnglishCheckImage->SetTop(englishTop);
-  f1.Label1(3).SetTop(englishTop);
+  f1.Label1(elements::kEnglishCaption).SetTop(englishTop);
 
   // Ordering and reverse dictation start again. A sentence without word tokens has no slot to go
   // to: the ordering search is not run for it, since finishing an empty try would score the new
@@ -54,18 +56,18 @@ void CurrentSentence::ResetExercisePanels() {
   s.OrderWrongClicks = 0;
   s.BackPointIndex = 0;
   app.dictation().FindNextBack();
-  f1.Picture7(1).SetVisible(false);
+  f1.Picture7(elements::kOrderingBubble).SetVisible(false);
   const qint32 page = f1.AllWordTextPicture->BackColor();
   for (int i = 1; i <= s.SenBlankCount; ++i) f1.ShowClickLabel(i).SetBackColor(page);
   s.HoverBankIndex = 0;
-  f1.Picture7(2).SetVisible(false);
-  f1.Picture7(6).SetVisible(false);
+  f1.Picture7(elements::kCompletionBubble).SetVisible(false);
+  f1.Picture7(elements::kWordRightBubble).SetVisible(false);
   s.WordEditMode = false;
   f1.BackText->SetText(QString());
   s.BackFillCount = 0;
   app.dictation().SetWritePicture();
-  const float bubbleWidth = f1.Label1(64).Width() + 180 * r;
-  f1.Picture7(2).SetWidth(bubbleWidth);
+  const float bubbleWidth = f1.Label1(elements::kReverseCompletionText).Width() + 180 * r;
+  f1.Picture7(elements::kCompletionBubble).SetWidth(bubbleWidth);
   f1.ModeShape(14).SetWidth(bubbleWidth);
 
   // Mini strip and the playback buttons.
@@ -73,13 +75,17 @@ void CurrentSentence::ResetExercisePanels() {
   app.Form2->MiniPause->SetCaption(QStringLiteral("暂停"));
   f1.ABReadCommand->SetCaption(QStringLiteral("A-B"));
   s.ABPressCount = 0;
-  f1.Picture7(39).SetVisible(false);
+  f1.Picture7(elements::kSentenceWordRight).SetVisible(false);
 
   // Delayed actions: the word modes stand at the sentence's start; dictation without automatic
   // hints makes the current blank's word the current word.
-  if (s.ModeIndex == 6 || s.ModeIndex == 9) f1.Timer19->setEnabled(true);
-  if (s.ModeIndex == 4 && s.AutoCueMode == 0) f1.Timer25[Form1::kBlankWordCurrent]->setEnabled(true);
-  f1.Picture7(33).SetVisible(false);
+  if (s.ModeIndex == StudyMode::WordBrowsing || s.ModeIndex == StudyMode::SentenceFillIn) {
+    f1.Timer19->setEnabled(true);
+  }
+  if (s.ModeIndex == StudyMode::DictationTest && s.AutoCueMode == 0) {
+    f1.Timer25[Form1::kBlankWordCurrent]->setEnabled(true);
+  }
+  f1.Picture7(elements::kDictationTip).SetVisible(false);
 }
 
 void CurrentSentence::HideTipsAndFillTimingBoxes() {
@@ -92,7 +98,7 @@ void CurrentSentence::HideTipsAndFillTimingBoxes() {
   f1.WriteText->SetWidth(s.WriteWrapWidth - 60 * r);
   f1.WriteText->SetHeight(f1.WriteModePicture->Height() - f1.WriteText->Top() - 780 * r);
   s.LastBackClick = QString();
-  f1.Picture7(31).SetVisible(false);
+  f1.Picture7(elements::kSentenceRightBubble).SetVisible(false);
   f1.WriteText->SetText(QString());
 
   // The key-sentence icon shows when the sentence's first token on the full-text page is opaque.
@@ -121,7 +127,7 @@ void CurrentSentence::HideDictationSentenceBox() { form().Text1(2).SetVisible(fa
 // Free spelling starts its check from the first letter, and the red underline of a wrong letter goes.
 void CurrentSentence::ResetSpellingCheck() {
   auto& s = app.state;
-  if (s.ModeIndex != 7) return;
+  if (s.ModeIndex != StudyMode::FreeSpelling) return;
   s.SpellMismatchPos = 1;
   s.SpellLetterCount = 0;
   s.SpellChecked = false;

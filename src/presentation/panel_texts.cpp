@@ -2,14 +2,16 @@
 // underline on the full-text page, the first blank and the text view's scroll.
 
 #include "app/app.h"
+#include "menus/form2.h"
+#include "modes/dictation.h"
+#include "modes/exercises.h"
+#include "modes/study_mode.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
 #include "presentation/elements_by_index.h"
 #include "presentation/sentence_values.h"
-#include "menus/form2.h"
-#include "modes/dictation.h"
-#include "modes/exercises.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -45,7 +47,7 @@ void CurrentSentence::CopyChineseLine() {
   f1.MiniChineseTextLabel->SetCaption(chinese);
   f1.MiniChineseTextLabel->SetAutoSize(true);
   f1.VoiceChineseTextLabel->SetCaption(chinese);
-  f1.Label1(69).SetCaption(chinese);
+  f1.Label1(elements::kReverseChineseLine).SetCaption(chinese);
   f1.VoiceEnglishTextLabel->SetCaption(f1.SenEnglishTextLabel->Caption());
 }
 
@@ -82,8 +84,8 @@ void CurrentSentence::ResetFillInDictation() {
 void CurrentSentence::MarkDictatedSentence() {
   const auto& s = app.state;
   const bool done = s.S4 == "1";
-  if (s.WriteTestMode == 1) form().Picture7(35).SetVisible(done);
-  if (app.Form2->BackTestSet(1).Checked()) form().Picture7(42).SetVisible(done);
+  if (s.WriteTestMode == 1) form().Picture7(elements::kDictationDoneBanner).SetVisible(done);
+  if (app.Form2->BackTestSet(1).Checked()) form().Picture7(elements::kReverseDoneBanner).SetVisible(done);
 }
 
 void CurrentSentence::LayOutSentencePanels() {
@@ -92,8 +94,8 @@ void CurrentSentence::LayOutSentencePanels() {
   const float r = s.DpiRatio;
   Label& english = *f1.SenEnglishTextLabel;
   Label& chinese = *f1.SenChineseLabel;
-  const Label& englishLine = f1.Label1(57);
-  const Label& chineseLine = f1.Label1(53);
+  const Label& englishLine = f1.Label1(elements::kEnglishLineReference);
+  const Label& chineseLine = f1.Label1(elements::kChineseLineReference);
 
   // English line of the sentence panel, wrapped within the text panel (the video area in full screen).
   const bool fullScreen = app.Form2->AllScreen->Caption() != QStringLiteral("全屏播放");
@@ -119,7 +121,7 @@ void CurrentSentence::LayOutSentencePanels() {
   // Chinese line under the last word label, wrapped like the English line.
   const Label& lastWord = f1.SenWordLabel(s.SenWordCount);
   chinese.SetTop(lastWord.Top() + lastWord.Height() + 135 * r);
-  f1.Label1(69).SetTop(chinese.Top());
+  f1.Label1(elements::kReverseChineseLine).SetTop(chinese.Top());
   FitOrWrap(chinese, s.SenWrapWidth, chineseLine, r);
   f1.VoiceChineseTextLabel->SetWidth(chinese.Width());
   f1.VoiceChineseTextLabel->SetHeight(chinese.Height());
@@ -128,8 +130,8 @@ void CurrentSentence::LayOutSentencePanels() {
   const float noteTop = chinese.Top() + chinese.Height() + 155 * r;
   f1.SenNoteText->SetTop(noteTop);
   f1.NoneNotePicture->SetTop(noteTop);
-  f1.Label1(2).SetTop(noteTop);
-  f1.SenNoteCheckImage->SetTop(f1.Label1(2).Top());
+  f1.Label1(elements::kNoteCaption).SetTop(noteTop);
+  f1.SenNoteCheckImage->SetTop(f1.Label1(elements::kNoteCaption).Top());
   app.words().SetCnTop();
 
   // Free spelling: the Chinese row under the English row, the typing box under that.
@@ -138,12 +140,15 @@ void CurrentSentence::LayOutSentencePanels() {
   f1.SenNoteText->SetHeight(f1.SenModePicture->Height() - f1.SenNoteText->Top() - 690 * r);
   spellingChinese.SetHeight(chinese.Height());
   spellingChinese.SetWidth(chinese.Width());
-  f1.Label1(4).SetTop(spellingChinese.Top());
+  f1.Label1(elements::kDictationChineseCaption).SetTop(spellingChinese.Top());
   f1.ChineseCheckImage->SetTop(chineseLine.Height() / 2 - f1.ChineseCheckImage->Height() / 2 +
                                spellingChinese.Top() - 15 * r);
   f1.WriteText->SetTop(spellingChinese.Top() + spellingChinese.Height() + 110 * r);
-  f1.Label1(5).SetTop(englishLine.Height() / 2 - f1.Label1(5).Height() / 2 + f1.WriteText->Top());
-  f1.Label1(6).SetTop(f1.Label1(5).Top() - 15);
+  f1.Label1(elements::kDictationEnglishCaption)
+      .SetTop(englishLine.Height() / 2 - f1.Label1(elements::kDictationEnglishCaption).Height() / 2 +
+              f1.WriteText->Top());
+  f1.Label1(elements::kDictationEnglishCaptionMark)
+      .SetTop(f1.Label1(elements::kDictationEnglishCaption).Top() - 15);
 }
 
 void CurrentSentence::ShowSentenceCounters() {
@@ -206,7 +211,7 @@ void CurrentSentence::GoToFirstBlank() {
 }
 
 void CurrentSentence::ScrollTextView() {
-  if (app.state.ModeIndex != 3) app.exercises().ScrollTextToCurrent();
+  if (app.state.ModeIndex != StudyMode::TextRecall) app.exercises().ScrollTextToCurrent();
 }
 
 }  // namespace sundrel

@@ -17,6 +17,7 @@
 #include "media/caption_bar.h"
 #include "modes/exercises.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -74,7 +75,7 @@ void CurrentSentence::BuildSenWords() {
   auto& form = app.Form1.Get();
   auto& bar = app.Form15.Get();
   const float r = s.DpiRatio;
-  const qint32 cover = form.Label1(220).BackColor();
+  const qint32 cover = form.Label1(elements::kEnglishCover).BackColor();
   const qint32 theme = form.AllWordTextPicture->BackColor();
   constexpr qint32 kBlack = RGB(0, 0, 0);
   // Elements are taken as pointers: an element the loader has not made (an array shorter
@@ -222,8 +223,8 @@ void CurrentSentence::BuildSenWords() {
   if (const Label* lastSlot = form.OrderLabel[n])
     form.ShowClickLabel(0).SetTop(lastSlot->Top() + lastSlot->Height() + 140 * r);
   if (const Label* last = form.SenWordLabel[n]) {
-    PictureBox& written = form.Picture7(35);
-    PictureBox& backWritten = form.Picture7(42);
+    PictureBox& written = form.Picture7(elements::kDictationDoneBanner);
+    PictureBox& backWritten = form.Picture7(elements::kReverseDoneBanner);
     Image& key = form.IconImage(28);
     written.SetTop(last->Top() + last->Height() / 2 - written.Height() / 2 - 15);
     backWritten.SetTop(written.Top());

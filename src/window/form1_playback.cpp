@@ -1,11 +1,11 @@
 // The main window's design: players, timers and stepping buttons.
 
-#include "window/form1.h"
-
 #include "app/app.h"
-#include "window/form1_design.h"
 #include "media/playback.h"
 #include "modes/mode_control.h"
+#include "window/form1.h"
+#include "window/form1_design.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -63,8 +63,8 @@ void Form1::CreatePlaybackControls() {
     for (int i : {19, 28, 29}) Picture7(i).SetVisible(false);
   });
   connect(Timer25[kHideEndHints], &Timer::tick, this, [this] {
-    Picture7(15).SetVisible(false);
-    Picture7(17).SetVisible(false);
+    Picture7(elements::kVideoLessonEndHint).SetVisible(false);
+    Picture7(elements::kLessonEndHint).SetVisible(false);
   });
 
   ModeControl& modes = app.modes();

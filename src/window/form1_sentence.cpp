@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "modes/dictation.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -155,7 +156,7 @@ void Form1::CreateSentenceControls() {
   Over(WriteCommand.Add(4, WriteWordModePicture), WriteCommand(5), QStringLiteral("填写"));
   PanelButton(WriteCommand.Add(6, WriteWordModePicture), *WriteWordModePicture, 3200, QStringLiteral("删除"));
   Bubble(Picture7, 5, WriteWordModePicture, 390, 2800, 5200);
-  CaptionLabel(Label1, 72, &Picture7(5), QString());
+  CaptionLabel(Label1, 72, &Picture7(elements::kDictationDoneBubble), QString());
   Bubble(Picture7, 33, WriteWordModePicture, 390, 2800, 4200);
   Bubble(Picture7, 35, WriteWordModePicture, 6000, 120, 1800);
   Text1.Add(2, WriteWordModePicture)->Move(390, 2400, 8000, 375);

@@ -2,9 +2,10 @@
 // first-view timer and the new-word list panel.
 
 #include "app/app.h"
+#include "app/start_up.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
-#include "app/start_up.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -18,8 +19,8 @@ void Form1::CreateStartUpControls() {
     Hidden(Label1.Add(i, this));
   }
   for (int i = 199; i <= 204; ++i) Label1(i).SetCaption(QStringLiteral("0"));
-  Label1(172).SetCaption(QStringLiteral("-1"));
-  Label1(207).SetCaption(QStringLiteral("今天"));
+  Label1(elements::kWordReadingsTotal).SetCaption(QStringLiteral("-1"));
+  Label1(elements::kSavedDate).SetCaption(QStringLiteral("今天"));
 
   WinTimer = new Timer(app.timers, 10, this);
   WinTimer->setObjectName(QStringLiteral("WinTimer"));
