@@ -165,11 +165,11 @@ void LessonLibrary::BuildLessonPage() {
 void LessonLibrary::LoadWordLabels(int n) {
   Form1& form = *app.Form1.IfLoaded();
   for (int i = 1; i <= n; ++i) {
-    for (ControlArray<Label>* labels : {&form.SenWordLabel, &form.RecordWordLabel, &form.ClickWordLabel,
+    for (DrawnArray<DrawnLabel>* labels : {&form.SenWordLabel, &form.RecordWordLabel, &form.ClickWordLabel,
                                         &form.WriteWordLabel, &app.Form15->Label1, &form.CurrentWordSenLabel,
                                         &form.OrderLabel, &form.BackLabel, &form.ShowClickLabel})
       labels->Load(i);
-    for (ControlArray<Line>* lines :
+    for (DrawnArray<DrawnLine>* lines :
          {&form.ClickWordLine, &form.WriteWordLine, &form.CurrentWordSenLine, &form.OrderLine, &form.BackLine})
       lines->Load(i);
   }

@@ -5,14 +5,18 @@ namespace sundrel {
 Form15::Form15(App& app_) : Form("Form15"), app(app_) {
   Move(0, 0, 9000, 1200);
   SetBackColor(RGB(0, 0, 0));
-  Label* word = Label1.Add(0, this);
+  WordsPicture = new DrawnPictureBox(this, "WordsPicture");
+  WordsPicture->Move(0, 0, 9000, 1200);
+  WordsPicture->SetBackColor(RGB(0, 0, 0));
+  WordsPicture->SetBorderStyle(0);
+  DrawnLabel* word = Label1.Add(0, WordsPicture);
   word->SetVisible(false);
   word->SetBackStyle(0);
   word->SetAutoSize(true);
   word->SetForeColor(RGB(255, 255, 255));
   word->SetFont(FontSpec{QStringLiteral("Arial"), 28.0f, /*bold=*/true});
   word->Move(0, 60);
-  Label2 = new Label(this, "Label2");
+  Label2 = new Label(WordsPicture, "Label2");
   Label2->SetBackStyle(0);
   Label2->SetForeColor(RGB(255, 255, 255));
   Label2->SetFont(FontSpec{QStringLiteral("微软雅黑"), 18.0f, /*bold=*/true});

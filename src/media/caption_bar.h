@@ -1,8 +1,10 @@
 #pragma once
 // The caption bar under the video, Form15: one label per token of the current sentence
-// (element 0 the template, each sizing itself to its caption) and the Chinese line.
+// (element 0 the template, each sizing itself to its caption) and the Chinese line. The bar's
+// whole area is one picture box that draws the token labels, so that a sentence of thousands of
+// pieces makes no widget per piece; the Chinese line stands in it above them.
 
-#include "platform/controls/control_array.h"
+#include "platform/controls/drawn_array.h"
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
 
@@ -17,7 +19,8 @@ class Form15 : public Form {
   explicit Form15(App& app);
 
   App& app;
-  ControlArray<Label> Label1{"Label1"};
+  DrawnPictureBox* WordsPicture = nullptr;
+  DrawnArray<DrawnLabel> Label1{"Label1"};
   Label* Label2 = nullptr;
 };
 

@@ -112,7 +112,7 @@ void CurrentSentence::ShowEmptyLesson() {
                        f1.VoiceChineseTextLabel, f1.VoiceEnglishTextLabel}) {
     if (label) label->SetCaption(QString());
   }
-  for (Label* word : f1.SenWordLabel.Elements()) {
+  for (DrawnLabel* word : f1.SenWordLabel.Elements()) {
     if (word->Index() > 0) word->SetVisible(false);
   }
   auto& s = app.state;

@@ -119,7 +119,7 @@ void CurrentSentence::LayOutSentencePanels() {
   f1.RichTextBox2->SetWidth(spelling.Width() + 60 * r);
 
   // Chinese line under the last word label, wrapped like the English line.
-  const Label& lastWord = f1.SenWordLabel(s.SenWordCount);
+  const DrawnLabel& lastWord = f1.SenWordLabel(s.SenWordCount);
   chinese.SetTop(lastWord.Top() + lastWord.Height() + 135 * r);
   f1.Label1(elements::kReverseChineseLine).SetTop(chinese.Top());
   FitOrWrap(chinese, s.SenWrapWidth, chineseLine, r);

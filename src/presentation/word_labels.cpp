@@ -60,7 +60,7 @@ QList<Token> Tokens(const QString& record) {
   return tokens;
 }
 
-void PlaceUnder(Line& line, const Label& label) {
+void PlaceUnder(DrawnLine& line, const DrawnLabel& label) {
   line.SetX1(label.Left());
   line.SetX2(label.Left() + label.Width());
   line.SetY1(label.Top() + label.Height());
@@ -80,14 +80,14 @@ void CurrentSentence::BuildSenWords() {
   constexpr qint32 kBlack = RGB(0, 0, 0);
   // Elements are taken as pointers: an element the loader has not made (an array shorter
   // than the sentence) only loses the statements that touch it.
-  auto hide = [](Control* control) {
+  auto hide = [](DrawnControl* control) {
     if (control) control->SetVisible(false);
   };
 
   // 1. Reset every loaded element; the loader grows the arrays to the longest sentence.
-  const Label& senTemplate = form.SenWordLabel(0);
+  const DrawnLabel& senTemplate = form.SenWordLabel(0);
   for (int j = 1; j <= form.SenWordLabel.UBound(); ++j) {
-    if (Label* word = form.SenWordLabel[j]) {
+    if (DrawnLabel* word = form.SenWordLabel[j]) {
       word->SetForeColor(senTemplate.ForeColor());
       word->SetFontSize(senTemplate.FontSize());
       word->SetMousePointer(vbArrow);
@@ -111,16 +111,16 @@ void CurrentSentence::BuildSenWords() {
     const int pointer = isWord ? vbCustom : vbArrow;
 
     // 3. The sentence panel: the tokens flow in lines from the word left margin.
-    Label* word = form.SenWordLabel[i];
+    DrawnLabel* word = form.SenWordLabel[i];
     if (word) {
       word->SetCaption(token.caption);
       if (token.newWord) word->SetForeColor(s.WordColor);
-      if (const Label* before = form.SenWordLabel[i - 1]) {
+      if (const DrawnLabel* before = form.SenWordLabel[i - 1]) {
         word->SetTop(before->Top());
         word->SetLeft(before->Left() + before->Width());
         if (word->Left() + word->Width() > form.SenModePicture->Width() - 300 * r && EndsInLetter(token.caption)) {
           word->SetTop(before->Top() + before->Height() + 60 * r);
-          if (const Label* first = form.SenWordLabel[1]) word->SetLeft(first->Left());
+          if (const DrawnLabel* first = form.SenWordLabel[1]) word->SetLeft(first->Left());
         }
       }
       word->SetVisible(true);
@@ -131,7 +131,7 @@ void CurrentSentence::BuildSenWords() {
     // 4. The other single-sentence panels copy its geometry.
     for (auto* array : {&form.ClickWordLabel, &form.CurrentWordSenLabel, &form.WriteWordLabel, &form.OrderLabel,
                         &form.BackLabel}) {
-      Label* copy = (*array)[i];
+      DrawnLabel* copy = (*array)[i];
       if (!copy || !word) continue;
       copy->SetCaption(word->Caption());
       copy->Move(word->Left(), word->Top(), word->Width(), word->Height());
@@ -140,12 +140,12 @@ void CurrentSentence::BuildSenWords() {
       copy->SetFontSize(word->FontSize());
       copy->SetMousePointer(pointer);
     }
-    if (Label* fill = form.CurrentWordSenLabel[i]) fill->SetMousePointer(pointer);
+    if (DrawnLabel* fill = form.CurrentWordSenLabel[i]) fill->SetMousePointer(pointer);
 
     // 5. The caption bar, on one provisional line; it lays itself out and shows the words.
-    if (Label* caption = bar.Label1[i]) {
+    if (DrawnLabel* caption = bar.Label1[i]) {
       caption->SetCaption(token.caption);
-      if (const Label* before = bar.Label1[i - 1]) {
+      if (const DrawnLabel* before = bar.Label1[i - 1]) {
         caption->SetTop(before->Top());
         caption->SetLeft(before->Left() + before->Width());
       }
@@ -153,16 +153,16 @@ void CurrentSentence::BuildSenWords() {
     }
 
     // 6. The word-browsing panel flows on its own, in its own font, new words coloured.
-    if (Label* record = form.RecordWordLabel[i]) {
+    if (DrawnLabel* record = form.RecordWordLabel[i]) {
       record->SetCaption(token.caption);
       if (word) record->SetForeColor(word->ForeColor());
-      if (const Label* before = form.RecordWordLabel[i - 1]) {
+      if (const DrawnLabel* before = form.RecordWordLabel[i - 1]) {
         record->SetTop(before->Top());
         record->SetLeft(before->Left() + before->Width());
         if (record->Left() + record->Width() > form.VoiceModePicture->Width() - 500 * r &&
             EndsInLetter(token.caption)) {
           record->SetTop(before->Top() + before->Height());
-          if (const Label* first = form.RecordWordLabel[1]) record->SetLeft(first->Left());
+          if (const DrawnLabel* first = form.RecordWordLabel[1]) record->SetLeft(first->Left());
         }
       }
       record->SetVisible(true);
@@ -171,22 +171,22 @@ void CurrentSentence::BuildSenWords() {
     }
 
     // 7. Underlines under the words; dictation, identification and ordering show theirs.
-    Line* clickLine = form.ClickWordLine[i];
-    Line* writeLine = form.WriteWordLine[i];
-    Line* orderLine = form.OrderLine[i];
-    if (const Label* placed = form.ClickWordLabel[i]) {
-      for (Line* line : {clickLine, writeLine, form.CurrentWordSenLine[i], orderLine})
+    DrawnLine* clickLine = form.ClickWordLine[i];
+    DrawnLine* writeLine = form.WriteWordLine[i];
+    DrawnLine* orderLine = form.OrderLine[i];
+    if (const DrawnLabel* placed = form.ClickWordLabel[i]) {
+      for (DrawnLine* line : {clickLine, writeLine, form.CurrentWordSenLine[i], orderLine})
         if (line) PlaceUnder(*line, *placed);
     }
     if (clickLine) clickLine->SetBorderColor(cover);
-    for (Line* line : {clickLine, writeLine, orderLine})
+    for (DrawnLine* line : {clickLine, writeLine, orderLine})
       if (line) line->SetVisible(true);
 
     // 8. Words and the text between them.
-    Label* click = form.ClickWordLabel[i];
-    Label* write = form.WriteWordLabel[i];
-    Label* order = form.OrderLabel[i];
-    Label* back = form.BackLabel[i];
+    DrawnLabel* click = form.ClickWordLabel[i];
+    DrawnLabel* write = form.WriteWordLabel[i];
+    DrawnLabel* order = form.OrderLabel[i];
+    DrawnLabel* back = form.BackLabel[i];
     if (isWord) {
       if (click) {
         click->SetForeColor(cover);
@@ -199,7 +199,7 @@ void CurrentSentence::BuildSenWords() {
         back->SetBackColor(cover);
       }
       k += 1;
-      if (Label* bank = form.ShowClickLabel[k]) bank->SetCaption(order ? order->Caption() : token.caption);
+      if (DrawnLabel* bank = form.ShowClickLabel[k]) bank->SetCaption(order ? order->Caption() : token.caption);
     } else {
       if (click) {
         click->SetForeColor(kBlack);
@@ -220,9 +220,9 @@ void CurrentSentence::BuildSenWords() {
   // 9. After the last token: the word bank below the slots, the sentence-finished marks and
   // the key-sentence icon right after the last token, centred on its line.
   s.SenWordCount = n;
-  if (const Label* lastSlot = form.OrderLabel[n])
+  if (const DrawnLabel* lastSlot = form.OrderLabel[n])
     form.ShowClickLabel(0).SetTop(lastSlot->Top() + lastSlot->Height() + 140 * r);
-  if (const Label* last = form.SenWordLabel[n]) {
+  if (const DrawnLabel* last = form.SenWordLabel[n]) {
     PictureBox& written = form.Picture7(elements::kDictationDoneBanner);
     PictureBox& backWritten = form.Picture7(elements::kReverseDoneBanner);
     Image& key = form.IconImage(28);
@@ -235,10 +235,10 @@ void CurrentSentence::BuildSenWords() {
   }
   int blanks = 0;
   for (int j = 1; j <= form.OrderLabel.UBound(); ++j) {
-    if (const Line* line = form.WriteWordLine[j]; line && line->Visible()) ++blanks;
+    if (const DrawnLine* line = form.WriteWordLine[j]; line && line->Visible()) ++blanks;
   }
   s.SenBlankCount = blanks;
-  if (const Label* last = bar.Label1[n]; last && bar.Label1[1])
+  if (const DrawnLabel* last = bar.Label1[n]; last && bar.Label1[1])
     s.CaptionLineWidth = last->Left() + last->Width() - bar.Label1[1]->Left();
   app.exercises().ShowClickSet();
 }

@@ -33,7 +33,7 @@ void Form1::CreateControls() {
   TreeView1->SetFont(FontSpec{QStringLiteral("新宋体"), 9.0f});
 
   // Sentence study panel.
-  SenModePicture = new PictureBox(this, "SenModePicture");
+  SenModePicture = new DrawnPictureBox(this, "SenModePicture");  // draws its per-word labels
   SenModePicture->Move(design::kPanelLeft, design::kPanelTop, design::kPanelWidth, design::kPanelHeight);
   SenModePicture->SetBackColor(RGB(255, 255, 255));
 

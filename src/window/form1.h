@@ -116,19 +116,19 @@ class Form1 : public Form {
   DrawnArray<DrawnLabel> Label3{"Label3"};
 
   // Per-word labels of the single-sentence panels, grown to the longest sentence seen.
-  ControlArray<Label> SenWordLabel{"SenWordLabel"};
-  ControlArray<Label> RecordWordLabel{"RecordWordLabel"};
-  ControlArray<Label> ClickWordLabel{"ClickWordLabel"};
-  ControlArray<Line> ClickWordLine{"ClickWordLine"};
-  ControlArray<Label> WriteWordLabel{"WriteWordLabel"};
-  ControlArray<Line> WriteWordLine{"WriteWordLine"};
-  ControlArray<Label> CurrentWordSenLabel{"CurrentWordSenLabel"};
-  ControlArray<Line> CurrentWordSenLine{"CurrentWordSenLine"};
-  ControlArray<Label> OrderLabel{"OrderLabel"};
-  ControlArray<Line> OrderLine{"OrderLine"};
-  ControlArray<Label> BackLabel{"BackLabel"};
-  ControlArray<Line> BackLine{"BackLine"};
-  ControlArray<Label> ShowClickLabel{"ShowClickLabel"};
+  DrawnArray<DrawnLabel> SenWordLabel{"SenWordLabel"};
+  DrawnArray<DrawnLabel> RecordWordLabel{"RecordWordLabel"};
+  DrawnArray<DrawnLabel> ClickWordLabel{"ClickWordLabel"};
+  DrawnArray<DrawnLine> ClickWordLine{"ClickWordLine"};
+  DrawnArray<DrawnLabel> WriteWordLabel{"WriteWordLabel"};
+  DrawnArray<DrawnLine> WriteWordLine{"WriteWordLine"};
+  DrawnArray<DrawnLabel> CurrentWordSenLabel{"CurrentWordSenLabel"};
+  DrawnArray<DrawnLine> CurrentWordSenLine{"CurrentWordSenLine"};
+  DrawnArray<DrawnLabel> OrderLabel{"OrderLabel"};
+  DrawnArray<DrawnLine> OrderLine{"OrderLine"};
+  DrawnArray<DrawnLabel> BackLabel{"BackLabel"};
+  DrawnArray<DrawnLine> BackLine{"BackLine"};
+  DrawnArray<DrawnLabel> ShowClickLabel{"ShowClickLabel"};
 
   // The panels the loader fills, hidden until their mode shows them (their own areas lay them out).
   PictureBox* TextModePicture = nullptr;     // mode 3: text recall

@@ -41,8 +41,8 @@ void TitleLabel(Label* label, float left, float top) {
 }
 
 // A per-word label template and, where the panel underlines its words, the line template.
-Label* WordTemplate(ControlArray<Label>& labels, PictureBox* panel, const FontSpec& font) {
-  Label* label = Hidden(labels.Add(0, panel));
+DrawnLabel* WordTemplate(DrawnArray<DrawnLabel>& labels, QWidget* panel, const FontSpec& font) {
+  DrawnLabel* label = Hidden(labels.Add(0, panel));
   label->Move(135, 675, 180, 360);
   label->SetBackStyle(0);
   label->SetAutoSize(true);
@@ -50,8 +50,8 @@ Label* WordTemplate(ControlArray<Label>& labels, PictureBox* panel, const FontSp
   return label;
 }
 
-void UnderlineTemplate(ControlArray<Line>& lines, PictureBox* panel) {
-  Line* line = Hidden(lines.Add(0, panel));
+void UnderlineTemplate(DrawnArray<DrawnLine>& lines, QWidget* panel) {
+  DrawnLine* line = Hidden(lines.Add(0, panel));
   line->SetX1(135);
   line->SetY1(1035);
   line->SetX2(315);
@@ -162,22 +162,24 @@ void Form1::CreateLibraryControls() {
   VideoNextCommand = design::RowButton(new CommandButton(Picture4, "VideoNextCommand"), 3420, kBarRowTop,
                                        QStringLiteral("下一句"));
 
-  // The single-sentence panels, all in the place of the sentence panel.
+  // The single-sentence panels, all in the place of the sentence panel. They draw their per-word
+  // labels and underlines: a sentence of thousands of pieces would otherwise make as many widgets
+  // on every panel.
   using design::kPanelHeight, design::kPanelLeft, design::kPanelTop, design::kPanelWidth;
   auto studyPanel = [this](const QString& name, float height = kPanelHeight) {
-    return Panel(this, name, kPanelLeft, kPanelTop, kPanelWidth, height);
+    return Hidden(Page(this, name, kPanelLeft, kPanelTop, kPanelWidth, height));
   };
   VoiceModePicture = studyPanel("VoiceModePicture");
   ClickWordModePicture = studyPanel("ClickWordModePicture");
   WriteWordModePicture = studyPanel("WriteWordModePicture");
-  WriteModePicture = studyPanel("WriteModePicture", 6990);
+  WriteModePicture = Panel(this, "WriteModePicture", kPanelLeft, kPanelTop, kPanelWidth, 6990);
   CurrentWordModePicture = studyPanel("CurrentWordModePicture");
   OrderModePicture = studyPanel("OrderModePicture");
   BackModePicture = studyPanel("BackModePicture");
 
   // The sentence panel's template stands with its right edge at the word left margin: the first
   // word of a sentence starts there.
-  Label* firstWord = WordTemplate(SenWordLabel, SenModePicture, design::kSentenceWordFont);
+  DrawnLabel* firstWord = WordTemplate(SenWordLabel, SenModePicture, design::kSentenceWordFont);
   firstWord->SetLeft(390 - firstWord->Width());
   WordTemplate(RecordWordLabel, VoiceModePicture, FontSpec{QStringLiteral("Arial"), 14.25f});
   WordTemplate(ClickWordLabel, ClickWordModePicture, design::kSentenceWordFont);

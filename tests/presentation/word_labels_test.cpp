@@ -6,6 +6,7 @@
 #include "support/study_fixture.h"
 #include "media/caption_bar.h"
 #include "modes/dictation.h"
+#include "platform/values.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -15,7 +16,7 @@ using testing::StudySession;
 
 QString English(const QString& field) { return field + "#中文#1#2#############"; }
 
-QStringList Shown(ControlArray<Label>& labels, int n) {
+QStringList Shown(DrawnArray<DrawnLabel>& labels, int n) {
   QStringList captions;
   for (int i = 1; i <= n; ++i) captions << (labels(i).Visible() ? labels(i).Caption() : QStringLiteral("<hidden>"));
   return captions;
@@ -93,7 +94,7 @@ TEST(WordLabelsTest, EachPanelShowsTheTokensItsOwnWay) {
   EXPECT_EQ(form.CurrentWordSenLine(1).Y1(), form.SenWordLabel(1).Top() + form.SenWordLabel(1).Height());
 
   // Every copy stands where the sentence panel's label stands.
-  for (ControlArray<Label>* copy : {&form.ClickWordLabel, &form.WriteWordLabel, &form.OrderLabel, &form.BackLabel}) {
+  for (DrawnArray<DrawnLabel>* copy : {&form.ClickWordLabel, &form.WriteWordLabel, &form.OrderLabel, &form.BackLabel}) {
     EXPECT_EQ((*copy)(3).Left(), form.SenWordLabel(3).Left());
     EXPECT_EQ((*copy)(3).Top(), form.SenWordLabel(3).Top());
   }
@@ -122,8 +123,8 @@ TEST(WordLabelsTest, WordsWrapAtThePanelMarginAndPunctuationStaysOnItsLine) {
   EXPECT_EQ(firstLeft, session.state().fwl) << "the first token starts at the word left margin";
   int lines = 1;
   for (int i = 2; i <= n; ++i) {
-    const Label& word = form.SenWordLabel(i);
-    const Label& before = form.SenWordLabel(i - 1);
+    const DrawnLabel& word = form.SenWordLabel(i);
+    const DrawnLabel& before = form.SenWordLabel(i - 1);
     if (word.Top() != before.Top()) {
       ++lines;
       EXPECT_EQ(word.Left(), firstLeft);
@@ -148,10 +149,53 @@ TEST(WordLabelsTest, WordsWrapAtThePanelMarginAndPunctuationStaysOnItsLine) {
 TEST(WordLabelsTest, AFirstWordWiderThanThePanelMovesOneLineDown) {
   StudySession session({English(QStringLiteral("^%1$x$$$$$^").arg(QString(120, u'x')))});
   Form1& form = session.form();
-  const Label& word = form.SenWordLabel(1);
-  const Label& model = form.SenWordLabel(0);
+  const DrawnLabel& word = form.SenWordLabel(1);
+  const DrawnLabel& model = form.SenWordLabel(0);
   EXPECT_EQ(word.Top(), model.Top() + model.Height() + 60);
   EXPECT_EQ(word.Left(), model.Left() + model.Width());
+}
+
+// The per-word labels and underlines are drawn by their panels: a long sentence makes no widget
+// per piece, and what the panels paint is still the words.
+TEST(WordLabelsTest, ALongSentenceMakesNoWidgetPerPiece) {
+  auto widgets = [](StudySession& session) {
+    return session.form().findChildren<QWidget*>().size() + session.app.Form15->findChildren<QWidget*>().size();
+  };
+  StudySession oneWord({English("^Hi$hi$$$$$^")});
+  QString field = "^";
+  for (int i = 0; i < 300; ++i) field += QStringLiteral("word$word$$$$$^ ^");
+  StudySession long600({English(field)});
+  ASSERT_EQ(long600.state().SenWordCount, 600);
+  ASSERT_EQ(long600.form().SenWordLabel.UBound(), 600);
+  EXPECT_EQ(widgets(long600), widgets(oneWord));
+}
+
+TEST(WordLabelsTest, PanelsPaintTheirWordsAndTheCaptionBarItsChineseLine) {
+  StudySession session({English("^Hello$hello$$$$$^^")});
+  Form1& form = session.form();
+  // A pixel other than the panel's own colour inside a label's place on the panel.
+  auto inked = [](QWidget& panel, const ControlProperties& label, qint32 background) {
+    const QColor ground = *ColorFromNumber(background);
+    const QImage image = panel.grab().toImage();
+    const QRect place(qRound(label.Left() / 15), qRound(label.Top() / 15), qRound(label.Width() / 15),
+                      qRound(label.Height() / 15));
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+      for (int x = place.left(); x <= place.right(); ++x) {
+        if (image.pixelColor(x, y) != ground) return true;
+      }
+    }
+    return false;
+  };
+  const DrawnLabel& word = form.SenWordLabel(1);
+  ASSERT_TRUE(word.Visible());
+  EXPECT_TRUE(inked(*form.SenModePicture, word, form.SenModePicture->BackColor()));
+  DrawnLabel& slot = form.BackLabel(1);
+  ASSERT_TRUE(slot.Visible());
+  EXPECT_TRUE(inked(*form.BackModePicture, slot, form.BackModePicture->BackColor())) << "the cover block";
+
+  Form15& bar = *session.app.Form15;
+  bar.Label2->SetCaption(QString::fromUtf8("你好你好"));
+  EXPECT_TRUE(inked(bar, *bar.Label2, bar.BackColor())) << "the Chinese line shows over the word box";
 }
 
 }  // namespace
