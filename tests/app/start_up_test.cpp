@@ -23,6 +23,7 @@
 #include "menus/form2.h"
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
+#include "modes/study_mode.h"
 
 namespace sundrel {
 namespace {
@@ -126,7 +127,7 @@ TEST(StartUpTest, SecondStartShowsTheStateTheFirstLeft) {
     run.app->library().TreeView1_NodeClick(9);  // 日常口语, lesson 2
     run.state().f = 3;
     run.app->presentation().ShowCurrentSen();
-    run.state().ModeIndex = 1;
+    run.state().ModeIndex = StudyMode::FullText;
     english = run.form().SenEnglishTextLabel->Caption();
     run.Exit();
   }
@@ -368,11 +369,11 @@ TEST(StartUpTest, FirstViewTickSurvivesEveryState) {
   const Case cases[] = {
       {"node 1: there is no node before it", [](App& app) { app.state.NodeIndex = 1; }},
       {"node beyond the tree", [](App& app) { app.state.NodeIndex = 100000; }},
-      {"word browsing with its typing box hidden", [](App& app) { app.state.ModeIndex = 6; }},
+      {"word browsing with its typing box hidden", [](App& app) { app.state.ModeIndex = StudyMode::WordBrowsing; }},
       {"the notebook book in video mode",
        [](App& app) {
          app.state.CurrentBook = QString::fromUtf8("我的笔记本");
-         app.state.ModeIndex = 5;
+         app.state.ModeIndex = StudyMode::Video;
        }},
   };
   for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include "menus/form2.h"
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
+#include "modes/study_mode.h"
 
 namespace sundrel {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(LessonNavigationTest, PreviousLessonOpensAtSentenceOne) {
 // in both directions and after a wrap.
 TEST_F(LessonNavigationTest, TheFillInCoverIsGoneAfterEveryStep) {
   ListLessons(3);
-  app.state.ModeIndex = 9;
+  app.state.ModeIndex = StudyMode::SentenceFillIn;
   for (int from : {1, 3}) {
     Open(from);
     app.library().IntoNextLesson();

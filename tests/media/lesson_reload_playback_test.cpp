@@ -11,6 +11,8 @@
 #include "media/playback.h"
 #include "modes/mode_control.h"
 #include "window/form1.h"
+#include "modes/study_mode.h"
+#include "app/settings_slots.h"
 
 namespace sundrel {
 namespace {
@@ -21,10 +23,10 @@ TEST(LessonReloadPlaybackTest, AReadingOnTheReopenedRecordingEndsAtTheSentenceEn
   App app(folder.Path(), platform);
   app.Start();
   SharedState& s = app.state;
-  s.ModeIndex = 2;
+  s.ModeIndex = StudyMode::SentenceStudy;
   s.SenReadCount = 1;
   s.PlayMode = 0;
-  s.TM14 = QStringLiteral("0");
+  s.TM14 = QString::fromLatin1(kChineseReadAloudOff);
   const int lesson = s.NodeIndex;
   ASSERT_GE(lesson, 1);
   MediaPlayer& player = app.media().SentencePlayer();

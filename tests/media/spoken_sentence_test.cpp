@@ -14,6 +14,8 @@
 #include "presentation/current_sentence.h"
 #include "stats/statistics.h"
 #include "window/form1.h"
+#include "modes/study_mode.h"
+#include "app/settings_slots.h"
 
 namespace sundrel {
 namespace {
@@ -52,10 +54,10 @@ TEST(SpokenSentenceTest, AnUntimedSentenceIsSpokenCountedOnceAndTheLessonMovesOn
   ASSERT_EQ(s.LessonIndex, 1);
 
   // Sentence study, one reading of each sentence, the next sentence by itself.
-  s.ModeIndex = 2;
+  s.ModeIndex = StudyMode::SentenceStudy;
   s.SenReadCount = 1;
   s.PlayMode = 1;
-  s.TM14 = QStringLiteral("0");
+  s.TM14 = QString::fromLatin1(kChineseReadAloudOff);
   s.f = 1;
   app.presentation().ShowCurrentSen();
   ASSERT_TRUE(RunEventsUntil([] { return QtSpeechVoice::engineReady(); }, 20000)) << "the engine never started";

@@ -10,6 +10,8 @@
 #include "presentation/current_sentence.h"
 #include "stats/statistics.h"
 #include "window/form1.h"
+#include "modes/study_mode.h"
+#include "app/settings_slots.h"
 
 namespace sundrel {
 namespace {
@@ -46,7 +48,7 @@ TEST(RepeatReadingTest, SentenceStudyReadsTheCountThenMovesOnWhenAutomatic) {
     SharedState& s = session.state();
     s.SenReadCount = c.readCount;
     s.PlayMode = c.playMode;
-    s.TM14 = QStringLiteral("0");
+    s.TM14 = QString::fromLatin1(kChineseReadAloudOff);
     FakeMediaPlayer& player = session.Player();
     player.clearCalls();
     emit session.form().SenPlayCommand->Click(-1);
@@ -159,7 +161,7 @@ TEST(RepeatReadingTest, MiniModeLoopsTheLessonOrGoesOnThroughTheBook) {
     form.BookLessonCountLabel->SetCaption(QStringLiteral("3"));
     session.app.library().TreeView1_NodeClick(2 + c.lesson);
     ASSERT_EQ(s.LessonIndex, c.lesson);
-    s.ModeIndex = 12;
+    s.ModeIndex = StudyMode::Mini;
     s.MiniReadCount = 1;
     s.MiniNextLesson = c.miniNextLesson;
     s.f = s.AllSenCount;

@@ -19,6 +19,8 @@
 #include "presentation/current_sentence.h"
 #include "stats/statistics.h"
 #include "window/form1.h"
+#include "modes/study_mode.h"
+#include "app/settings_slots.h"
 
 namespace sundrel {
 namespace {
@@ -29,10 +31,10 @@ using testing::ProgramFolder;
 // settings menus set it; the recording opened as the lesson loader opens it.
 void StudySentences(App& app, int readCount, int playMode) {
   SharedState& s = app.state;
-  s.ModeIndex = 2;
+  s.ModeIndex = StudyMode::SentenceStudy;
   s.SenReadCount = readCount;
   s.PlayMode = playMode;
-  s.TM14 = QStringLiteral("0");
+  s.TM14 = QString::fromLatin1(kChineseReadAloudOff);
   s.GetCurrentPath = app.Path(QStringLiteral("Sound\\") + s.CurrentBook + "\\" + QString::number(s.LessonIndex) + ".mp3");
   app.media().VoiceSet();
   app.media().VoiceOpen();

@@ -3,6 +3,7 @@
 #include "sentence_fixture.h"
 #include "menus/form2.h"
 #include "window/form1.h"
+#include "modes/study_mode.h"
 
 namespace sundrel::testing {
 namespace {
@@ -37,7 +38,7 @@ TEST_P(ChineseSwitchTest, LineOrMaskWithTheCaptionOfWhatTheItemWouldDo) {
   const int value = GetParam();
   for (const Switch& sw : kSwitches) app.state.*sw.check = value;
   app.state.WriteChineseCheck = value;
-  app.state.ModeIndex = 1;
+  app.state.ModeIndex = StudyMode::FullText;
   OpenLesson({Record({"Hello"}, "你好。", "1", "2")});
   Show(1);
   const bool shown = value != 0;

@@ -2,6 +2,7 @@
 
 #include "sentence_fixture.h"
 #include "window/form1.h"
+#include "modes/study_mode.h"
 
 namespace sundrel::testing {
 namespace {
@@ -21,7 +22,7 @@ class LessonEndsTest : public SentenceTest, public ::testing::WithParamInterface
 
 TEST_P(LessonEndsTest, ButtonsOfEveryPanelFollowThePosition) {
   const PositionCase& c = GetParam();
-  app.state.ModeIndex = 3;
+  app.state.ModeIndex = StudyMode::TextRecall;
   OpenLesson(Lesson(c.sentences));
   Show(c.f);
   Form1& f = form();
@@ -80,7 +81,7 @@ TEST_F(SentenceTest, TheMiniMenuGoesOnThroughTheBookWhenItsModeSaysSo) {
 // lesson on.
 TEST_F(SentenceTest, TheEndOfLessonHintShowsAndHidesAfterOneAndAHalfSeconds) {
   OpenLesson(Lesson(3));
-  app.state.ModeIndex = 2;
+  app.state.ModeIndex = StudyMode::SentenceStudy;
   menus().AutoNextLesson->SetChecked(true);
   Show(3);
   PictureBox& hint = form().Picture7(17);
@@ -103,7 +104,7 @@ TEST_F(SentenceTest, TheEndOfLessonHintShowsAndHidesAfterOneAndAHalfSeconds) {
 TEST_F(SentenceTest, VideoModeFlashesItsOwnHintAndSomeModesNone) {
   OpenLesson(Lesson(2));
   menus().AutoNextLesson->SetChecked(true);
-  app.state.ModeIndex = 5;
+  app.state.ModeIndex = StudyMode::Video;
   Show(2);
   EXPECT_TRUE(form().Picture7(15).Visible());
   EXPECT_FALSE(form().Picture7(17).Visible());
@@ -115,7 +116,7 @@ TEST_F(SentenceTest, VideoModeFlashesItsOwnHintAndSomeModesNone) {
     EXPECT_FALSE(form().Picture7(15).Visible()) << mode;
     EXPECT_FALSE(form().Picture7(17).Visible()) << mode;
   }
-  app.state.ModeIndex = 2;
+  app.state.ModeIndex = StudyMode::SentenceStudy;
   Show(1);
   EXPECT_FALSE(form().Picture7(17).Visible()) << "not at the last sentence";
 }

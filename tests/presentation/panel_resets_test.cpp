@@ -3,6 +3,7 @@
 #include "library/lesson_file.h"
 #include "sentence_fixture.h"
 #include "library/lesson_library.h"
+#include "modes/study_mode.h"
 
 namespace sundrel::testing {
 namespace {
@@ -15,7 +16,7 @@ TEST_F(SentenceTest, ASentenceWithoutOrderingSlotsGetsNoOrderingScore) {
   Show(1);
   app.state.OrderWrongClicks = 3;
   app.state.SenBlankCount = 0;
-  app.state.ModeIndex = 10;
+  app.state.ModeIndex = StudyMode::WordOrdering;
   const QString lessonText = app.library().LessonText;
   Show(2);
   EXPECT_EQ(form().BasicLabel(2).Caption(), noWords);
@@ -98,7 +99,7 @@ TEST_F(SentenceTest, TimingBoxesHoldSecondsOnEitherEngine) {
 // Free spelling: the check starts again and the red underline of a wrong letter goes.
 TEST_F(SentenceTest, FreeSpellingStartsItsCheckAgain) {
   OpenLesson({Record({"Hello", "world"}, "你好", "0", "1")});
-  app.state.ModeIndex = 7;
+  app.state.ModeIndex = StudyMode::FreeSpelling;
   app.state.WriteEnglishCheck = 0;  // the letter mask in the mask font
   app.state.SpellMismatchPos = 4;
   app.state.SpellChecked = true;
