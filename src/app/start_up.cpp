@@ -66,14 +66,11 @@ void StartUp::RemoveInterruptedSaves() {
 }
 
 // 1. The lesson loader's download switch stays off for the whole run; the catalogue's
-// lists are set before the first lesson is loaded.
+// film list is set before the first lesson is loaded.
 void StartUp::SetLoaderSwitchAndFilmList() {
   auto& s = app.state;
-  auto& form = app.Form1.Get();
   s.LessonLoadSwitch = 2;
   s.FilmCourseList = CourseCatalogue::FilmCourseList();
-  form.Label1(elements::kKnownBookList).SetCaption(CourseCatalogue::KnownBookList());
-  form.Label1(elements::kVideoCourseList).SetCaption(CourseCatalogue::VideoCourseList());
 }
 
 // 2. A picture that cannot be read leaves its icon with the picture it was designed with.

@@ -124,7 +124,7 @@ void LessonLibrary::msx() {
   // 10. The lesson title on the four panels that show it.
   form.WriteCountLabel->SetCaption(QStringLiteral("0"));
   const QString title = form.TreeView1->Nodes(s.NodeIndex).Text();
-  for (int label : {13, 7, 1, 45}) form.Label1(label).SetCaption(title);
+  for (int label : elements::kLessonTitles) form.Label1(label).SetCaption(title);
 
   // 11. The book's results file.
   ReadResultsFile();

@@ -34,18 +34,18 @@ void LessonLibrary::msr() {
   form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
   SelectBookFromNode();
   s.SavedSenIndex = 1;
-  if (s.ModeIndex == StudyMode::SentenceFillIn) form.Picture7(elements::kLessonChangeCover).SetVisible(true);
+  if (s.ModeIndex == StudyMode::SentenceFillIn) form.Picture7(elements::kFillInCover).SetVisible(true);
   LoadData();
-  if (wrapped) form.Picture7(elements::kLessonChangeCover).SetVisible(false);
+  if (wrapped) form.Picture7(elements::kFillInCover).SetVisible(false);
   form.SetFocusTimer->setEnabled(true);
 
   // The word modes start on the new lesson's first new word.
   if (s.ModeIndex == StudyMode::WordBrowsing || s.ModeIndex == StudyMode::SentenceFillIn) {
     if (Val(form.CurrentWordIndex->Caption()) == 0 && Val(form.WordCountLabel->Caption()) > 0) {
-      form.Picture7(elements::kLessonChangeCover).SetVisible(true);
+      form.Picture7(elements::kFillInCover).SetVisible(true);
       app.words().Command1_Click();
     }
-    form.Picture7(elements::kLessonChangeCover).SetVisible(false);
+    form.Picture7(elements::kFillInCover).SetVisible(false);
   }
   if (s.ModeIndex == StudyMode::FreeSpelling) {
     form.WriteModePicture->SetFocus();
@@ -66,9 +66,9 @@ void LessonLibrary::IntoBackLesson() {
   form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
   SelectBookFromNode();
   s.SavedSenIndex = 1;
-  if (s.ModeIndex == StudyMode::SentenceFillIn) form.Picture7(elements::kLessonChangeCover).SetVisible(true);
+  if (s.ModeIndex == StudyMode::SentenceFillIn) form.Picture7(elements::kFillInCover).SetVisible(true);
   LoadData();
-  form.Picture7(elements::kLessonChangeCover).SetVisible(false);
+  form.Picture7(elements::kFillInCover).SetVisible(false);
   form.SetFocusTimer->setEnabled(true);
 }
 

@@ -4,6 +4,9 @@
 
 namespace sundrel {
 
-Video::Video(App& app_) : VideoTimer(app_.timers, 10), app(app_) {}
+Video::Video(App& app_) : VideoTimer(app_.timers, 10), app(app_) {
+  QObject::connect(&VideoTimer, &Timer::tick, &VideoTimer,
+                   [] { qCDebug(lcMedia) << "Video::VideoTimer tick: the video play watch is not built yet"; });
+}
 
 }  // namespace sundrel

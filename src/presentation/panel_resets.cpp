@@ -38,7 +38,7 @@ void CurrentSentence::ResetExercisePanels() {
   // Counters right-aligned in their panels.
   Label& counter = f1.Label1(elements::kSentenceCounter);
   counter.SetLeft(f1.SenModePicture->Width() - counter.Width() - 270 * r);
-  for (int i : {83, 43, 10}) f1.Label1(i).SetLeft(counter.Left());
+  for (int i : elements::kAlignedCounters) f1.Label1(i).SetLeft(counter.Left());
 
   // The video host window follows the video area once that window exists.
 
@@ -93,7 +93,7 @@ void CurrentSentence::HideTipsAndFillTimingBoxes() {
   Form1& f1 = form();
   const float r = s.DpiRatio;
 
-  for (int i : {19, 29, 28, 26, 43, 17, 15}) f1.Picture7(i).SetVisible(false);
+  for (int i : elements::kSentenceTips) f1.Picture7(i).SetVisible(false);
 
   f1.WriteText->SetWidth(s.WriteWrapWidth - 60 * r);
   f1.WriteText->SetHeight(f1.WriteModePicture->Height() - f1.WriteText->Top() - 780 * r);

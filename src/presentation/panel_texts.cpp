@@ -144,17 +144,17 @@ void CurrentSentence::LayOutSentencePanels() {
   f1.ChineseCheckImage->SetTop(chineseLine.Height() / 2 - f1.ChineseCheckImage->Height() / 2 +
                                spellingChinese.Top() - 15 * r);
   f1.WriteText->SetTop(spellingChinese.Top() + spellingChinese.Height() + 110 * r);
-  f1.Label1(elements::kDictationEnglishCaption)
-      .SetTop(englishLine.Height() / 2 - f1.Label1(elements::kDictationEnglishCaption).Height() / 2 +
+  f1.Label1(elements::kSpellingCaption)
+      .SetTop(englishLine.Height() / 2 - f1.Label1(elements::kSpellingCaption).Height() / 2 +
               f1.WriteText->Top());
-  f1.Label1(elements::kDictationEnglishCaptionMark)
-      .SetTop(f1.Label1(elements::kDictationEnglishCaption).Top() - 15);
+  f1.Label1(elements::kAnswerMark)
+      .SetTop(f1.Label1(elements::kSpellingCaption).Top() - 15);
 }
 
 void CurrentSentence::ShowSentenceCounters() {
   const auto& s = app.state;
   const QString counter = NumberText(s.f) + QStringLiteral(" / ") + NumberText(s.AllSenCount);
-  for (int i : {9, 83, 10, 43, 71, 20}) form().Label1(i).SetCaption(counter);
+  for (int i : elements::kSentenceCounters) form().Label1(i).SetCaption(counter);
 }
 
 void CurrentSentence::ShowSentenceChinese() {

@@ -3,7 +3,9 @@
 #include "app/app.h"
 #include "window/form1_design.h"
 #include "app/start_up.h"
+#include "library/course_catalogue.h"
 #include "library/lesson_library.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -60,12 +62,14 @@ void Form1::CreateControls() {
 
   // Label array: the template and the elements the subsystems use.
   Label1.Add(0, this)->SetVisible(false);
-  Label* lessonTitle = Label1.Add(7, SenModePicture);
+  Label* lessonTitle = Label1.Add(elements::kSentenceStudyTitle, SenModePicture);
   lessonTitle->Move(390, 120, 6000, 300);
   lessonTitle->SetBackStyle(0);
   lessonTitle->SetFont(design::kTitleFont);
-  Label1.Add(235, this)->SetVisible(false);
-  Label1.Add(236, this)->SetVisible(false);
+  // The names by which a tree node is known as a book, fixed with the design.
+  Label* knownBooks = Label1.Add(elements::kKnownBookList, this);
+  knownBooks->SetVisible(false);
+  knownBooks->SetCaption(CourseCatalogue::KnownBookList());
 
   SenCountLabel = HiddenLabel(this, "SenCountLabel");
   WordCountLabel = HiddenLabel(this, "WordCountLabel");

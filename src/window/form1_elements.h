@@ -6,13 +6,20 @@
 namespace sundrel::elements {
 
 // ---- Label1
+constexpr int kFullTextTitle = 1;               // full-text panel: the lesson title
 constexpr int kNoteCaption = 2;                 // "注释：" beside the sentence note
 constexpr int kEnglishCaption = 3;              // "英文：" of the sentence panel
 constexpr int kDictationChineseCaption = 4;     // "中文：" of the dictation panel
-constexpr int kDictationEnglishCaption = 5;     // caption beside the dictation typing line
-constexpr int kDictationEnglishCaptionMark = 6; // mark above kDictationEnglishCaption
+constexpr int kSpellingCaption = 5;             // "拼写：" beside the dictation typing line
+constexpr int kAnswerMark = 6;                  // "A:" just above kSpellingCaption
+constexpr int kSentenceStudyTitle = 7;          // sentence-study panel: the lesson title
 constexpr int kSentenceCounter = 9;             // sentence panel: current sentence " / " count
+constexpr int kFreeSpellingCounter = 10;        // free spelling: current sentence " / " count
+constexpr int kTextViewTitle = 13;              // text-view panel: the lesson title
+constexpr int kOrderingCounter = 20;            // word ordering: current sentence " / " count
 constexpr int kDictationProgressCount = 27;     // dictation: written " / " blanks, left of the progress bar
+constexpr int kRecallCounter = 43;              // text recall: current sentence " / " count
+constexpr int kVideoTitle = 45;                 // video panel: the lesson title
 constexpr int kFillInWordCounter = 49;          // sentence fill-in: current new word " / " count
 constexpr int kChineseLineReference = 53;       // never shown: measures one line of Chinese
 constexpr int kEnglishLineReference = 57;       // never shown: measures one line of English
@@ -20,6 +27,8 @@ constexpr int kReverseTypingCaption = 62;       // reverse dictation: caption of
 constexpr int kReverseCompletionText = 64;      // text of the sentence completion bubble
 constexpr int kReverseChineseLine = 69;         // reverse dictation: the Chinese of the sentence
 constexpr int kReverseTypingHint = 70;          // reverse dictation: the typing instructions
+constexpr int kFillInCounter = 71;              // fill-in dictation: current sentence " / " count
+constexpr int kReverseCounter = 83;             // reverse dictation: current sentence " / " count
 constexpr int kReverseHelpLink = 109;           // "更多" help link after kReverseTypingHint
 constexpr int kChinesePlaceholder = 114;        // masked Chinese line shown before it is revealed
 constexpr int kReverseChinese = 116;            // reverse dictation: the Chinese line
@@ -29,10 +38,11 @@ constexpr int kWordBrowsingCounter = 147;       // word browsing: current new wo
 constexpr int kNewSentencesTotal = 167;         // statistics: new sentences, total
 constexpr int kNewWordsTotal = 171;             // statistics: new words, total
 constexpr int kWordReadingsTotal = 172;         // statistics: word readings, total
+constexpr int kWordReadingsToday = 199;         // statistics: word readings, today
+constexpr int kReadAloudTimeToday = 204;        // statistics: read-aloud time, today; 199..204 are today's cells
 constexpr int kSavedDate = 207;                 // hidden holder of the saved date
 constexpr int kEnglishCover = 220;              // cover shade over the English, by its colour
-constexpr int kKnownBookList = 235;             // hidden list of the known books
-constexpr int kVideoCourseList = 236;           // hidden list of the video courses
+constexpr int kKnownBookList = 235;             // hidden: the "$"-enclosed names of the known books
 
 // ---- Picture7
 constexpr int kOrderingBubble = 1;              // word ordering: "拼写正确！请按空格进入下一词"
@@ -40,18 +50,36 @@ constexpr int kCompletionBubble = 2;            // reverse dictation: the senten
 constexpr int kReverseTypingArea = 3;           // reverse dictation: the typing box and its bubbles
 constexpr int kDictationDoneBubble = 5;         // dictation: "拼写完成，请按空格进入下一句或按F12键重做"
 constexpr int kWordRightBubble = 6;             // reverse dictation: the word-right bubble
-constexpr int kLessonChangeCover = 14;          // shown while the word modes move to the next lesson
+constexpr int kFillInCover = 14;                // covers the word fill-in panel while a lesson step reloads
 constexpr int kVideoLessonEndHint = 15;         // end-of-lesson hint of the video panel
 constexpr int kFullTextTip = 16;                // tip bubble of the full-text page
 constexpr int kLessonEndHint = 17;              // end-of-lesson hint
+constexpr int kWordBrowseFirstNotice = 19;      // word browsing: "当前已是第1词"
 constexpr int kSentenceTiming = 20;             // sentence-timing panel
+constexpr int kWordHintTip = 26;                // "再次点击或直接双击将自动进行填写"
+constexpr int kFillInFirstNotice = 28;          // word fill-in: "当前已是第1词"
 constexpr int kFirstSentenceNotice = 29;        // "当前已是第1句"
 constexpr int kSentenceRightBubble = 31;        // "句子拼写正确" of the dictation panel
 constexpr int kDictationTip = 33;               // dictation: "点击当前单词可提示，连续点击顺序提示"
 constexpr int kDictationDoneBanner = 35;        // dictation: "本句已听写完成"
 constexpr int kSentenceWordRight = 39;          // sentence panel: "单词拼写正确"
 constexpr int kReverseDoneBanner = 42;          // reverse dictation: "本句已听写完成"
+constexpr int kWordLabelTip = 43;               // "右键点击可查看词组单词解释"
 constexpr int kOrderingResults = 55;            // word ordering: the results panel
 constexpr int kByEarFirstNotice = 57;           // by-ear mode: "当前已是第1句"
+
+// Groups that are set together.
+// The current sentence " / " count, one per panel that shows it.
+constexpr int kSentenceCounters[] = {kSentenceCounter, kReverseCounter, kFreeSpellingCounter,
+                                     kRecallCounter,   kFillInCounter,  kOrderingCounter};
+// The counters that stand right-aligned with kSentenceCounter.
+constexpr int kAlignedCounters[] = {kReverseCounter, kRecallCounter, kFreeSpellingCounter};
+// The lesson title, one per panel that shows it.
+constexpr int kLessonTitles[] = {kTextViewTitle, kSentenceStudyTitle, kFullTextTitle, kVideoTitle};
+// The first-word and first-sentence notices.
+constexpr int kFirstNotices[] = {kWordBrowseFirstNotice, kFillInFirstNotice, kFirstSentenceNotice};
+// The tips and end hints a fresh sentence hides.
+constexpr int kSentenceTips[] = {kWordBrowseFirstNotice, kFirstSentenceNotice, kFillInFirstNotice, kWordHintTip,
+                                 kWordLabelTip,          kLessonEndHint,       kVideoLessonEndHint};
 
 }  // namespace sundrel::elements

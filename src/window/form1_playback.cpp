@@ -60,7 +60,7 @@ void Form1::CreatePlaybackControls() {
   }
 
   connect(Timer25[kHideFirstNotices], &Timer::tick, this, [this] {
-    for (int i : {19, 28, 29}) Picture7(i).SetVisible(false);
+    for (int i : elements::kFirstNotices) Picture7(i).SetVisible(false);
   });
   connect(Timer25[kHideEndHints], &Timer::tick, this, [this] {
     Picture7(elements::kVideoLessonEndHint).SetVisible(false);

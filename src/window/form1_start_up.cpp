@@ -18,7 +18,7 @@ void Form1::CreateStartUpControls() {
                 192, 193, 194, 196, 198, 199, 200, 201, 202, 203, 204, 207}) {
     Hidden(Label1.Add(i, this));
   }
-  for (int i = 199; i <= 204; ++i) Label1(i).SetCaption(QStringLiteral("0"));
+  for (int i = elements::kWordReadingsToday; i <= elements::kReadAloudTimeToday; ++i) Label1(i).SetCaption(QStringLiteral("0"));
   Label1(elements::kWordReadingsTotal).SetCaption(QStringLiteral("-1"));
   Label1(elements::kSavedDate).SetCaption(QStringLiteral("今天"));
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <functional>
 #include <QLoggingCategory>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <string>
 
+#include "platform/controls/buttons.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/drawn_array.h"
 #include "platform/controls/label.h"
@@ -109,6 +111,46 @@ TEST(LoggingTest, MissingFilesAreReportedWithTheirPath) {
     ASSERT_EQ(CollectedLog::Lines().size(), 1) << CollectedLog::Text();
     EXPECT_TRUE(CollectedLog::Lines().at(0).contains(missing)) << CollectedLog::Text();
   }
+}
+
+// A value a property does not take leaves the control as it was; the log names the control and
+// what it refused, and an accepted value says nothing.
+TEST(LoggingTest, RefusedPropertyValuesAreReported) {
+  PictureBox panel(nullptr, QStringLiteral("Panel"));
+  Label label(&panel, QStringLiteral("Caption"));
+  CommandButton button(&panel, QStringLiteral("Go"));
+  CheckBox check(&panel, QStringLiteral("Tick"));
+  DrawnArray<DrawnLabel> words(QStringLiteral("Word"));
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    const char* control;
+  };
+  const Case cases[] = {
+      {"negative width", [&] { label.SetWidth(-15); }, "\"Caption\""},
+      {"negative height", [&] { label.SetHeight(-1); }, "\"Caption\""},
+      {"colour out of range", [&] { label.SetBackColor(0x1000000); }, "\"Caption\""},
+      {"font size 0", [&] { label.SetFont(FontSpec{QStringLiteral("Arial"), 0}); }, "\"Caption\""},
+      {"button style 2", [&] { button.SetStyle(2); }, "\"Go\""},
+      {"check value 3", [&] { check.SetValue(3); }, "\"Tick\""},
+      {"alignment 5", [&] { words(0).SetAlignment(5); }, "\"Word\" 0"},
+  };
+  words.Add(0, &panel);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CollectedLog log({"sundrel.platform"});
+    const float width = label.Width();
+    c.set();
+    EXPECT_EQ(label.Width(), width);
+    ASSERT_EQ(CollectedLog::Lines().size(), 1) << CollectedLog::Text();
+    EXPECT_TRUE(CollectedLog::Lines().at(0).contains(QLatin1String("refused"))) << CollectedLog::Text();
+    EXPECT_TRUE(CollectedLog::Lines().at(0).contains(QLatin1String(c.control))) << CollectedLog::Text();
+  }
+  CollectedLog log({"sundrel.platform"});
+  label.SetWidth(600);
+  button.SetStyle(1);
+  words(0).SetAlignment(2);
+  EXPECT_TRUE(CollectedLog::Lines().isEmpty()) << CollectedLog::Text();
 }
 
 TEST(LoggingTest, AnotherFoldersRuleLeavesThePlatformQuiet) {

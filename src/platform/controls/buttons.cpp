@@ -50,7 +50,7 @@ void CommandButton::SetPicture(const QPixmap& picture) {
 }
 
 void CommandButton::SetStyle(int style) {
-  if (style != 0 && style != 1) return;
+  if (!Accepts(style == 0 || style == 1, "Style", style)) return;
   style_ = style;
   ApplyLook();
 }
@@ -152,7 +152,7 @@ void CheckBox::SetCaption(const QString& caption) {
 }
 
 void CheckBox::SetValue(int value) {
-  if (value < 0 || value > 2) return;
+  if (!Accepts(value >= 0 && value <= 2, "Value", value)) return;
   const bool changed = value != value_;
   value_ = value;
   ShowValue();

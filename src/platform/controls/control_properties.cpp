@@ -1,14 +1,20 @@
 #include "platform/controls/control_properties.h"
 
+#include "platform/logging.h"
 #include "platform/units.h"
 #include "platform/values.h"
 
 namespace sundrel {
 
+bool ControlProperties::Accepts(bool ok, const char* property, double value) const {
+  if (!ok) qCDebug(lcPlatform) << "control" << name_ << index_ << "refused" << property << value;
+  return ok;
+}
+
 // ---- Place and size ---------------------------------------------------------------------------------
 
 void ControlProperties::SetMeasure(float& measure, float twips, Property property) {
-  if (!HasPlaceAndSize() || Skips(measure == twips)) return;
+  if (!Accepts(HasPlaceAndSize(), "a place or size (it has none)", twips) || Skips(measure == twips)) return;
   measure = twips;
   PropertySet(property);
 }
@@ -17,22 +23,24 @@ void ControlProperties::SetLeft(float twips) { SetMeasure(left_, twips, Property
 void ControlProperties::SetTop(float twips) { SetMeasure(top_, twips, Property::Place); }
 
 void ControlProperties::SetWidth(float twips) {
-  if (twips >= 0) SetMeasure(width_, twips, Property::Width);
+  if (Accepts(twips >= 0, "Width", twips)) SetMeasure(width_, twips, Property::Width);
 }
 
 void ControlProperties::SetHeight(float twips) {
-  if (twips >= 0) SetMeasure(height_, twips, Property::Height);
+  if (Accepts(twips >= 0, "Height", twips)) SetMeasure(height_, twips, Property::Height);
 }
 
 void ControlProperties::Move(float left, float top) {
-  if (!HasPlaceAndSize()) return;
+  if (!Accepts(HasPlaceAndSize(), "a place (it has none)", left)) return;
   left_ = left;
   top_ = top;
   PropertySet(Property::Place);
 }
 
 void ControlProperties::Move(float left, float top, float width, float height) {
-  if (!HasPlaceAndSize()) return;
+  if (!Accepts(HasPlaceAndSize(), "a place and size (it has none)", left)) return;
+  Accepts(width >= 0, "Width", width);
+  Accepts(height >= 0, "Height", height);
   left_ = left;
   top_ = top;
   if (width >= 0) width_ = width;
@@ -68,7 +76,7 @@ void ControlProperties::SetEnabled(bool enabled) {
 }
 
 bool ControlProperties::SetColor(qint32& color, qint64 number) {
-  if (!ColorFromNumber(number)) return false;
+  if (!Accepts(ColorFromNumber(number).has_value(), "a colour", static_cast<double>(number))) return false;
   if (Skips(color == number)) return true;
   color = static_cast<qint32>(number);
   PropertySet(Property::Colors);
@@ -79,7 +87,7 @@ bool ControlProperties::SetForeColor(qint64 number) { return SetColor(foreColor_
 bool ControlProperties::SetBackColor(qint64 number) { return SetColor(backColor_, number); }
 
 void ControlProperties::SetFont(const FontSpec& font) {
-  if (!(font.size > 0) || Skips(font_ == font)) return;
+  if (!Accepts(font.size > 0, "font size", font.size) || Skips(font_ == font)) return;
   font_ = font;
   PropertySet(Property::Font);
 }

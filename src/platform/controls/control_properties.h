@@ -121,6 +121,9 @@ class ControlProperties {
   virtual bool HasPlaceAndSize() const { return true; }
 
   bool VisibleFlag() const { return visible_; }
+  // Whether a set value is one the property takes; a refused value is logged with the control's
+  // name, since the control then keeps its old value without a word to its caller.
+  bool Accepts(bool ok, const char* property, double value) const;
   // Sets width and height from pixel measures without the refusal checks; moves as Place.
   void SetSizeInPixels(int width, int height);
   // Takes place and size as they are on screen, without showing them again.

@@ -123,19 +123,19 @@ void DrawnLabel::SetWordWrap(bool on) {
 }
 
 void DrawnLabel::SetAlignment(int alignment) {
-  if (alignment < 0 || alignment > 2) return;
+  if (!Accepts(alignment >= 0 && alignment <= 2, "Alignment", alignment)) return;
   alignment_ = alignment;
   Changed(Visible());
 }
 
 void DrawnLabel::SetBackStyle(int style) {
-  if ((style != 0 && style != 1) || backStyle_ == style) return;
+  if (!Accepts(style == 0 || style == 1, "BackStyle", style) || backStyle_ == style) return;
   backStyle_ = style;
   Changed(Visible());
 }
 
 void DrawnLabel::SetBorderStyle(int style) {
-  if (style != 0 && style != 1) return;
+  if (!Accepts(style == 0 || style == 1, "BorderStyle", style)) return;
   borderStyle_ = style;
   FitToCaption();
   Changed(Visible());
@@ -256,7 +256,7 @@ void DrawnLine::SetBorderWidth(int pixels) {
 }
 
 void DrawnLine::SetBorderStyle(int style) {
-  if (style < 0 || style > 6) return;
+  if (!Accepts(style >= 0 && style <= 6, "BorderStyle", style)) return;
   borderStyle_ = style;
   Changed(Visible());
 }
@@ -302,7 +302,7 @@ void DrawnTextBox::SetText(const QString& text) {
 }
 
 void DrawnTextBox::SetBorderStyle(int style) {
-  if (style != 0 && style != 1) return;
+  if (!Accepts(style == 0 || style == 1, "BorderStyle", style)) return;
   borderStyle_ = style;
   Changed(Visible());
 }
