@@ -167,6 +167,25 @@ TEST(StudyCountersRestoreTest, TwoDaysAfterTheFirstRunIsTheThirdDayOfUse) {
   EXPECT_EQ(SavedField(folder, 79), "2024-6-9");
 }
 
+TEST(StudyCountersRestoreTest, NoStudyFieldIsSavedEmpty) {
+  auto fields = kSavedFigures;
+  fields[79] = "2024-6-7";
+  fields[85] = "";  // nothing read aloud on that day
+  ProgramFolder folder = FolderWith(fields);
+  ProgramRun run(folder, kToday);
+  EXPECT_EQ(run.state().TodaySpokenTime, 0);
+  // Values that went missing during the run keep the text their fields were read with.
+  run.app->Form1->Label1(kNewSentencesToday).SetCaption(QString());
+  run.app->Form1->Label1(kWordReadingsTotal).SetCaption(QString());
+  run.state().FristDay = Loose();
+  run.app->startUp().SetDat();
+  const struct {
+    int field;
+    const char* saved;
+  } saved[] = {{85, "0"}, {80, "3"}, {78, "120"}, {86, "2024-6-1"}, {81, "17"}};
+  for (const auto& c : saved) EXPECT_EQ(SavedField(folder, c.field), c.saved) << "field " << c.field;
+}
+
 TEST(StudyCountersRestoreTest, AMissingOrEmptyLogIsTheLogWithNoEntries) {
   struct Case {
     const char* name;
