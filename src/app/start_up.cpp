@@ -237,9 +237,9 @@ std::optional<double> StartUp::FieldNumber(int k) const {
   return Val(*text);
 }
 
-// 16 to 23, 25, 28, 30 and 32: the restoring of fonts, slots, read counts, display
-// switches, colours, statistics and the dictation and word options. Until each is built
-// its fields keep the text they were read with, and the save writes that text back.
+// 16 to 21, 23, 25, 28, 30 and 32: the restoring of fonts, slots, read counts, display
+// switches, colours and the dictation and word options. Until each is built its fields
+// keep the text they were read with, and the save writes that text back.
 void StartUp::RestoreSentenceWordFont() {
   qCDebug(lcApp) << "StartUp::RestoreSentenceWordFont: not built yet";
 }
