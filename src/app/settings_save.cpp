@@ -13,6 +13,15 @@
 
 namespace sundrel {
 
+namespace {
+
+std::optional<QString> NonEmpty(const QString& text) {
+  if (text.isEmpty()) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
 void StartUp::SetDat() {
   auto& s = app.state;
   Form1* form = app.Form1.IfLoaded();
@@ -98,6 +107,22 @@ std::optional<QString> StartUp::SavedFieldText(int k) {
       return NumberText(s.RecordMode);
     case 105:
       return NumberText(s.CurrentVideoSize);
+    // The study figures: the counters as their captions stand, the rest from the state. An
+    // empty value (a caption or date that was never set) keeps the field's text.
+    case 78:
+    case 80:
+    case 81:
+    case 82:
+    case 83:
+      return NonEmpty(form ? form->Label1(StudyCounterLabel(k)).Caption() : QString());
+    case 79:
+      return NonEmpty(s.LastDate);
+    case 84:
+      return NumberText(s.TodayStudyTime);
+    case 85:
+      return NumberText(s.TodaySpokenTime);
+    case 86:
+      return NonEmpty(s.FristDay.text());
     // Every other field is restored by a stretch of the start-up that is not built yet:
     // it keeps the text it was read with.
     default:

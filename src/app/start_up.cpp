@@ -3,6 +3,7 @@
 #include "app/start_up.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "app/app.h"
 #include "app/logging.h"
@@ -126,6 +127,9 @@ void StartUp::ReadStudyLogs() {
       lost = !path.isEmpty() && QFileInfo::exists(path);
       qCDebug(lcApp) << "ReadStudyLogs: log missing or unreadable:" << relative << "kept as it is:" << lost;
     }
+    // A missing or empty log is the log with no entries, so it counts 0 and the first entry
+    // added gets its leading "*".
+    if (text.isEmpty()) text = QStringLiteral("*");
     return NumberText(text.count(u'*') - 1);
   };
   form.Label1(elements::kNewSentencesTotal)
@@ -230,9 +234,9 @@ std::optional<double> StartUp::FieldNumber(int k) const {
   return Val(*text);
 }
 
-// 16 to 23, 25, 28, 30 and 32: the restoring of fonts, slots, read counts, display
-// switches, colours, statistics and the dictation and word options. Until each is built
-// its fields keep the text they were read with, and the save writes that text back.
+// 16 to 21, 23, 25, 28, 30 and 32: the restoring of fonts, slots, read counts, display
+// switches, colours and the dictation and word options. Until each is built its fields
+// keep the text they were read with, and the save writes that text back.
 void StartUp::RestoreSentenceWordFont() {
   qCDebug(lcApp) << "StartUp::RestoreSentenceWordFont: not built yet";
 }
@@ -252,7 +256,66 @@ void StartUp::RestoreDisplaySwitches() { qCDebug(lcApp) << "StartUp::RestoreDisp
 void StartUp::RestoreWordOrderOptions() {
   qCDebug(lcApp) << "StartUp::RestoreWordOrderOptions: not built yet";
 }
-void StartUp::RestoreStudyCounters() { qCDebug(lcApp) << "StartUp::RestoreStudyCounters: not built yet"; }
+
+// 22. Fields 78 to 86: the word-reading total, today's counters (continued on the day of the
+// last save, zero on any other), the first day of use and the days of use. A field the record
+// lacks leaves its target as it was.
+void StartUp::RestoreStudyCounters() {
+  using namespace elements;
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  // 1-2.
+  if (const auto words = FieldNumber(78)) form.Label1(StudyCounterLabel(78)).SetCaption(NumberText(*words));
+  if (const auto saved = settings_.Field(79)) form.Label1(kSavedDate).SetCaption(*saved);
+  // 3-5. The saved date is compared as text: a date in another form is another day.
+  if (form.Label1(kSavedDate).Caption() != s.LastDate) {
+    for (int label : {kNewSentencesToday, kSentenceReadingsToday, kNewWordsToday, kWordReadingsToday,
+                      kReadAloudTimeToday}) {
+      form.Label1(label).SetCaption(QStringLiteral("0"));
+    }
+    s.TodayStudyTime = 0;
+    s.TodaySpokenTime = 0;
+  } else {
+    for (int field = 80; field <= 83; ++field) {
+      if (const auto value = FieldNumber(field))
+        form.Label1(StudyCounterLabel(field)).SetCaption(NumberText(*value));
+    }
+    if (const auto seconds = FieldNumber(84)) s.TodayStudyTime = *seconds;
+    if (const auto seconds = FieldNumber(85)) s.TodaySpokenTime = *seconds;
+  }
+  // 6-8.
+  if (const auto firstDay = settings_.Field(86)) RestoreFirstDay(*firstDay);
+}
+
+int StartUp::StudyCounterLabel(int field) {
+  using namespace elements;
+  switch (field) {
+    case 78: return kWordReadingsTotal;
+    case 80: return kNewSentencesToday;
+    case 81: return kSentenceReadingsToday;
+    case 82: return kNewWordsToday;
+    case 83: return kWordReadingsToday;
+    default: return -1;
+  }
+}
+
+// FristDay and StudyDate from field 86. "0" (and an empty field, which would otherwise be
+// saved empty) is a first day not yet set: today, fixed by the next save. A text that is no
+// date is kept as it is, so the save gives it back. The days of use count from 1: a first day
+// that cannot be read, or one after today (the clock was set back), gives 1.
+void StartUp::RestoreFirstDay(const QString& field) {
+  auto& s = app.state;
+  const QDate today = app.platform.today();
+  if (field == QLatin1String("0") || field.isEmpty()) {
+    s.FristDay = ShortDateText(today);
+    s.StudyDate = 1;
+    return;
+  }
+  s.FristDay = QString(field).replace(u'-', u'/');
+  const auto first = ReadShortDate(s.FristDay.text());
+  s.StudyDate = first ? static_cast<double>(std::max<qint64>(first->daysTo(today) + 1, 1)) : 1.0;
+}
+
 void StartUp::RestoreColourThemeAndFonts() {
   qCDebug(lcApp) << "StartUp::RestoreColourThemeAndFonts: not built yet";
 }

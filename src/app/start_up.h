@@ -88,6 +88,10 @@ class StartUp {
   void FallBackWhenLessonIsMissing();
   void ShowFreeSpellingPanel();
   void CountBookLessons();
+  // FristDay and StudyDate from the text of field 86.
+  void RestoreFirstDay(const QString& field);
+  // The element of Label1 whose caption holds the study counter of field 78, 80, 81, 82 or 83.
+  static int StudyCounterLabel(int field);
 
   // ---- The settings record
   // The text of field k as the fields are now: what the program holds for the fields it

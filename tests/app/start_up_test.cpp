@@ -315,9 +315,9 @@ TEST(StartUpTest, StudyLogsAreCountedAtStart) {
   folder.Remove(kWordLog);
   StartedProgram run(folder);
   EXPECT_EQ(run.form().Label1(167).Caption(), "2");
-  EXPECT_EQ(run.form().Label1(171).Caption(), "-1") << "a missing log counts -1, as an empty one";
+  EXPECT_EQ(run.form().Label1(171).Caption(), "0") << "a missing log is the log with no entries";
   run.app->startUp().SetDat();
-  EXPECT_EQ(folder.ReadBytes(kWordLog), "") << "the log is written exactly as held";
+  EXPECT_EQ(folder.ReadBytes(kWordLog), "*") << "the log is written exactly as held";
 }
 
 TEST(StartUpTest, LeftoversOfCutOffSavesAreRemovedAtStart) {
