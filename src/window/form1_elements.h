@@ -43,6 +43,7 @@ constexpr int kWordRightBubble = 6;             // reverse dictation: the word-r
 constexpr int kLessonChangeCover = 14;          // shown while the word modes move to the next lesson
 constexpr int kVideoLessonEndHint = 15;         // end-of-lesson hint of the video panel
 constexpr int kFullTextTip = 16;                // tip bubble of the full-text page
+constexpr int kVideoSubtitleTip = 18;           // video panel: tip on the English subtitles shown for now
 constexpr int kLessonEndHint = 17;              // end-of-lesson hint
 constexpr int kSentenceTiming = 20;             // sentence-timing panel
 constexpr int kFirstSentenceNotice = 29;        // "当前已是第1句"
