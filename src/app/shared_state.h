@@ -197,6 +197,7 @@ struct SharedState {
   int CueStep = 0;              // step 0 to 6 of the sequential word hint
   int SenBlankCount = 0;        // words of the current sentence that start with a letter
   int CurrentBlankIndex = 0;    // word label of the blank being typed
+  int HintWordIndex = 0;        // word label whose hint panel is open (dictation, identification)
   int BackPointIndex = 0;       // word label under the pointer in reverse dictation
   int BackPointMode = 0;        // the reverse-dictation pointer mode is on
   int InputMethodCode = 0;      // how the last word of the sentence was completed

@@ -22,6 +22,22 @@ class Video {
   // The 10 ms play watch of video mode; its handler comes with video.
   Timer VideoTimer;
 
+  // ---- The control bar under the video (src/media/video_bar.cpp). Its play button is
+  // ModeControl::VideoReadCommand_Click. Each button hides the subtitle tip Picture7(18).
+  // Pause: continuous play stops where it stands.
+  void VideoPauseCommand_Click();
+  // Replay: the current sentence once from its start under the sentence-end watch.
+  void VideoPlayCommand_Click();
+  // The right button on the replay button opens the speed menu, as on the sentence panel.
+  void VideoPlayCommand_MouseDown(int button);
+  // First: sentence 1, read once 500 ms later, with the play button shown.
+  void VideoBegainCommand_Click();
+  // Previous: the previous sentence read once.
+  void VideoBackCommand_Click();
+  // Next: the next sentence read once; at the last sentence the next lesson with
+  // "自动跳转下一课" ticked, else sentence 1.
+  void VideoNextCommand_Click();
+
   // Until the video window is built these do nothing.
   // Shows the lesson media player unless the user closed the video window.
   void CloseVideo() { qCDebug(lcMedia) << "Video::CloseVideo: not built yet"; }

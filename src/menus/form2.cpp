@@ -120,6 +120,9 @@ void Form2::CreatePlaybackMenus() {
   ReadEnd(0).SetChecked(true);
   ReadWordSen = new MenuItem(this, "ReadWordSen");
   ReadWordSen->SetCaption(QStringLiteral("读词后朗读句子"));
+  RightMenu = Item(this, "RightMenu", QStringLiteral("播放速度"));
+  Item(new MenuItem(RightMenu, "PlaySpeedSet", 0), QStringLiteral("常速"));
+  Item(new MenuItem(RightMenu, "PlaySpeedSet", 1), QStringLiteral("慢速"));
 }
 
 }  // namespace sundrel

@@ -95,6 +95,8 @@ class Form2 : public Form {
   ControlArray<MenuItem> AllSpeedSet{"AllSpeedSet"};
   ControlArray<MenuItem> ReadEnd{"ReadEnd"};
   MenuItem* ReadWordSen = nullptr;
+  // The play-speed popup of the play buttons' right button: "常速", "慢速".
+  MenuItem* RightMenu = nullptr;
 
  private:
   void CreateSentenceMenus();

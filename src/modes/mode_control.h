@@ -24,8 +24,8 @@ class ModeControl {
   void SetVScroll() { qCDebug(lcModes) << "ModeControl::SetVScroll: not built yet"; }
   // Shows the preview area and places the course tree for a video lesson (comes with video).
   void SetVideoLayout() { qCDebug(lcModes) << "ModeControl::SetVideoLayout: not built yet"; }
-  // Starts continuous video play (comes with video).
-  void VideoReadCommand_Click() { qCDebug(lcModes) << "ModeControl::VideoReadCommand_Click: not built yet"; }
+  // The video bar's play button: starts or resumes continuous video play (src/media/video_bar.cpp).
+  void VideoReadCommand_Click();
 
   // Until the study modes are built these do nothing.
   // Gives the keyboard focus to the current study mode's input control.

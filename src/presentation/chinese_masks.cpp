@@ -12,6 +12,23 @@
 
 namespace sundrel {
 
+// Every mask and Chinese-line copy takes the place and size of the line it stands for. The
+// dictation mask follows its own panel's Chinese line only in height on the panel; the ordering
+// panel's pair stands under the word bank, whose last entry is on the bank's last line.
+void CurrentSentence::SetChineseLabel() {
+  Form1& f1 = form();
+  const float r = app.state.DpiRatio;
+  const Label& sentence = *f1.SenChineseLabel;
+  auto place = [](Label& label, const Label& like, float top) {
+    label.Move(like.Left(), top, like.Width(), like.Height());
+  };
+  for (int i : {114, 116, 117, 118, 119, 122}) place(f1.Label1(i), sentence, sentence.Top());
+  place(f1.Label1(115), sentence, f1.WriteWordChineseLabel->Top());
+  const DrawnLabel& lastEntry = f1.ShowClickLabel(app.state.SenBlankCount);
+  for (int i : {120, 121}) place(f1.Label1(i), sentence, lastEntry.Top() + lastEntry.Height() + 150 * r);
+  place(f1.Label1(151), *f1.VoiceChineseTextLabel, f1.VoiceChineseTextLabel->Top());
+}
+
 void CurrentSentence::ShowChineseLines() {
   const auto& s = app.state;
   Form1& f1 = form();

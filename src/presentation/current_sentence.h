@@ -31,6 +31,14 @@ class CurrentSentence {
   void BuildSenWords();
   // Places the mask labels over the panels' Chinese lines.
   void SetChineseLabel();
+  // Moves the current sentence's word labels to fit the panels' new widths after a window
+  // re-layout; positions only.
+  void ReflowSenWords();
+
+  // The sentence panel's clicks: the note box closes the word card; the right button (2) on the
+  // play button opens the speed menu Form2.RightMenu unless the backup engine is chosen.
+  void SenNoteText_Click();
+  void SenPlayCommand_MouseDown(int button);
 
   // A sentence time of the record in the chosen engine's unit: the field's text (seconds)
   // for the default engine, its value times 1000 (milliseconds) for the backup engine.

@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "presentation/current_sentence.h"
 #include "presentation/logging.h"
+#include "presentation/word_flow.h"
 #include "media/caption_bar.h"
 #include "modes/exercises.h"
 #include "window/form1.h"
@@ -21,23 +22,14 @@
 
 namespace sundrel {
 
+using word_flow::IsWord;
+
 namespace {
 
 struct Token {
   QString caption;  // what the label shows
   bool newWord = false;
 };
-
-bool IsLatinLetter(QChar c) {
-  const QChar lower = c.toLower();
-  return lower >= u'a' && lower <= u'z';
-}
-
-// A word begins with a Latin letter; only words become blanks, covers, slots and bank entries.
-bool IsWord(const QString& caption) { return !caption.isEmpty() && IsLatinLetter(caption.front()); }
-
-// Only a token that ends in a letter moves to a new line: punctuation stays at the end of its line.
-bool EndsInLetter(const QString& caption) { return !caption.isEmpty() && IsLatinLetter(caption.back()); }
 
 // The tokens between consecutive "^" of the English field. A field that does not begin and
 // end with "^" is read from its first to its last "^".
@@ -58,14 +50,6 @@ QList<Token> Tokens(const QString& record) {
     from = to;
   }
   return tokens;
-}
-
-void PlaceUnder(DrawnLine& line, const DrawnLabel& label) {
-  line.SetX1(label.Left());
-  line.SetX2(label.Left() + label.Width());
-  line.SetY1(label.Top() + label.Height());
-  line.SetY2(label.Top() + label.Height());
-  line.ZOrder(0);
 }
 
 }  // namespace
@@ -115,14 +99,8 @@ void CurrentSentence::BuildSenWords() {
     if (word) {
       word->SetCaption(token.caption);
       if (token.newWord) word->SetForeColor(s.WordColor);
-      if (const DrawnLabel* before = form.SenWordLabel[i - 1]) {
-        word->SetTop(before->Top());
-        word->SetLeft(before->Left() + before->Width());
-        if (word->Left() + word->Width() > form.SenModePicture->Width() - 300 * r && EndsInLetter(token.caption)) {
-          word->SetTop(before->Top() + before->Height() + 60 * r);
-          if (const DrawnLabel* first = form.SenWordLabel[1]) word->SetLeft(first->Left());
-        }
-      }
+      if (const DrawnLabel* before = form.SenWordLabel[i - 1])
+        word_flow::FlowAfter(*word, *before, form.SenWordLabel[1], form.SenModePicture->Width() - 300 * r, 60 * r);
       word->SetVisible(true);
       word->ZOrder(0);
       word->SetMousePointer(pointer);
@@ -156,15 +134,8 @@ void CurrentSentence::BuildSenWords() {
     if (DrawnLabel* record = form.RecordWordLabel[i]) {
       record->SetCaption(token.caption);
       if (word) record->SetForeColor(word->ForeColor());
-      if (const DrawnLabel* before = form.RecordWordLabel[i - 1]) {
-        record->SetTop(before->Top());
-        record->SetLeft(before->Left() + before->Width());
-        if (record->Left() + record->Width() > form.VoiceModePicture->Width() - 500 * r &&
-            EndsInLetter(token.caption)) {
-          record->SetTop(before->Top() + before->Height());
-          if (const DrawnLabel* first = form.RecordWordLabel[1]) record->SetLeft(first->Left());
-        }
-      }
+      if (const DrawnLabel* before = form.RecordWordLabel[i - 1])
+        word_flow::FlowAfter(*record, *before, form.RecordWordLabel[1], form.VoiceModePicture->Width() - 500 * r, 0);
       record->SetVisible(true);
       record->ZOrder(0);
       record->SetMousePointer(pointer);
@@ -175,8 +146,11 @@ void CurrentSentence::BuildSenWords() {
     DrawnLine* writeLine = form.WriteWordLine[i];
     DrawnLine* orderLine = form.OrderLine[i];
     if (const DrawnLabel* placed = form.ClickWordLabel[i]) {
-      for (DrawnLine* line : {clickLine, writeLine, form.CurrentWordSenLine[i], orderLine})
-        if (line) PlaceUnder(*line, *placed);
+      for (DrawnLine* line : {clickLine, writeLine, form.CurrentWordSenLine[i], orderLine}) {
+        if (!line) continue;
+        word_flow::PlaceUnder(*line, *placed);
+        line->ZOrder(0);
+      }
     }
     if (clickLine) clickLine->SetBorderColor(cover);
     for (DrawnLine* line : {clickLine, writeLine, orderLine})
@@ -222,17 +196,7 @@ void CurrentSentence::BuildSenWords() {
   s.SenWordCount = n;
   if (const DrawnLabel* lastSlot = form.OrderLabel[n])
     form.ShowClickLabel(0).SetTop(lastSlot->Top() + lastSlot->Height() + 140 * r);
-  if (const DrawnLabel* last = form.SenWordLabel[n]) {
-    PictureBox& written = form.Picture7(elements::kDictationDoneBanner);
-    PictureBox& backWritten = form.Picture7(elements::kReverseDoneBanner);
-    Image& key = form.IconImage(28);
-    written.SetTop(last->Top() + last->Height() / 2 - written.Height() / 2 - 15);
-    backWritten.SetTop(written.Top());
-    key.SetTop(last->Top() + last->Height() / 2 - key.Height() / 2 - 15);
-    written.SetLeft(last->Left() + last->Width() + 30 * r);
-    backWritten.SetLeft(written.Left());
-    key.SetLeft(written.Left());
-  }
+  if (const DrawnLabel* last = form.SenWordLabel[n]) word_flow::PlaceEndMarks(form, *last, r);
   int blanks = 0;
   for (int j = 1; j <= form.OrderLabel.UBound(); ++j) {
     if (const DrawnLine* line = form.WriteWordLine[j]; line && line->Visible()) ++blanks;
@@ -241,11 +205,6 @@ void CurrentSentence::BuildSenWords() {
   if (const DrawnLabel* last = bar.Label1[n]; last && bar.Label1[1])
     s.CaptionLineWidth = last->Left() + last->Width() - bar.Label1[1]->Left();
   app.exercises().ShowClickSet();
-}
-
-// The mask labels over the panels' Chinese lines are placed with the panel layouts.
-void CurrentSentence::SetChineseLabel() {
-  qCDebug(lcPresentation) << "CurrentSentence::SetChineseLabel: nothing to do, the panel layouts place the masks";
 }
 
 }  // namespace sundrel

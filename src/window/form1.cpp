@@ -86,6 +86,7 @@ void Form1::CreateControls() {
   CreateStartUpControls();
   CreateSentenceControls();
   CreatePlaybackControls();
+  CreatePanelClickControls();
 
   connect(TreeView1, &TreeView::NodeClick, this, [this](int node) { app.library().TreeView1_NodeClick(node); });
   connect(ExitCommand, &Control::Click, this, [this](int) { app.startUp().ExitCommand_Click(); });

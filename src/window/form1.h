@@ -302,6 +302,11 @@ class Form1 : public Form {
   CommandButton* AllWordUpCommand = nullptr;
   CommandButton* AllWordDownCommand = nullptr;
 
+  // ---- Video control bar and the sentence panel's clicks (form1_panel_clicks.cpp)
+  // The bar's replay button: the current sentence once from its start; its right button opens
+  // the speed menu.
+  CommandButton* VideoPlayCommand = nullptr;
+
   // Hidden rich-text controls through which the data files pass.
   RichTextBox* SetRichTextBox = nullptr;
   RichTextBox* LessonRichTextBox = nullptr;
@@ -317,6 +322,7 @@ class Form1 : public Form {
   void CreateLibraryControls();   // course tree, lesson loading, per-sentence controls
   void CreateSentenceControls();  // current-sentence panels and word labels
   void CreatePlaybackControls();  // players, timers and stepping buttons
+  void CreatePanelClickControls();  // the video bar's replay button and tip, the bar's and sentence panel's clicks
 };
 
 }  // namespace sundrel

@@ -60,6 +60,7 @@ constexpr int kWordRightBubble = 6;             // reverse dictation: the word-r
 constexpr int kFillInCover = 14;                // covers the word fill-in panel while a lesson step reloads
 constexpr int kVideoLessonEndHint = 15;         // end-of-lesson hint of the video panel
 constexpr int kFullTextTip = 16;                // tip bubble of the full-text page
+constexpr int kVideoSubtitleTip = 18;           // video panel: tip on the English subtitles shown for now
 constexpr int kLessonEndHint = 17;              // end-of-lesson hint
 constexpr int kWordBrowseFirstNotice = 19;      // word browsing: "当前已是第1词"
 constexpr int kSentenceTiming = 20;             // sentence-timing panel

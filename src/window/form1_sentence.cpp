@@ -127,9 +127,10 @@ void Form1::CreateSentenceControls() {
 
   // ---- Dictation test (4)
   WriteWordText = TypingBox(WriteWordModePicture, "WriteWordText", 390, 900, 1500);
-  // The hint panel: one row per hint, each with its label.
-  WordCuePicture = Hidden(new PictureBox(WriteWordModePicture, "WordCuePicture"));
-  WordCuePicture->Move(390, 1400, 1935, 2160);
+  // The hint panel: one row per hint, each with its label. It is the main window's, above the
+  // study panels, so that it opens under a word of the dictation and identification panels alike.
+  WordCuePicture = Hidden(new PictureBox(this, "WordCuePicture"));
+  WordCuePicture->Move(design::kPanelLeft + 390, design::kPanelTop + 1400, 1935, 2160);
   Label** hints[] = {&CueChineseLabel, &CueFristLabel, &WordReadLabel, &CuePronLabel, &CueWordTextLabel};
   const char* hintNames[] = {"CueChineseLabel", "CueFristLabel", "WordReadLabel", "CuePronLabel",
                              "CueWordTextLabel"};

@@ -11,8 +11,12 @@ class WindowFrame {
  public:
   explicit WindowFrame(App& app) : app(app) {}
 
-  // Maximises the window and lays it out (comes with the window frame).
-  void MaxCommand_Click() { qCDebug(lcWindow) << "WindowFrame::MaxCommand_Click: not built yet"; }
+  // Maximises the window and lays it out (comes with the window frame; until then it only lays
+  // the window out).
+  void MaxCommand_Click() {
+    qCDebug(lcWindow) << "WindowFrame::MaxCommand_Click: not built yet";
+    WinMax();
+  }
 
   // Places the settings icon of the mode tab (comes with the window frame).
   void PlaceModeTabIcon() { qCDebug(lcWindow) << "WindowFrame::PlaceModeTabIcon: not built yet"; }
@@ -20,13 +24,20 @@ class WindowFrame {
   // Places the mini-mode option group (comes with the window frame).
   void SetOptionPicture() { qCDebug(lcWindow) << "WindowFrame::SetOptionPicture: not built yet"; }
 
-  // Applies the saved normal window size and lays the window out (comes with the window frame).
-  void WinSize() { qCDebug(lcWindow) << "WindowFrame::WinSize: not built yet"; }
+  // Applies the saved normal window size and lays the window out (comes with the window frame;
+  // until then it only lays the window out).
+  void WinSize() {
+    qCDebug(lcWindow) << "WindowFrame::WinSize: not built yet";
+    WinMax();
+  }
+  // The full re-layout of the window for its size (src/window/win_max.cpp). So far it only
+  // brings the current sentence's word labels and Chinese masks in line with the panels.
+  void WinMax();
   // Rebuilds the mini-mode strip for the current sentence.
   void SetMiniMode() { qCDebug(lcWindow) << "WindowFrame::SetMiniMode: not built yet"; }
 
  private:
-  [[maybe_unused]] App& app;
+  App& app;
 };
 
 }  // namespace sundrel

@@ -4,6 +4,7 @@
 #include "menus/form2.h"
 #include "window/form1.h"
 #include "modes/study_mode.h"
+#include "window/window_frame.h"
 
 namespace sundrel::testing {
 namespace {
@@ -68,6 +69,64 @@ TEST_F(SentenceTest, TheReverseDictationInputGoesUnderItsChineseLine) {
   Show(1);
   const Label& line = form().Label1(116);
   EXPECT_EQ(form().Picture7(3).Top(), line.Top() + line.Height() + 45);
+}
+
+// Where each mask and Chinese-line copy stands: the place and size of the line it stands for.
+void ExpectPlacedLike(const Label& label, float left, float top, float width, float height) {
+  EXPECT_EQ(label.Left(), left);
+  EXPECT_EQ(label.Top(), top);
+  EXPECT_EQ(label.Width(), width);
+  EXPECT_EQ(label.Height(), height);
+}
+
+void ExpectMasksInPlace(Form1& f, float ratio) {
+  const Label& sentence = *f.SenChineseLabel;
+  for (int i : {114, 116, 117, 118, 119, 122}) {
+    SCOPED_TRACE(i);
+    ExpectPlacedLike(f.Label1(i), sentence.Left(), sentence.Top(), sentence.Width(), sentence.Height());
+  }
+  {
+    SCOPED_TRACE("dictation mask: its own panel's line gives only the top");
+    ExpectPlacedLike(f.Label1(115), sentence.Left(), f.WriteWordChineseLabel->Top(), sentence.Width(), sentence.Height());
+  }
+  const int words = f.app.state.SenBlankCount;
+  const DrawnLabel& lastEntry = f.ShowClickLabel(words);
+  for (int i : {120, 121}) {
+    SCOPED_TRACE(i);
+    ExpectPlacedLike(f.Label1(i), sentence.Left(), lastEntry.Top() + lastEntry.Height() + 150 * ratio,
+                     sentence.Width(), sentence.Height());
+  }
+  const Label& voice = *f.VoiceChineseTextLabel;
+  ExpectPlacedLike(f.Label1(151), voice.Left(), voice.Top(), voice.Width(), voice.Height());
+}
+
+TEST_F(SentenceTest, MasksCoverTheirChineseLinesExactly) {
+  struct Case {
+    QStringList words;
+    float ratio;
+  };
+  // Without words the ordering pair stands under the bank's template.
+  const Case cases[] = {{{"Hello", "world"}, 1.0f}, {{}, 1.0f}, {{"Good", "morning", "to", "you"}, 1.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words.join(' ').toStdString());
+    app.state.DpiRatio = c.ratio;
+    OpenLesson({Record(c.words, "早上好，今天的天气真不错。", "1", "2")});
+    Show(1);
+    EXPECT_EQ(app.state.SenBlankCount, c.words.size());
+    ExpectMasksInPlace(form(), c.ratio);
+  }
+}
+
+TEST_F(SentenceTest, MasksFollowTheirLinesAfterAWindowReLayout) {
+  OpenLesson({Record({"Hello", "world"}, "你好，世界。", "1", "2")});
+  Show(1);
+  // The re-layout moves and widens the Chinese lines (that part of it is not built yet).
+  form().SenChineseLabel->Move(600, 2700, 6000, 800);
+  form().WriteWordChineseLabel->SetTop(3100);
+  form().VoiceChineseTextLabel->Move(500, 2500, 5000, 700);
+  form().ShowClickLabel(0).SetTop(2900);
+  app.frame().WinMax();
+  ExpectMasksInPlace(form(), 1.0f);
 }
 
 }  // namespace

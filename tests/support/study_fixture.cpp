@@ -1,5 +1,7 @@
 #include "support/study_fixture.h"
 
+#include <QAbstractButton>
+
 #include "library/lesson_file.h"
 #include "platform/values.h"
 #include "library/lesson_library.h"
@@ -60,6 +62,16 @@ void PutLesson(App& app, const QStringList& records) {
   f1.SenCountLabel->SetCaption(NumberText(records.size()));
   app.state.AllSenCount = static_cast<int>(records.size());
   app.state.AllWordCount = token;
+}
+
+QAbstractButton* ReachableButton(CommandButton* button) {
+  for (QWidget* w = button->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+    if (auto* panel = qobject_cast<Control*>(w)) {
+      panel->SetVisible(true);
+      panel->ZOrder(0);
+    }
+  }
+  return button->findChild<QAbstractButton*>();
 }
 
 StudySession::StudySession(const QStringList& records, int mode, bool backupEngine,

@@ -5,6 +5,8 @@
 // Time moves only through Advance().
 
 #include <QStringList>
+
+class QAbstractButton;
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,10 @@ QStringList TimedLesson(int sentences);
 // and the per-token arrays grown to the longest sentence. Records of a longer lesson opened
 // before are emptied. Does not show a sentence.
 void PutLesson(App& app, const QStringList& records);
+
+// Shows and raises the panels a button lies in, as the mode's layout does, so that the mouse
+// reaches the button; its Qt button.
+QAbstractButton* ReachableButton(CommandButton* button);
 
 class StudySession {
  public:

@@ -1,0 +1,47 @@
+#include "presentation/word_flow.h"
+
+#include "platform/controls/drawn_controls.h"
+#include "window/form1.h"
+#include "window/form1_elements.h"
+
+namespace sundrel::word_flow {
+
+bool IsLatinLetter(QChar c) {
+  const QChar lower = c.toLower();
+  return lower >= u'a' && lower <= u'z';
+}
+
+bool IsWord(const QString& caption) { return !caption.isEmpty() && IsLatinLetter(caption.front()); }
+
+bool EndsInLetter(const QString& caption) { return !caption.isEmpty() && IsLatinLetter(caption.back()); }
+
+void FlowAfter(DrawnLabel& label, const DrawnLabel& before, const DrawnLabel* first, float margin, float gap) {
+  label.SetTop(before.Top());
+  label.SetLeft(before.Left() + before.Width());
+  if (label.Left() + label.Width() > margin && EndsInLetter(label.Caption())) {
+    label.SetTop(before.Top() + before.Height() + gap);
+    if (first) label.SetLeft(first->Left());
+  }
+}
+
+void PlaceUnder(DrawnLine& line, const DrawnLabel& label) {
+  line.SetX1(label.Left());
+  line.SetX2(label.Left() + label.Width());
+  line.SetY1(label.Top() + label.Height());
+  line.SetY2(label.Top() + label.Height());
+}
+
+void PlaceEndMarks(Form1& form, const DrawnLabel& last, float ratio) {
+  PictureBox& written = form.Picture7(elements::kDictationDoneBanner);
+  PictureBox& backWritten = form.Picture7(elements::kReverseDoneBanner);
+  Image& key = form.IconImage(28);
+  // The 15 twips are not scaled.
+  written.SetTop(last.Top() + last.Height() / 2 - written.Height() / 2 - 15);
+  backWritten.SetTop(written.Top());
+  key.SetTop(last.Top() + last.Height() / 2 - key.Height() / 2 - 15);
+  written.SetLeft(last.Left() + last.Width() + 30 * ratio);
+  backWritten.SetLeft(written.Left());
+  key.SetLeft(written.Left());
+}
+
+}  // namespace sundrel::word_flow
