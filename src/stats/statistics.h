@@ -11,6 +11,8 @@ class Statistics {
  public:
   explicit Statistics(App& app) : app(app) {}
 
+  // One second of study time; will add it to StudyTime and TodayStudyTime and show them.
+  void mbw() { qCDebug(lcStats) << "Statistics::mbw: not built yet"; }
   // One second of read-aloud time; will add it to SpokenTime and TodaySpokenTime and show them.
   void mbl() { qCDebug(lcStats) << "Statistics::mbl: not built yet"; }
   // One reading of the current sentence: counts it in SpokenNum; will also add a new

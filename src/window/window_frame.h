@@ -24,6 +24,8 @@ class WindowFrame {
   void WinSize() { qCDebug(lcWindow) << "WindowFrame::WinSize: not built yet"; }
   // Rebuilds the mini-mode strip for the current sentence.
   void SetMiniMode() { qCDebug(lcWindow) << "WindowFrame::SetMiniMode: not built yet"; }
+  // Leaves mini mode for the mode before it.
+  void MiniClose() { qCDebug(lcWindow) << "WindowFrame::MiniClose: not built yet"; }
 
  private:
   [[maybe_unused]] App& app;
