@@ -315,6 +315,113 @@ TEST(TimerSlotsTest, AHeldRepeatEndsByItselfWhenItsButtonIsDisabled) {
   }
 }
 
+// What a slot does when it falls due, each on a fresh two-sentence session.
+TEST(TimerSlotsTest, EachSlotActsOnWhatItIsFor) {
+  struct Case {
+    const char* name;
+    int slot;
+    int mode;
+    std::function<void(StudySession&)> before;
+    std::function<void(StudySession&, const ServiceCalls&)> after;
+  };
+  const Case cases[] = {
+      {"8: the next sentence, 150 ms after the press", Form1::kFillInNextSentence, StudyMode::DictationTest,
+       [](StudySession&) {},
+       [](StudySession& t, const ServiceCalls&) { EXPECT_EQ(t.state().f, 2); }},
+      {"8 at the last sentence: back to the first", Form1::kFillInNextSentence, StudyMode::DictationTest,
+       [](StudySession& t) { t.SetLesson(TimedLesson(2), 2); },
+       [](StudySession& t, const ServiceCalls&) { EXPECT_EQ(t.state().f, 1); }},
+      {"9 in dictation: the current blank's word becomes the current word", Form1::kBlankWordCurrent,
+       StudyMode::DictationTest, [](StudySession& t) { t.state().CurrentBlankIndex = 3; },
+       [](StudySession& t, const ServiceCalls&) { EXPECT_EQ(t.state().CurrentWord, QStringLiteral("numberb")); }},
+      {"9 in another mode: nothing", Form1::kBlankWordCurrent, StudyMode::SentenceStudy,
+       [](StudySession& t) { t.state().CurrentBlankIndex = 3; },
+       [](StudySession& t, const ServiceCalls&) { EXPECT_EQ(t.state().CurrentWord, QString()); }},
+      {"3: the covered reverse-dictation words show black on the cover", Form1::kReverseSentenceHint,
+       StudyMode::ReverseDictation,
+       [](StudySession& t) {
+         Form1& form = t.form();
+         const qint32 cover = form.Label1(elements::kEnglishCover).BackColor();
+         form.BackLabel(1).SetBackColor(cover);
+         form.BackLabel(1).SetForeColor(cover);
+         form.BackLabel(3).SetBackColor(0xFFFFFF);
+         form.BackLabel(3).SetForeColor(0xFF);
+       },
+       [](StudySession& t, const ServiceCalls& calls) {
+         EXPECT_EQ(t.form().BackLabel(1).ForeColor(), 0);
+         EXPECT_EQ(t.form().BackLabel(3).ForeColor(), 0xFF) << "an uncovered word keeps its colour";
+         EXPECT_EQ(calls.Count(QStringLiteral("Dictation::SetShowEnglish")), 1) << "the hint is charged";
+       }},
+      {"22: back to the whole lesson and its menus", Form1::kWholeLessonBack, StudyMode::FullText,
+       [](StudySession& t) {
+         Form2& menus = *t.app.Form2;
+         t.state().ShowLessonMode = 1;
+         menus.ShowTextMode(0).SetChecked(false);
+         menus.ShowTextMode(1).SetChecked(true);
+         for (MenuItem* item : {menus.ShowKeySen, menus.SetKeySen, &menus.ymk(0), &menus.ymk(2)}) item->SetEnabled(false);
+       },
+       [](StudySession& t, const ServiceCalls&) {
+         Form2& menus = *t.app.Form2;
+         EXPECT_EQ(t.state().ShowLessonMode, 0);
+         EXPECT_TRUE(menus.ShowTextMode(0).Checked());
+         EXPECT_FALSE(menus.ShowTextMode(1).Checked());
+         for (MenuItem* item : {menus.ShowKeySen, menus.SetKeySen, &menus.ymk(0), &menus.ymk(2)}) EXPECT_TRUE(item->Enabled());
+       }},
+      {"26: the word card goes", Form1::kHideWordCard, StudyMode::SentenceStudy, [](StudySession&) {},
+       [](StudySession&, const ServiceCalls& calls) {
+         EXPECT_EQ(calls.Count(QStringLiteral("WordCard::HideWordPictureForm")), 1);
+       }},
+      {"26 while the card is edited: it stays", Form1::kHideWordCard, StudyMode::SentenceStudy,
+       [](StudySession& t) { t.state().WordEditMode = true; },
+       [](StudySession&, const ServiceCalls& calls) {
+         EXPECT_EQ(calls.Count(QStringLiteral("WordCard::HideWordPictureForm")), 0);
+       }},
+      {"38: the dictionary entry of the current word", Form1::kWordDictionary, StudyMode::WordBrowsing,
+       [](StudySession& t) { t.state().CurrentWord = QStringLiteral("numbera"); },
+       [](StudySession& t, const ServiceCalls& calls) {
+         EXPECT_EQ(t.state().CurrentDic, QStringLiteral("numbera"));
+         EXPECT_EQ(calls.Count(QStringLiteral("WordLookup::FindDic")), 1);
+       }},
+      {"17: a held next letter types one every 30 ms from the 300th", Form1::kSpellingNextHold,
+       StudyMode::FreeSpelling, [](StudySession&) {},
+       [](StudySession& t, const ServiceCalls& calls) {
+         EXPECT_EQ(calls.Count(QStringLiteral("Dictation::WriteNextText")), 3) << "at 330, 360 and 390 ms";
+         EXPECT_TRUE(t.form().Timer25[Form1::kSpellingNextRepeat]->enabled()) << "until the button comes up";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StudySession session(TimedLesson(2), c.mode);
+    session.Advance(100);
+    c.before(session);
+    ServiceCalls calls;
+    session.form().Timer25[c.slot]->setEnabled(true);
+    session.Advance(Form1::TimerSlotTable[c.slot].intervalMs + 95);
+    c.after(session, calls);
+  }
+}
+
+TEST(TimerSlotsTest, ASpareSlotTicksAndDoesNothing) {
+  StudySession session(TimedLesson(2), StudyMode::SentenceStudy);
+  session.Advance(100);
+  Form1& form = session.form();
+  ServiceCalls calls;
+  int ticks = 0;
+  for (const Form1::TimerSlotRow& row : Form1::TimerSlotTable) {
+    if (row.kind != Form1::SlotKind::Spare) continue;
+    QObject::connect(form.Timer25[row.slot], &Timer::tick, &form, [&ticks] { ++ticks; });
+    form.Timer25[row.slot]->setEnabled(true);
+  }
+  session.Player().clearCalls();
+  session.Advance(1100);
+  EXPECT_EQ(ticks, 7);
+  EXPECT_EQ(session.state().f, 1);
+  EXPECT_EQ(session.state().ModeIndex, StudyMode::SentenceStudy);
+  EXPECT_TRUE(session.Player().calls().isEmpty());
+  for (const char* service : {"Dictation::WriteCueMode", "WordLookup::FindDic", "Video::SetVideoFormPos"})
+    EXPECT_EQ(calls.Count(QString::fromLatin1(service)), 0) << service;
+}
+
 TEST(TimerSlotsTest, TheHoveredNewWordListRowShowsTheReadingSpeakerFor150ms) {
   StudySession session(TimedLesson(1), StudyMode::FullText, false, std::make_unique<ProgramFolder>(ProgramFolder::CopyOfSample()));
   Form1& form = session.form();
