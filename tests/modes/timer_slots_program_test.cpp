@@ -1,6 +1,6 @@
-// The running program on the sample folder with the real timers and players: stepping to the
-// last sentence flashes the end-of-lesson hint, and the delayed-action array takes it away again
-// a second and a half later.
+// The running program on the sample folder with the real timers and players: with the automatic
+// next lesson ticked, stepping to the last sentence shows the end-of-lesson hint on screen, and
+// the delayed-action array takes it away again a second and a half later.
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QTest>
@@ -9,6 +9,8 @@
 #include "app/app.h"
 #include "app/qt_platform.h"
 #include "app/settings_slots.h"
+#include "library/lesson_library.h"
+#include "menus/form2.h"
 #include "modes/study_mode.h"
 #include "platform/run_events.h"
 #include "support/program_folder.h"
@@ -29,6 +31,8 @@ TEST(TimerSlotsProgramTest, TheEndOfLessonHintGoesAfterASecondAndAHalf) {
   s.SenReadCount = 1;
   s.PlayMode = 0;
   s.TM14 = QString::fromLatin1(kChineseReadAloudOff);
+  app.Form2->AutoNextLesson->SetChecked(true);
+  app.library().CommandCaption();  // the hints are placed in view while it is ticked
   PictureBox& hint = form.Picture7(elements::kLessonEndHint);
   ASSERT_GE(s.AllSenCount, 2);
   auto* next = form.SenNextCommand->findChild<QAbstractButton*>();
@@ -37,8 +41,9 @@ TEST(TimerSlotsProgramTest, TheEndOfLessonHintGoesAfterASecondAndAHalf) {
   ASSERT_EQ(s.f, s.AllSenCount);
   QElapsedTimer shown;
   shown.start();
-  EXPECT_TRUE(hint.Visible());
-  ASSERT_TRUE(RunEventsUntil([&] { return !hint.Visible(); }, 5000)) << "the hint stayed";
+  EXPECT_TRUE(hint.isVisible()) << "shown on screen";
+  EXPECT_TRUE(form.rect().contains(hint.mapTo(&form, hint.rect().center()))) << "inside the window";
+  ASSERT_TRUE(RunEventsUntil([&] { return !hint.isVisible(); }, 5000)) << "the hint stayed";
   EXPECT_GE(shown.elapsed(), 1400);
   EXPECT_LT(shown.elapsed(), 3000);
 }
