@@ -39,6 +39,9 @@ class Playback {
   // Opens the recording folder of the self-built book PickBook.
   void SenSoundDir();
 
+  // Plays or speaks the word of the word card (comes with word sounds).
+  void WordSoundOpen() { qCDebug(lcMedia) << "Playback::WordSoundOpen: not built yet"; }
+
   // ---- Engine set-up
   // Prepares the chosen engine before a lesson's recording is opened.
   void VoiceSet();

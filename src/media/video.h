@@ -45,6 +45,12 @@ class Video {
   void SetVideoFormPos() { qCDebug(lcMedia) << "Video::SetVideoFormPos: not built yet"; }
   // Applies the video size step VideoSizeIndex to the video preview area.
   void VideoSizeZoom() { qCDebug(lcMedia) << "Video::VideoSizeZoom: not built yet"; }
+  // Whether full-screen video keeps its control bar (the video window's hidden box reads
+  // "显示工具栏").
+  bool FullScreenToolBar() const {
+    qCDebug(lcMedia) << "Video::FullScreenToolBar: not built yet";
+    return false;
+  }
 
   // Lays out the caption bar window for the current sentence.
 

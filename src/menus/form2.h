@@ -21,6 +21,12 @@ class Form2 : public Form {
 
   // Full-screen video layout without the toolbar (comes with video).
   void AllScr() { qCDebug(lcMenus) << "Form2::AllScr: not built yet"; }
+  // Full-screen video layout with the control bar (comes with video).
+  void AllBar() { qCDebug(lcMenus) << "Form2::AllBar: not built yet"; }
+  // Toggles full-screen video (comes with video).
+  void xxcc() { qCDebug(lcMenus) << "Form2::xxcc: not built yet"; }
+  // "提示读音": the word is heard when word fill-in is entered (its menu comes with the settings menus).
+  MenuItem* CurrentWordRead = nullptr;
 
   // Items that the course tree and the lesson loader read or set; the menus they belong to come
   // with the settings and action menus.

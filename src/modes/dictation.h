@@ -38,6 +38,18 @@ class Dictation {
   // Free spelling: puts the letter mask of the English line into its label and rich-text view.
   // Free spelling: lays out the panel's words within WriteWrapWidth (mode 7 only).
   void SplitWriteSentence() { qCDebug(lcModes) << "Dictation::SplitWriteSentence: not built yet"; }
+  // Fill-in dictation: the whole-sentence hint, charged, shown until the next key.
+  void WriteCueMode() { qCDebug(lcModes) << "Dictation::WriteCueMode: not built yet"; }
+  // Counts a whole-sentence hint and takes its points off the sentence score.
+  void SetShowEnglish() { qCDebug(lcModes) << "Dictation::SetShowEnglish: not built yet"; }
+  // Fill-in dictation: fills the current blank and moves to the next, or deletes back one word.
+  void WritWordNext() { qCDebug(lcModes) << "Dictation::WritWordNext: not built yet"; }
+  void WritWordBack() { qCDebug(lcModes) << "Dictation::WritWordBack: not built yet"; }
+  // Free spelling: types the next correct letter, or deletes the one before the caret.
+  void WriteNextText() { qCDebug(lcModes) << "Dictation::WriteNextText: not built yet"; }
+  void WriteBackText() { qCDebug(lcModes) << "Dictation::WriteBackText: not built yet"; }
+  // Fill-in dictation: the automatic hints of the current blank.
+  void AutoCue() { qCDebug(lcModes) << "Dictation::AutoCue: not built yet"; }
 
  private:
   App& app;

@@ -34,9 +34,12 @@ class Exercises {
   // Will sort the word bank ShowClickLabel(1 .. SenBlankCount) by the chosen order and lay
   // it out under the ordering slots.
   void ShowClickSet() { qCDebug(lcModes) << "Exercises::ShowClickSet: not built yet"; }
+  // Word browsing: once the sentence has been read its count of times, moves on to the next new
+  // word when automatic word advance is on; otherwise nothing.
+  void WordNextSen();
 
  private:
-  [[maybe_unused]] App& app;
+  App& app;
 };
 
 }  // namespace sundrel

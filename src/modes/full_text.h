@@ -22,6 +22,8 @@ class FullText {
   // Scrolls the full-text page to the current sentence; comes with the full-text page.
   // Scrolls the full-text page so that the current sentence's first word is centred.
   void AllSen() { qCDebug(lcModes) << "FullText::AllSen: not built yet"; }
+  // With the Ctrl flag set, toggles the new-word mark of the current full-text word.
+  void SetAllKeyWord() { qCDebug(lcModes) << "FullText::SetAllKeyWord: not built yet"; }
 
  private:
   [[maybe_unused]] App& app;

@@ -64,8 +64,20 @@ class ModeControl {
   void AllNextSen();
   void MiniNextSen();
 
-  // ---- The deferred-action timer array: the tick of slot `index`.
+  // Moves the tab marks under the current mode's tab (comes with the study modes).
+  void MarkModeTab() { qCDebug(lcModes) << "ModeControl::MarkModeTab: not built yet"; }
+  // Shows the current mode's settings and help icons (comes with the study modes).
+  void sck() { qCDebug(lcModes) << "ModeControl::sck: not built yet"; }
+
+  // ---- The deferred-action timer array: the tick of slot `index` (timer_slots.cpp).
   void Timer25_Timer(int index);
+  // ---- The single timers of one delayed action each (timer_slots.cpp).
+  void Timer11_Timer();  // pauses the reading a second after a lesson opened in the word modes
+  void Timer16_Timer();  // a held delete of fill-in dictation starts repeating
+  void Timer17_Timer();  // the held delete, every 50 ms
+  void Timer18_Timer();  // the focus into the dictation typing box
+  void Timer19_Timer();  // the current sentence cued without reading it
+  void Timer20_Timer();  // the automatic hints of fill-in dictation
 
  private:
   App& app;

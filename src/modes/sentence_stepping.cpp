@@ -142,23 +142,4 @@ void ModeControl::AllReadCom() {
   app.media().CloseTimer();
 }
 
-void ModeControl::Timer25_Timer(int index) {
-  auto& form = app.Form1.Get();
-  switch (index) {
-    case Form1::kReadAloudSecond:
-      app.stats().mbl();  // one second of read-aloud time
-      return;
-    case Form1::kFirstSentencePlay:
-      // The first sentence: the second call starts the reading afresh once more.
-      form.Timer25[Form1::kFirstSentencePlay]->setEnabled(false);
-      SenPlayCommand_Click();
-      SenPlayCommand_Click();
-      return;
-    default:
-      // The other slots carry the delayed actions of the panels that start them.
-      qCDebug(lcModes) << "Timer25_Timer: no mode-control action for slot" << index;
-      return;
-  }
-}
-
 }  // namespace sundrel

@@ -242,9 +242,9 @@ class Form1 : public Form {
   // Frames and covers of the panels.
   ControlArray<Shape> ModeShape{"ModeShape"};
 
-  // ---- The window's timers, all made by the playback area (form1_playback.cpp).
+  // ---- The window's timers, all made by the timer area (form1_timers.cpp).
   // The repeat timers of the study modes (one-shot; their handlers belong to the stepping code)
-  // and the delayed actions that a sentence change or a lesson opening starts.
+  // and the single timers that carry one delayed action each.
   Timer* Timer3 = nullptr;   // mode 2
   Timer* Timer4 = nullptr;   // mode 4
   Timer* Timer5 = nullptr;   // mode 1
@@ -254,39 +254,103 @@ class Form1 : public Form {
   Timer* Timer10 = nullptr;  // mode 11
   Timer* Timer11 = nullptr;  // 1000 ms: pauses playback once a lesson has opened
   Timer* Timer12 = nullptr;  // mode 12
+  Timer* Timer16 = nullptr;  // 300 ms: a held delete of fill-in dictation starts repeating
+  Timer* Timer17 = nullptr;  // 50 ms: the held delete's repeat
   Timer* Timer18 = nullptr;  // 100 ms: the focus into the dictation typing box
   Timer* Timer19 = nullptr;  // modes 6 and 9: stand at the sentence's start
+  Timer* Timer20 = nullptr;  // 10 ms: the automatic hints of fill-in dictation
   Timer* SetFocusTimer = nullptr;
   // The sentence-end watch (10 ms).
   Timer* ReadTimer = nullptr;
 
-  // The delayed-action array, by slot. Every slot is a one-shot timer with interval 0 (it never
-  // ticks) until a row of kTimer25Slots gives it its interval; the table is read once, when the
-  // slots are made. Its users start and stop the slots; word browsing's pause settings change
-  // the interval of slot 12.
+  // The delayed-action array Timer25, one slot per delayed action, all sharing one tick handler
+  // (ModeControl::Timer25_Timer). TimerSlotTable gives every slot its interval and kind; it is
+  // read once, when the slots are made. Only slots 11, 12 and 29 change their interval later.
   enum Timer25Slot : int {
-    kHideFirstNotices = 4,     // hides the first-sentence and first-word notices
-    kVideoWindowBack = 5,      // puts the media-player window back in place
-    kHideEndHints = 7,         // hides the end-of-lesson hints
-    kBlankWordCurrent = 9,     // dictation: the current blank's word becomes the current word
-    kNextWordReading = 11,     // word browsing: the next reading of the word
-    kWordSentenceRepeat = 12,  // word browsing: the sentence read again
-    kReadAloudSecond = 21,     // one second of read-aloud time while a recording plays
-    kVideoLayoutAgain = 23,    // the full-screen video laid out again
-    kFirstSentencePlay = 27,   // the first sentence, played after it is shown
+    kFillInSentenceHint = 0,     // hold: the whole-sentence hint of fill-in dictation
+    kByEarRevealOnDouble = 1,    // mode 8: uncover or cover the sentence after a double-click
+    kSpare2 = 2,
+    kReverseSentenceHint = 3,    // hold: the whole-sentence hint of reverse dictation
+    kHideFirstNotices = 4,       // hides the first-sentence and first-word notices
+    kVideoWindowBack = 5,        // puts the media-player window back in place
+    kWordSoundOpen = 6,          // plays the current word
+    kHideEndHints = 7,           // hides the end-of-lesson hints
+    kFillInNextSentence = 8,     // the next-sentence button of a finished dictation sentence
+    kBlankWordCurrent = 9,       // dictation: the current blank's word becomes the current word
+    kHintWordReading = 10,       // reads the hinted word
+    kNextWordReading = 11,       // word browsing: the next reading of the word
+    kWordSentenceRepeat = 12,    // word browsing: the sentence read again
+    kListSpeakerAtRest = 13,     // new-word list: the row's speaker back at rest
+    kListHoverReading = 14,      // new-word list: reads the row the pointer rests on
+    kSpellingNextRepeat = 15,    // free spelling: held next letter, every tick
+    kSpellingDeleteRepeat = 16,  // free spelling: held delete, every tick
+    kSpellingNextHold = 17,      // hold: starts kSpellingNextRepeat
+    kSpellingDeleteHold = 18,    // hold: starts kSpellingDeleteRepeat
+    kSpare19 = 19,
+    kStudySecond = 20,           // one second of study time while the window has the focus
+    kReadAloudSecond = 21,       // one second of read-aloud time while a recording plays
+    kWholeLessonBack = 22,       // back to the whole lesson after an empty key-sentence view
+    kVideoLayoutAgain = 23,      // the full-screen video laid out again
+    kSpare24 = 24,
+    kSpare25 = 25,
+    kHideWordCard = 26,          // hides the word card
+    kFirstSentencePlay = 27,     // the first sentence, played after it is shown
+    kByEarRevealOnHold = 28,     // hold, mode 8: uncover or cover the sentence
+    kByEarWordLoop = 29,         // mode 8: the clicked word read again
+    kSpare30 = 30,
+    kFillInFillHold = 31,        // hold: starts kFillInFillRepeat
+    kFillInFillRepeat = 32,      // fill-in dictation: held fill, every tick
+    kFitWordCard = 33,           // fits the word card to its contents
+    kSpare34 = 34,
+    kSpare35 = 35,
+    kListWordToFillIn = 36,      // hold: word fill-in with a new-word list word
+    kCardWordToFillIn = 37,      // hold: word fill-in with the word card's word
+    kWordDictionary = 38,        // the dictionary entry of the current word
+    kPageWordToBrowsing = 39,    // hold: word browsing with the pressed full-text word
+    kListWordToBrowsing = 40,    // hold: word browsing with a new-word list word
+    kCardWordToBrowsing = 41,    // hold: word browsing with the word card's word
+    kCurrentWordToBrowsing = 42, // hold: word browsing with the current word
   };
-  struct Timer25Design {
+  // One-shot: acts once per start. Hold: a one-shot that a mouse-down starts and its mouse-up stops.
+  // Repeat: ticks until stopped. Spare: nothing starts it and its tick does nothing.
+  enum class SlotKind { OneShot, Hold, Repeat, Spare };
+  struct TimerSlotRow {
     Timer25Slot slot;
     int intervalMs;
-    bool repeats;
+    SlotKind kind;
   };
   static constexpr int kTimer25Count = 43;
-  static constexpr Timer25Design kTimer25Slots[] = {
-      {kHideFirstNotices, 1000, false},  {kVideoWindowBack, 2000, false},    {kHideEndHints, 1500, false},
-      {kBlankWordCurrent, 300, false},   {kNextWordReading, 2000, false},    {kWordSentenceRepeat, 2000, false},
-      {kReadAloudSecond, 1000, true},    {kVideoLayoutAgain, 850, false},    {kFirstSentencePlay, 500, false},
+  static constexpr TimerSlotRow TimerSlotTable[kTimer25Count] = {
+      {kFillInSentenceHint, 300, SlotKind::Hold},      {kByEarRevealOnDouble, 200, SlotKind::OneShot},
+      {kSpare2, 100, SlotKind::Spare},                 {kReverseSentenceHint, 300, SlotKind::Hold},
+      {kHideFirstNotices, 1000, SlotKind::OneShot},    {kVideoWindowBack, 2000, SlotKind::OneShot},
+      {kWordSoundOpen, 10, SlotKind::OneShot},         {kHideEndHints, 1500, SlotKind::OneShot},
+      {kFillInNextSentence, 150, SlotKind::OneShot},   {kBlankWordCurrent, 300, SlotKind::OneShot},
+      {kHintWordReading, 250, SlotKind::OneShot},      {kNextWordReading, 2000, SlotKind::OneShot},
+      {kWordSentenceRepeat, 2000, SlotKind::OneShot},  {kListSpeakerAtRest, 150, SlotKind::OneShot},
+      {kListHoverReading, 250, SlotKind::OneShot},     {kSpellingNextRepeat, 30, SlotKind::Repeat},
+      {kSpellingDeleteRepeat, 30, SlotKind::Repeat},   {kSpellingNextHold, 300, SlotKind::Hold},
+      {kSpellingDeleteHold, 300, SlotKind::Hold},      {kSpare19, 50, SlotKind::Spare},
+      {kStudySecond, 1000, SlotKind::Repeat},          {kReadAloudSecond, 1000, SlotKind::Repeat},
+      {kWholeLessonBack, 300, SlotKind::OneShot},      {kVideoLayoutAgain, 850, SlotKind::OneShot},
+      {kSpare24, 500, SlotKind::Spare},                {kSpare25, 1000, SlotKind::Spare},
+      {kHideWordCard, 200, SlotKind::OneShot},         {kFirstSentencePlay, 500, SlotKind::OneShot},
+      {kByEarRevealOnHold, 400, SlotKind::Hold},       {kByEarWordLoop, 300, SlotKind::OneShot},
+      {kSpare30, 1000, SlotKind::Spare},               {kFillInFillHold, 300, SlotKind::Hold},
+      {kFillInFillRepeat, 50, SlotKind::Repeat},       {kFitWordCard, 1, SlotKind::OneShot},
+      {kSpare34, 300, SlotKind::Spare},                {kSpare35, 1000, SlotKind::Spare},
+      {kListWordToFillIn, 300, SlotKind::Hold},        {kCardWordToFillIn, 300, SlotKind::Hold},
+      {kWordDictionary, 10, SlotKind::OneShot},        {kPageWordToBrowsing, 300, SlotKind::Hold},
+      {kListWordToBrowsing, 300, SlotKind::Hold},      {kCardWordToBrowsing, 300, SlotKind::Hold},
+      {kCurrentWordToBrowsing, 300, SlotKind::Hold},
   };
   std::vector<Timer*> Timer25;
+
+  // Flags the timers' actions share with the panels that start them.
+  bool RepeatFillMode = false;  // a held fill or delete of fill-in dictation is repeating
+  bool RecallAllShown = false;  // mode 8: no word of the sentence is covered any more
+  // Word browsing: the word whose readings PlayStateNum counts.
+  QString PlayStateWord;
 
   // ---- Playback and stepping
   // Sentence panel's play button.
@@ -321,7 +385,8 @@ class Form1 : public Form {
   void CreateStartUpControls();   // settings, study logs, counters of start-up
   void CreateLibraryControls();   // course tree, lesson loading, per-sentence controls
   void CreateSentenceControls();  // current-sentence panels and word labels
-  void CreatePlaybackControls();  // players, timers and stepping buttons
+  void CreatePlaybackControls();  // players and stepping buttons
+  void CreateTimers();            // every timer of the window and what its tick runs
   void CreatePanelClickControls();  // the video bar's replay button and tip, the bar's and sentence panel's clicks
 };
 

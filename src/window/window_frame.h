@@ -35,6 +35,8 @@ class WindowFrame {
   void WinMax();
   // Rebuilds the mini-mode strip for the current sentence.
   void SetMiniMode() { qCDebug(lcWindow) << "WindowFrame::SetMiniMode: not built yet"; }
+  // Leaves mini mode for the mode before it.
+  void MiniClose() { qCDebug(lcWindow) << "WindowFrame::MiniClose: not built yet"; }
 
  private:
   App& app;

@@ -24,6 +24,17 @@ class WordCard {
   void SetWordEnglishTextLabelFont(const QString& name) {
     qCDebug(lcWords) << "WordCard::SetWordEnglishTextLabelFont: not built yet, font" << name;
   }
+  // Hides the word card window WordPictureForm.
+  void HideWordPictureForm() { qCDebug(lcWords) << "WordCard::HideWordPictureForm: not built yet"; }
+  // The meaning on the card, the caption of its WordChineseTextLabel.
+  QString WordChineseText() const {
+    qCDebug(lcWords) << "WordCard::WordChineseText: not built yet";
+    return {};
+  }
+  // Fills and places the card for CurrentWord (or a phrase); as its last step it starts the fit.
+  void WordPictureSet() { qCDebug(lcWords) << "WordCard::WordPictureSet: not built yet"; }
+  // Fits the card to its contents once it has been filled.
+  void FitToContents() { qCDebug(lcWords) << "WordCard::FitToContents: not built yet"; }
 
  private:
   [[maybe_unused]] App& app;

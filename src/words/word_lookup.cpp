@@ -1,6 +1,7 @@
 #include "words/word_lookup.h"
 
 #include "app/app.h"
+#include "modes/study_mode.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -23,6 +24,12 @@ void WordLookup::ParseSenWord() {
   if (first < 0) return;
   const qsizetype second = token.indexOf(u'$', first + 1);
   s.ParsedBaseForm = token.mid(first + 1, second < 0 ? -1 : second - first - 1);
+}
+
+void WordLookup::ReadWord() {
+  const auto& s = app.state;
+  if (s.ski && (s.ModeIndex == StudyMode::WordBrowsing || s.ModeIndex == StudyMode::SentenceFillIn)) return;
+  app.Form1->Timer25[Form1::kWordSoundOpen]->setEnabled(true);
 }
 
 }  // namespace sundrel

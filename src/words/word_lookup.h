@@ -24,10 +24,26 @@ class WordLookup {
   void Command1_Click() { qCDebug(lcWords) << "WordLookup::Command1_Click: not built yet"; }
   // Lays out the word-by-word panel for the current sentence.
   void SetCnTop() { qCDebug(lcWords) << "WordLookup::SetCnTop: not built yet"; }
+  // Asks for the current word to be heard: it is played 10 ms later (Timer25 slot 6), so that
+  // requests close together give one reading; not while a full-text word is pressed in modes 6 and 9.
+  void ReadWord();
+  // Makes the sentence of the new-word list row's word current and selects the word.
+  void WordInLesson() { qCDebug(lcWords) << "WordLookup::WordInLesson: not built yet"; }
+  // Looks CurrentWord up in the word library and fills the word card.
+  void FindCurrentWord() { qCDebug(lcWords) << "WordLookup::FindCurrentWord: not built yet"; }
+  // Shows the dictionary entry of CurrentDic in RichTextBox5.
+  void FindDic() { qCDebug(lcWords) << "WordLookup::FindDic: not built yet"; }
+  // Fills the word-browsing panel with the current word and reads it.
+  void WordView() { qCDebug(lcWords) << "WordLookup::WordView: not built yet"; }
+  // The end button of the word panels: the next lesson or back to the first new word.
+  void Command6_Click() { qCDebug(lcWords) << "WordLookup::Command6_Click: not built yet"; }
+  // Enter word browsing or word fill-in on the current full-text word.
+  void IntoRecord() { qCDebug(lcWords) << "WordLookup::IntoRecord: not built yet"; }
+  void IntoWordMode() { qCDebug(lcWords) << "WordLookup::IntoWordMode: not built yet"; }
 
 
  private:
-  [[maybe_unused]] App& app;
+  App& app;
 };
 
 }  // namespace sundrel

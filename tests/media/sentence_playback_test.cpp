@@ -71,7 +71,7 @@ TEST(SentenceEndWatchTest, StartsTheRepeatTimerOfTheCurrentMode) {
     Form1& form = session.form();
     const std::map<int, Timer*> timers = {{3, form.Timer3}, {4, form.Timer4}, {5, form.Timer5}, {6, form.Timer6},
                                           {7, form.Timer7}, {9, form.Timer9}, {10, form.Timer10},
-                                          {12, form.Timer12}, {25, form.Timer25[12]}};
+                                          {12, form.Timer12}, {25, form.Timer25[Form1::kWordSentenceRepeat]}};
     session.Player().setPosition(2.0);
     form.VideoReadCommand->SetVisible(false);
     form.VideoPauseCommand->SetVisible(true);
@@ -159,12 +159,12 @@ TEST(UntimedSentenceTest, OnlyASelfBuiltSentenceWhoseTimesAreBothZeroIsSpoken) {
     s.CurrentBook = c.book;
     FakeMediaPlayer& player = session.Player();
     player.clearCalls();
-    session.form().Timer25[21]->setEnabled(false);
+    session.form().Timer25[Form1::kReadAloudSecond]->setEnabled(false);
     session.app.modes().SenPlayCommand_Click();
     EXPECT_EQ(player.count(Call::Kind::Play), c.spoken ? 0 : 1);
     FakeSpeechVoice* voice = Voice(session.app);
     EXPECT_EQ(voice ? voice->spoken() : QStringList(), c.spoken ? QStringList{"Good morning"} : QStringList());
-    EXPECT_EQ(session.form().Timer25[21]->enabled(), !c.spoken) << "read-aloud time counts recordings only";
+    EXPECT_EQ(session.form().Timer25[Form1::kReadAloudSecond]->enabled(), !c.spoken) << "read-aloud time counts recordings only";
   }
 }
 
@@ -247,10 +247,10 @@ TEST(UntimedSentenceTest, WhileADialogHoldsTheLessonNothingIsVoicedButTheRestSti
   chinese.Timer1->setEnabled(true);
   chinese.Timer4->setEnabled(true);
   session.form().ABReadCommand->SetEnabled(false);
-  session.form().Timer25[21]->setEnabled(false);
+  session.form().Timer25[Form1::kReadAloudSecond]->setEnabled(false);
   session.app.media().VoicePlay();
   EXPECT_FALSE(session.app.Form7.IsLoaded());
-  EXPECT_FALSE(session.form().Timer25[21]->enabled());
+  EXPECT_FALSE(session.form().Timer25[Form1::kReadAloudSecond]->enabled());
   EXPECT_FALSE(chinese.Timer1->enabled()) << "a Chinese read-aloud of the last reading does not run on";
   EXPECT_FALSE(chinese.Timer4->enabled());
   EXPECT_TRUE(session.form().ABReadCommand->Enabled());
@@ -285,28 +285,30 @@ TEST(SentencePlayerTest, PauseStopsTheRepeatTimersAndKeepsASetABLoopUsable) {
     form.ABReadCommand->SetCaption(caption);
     session.app.media().VoicePlay();
     EXPECT_TRUE(form.ABReadCommand->Enabled());
-    for (Timer* t : {form.Timer3, form.Timer12, form.Timer25[11], form.Timer25[12], form.Timer25[5]})
+    for (Timer* t : {form.Timer3, form.Timer12, form.Timer25[Form1::kNextWordReading], form.Timer25[Form1::kWordSentenceRepeat], form.Timer25[Form1::kVideoWindowBack]})
       t->setEnabled(true);
     session.app.media().VoicePause();
     EXPECT_EQ(form.ABReadCommand->Enabled(), caption == "A-B复读") << caption.toStdString();
     EXPECT_FALSE(form.Timer3->enabled());
     EXPECT_FALSE(form.Timer12->enabled());
-    EXPECT_FALSE(form.Timer25[11]->enabled());
-    EXPECT_FALSE(form.Timer25[12]->enabled());
-    EXPECT_FALSE(form.Timer25[21]->enabled()) << "read-aloud time stops with the pause";
-    EXPECT_TRUE(form.Timer25[5]->enabled()) << "other slots of the array are left alone";
+    EXPECT_FALSE(form.Timer25[Form1::kNextWordReading]->enabled());
+    EXPECT_FALSE(form.Timer25[Form1::kWordSentenceRepeat]->enabled());
+    EXPECT_FALSE(form.Timer25[Form1::kReadAloudSecond]->enabled()) << "read-aloud time stops with the pause";
+    EXPECT_TRUE(form.Timer25[Form1::kVideoWindowBack]->enabled()) << "other slots of the array are left alone";
   }
 }
 
 TEST(SentencePlayerTest, ReadAloudTimeCountsOnlyWhileARecordingPlays) {
   StudySession session({}, 2);
   Form1& form = session.form();
-  EXPECT_FALSE(form.Timer25[21]->enabled()) << "nothing plays yet";
+  EXPECT_TRUE(form.Timer25[Form1::kReadAloudSecond]->enabled()) << "read-aloud time counts from start-up to the first pause";
+  session.app.media().VoicePause();
+  EXPECT_FALSE(form.Timer25[Form1::kReadAloudSecond]->enabled());
   session.SetLesson({Record({"Hello"}, "0.5", "2.0")});
   session.app.modes().SenPlayCommand_Click();
-  EXPECT_TRUE(form.Timer25[21]->enabled());
+  EXPECT_TRUE(form.Timer25[Form1::kReadAloudSecond]->enabled());
   session.AdvanceUntil([&] { return session.state().CurrentReadCount == 1; }, 3000);
-  EXPECT_FALSE(form.Timer25[21]->enabled()) << "the watch's pause stops it";
+  EXPECT_FALSE(form.Timer25[Form1::kReadAloudSecond]->enabled()) << "the watch's pause stops it";
 }
 
 TEST(SentencePlayerTest, OpeningSetsTheSpeedOnTheDefaultEngineOnly) {

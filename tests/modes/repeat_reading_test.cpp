@@ -86,6 +86,7 @@ TEST(RepeatReadingTest, ExerciseModesStopAfterTheReadingsAndTextRecallReadsOnce)
     SharedState& s = session.state();
     SetAllReadCounts(s, c.readCount);
     s.PlayMode = 1;
+    session.Advance(100);  // a sentence shown in the word modes is cued at its start first
     FakeMediaPlayer& player = session.Player();
     player.clearCalls();
     session.app.modes().SenPlayCommand_Click();
@@ -113,6 +114,7 @@ TEST(RepeatReadingTest, TheChineseReadAloudTakesTheTurnAfterTheLastReading) {
     SetAllReadCounts(s, 1);
     s.PlayMode = 1;
     s.TM14 = QString::fromLatin1(c.tm14);
+    session.Advance(100);  // a sentence shown in the word modes is cued at its start first
     session.app.modes().SenPlayCommand_Click();
     session.Advance(1500);
     EXPECT_EQ(session.app.Form16.IsLoaded(), c.chinese);

@@ -127,13 +127,18 @@ TEST(SentenceSteppingTest, TheFirstSentenceIsReadHalfASecondLaterInEveryMode) {
     const Sets sets = ButtonSets(session.form());
     EXPECT_FALSE(sets.back);
     EXPECT_TRUE(sets.next);
-    session.Advance(490);
+    // Word fill-in cues a sentence it shows at its start, without reading it, 50 ms later.
+    session.Advance(100);
+    const QList<Call> cue = mode == 9 ? QList<Call>({Call::SetPosition(2), Call::Play(), Call::Pause()}) : QList<Call>();
+    EXPECT_EQ(player.calls().mid(0, 3), cue);
+    player.clearCalls();
+    session.Advance(390);
     EXPECT_EQ(player.count(Call::Kind::Play), 0);
     session.Advance(20);
     EXPECT_EQ(player.calls().mid(0, 4),
               QList<Call>({Call::SetPosition(2), Call::Play(), Call::SetPosition(2), Call::Play()}));
     EXPECT_TRUE(session.form().ReadTimer->enabled());
-    EXPECT_FALSE(session.form().Timer25[27]->enabled());
+    EXPECT_FALSE(session.form().Timer25[Form1::kFirstSentencePlay]->enabled());
   }
 }
 

@@ -60,10 +60,10 @@ TEST_P(DelayedActionsTest, TheWordAndDictationModesStartTheirDelayedActions) {
   app.state.AutoCueMode = c.autoCue;
   Show(1);
   EXPECT_EQ(form().Timer19->enabled(), c.standAtStart);
-  EXPECT_EQ(form().Timer25[9]->enabled(), c.currentBlank);
+  EXPECT_EQ(form().Timer25[Form1::kBlankWordCurrent]->enabled(), c.currentBlank);
   platform.manualClock.advance(300);
   EXPECT_FALSE(form().Timer19->enabled()) << "one-shot";
-  EXPECT_FALSE(form().Timer25[9]->enabled()) << "one-shot";
+  EXPECT_FALSE(form().Timer25[Form1::kBlankWordCurrent]->enabled()) << "one-shot";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DelayedActionsTest,

@@ -18,7 +18,7 @@ struct ModePause {
 
 const ModePause kModes[] = {
     {"mini", &SharedState::Timer12Interval, [](Form1& f) { return f.Timer12; }, &Form2::MiniReadTimeSet},
-    {"word browsing", &SharedState::RecordInterval, [](Form1& f) { return f.Timer25[12]; },
+    {"word browsing", &SharedState::RecordInterval, [](Form1& f) { return f.Timer25[Form1::kWordSentenceRepeat]; },
      &Form2::RecordReadTimeSet},
     {"reverse dictation", &SharedState::Timer10Interval, [](Form1& f) { return f.Timer10; }, &Form2::BackReadTimeSet},
     {"ordering", &SharedState::Timer9Interval, [](Form1& f) { return f.Timer9; }, &Form2::OrderReadTimeSet},

@@ -1,0 +1,52 @@
+// The running program on the sample folder with the real timers and players: with the automatic
+// next lesson ticked, stepping to the last sentence shows the end-of-lesson hint on screen, and
+// the delayed-action array takes it away again a second and a half later.
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/qt_platform.h"
+#include "app/settings_slots.h"
+#include "library/lesson_library.h"
+#include "menus/form2.h"
+#include "modes/study_mode.h"
+#include "platform/run_events.h"
+#include "support/program_folder.h"
+#include "window/form1.h"
+#include "window/form1_elements.h"
+
+namespace sundrel {
+namespace {
+
+TEST(TimerSlotsProgramTest, TheEndOfLessonHintGoesAfterASecondAndAHalf) {
+  testing::ProgramFolder folder = testing::ProgramFolder::CopyOfSample();
+  QtPlatform platform;
+  App app(folder.Path(), platform);
+  app.Start();
+  Form1& form = *app.Form1;
+  SharedState& s = app.state;
+  s.ModeIndex = StudyMode::SentenceStudy;
+  s.SenReadCount = 1;
+  s.PlayMode = 0;
+  s.TM14 = QString::fromLatin1(kChineseReadAloudOff);
+  app.Form2->AutoNextLesson->SetChecked(true);
+  app.library().CommandCaption();  // the hints are placed in view while it is ticked
+  PictureBox& hint = form.Picture7(elements::kLessonEndHint);
+  ASSERT_GE(s.AllSenCount, 2);
+  auto* next = form.SenNextCommand->findChild<QAbstractButton*>();
+  ASSERT_NE(next, nullptr);
+  while (form.SenNextCommand->Enabled()) QTest::mouseClick(next, Qt::LeftButton);
+  ASSERT_EQ(s.f, s.AllSenCount);
+  QElapsedTimer shown;
+  shown.start();
+  EXPECT_TRUE(hint.isVisible()) << "shown on screen";
+  EXPECT_TRUE(form.rect().contains(hint.mapTo(&form, hint.rect().center()))) << "inside the window";
+  ASSERT_TRUE(RunEventsUntil([&] { return !hint.isVisible(); }, 5000)) << "the hint stayed";
+  EXPECT_GE(shown.elapsed(), 1400);
+  EXPECT_LT(shown.elapsed(), 3000);
+}
+
+}  // namespace
+}  // namespace sundrel
