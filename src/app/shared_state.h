@@ -241,6 +241,8 @@ struct SharedState {
   // ---- Playback and stepping (added)
   int ABStep = 0;              // presses of the A-B button since it was cleared
   float CaptionLineWidth = 0;  // twips of the caption words laid in one line
+  // ---- Mode switching (added)
+  bool RepeatFillMode = false;  // a held fill, delete or key repeat of fill-in dictation runs
 };
 
 inline Loose* SharedState::TM(int n) {

@@ -22,6 +22,10 @@ class WordCard {
   void SetWordEnglishTextLabelFont(const QString& name) {
     qCDebug(lcWords) << "WordCard::SetWordEnglishTextLabelFont: not built yet, font" << name;
   }
+  // Hides the word card WordPictureForm.
+  void HideWordPictureForm() { qCDebug(lcWords) << "WordCard::HideWordPictureForm: not built yet"; }
+  // Shows the frequency stars and exam level of the parsed base form (comes with word levels).
+  void SetWordLevel() { qCDebug(lcWords) << "WordCard::SetWordLevel: not built yet"; }
 
  private:
   [[maybe_unused]] App& app;

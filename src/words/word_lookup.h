@@ -24,6 +24,12 @@ class WordLookup {
   void Command1_Click() { qCDebug(lcWords) << "WordLookup::Command1_Click: not built yet"; }
   // Lays out the word-by-word panel for the current sentence.
   void SetCnTop() { qCDebug(lcWords) << "WordLookup::SetCnTop: not built yet"; }
+  // Enters word fill-in (mode 9) on the current full-text word (comes with word lookup).
+  void IntoWordMode() { qCDebug(lcWords) << "WordLookup::IntoWordMode: not built yet"; }
+  // Enters word browsing (mode 6) on the current full-text word (comes with word lookup).
+  void IntoRecord() { qCDebug(lcWords) << "WordLookup::IntoRecord: not built yet"; }
+  // Reads the current word a little later (comes with word lookup).
+  void ReadWord() { qCDebug(lcWords) << "WordLookup::ReadWord: not built yet"; }
 
 
  private:
