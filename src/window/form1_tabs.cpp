@@ -16,7 +16,8 @@ using design::Hidden;
 namespace {
 
 constexpr float kTabTop = 345, kTabWidth = 1005, kTabHeight = 1095;
-constexpr float kCaptionTop = 645, kCaptionWidth = 720, kCaptionHeight = 180;
+// The caption is 60 twips taller than the design gives, so that the font's descent shows.
+constexpr float kCaptionTop = 645, kCaptionWidth = 720, kCaptionHeight = 240;
 
 // A focus holder: a combo box too small to be seen, behind the page whose keys it takes.
 ComboBox* FocusHolder(QWidget* container, const char* name) {

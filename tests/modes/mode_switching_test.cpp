@@ -56,8 +56,9 @@ TEST(ModeSwitchingTest, EachTabShowsItsModeAloneWithTheMarksUnderItsTab) {
     int markedTab;
   };
   const Case cases[] = {
-      {1, 2, 1, 1},  {2, 2, 2, 2},  {3, 2, 3, 3},   {6, 2, 6, 6},     {8, 2, 8, 8},   {9, 2, 9, 9},
-      {10, 2, 10, 10}, {4, 2, 4, 4}, {4, 1, 7, 4},   {7, 5, 11, 7},    {11, 2, 4, 11},
+      // Each case on the shared dictation place follows one elsewhere, so that the marks must move.
+      {1, 2, 1, 1},  {4, 2, 4, 4},   {2, 2, 2, 2},  {4, 1, 7, 4},  {3, 2, 3, 3},   {7, 5, 11, 7},
+      {6, 2, 6, 6},  {11, 2, 4, 11}, {8, 2, 8, 8},  {9, 2, 9, 9},  {10, 2, 10, 10},
       {5, 2, 1, 1},  // no video lesson: mode 1, marks on the first tab
   };
   StudySession study(TimedLesson(3), StudyMode::SentenceStudy);
