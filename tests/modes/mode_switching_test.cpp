@@ -207,6 +207,46 @@ TEST(ModeSwitchingTest, TheBackupEngineShowsItsFrameOutsideVideoModeAndNeverTheM
   EXPECT_FALSE(study.app.VideoForm.IsLoaded());
 }
 
+TEST(ModeSwitchingTest, TheNotebookPlacesTheVideoByTheLessonItsSentenceComesFrom) {
+  struct Case {
+    const char* source;
+    bool preview;
+  };
+  for (const Case& c : {Case{"看电影学英语", true}, Case{"入门英语第一册", false}}) {
+    SCOPED_TRACE(c.source);
+    StudySession study(TimedLesson(2), StudyMode::SentenceStudy);
+    study.app.modes().videoRules.videoCourseList = QStringLiteral("$看电影学英语$");
+    Form1& form = study.form();
+    const float r = study.state().DpiRatio;
+    study.state().CurrentBook = QStringLiteral("我的笔记本");
+    study.state().NoteCurrentBook = QString::fromUtf8(c.source);
+    study.state().NoteLessonIndex = 3;
+    study.state().ViewMode = 1;
+    study.app.VideoForm->Show(form);
+    study.app.modes().ModeSelect();
+    EXPECT_EQ(form.Picture6->Visible(), c.preview);
+    EXPECT_EQ(study.app.VideoForm->Visible(), c.preview) << "hidden for an audio source whatever ViewMode holds";
+    EXPECT_FLOAT_EQ(form.TreeView1->Top(),
+                    c.preview ? form.Picture6->Top() + form.Picture6->Height() + 15 * r : 1020 * r);
+    // The notebook's own video steps place its window; SetMovieSize leaves it where it is.
+    study.app.VideoForm->Move(1234, 2345);
+    study.app.modes().SetMovieSize();
+    EXPECT_FLOAT_EQ(study.app.VideoForm->Left(), 1234);
+  }
+}
+
+TEST(ModeSwitchingTest, AnAudioLessonHidesTheMediaPlayerWindowOnlyForASelectionFromTheWordList) {
+  for (auto [viewMode, stillShown] : {std::pair{1, true}, std::pair{2, false}}) {
+    SCOPED_TRACE(viewMode);
+    StudySession study(TimedLesson(2), StudyMode::SentenceStudy);
+    study.app.VideoForm->Show(study.form());
+    study.state().ViewMode = viewMode;
+    study.app.modes().SetVideoLayout();
+    EXPECT_EQ(study.app.VideoForm->Visible(), stillShown);
+    EXPECT_FALSE(study.form().Picture6->Visible());
+  }
+}
+
 TEST(ModeSwitchingTest, AResizeReshowsTheMediaPlayerWindowATenthOfASecondLaterButNotInMiniMode) {
   StudySession study(TimedLesson(2), StudyMode::SentenceStudy);
   MakeVideoBook(study);
