@@ -1,7 +1,6 @@
 // Study-mode switching: ModeSelect, the tab click, sck and the tab marks.
 
 #include "app/app.h"
-#include "media/caption_bar.h"
 #include "media/playback.h"
 #include "media/video.h"
 #include "media/video_form.h"
