@@ -8,6 +8,7 @@
 #include "media/chinese_speech.h"
 #include "media/english_speech.h"
 #include "media/playback.h"
+#include "media/video_form.h"
 #include "media/video.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
@@ -38,6 +39,7 @@ App::App(const QString& programFolder, Platform& platform_)
       Form15([this] { return std::make_unique<sundrel::Form15>(*this); }),
       Form7([this] { return std::make_unique<sundrel::Form7>(*this); }),
       Form16([this] { return std::make_unique<sundrel::Form16>(*this); }),
+      VideoForm([this] { return std::make_unique<sundrel::VideoForm>(*this); }),
       startUp_(std::make_unique<StartUp>(*this)),
       library_(std::make_unique<LessonLibrary>(*this)),
       presentation_(std::make_unique<CurrentSentence>(*this)),

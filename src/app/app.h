@@ -39,6 +39,7 @@ class Form8;
 class Form15;
 class Form7;
 class Form16;
+class VideoForm;
 
 class App {
  public:
@@ -63,6 +64,7 @@ class App {
   FormHost<sundrel::Form15> Form15;  // caption bar over the video
   FormHost<sundrel::Form7> Form7;    // the English voice
   FormHost<sundrel::Form16> Form16;  // the Chinese voice
+  FormHost<sundrel::VideoForm> VideoForm;  // the media-player host over the video area
 
   // Subsystems.
   StartUp& startUp() { return *startUp_; }                // start-up, shared state and the settings file

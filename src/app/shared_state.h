@@ -242,6 +242,7 @@ struct SharedState {
   // ---- Playback and stepping (added)
   int ABStep = 0;              // presses of the A-B button since it was cleared
   float CaptionLineWidth = 0;  // twips of the caption words laid in one line
+  // ---- Mode switching (added)
 };
 
 inline Loose* SharedState::TM(int n) {

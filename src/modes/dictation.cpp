@@ -21,6 +21,9 @@ void Dictation::ApplyWriteMode() {
   } else if (s.WriteMode == 5) {
     s.ModeIndex = StudyMode::ReverseDictation;
   }
+  for (int tab : {StudyMode::FreeSpelling, StudyMode::DictationTest, StudyMode::ReverseDictation}) {
+    if (tab != s.ModeIndex) form.TabImage(tab).SetVisible(false);
+  }
   if (s.ModeIndex == StudyMode::FreeSpelling) {
     form.WriteModePicture->SetVisible(true);
     form.WriteWordModePicture->SetVisible(false);

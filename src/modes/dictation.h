@@ -14,8 +14,8 @@ class Dictation {
   // Lays out the dictation progress group from its count label (comes with dictation).
   void PlaceDictationProgress() { qCDebug(lcModes) << "Dictation::PlaceDictationProgress: not built yet"; }
   // When ModeIndex is a dictation mode (4, 7 or 11), replaces it by the mode WriteMode
-  // names (1: 7, 2: 4, 5: 11) and shows that mode's panel. The tabs of the other two
-  // dictation modes and the variant menus follow when those are built.
+  // names (1: 7, 2: 4, 5: 11), hides the tabs of the other two dictation modes and shows
+  // that mode's panel. The variant menus follow when those are built.
   void ApplyWriteMode();
   // The reverse-dictation prompts for the pointer mode BackPointMode.
   void BackCaption();
@@ -31,6 +31,12 @@ class Dictation {
   void GotoNextBlank() { qCDebug(lcModes) << "Dictation::GotoNextBlank: not built yet"; }
   // Puts the five hint labels back to their placeholders "(F1)" to "(F5)".
   void SetCueStart() { qCDebug(lcModes) << "Dictation::SetCueStart: not built yet"; }
+  // Gives the five hint rows and icons the width of the hint panel (comes with dictation).
+  void SetOrderWidth() { qCDebug(lcModes) << "Dictation::SetOrderWidth: not built yet"; }
+  // Shows the automatic hints of the current blank (comes with dictation).
+  void AutoCue() { qCDebug(lcModes) << "Dictation::AutoCue: not built yet"; }
+  // Free spelling: types the next correct letter into WriteText (comes with dictation).
+  void WriteNextText() { qCDebug(lcModes) << "Dictation::WriteNextText: not built yet"; }
   // Places the beginner tip bubbles of fill-in dictation.
   void SetUseNum() { qCDebug(lcModes) << "Dictation::SetUseNum: not built yet"; }
   // Sets the texts of the fill-in dictation completion bubble.

@@ -2,6 +2,7 @@
 // Study-mode control, sentence stepping and timers: switching between the study modes, stepping
 // through sentences, repeat reading, automatic advance and the deferred-action timers.
 
+#include "library/recording_choice.h"
 #include "modes/logging.h"
 
 namespace sundrel {
@@ -13,23 +14,47 @@ class ModeControl {
  public:
   explicit ModeControl(App& app);
 
-  // Shows the panel of ModeIndex and hides the others (comes with the study modes).
-  void ModeSelect() { qCDebug(lcModes) << "ModeControl::ModeSelect: not built yet"; }
-  // Plays the current sentence when the mode's read count asks for it (comes with playback).
-  // Places the video panel and the media-player window for the mode (comes with video).
-  void SetMovieSize() { qCDebug(lcModes) << "ModeControl::SetMovieSize: not built yet"; }
-  // The notebook variant of SetVideoLayout (comes with the notebook video).
-  void SetNoteTreeView() { qCDebug(lcModes) << "ModeControl::SetNoteTreeView: not built yet"; }
+  // ---- Study-mode switching
+  // Makes the window match ModeIndex: the mode's panel shown and the ten others hidden, the
+  // per-mode details reset, the video, hint panel and course tree laid out for the mode.
+  // Stops only the repeat timers; the player and the sentence-end watch go on.
+  void ModeSelect();
+  // The click of mode tab `index` (1..11): enters that mode, stops the player, the sentence-end
+  // watch, the video follower and every repeat timer, and prepares the word modes.
+  void TabImage_Click(int index);
+  // The last placement step after a mode change: the video, one re-layout after video mode,
+  // and the notebook book's video and course tree.
+  void sck();
+  // Moves the tab marks under the tab of `mode`.
+  void MarkModeTab(int mode);
+
+  // ---- Keyboard focus
+  // Gives the keyboard focus to the current mode's control now; nothing while the window is
+  // minimised, in modes 5, 8, 10 and 12, or when that control cannot take the focus.
+  void SetFoc();
+  // The tick of SetFocusTimer: one focus change and one video placement per request.
+  void SetFocusTimer_Timer();
+
+  // ---- Video panel and course-tree placement
+  // Places the video for the current mode: over the mode-5 video area, else the preview area.
+  void SetMovieSize();
+  // Shows or hides the preview area and the media-player window for the current lesson and
+  // puts the course tree below the preview, or at the top of the column.
+  void SetVideoLayout();
+  // The same for the notebook book, by the lesson the current notebook sentence comes from.
+  void SetNoteTreeView();
+  // The tick of Timer8, 100 ms after a resize: the media-player window shown or hidden again.
+  void Timer8_Timer();
+  // Whether `book` with `lesson` is a video lesson by the catalogue's video books.
+  bool IsVideoLesson(const QString& book, int lesson) const;
+  // The video books every video decision consults (the built-in catalogue's unless a test
+  // supplies others).
+  VideoRules videoRules = VideoRules::Catalogue();
+
   // Shows or hides the scroll controls of the two text pages (comes with the text pages).
   void SetVScroll() { qCDebug(lcModes) << "ModeControl::SetVScroll: not built yet"; }
-  // Shows the preview area and places the course tree for a video lesson (comes with video).
-  void SetVideoLayout() { qCDebug(lcModes) << "ModeControl::SetVideoLayout: not built yet"; }
   // The video bar's play button: starts or resumes continuous video play (src/media/video_bar.cpp).
   void VideoReadCommand_Click();
-
-  // Until the study modes are built these do nothing.
-  // Gives the keyboard focus to the current study mode's input control.
-  void SetFoc() { qCDebug(lcModes) << "ModeControl::SetFoc: not built yet"; }
 
   // Ends an own-voice recording (record button shown, stop button hidden, playback paused).
   void RecordStopCommand_Click() {
@@ -64,10 +89,6 @@ class ModeControl {
   void AllNextSen();
   void MiniNextSen();
 
-  // Moves the tab marks under the current mode's tab (comes with the study modes).
-  void MarkModeTab() { qCDebug(lcModes) << "ModeControl::MarkModeTab: not built yet"; }
-  // Shows the current mode's settings and help icons (comes with the study modes).
-  void sck() { qCDebug(lcModes) << "ModeControl::sck: not built yet"; }
 
   // ---- The deferred-action timer array: the tick of slot `index` (timer_slots.cpp).
   void Timer25_Timer(int index);
@@ -91,6 +112,15 @@ class ModeControl {
   // Replays the current sentence within its read count (no reset of the count).
   void ReadAgain();
   void KeepSentenceInView();
+  // Shows the panel of a window mode (1..11) and hides the ten others.
+  void ShowModePanel(int mode);
+  // The media-player window shown over its owner, or hidden when it has been loaded.
+  void ShowVideoForm();
+  void HideVideoForm();
+  bool DefaultEngine() const;
+  // The preview area and course tree for a lesson that is (or is not) a video lesson with the
+  // default engine; `hideOtherwise` hides the media-player window for any other lesson.
+  void PlaceTreeAndPreview(bool video, bool hideOtherwise);
 };
 
 }  // namespace sundrel

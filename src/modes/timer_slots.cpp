@@ -289,7 +289,7 @@ void JumpToWordMode(App& app, Form1& form, const WordJump& jump) {
     case WordJump::Focus::WordBrowseBox: form.Text1(3).SetFocus(); break;
     case WordJump::Focus::FillInBox: form.CurrentWordWriteText->SetFocus(); break;
   }
-  modes.MarkModeTab();
+  modes.MarkModeTab(s.ModeIndex);
   if (jump.intoRecord) app.words().IntoRecord();
   if (jump.intoWordMode) app.words().IntoWordMode();
   form.Picture7(jump.notice).SetVisible(true);

@@ -378,6 +378,21 @@ class Form1 : public Form {
   RichTextBox* LessonResultsRichTextBox = nullptr;
   RichTextBox* RichTextBox1 = nullptr;
 
+  // ---- Study-mode tabs, focus holders and the video preview (form1_tabs.cpp)
+  // TabImage(m) is the tab of study mode m (1..11); the tabs of modes 4, 7 and 11 lie on one
+  // place. Each tab's caption is an element of Label1, the selected tab is marked by
+  // ModeShape(18), ModeShape(27) and IconImage(16), and IconImage(20) stands in the place of
+  // the video tab while the lesson is not a video lesson.
+  ControlArray<Image> TabImage{"TabImage"};
+  // Hidden focus holders whose key handlers scroll the full-text page (Combo2) and the
+  // text-recall page (Combo1).
+  ComboBox* Combo1 = nullptr;
+  ComboBox* Combo2 = nullptr;
+  // The video preview at the top of the left column, with its backdrop Label1(51).
+  PictureBox* Picture6 = nullptr;
+  // 100 ms after a resize: the media-player window shown or hidden again.
+  Timer* Timer8 = nullptr;
+
  private:
   // The window's design, one function per area, each in its own file
   // (form1_<area>.cpp), so that an area's controls are created where they are kept.
@@ -388,6 +403,7 @@ class Form1 : public Form {
   void CreatePlaybackControls();  // players and stepping buttons
   void CreateTimers();            // every timer of the window and what its tick runs
   void CreatePanelClickControls();  // the video bar's replay button and tip, the bar's and sentence panel's clicks
+  void CreateTabControls();       // mode tabs, focus holders, video preview
 };
 
 }  // namespace sundrel

@@ -33,6 +33,7 @@ void Form1::CreateTimers() {
   ModeControl& modes = app.modes();
   const SingleTimer singles[] = {
       {&Form1::Timer3, 10, false, &ModeControl::Timer3_Timer},
+      {&Form1::Timer8, 100, false, &ModeControl::Timer8_Timer},
       {&Form1::Timer4, 10, false, &ModeControl::Timer4_Timer},
       {&Form1::Timer5, 10, false, &ModeControl::Timer5_Timer},
       {&Form1::Timer6, 10, false, &ModeControl::Timer6_Timer},
@@ -46,7 +47,7 @@ void Form1::CreateTimers() {
       {&Form1::Timer18, 100, false, &ModeControl::Timer18_Timer},
       {&Form1::Timer19, 50, false, &ModeControl::Timer19_Timer},
       {&Form1::Timer20, 10, false, &ModeControl::Timer20_Timer},
-      {&Form1::SetFocusTimer, 500, false, nullptr},
+      {&Form1::SetFocusTimer, 500, false, &ModeControl::SetFocusTimer_Timer},
   };
   for (const SingleTimer& single : singles) {
     Timer* timer = new Timer(app.timers, single.intervalMs, this);

@@ -35,6 +35,8 @@ class WordCard {
   void WordPictureSet() { qCDebug(lcWords) << "WordCard::WordPictureSet: not built yet"; }
   // Fits the card to its contents once it has been filled.
   void FitToContents() { qCDebug(lcWords) << "WordCard::FitToContents: not built yet"; }
+  // Shows the frequency stars and exam level of the parsed base form (comes with word levels).
+  void SetWordLevel() { qCDebug(lcWords) << "WordCard::SetWordLevel: not built yet"; }
 
  private:
   [[maybe_unused]] App& app;

@@ -185,6 +185,35 @@ def phonetic_chart(cjk_font):
     return args
 
 
+# The glyph of each study mode's tab, drawn in the tab's top part above its caption.
+TAB_GLYPHS = {1: "☰", 2: "❝", 3: "↺", 4: "✎", 5: "▶", 6: "♫", 7: "✎", 8: "☊", 9: "▭", 10: "⇅", 11: "✎"}
+
+
+def mode_tab(glyph):
+    """A tab: 67 x 73 pixels (1005 x 1095 twips); the caption label lies over it from 20 pixels
+    down and the study panel covers its lower part."""
+    return canvas(67, 73, "none") + [
+        "-fill", "none", "-stroke", "none",
+        "-fill", BLUE, "-font", DEJAVU, "-pointsize", "15", "-gravity", "north",
+        "-annotate", "+0+1", glyph, "-gravity", "northwest",
+    ]
+
+
+def tab_mark():
+    """The bar under the selected tab's caption."""
+    return canvas(67, 6, "none") + ["-fill", BLUE, "-stroke", "none", "-draw", "roundrectangle 8,1 58,5 2,2"]
+
+
+def tab_drag():
+    """The grip that stands in the place of the video tab: drag the window by it."""
+    args = canvas(67, 45, "none")
+    for row in range(3):
+        for col in range(5):
+            x, y = 20 + col * 6, 10 + row * 6
+            args += ["-fill", LINE, "-stroke", "none", "-draw", f"circle {x},{y} {x + 1.2},{y}"]
+    return args
+
+
 def picture_jobs():
     """[(program-folder path, convert arguments without the output)], the output format given by
     the path's extension (BMP written as version 3, which every reader takes)."""
@@ -217,6 +246,10 @@ def picture_jobs():
         ("Bitmap\\TreeBook.png", tree_book()),
         ("Bitmap\\TreeLesson.png", tree_lesson()),
     ]
+    for mode, glyph in TAB_GLYPHS.items():
+        jobs.append((f"Bitmap\\Tab{mode}.png", mode_tab(glyph)))
+    jobs.append(("Bitmap\\TabMark.png", tab_mark()))
+    jobs.append(("Bitmap\\TabDrag.png", tab_drag()))
     for n in range(1, 6):
         jobs.append((f"Bitmap\\word{n}.bmp", level_stars(n, 11, "white")))
         jobs.append((f"Bitmap\\wordcue{n}.bmp", level_stars(n, 9, "white")))

@@ -1,0 +1,32 @@
+// Keyboard focus per study mode.
+
+#include "app/app.h"
+#include "modes/mode_control.h"
+#include "modes/study_mode.h"
+#include "window/form1.h"
+
+namespace sundrel {
+
+// Control::SetFocus passes over a control that is hidden, disabled or inside a hidden panel, so
+// a request for such a control leaves the focus where it is rather than being kept for later.
+void ModeControl::SetFoc() {
+  Form1& form = *app.Form1;
+  if (form.WindowState() != vbNormal) return;
+  const int mode = app.state.ModeIndex;
+  if (mode == StudyMode::FullText) form.Combo2->SetFocus();
+  if (mode == StudyMode::TextRecall) form.Combo1->SetFocus();
+  if (mode == StudyMode::FreeSpelling) form.WriteText->SetFocus();
+  if (mode == StudyMode::DictationTest && form.WriteWordText->Visible()) form.WriteWordText->SetFocus();
+  if (mode == StudyMode::SentenceFillIn && form.CurrentWordWriteText->Visible()) form.CurrentWordWriteText->SetFocus();
+  if (mode == StudyMode::ReverseDictation) form.BackText->SetFocus();
+  if (mode == StudyMode::WordBrowsing) form.Text1(3).SetFocus();
+  if (mode == StudyMode::SentenceStudy) form.SenModePicture->SetFocus();
+}
+
+void ModeControl::SetFocusTimer_Timer() {
+  app.Form1->SetFocusTimer->setEnabled(false);
+  SetFoc();
+  SetMovieSize();
+}
+
+}  // namespace sundrel

@@ -1,0 +1,298 @@
+// Study-mode switching: ModeSelect, the tab click, sck and the tab marks.
+
+#include "app/app.h"
+#include "media/playback.h"
+#include "media/video.h"
+#include "media/video_form.h"
+#include "library/lesson_library.h"
+#include "menus/form2.h"
+#include "modes/dictation.h"
+#include "modes/mode_control.h"
+#include "modes/study_mode.h"
+#include "window/form1.h"
+#include "window/form1_elements.h"
+#include "window/window_frame.h"
+#include "words/word_card.h"
+#include "words/word_lookup.h"
+
+namespace sundrel {
+
+namespace {
+
+const QString kNoteBook = QStringLiteral("我的笔记本");
+
+// The panel of a window mode (1..11), nullptr for any other value.
+PictureBox* ModePanel(Form1& form, int mode) {
+  switch (mode) {
+    case StudyMode::FullText: return form.AllWordModePicture;
+    case StudyMode::SentenceStudy: return form.SenModePicture;
+    case StudyMode::TextRecall: return form.TextModePicture;
+    case StudyMode::DictationTest: return form.WriteWordModePicture;
+    case StudyMode::Video: return form.VideoModePicture;
+    case StudyMode::WordBrowsing: return form.VoiceModePicture;
+    case StudyMode::FreeSpelling: return form.WriteModePicture;
+    case StudyMode::ByEar: return form.ClickWordModePicture;
+    case StudyMode::SentenceFillIn: return form.CurrentWordModePicture;
+    case StudyMode::WordOrdering: return form.OrderModePicture;
+    case StudyMode::ReverseDictation: return form.BackModePicture;
+    default: return nullptr;
+  }
+}
+
+bool IsWindowMode(int mode) { return mode >= StudyMode::FullText && mode <= StudyMode::ReverseDictation; }
+
+}  // namespace
+
+bool ModeControl::DefaultEngine() const { return !app.media().BackupEngine(); }
+
+bool ModeControl::IsVideoLesson(const QString& book, int lesson) const {
+  return ChooseRecording(book, lesson, videoRules).IsVideo();
+}
+
+void ModeControl::ShowModePanel(int mode) {
+  Form1& form = *app.Form1;
+  for (int m = StudyMode::FullText; m <= StudyMode::ReverseDictation; ++m) {
+    if (PictureBox* panel = ModePanel(form, m)) panel->SetVisible(m == mode);
+  }
+}
+
+void ModeControl::ShowVideoForm() { app.VideoForm->Show(*app.Form1); }
+
+void ModeControl::HideVideoForm() {
+  if (sundrel::VideoForm* window = app.VideoForm.IfLoaded()) window->Hide();
+}
+
+void ModeControl::MarkModeTab(int mode) {
+  Form1& form = *app.Form1;
+  if (!form.TabImage.Exists(mode)) return;  // mini mode has no tab
+  const float r = app.state.DpiRatio;
+  const float left = form.TabImage(mode).Left();
+  form.IconImage(16).SetLeft(left);
+  form.ModeShape(18).SetLeft(left - 30 * r);
+  form.ModeShape(27).SetLeft(form.ModeShape(18).Left() + 15 * r);
+}
+
+void ModeControl::ModeSelect() {
+  SharedState& s = app.state;
+  Form1& form = *app.Form1;
+  const float r = s.DpiRatio;
+  const bool video = IsVideoLesson(s.CurrentBook, s.LessonIndex);
+
+  // 1, 2. The dictation variant, and video mode only with a video lesson.
+  app.dictation().ApplyWriteMode();
+  if (s.ModeIndex == StudyMode::Video && !video) {
+    s.ModeIndex = StudyMode::FullText;
+    MarkModeTab(StudyMode::FullText);
+  }
+
+  // 3. The mode's panel with what goes before and after the switch.
+  const int mode = s.ModeIndex;
+  if (IsWindowMode(mode)) {
+    if (mode == StudyMode::DictationTest && !form.Picture7(elements::kDictationDoneBubble).Visible() &&
+        !form.RepeatFillMode) {
+      form.Timer20->setEnabled(true);  // the automatic hints of dictation practice
+    }
+    if (mode == StudyMode::WordBrowsing) app.library().SetCurrentNext();
+    if (mode == StudyMode::FreeSpelling) {
+      s.SpellMismatchPos = 1;
+      s.SpellLetterCount = 0;
+      s.SpellChecked = false;
+      RichTextBox& copy = *form.RichTextBox2;
+      copy.SetSelLength(form.SenEnglishTextLabel->Caption().size());
+      copy.SetSelFontName(s.WriteEnglishCheck == 1 ? QStringLiteral("Arial") : QStringLiteral("Times New Roman"));
+      copy.SetSelColor(RGB(0, 0, 0));
+      copy.SetSelUnderline(false);
+      copy.SetSelStart(0);
+    }
+    if (mode == StudyMode::SentenceFillIn) {
+      app.library().SetCurrentNext();
+      const DrawnLine& from = form.WriteWordLine(s.CurrentWriteIndex);
+      DrawnLine& to = form.CurrentWordSenLine(s.CurrentWriteIndex);
+      to.SetX1(from.X1());
+      to.SetY1(from.Y1());
+      to.SetX2(from.X2());
+      to.SetY2(from.Y2());
+    }
+    ShowModePanel(mode);
+    if (mode == StudyMode::FullText || mode == StudyMode::TextRecall) {
+      // The full-text switches stand on the full-text page: they come with that page.
+      qCDebug(lcModes) << "ModeSelect: full-text Chinese switch and page buttons not built yet";
+    }
+    if (DefaultEngine()) {
+      if (mode == StudyMode::Video) {
+        ShowVideoForm();
+      } else {
+        HideVideoForm();
+      }
+    }
+    if (mode == StudyMode::SentenceStudy) {
+      form.ABReadCommand->SetCaption(QStringLiteral("A-B"));
+      s.ABStep = 0;
+      form.Picture7(elements::kSentenceWordRight).SetVisible(false);
+    }
+  }
+
+  // 4. The word card and the hint panel.
+  app.wordCard().HideWordPictureForm();
+  form.WordCuePicture->SetVisible(false);
+
+  // 5. The backup engine's floating video frame (in mode 5 the picture is drawn in Picture9 inside
+  // the video area, elsewhere in the frame; the drawing itself comes with video).
+  if (!DefaultEngine() && video) {
+    form.Picture13->SetVisible(mode != StudyMode::Video);
+  } else {
+    form.Picture13->SetVisible(false);
+  }
+
+  // 6, 7. The media-player window, in every mode but mini mode for a video lesson.
+  if (DefaultEngine()) {
+    if (mode == StudyMode::Mini || !video) {
+      HideVideoForm();
+    } else {
+      ShowVideoForm();
+    }
+  }
+
+  // 8. The repeat timers and the hint state; the first-word and first-sentence notices.
+  app.media().CloseTimer();
+  s.wnp = 0;
+  s.wnt = 0;
+  for (int notice : {19, 28, elements::kFirstSentenceNotice}) form.Picture7(notice).SetVisible(false);
+
+  // 9. The hint panel back to its width and placeholders.
+  form.WordCuePicture->SetWidth(1935 * r);
+  app.dictation().SetOrderWidth();
+  form.ModeShape(17).SetWidth(form.WordCuePicture->Width() - 45 * r);
+  app.dictation().SetCueStart();
+
+  // 10.
+  form.Picture7(elements::kLessonEndHint).SetVisible(false);
+
+  // 11. The head of the full-text page's first sentence.
+  if (form.AllWordTextLabel.Exists(1) && form.AllVoiceImage.Exists(1)) {
+    DrawnImage& voice = form.AllVoiceImage(1);
+    const DrawnLabel& first = form.AllWordTextLabel(1);
+    voice.SetTop(first.Top() + first.Height() / 2 - voice.Height() / 2 - 15 * r);
+    if (form.HornImage.Exists(1)) form.HornImage(1).SetTop(voice.Top());
+    if (form.SenNumLabel.Exists(1)) {
+      form.SenNumLabel(1).SetTop(voice.Top() - 15 * r);
+      form.SenNumLabel(1).SetLeft(form.SenNumLabel(0).Left() - 75 * r);
+    }
+  }
+
+  // 12. The dictation progress in test mode.
+  PictureBox& progress = form.Picture7(27);
+  const bool testing = (mode == StudyMode::ReverseDictation && app.Form2->BackTestSet(1).Checked()) ||
+                       (mode == StudyMode::DictationTest && s.WriteTestMode == 1);
+  progress.SetVisible(testing);
+  if (testing) {
+    const bool done = s.S4 == "1";
+    form.Picture7(elements::kReverseDoneBanner).SetVisible(done);
+    form.Picture7(elements::kDictationDoneBanner).SetVisible(done);
+  }
+
+  // 13. Course tree and video preview.
+  if (s.CurrentBook == kNoteBook) {
+    if (s.ViewMode == 1) SetNoteTreeView();
+  } else {
+    SetVideoLayout();
+  }
+
+  // 14, 15.
+  for (int tip : {26, 43, 49}) form.Picture7(tip).SetVisible(false);
+  app.dictation().SplitWriteSentence();
+
+  // 16. The video tab, or the window's drag image in its place.
+  form.TabImage(StudyMode::Video).SetVisible(video);
+  form.Label1(44).SetVisible(video);
+  form.IconImage(20).SetVisible(!video);
+
+  // 17.
+  SetMovieSize();
+  form.ModeShape(31).SetVisible(false);
+  app.video().CloseVideo();
+
+  // 18, 19. The word panels read the level of the word they show.
+  if (mode == StudyMode::WordBrowsing || mode == StudyMode::SentenceFillIn) {
+    s.ParsedBaseForm = form.Label1(142).Caption();
+    app.wordCard().SetWordLevel();
+  }
+  if (mode == StudyMode::WordBrowsing) {
+    const float height = form.VoiceModePicture->Height() - form.RichTextBox5->Top() - 590 * r;
+    if (height >= 0) form.RichTextBox5->SetHeight(height);
+    app.words().SetCnTop();
+  }
+}
+
+void ModeControl::TabImage_Click(int index) {
+  SharedState& s = app.state;
+  Form1& form = *app.Form1;
+
+  // 1 to 5.
+  s.ModeIndex = index;
+  s.WordPanelReturnMode = s.ModeIndex;
+  s.NoteReadSen = s.ModeIndex != StudyMode::SentenceFillIn;
+  MarkModeTab(index);
+  ModeSelect();
+  SetFoc();
+
+  // 6. Nothing of the old mode plays or repeats on.
+  s.CurrentReadCount = 0;
+  for (Timer* timer : {form.Timer3, form.Timer4, form.Timer5, form.Timer6, form.Timer7, form.Timer9,
+                       form.Timer10, form.Timer12}) {
+    timer->setEnabled(false);
+  }
+  form.VideoReadCommand->SetVisible(true);
+  form.VideoPauseCommand->SetVisible(false);
+  form.ReadTimer->setEnabled(false);
+  app.video().VideoTimer.setEnabled(false);
+  app.media().VoicePause();
+
+  // 7. Dictation: the hints act on the blank being typed.
+  if (s.ModeIndex == StudyMode::DictationTest) {
+    app.dictation().SetCueStart();
+    s.ParseTokenIndex = s.CurrentBlankIndex;
+    app.words().ParseSenWord();
+    s.CurrentWord = s.ParsedBaseForm;
+  }
+  // 8, 9. The word panels take the current full-text word.
+  if (index == StudyMode::SentenceFillIn) {
+    s.ski = false;
+    form.Picture7(59).SetVisible(false);
+    app.words().IntoWordMode();
+  }
+  if (index == StudyMode::WordBrowsing) {
+    form.Picture7(63).SetVisible(false);
+    s.ski = false;
+    app.words().IntoRecord();
+  }
+
+  // 10, 11. The two note boxes carry the same note.
+  if (index == StudyMode::FullText) form.AllNoteText->SetText(form.SenNoteText->Text());
+  if (index == StudyMode::SentenceStudy) form.SenNoteText->SetText(form.AllNoteText->Text());
+  form.NoneNotePicture->SetVisible(s.SenChineseCheck == 1 && form.SenNoteText->Text().isEmpty());
+
+  // 12 to 14.
+  sck();
+  if (index == StudyMode::FreeSpelling) {
+    const float height = form.WriteModePicture->Height() - form.WriteText->Top() - 780 * s.DpiRatio;
+    if (height >= 0) form.WriteText->SetHeight(height);
+  }
+  SetFoc();
+}
+
+void ModeControl::sck() {
+  SharedState& s = app.state;
+  if (DefaultEngine() && s.ModeIndex == StudyMode::Video) ShowVideoForm();
+  SetMovieSize();
+  if (s.ModeIndex != StudyMode::Video && s.VideoReturnMode == StudyMode::Video) {
+    app.frame().WinMax();
+    s.VideoReturnMode = 0;
+  }
+  if (s.CurrentBook == kNoteBook) {
+    app.video().SetNoteVideo();
+    SetNoteTreeView();
+  }
+}
+
+}  // namespace sundrel
