@@ -36,8 +36,6 @@ class Playback {
   void VoiceClose();
   // Stops every study mode's repeat timer and slots 11 and 12 of Timer25; nothing else.
   void CloseTimer();
-  // Plays or speaks the word card's word (comes with word sound playback).
-  void WordSoundOpen() { qCDebug(lcMedia) << "Playback::WordSoundOpen: not built yet"; }
   // Opens the recording folder of the self-built book PickBook.
   void SenSoundDir();
 

@@ -33,10 +33,6 @@ class Dictation {
   void SetCueStart() { qCDebug(lcModes) << "Dictation::SetCueStart: not built yet"; }
   // Gives the five hint rows and icons the width of the hint panel (comes with dictation).
   void SetOrderWidth() { qCDebug(lcModes) << "Dictation::SetOrderWidth: not built yet"; }
-  // Shows the automatic hints of the current blank (comes with dictation).
-  void AutoCue() { qCDebug(lcModes) << "Dictation::AutoCue: not built yet"; }
-  // Free spelling: types the next correct letter into WriteText (comes with dictation).
-  void WriteNextText() { qCDebug(lcModes) << "Dictation::WriteNextText: not built yet"; }
   // Places the beginner tip bubbles of fill-in dictation.
   void SetUseNum() { qCDebug(lcModes) << "Dictation::SetUseNum: not built yet"; }
   // Sets the texts of the fill-in dictation completion bubble.

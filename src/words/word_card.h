@@ -18,8 +18,6 @@ class WordCard {
   void BringWordPictureFormToFront() {
     qCDebug(lcWords) << "WordCard::BringWordPictureFormToFront: not built yet";
   }
-  // Hides the word card window.
-  void HideWordPictureForm() { qCDebug(lcWords) << "WordCard::HideWordPictureForm: not built yet"; }
   // The font name of the card's word label WordEnglishTextLabel.
   void SetWordEnglishTextLabelFont(const QString& name) {
     qCDebug(lcWords) << "WordCard::SetWordEnglishTextLabelFont: not built yet, font" << name;
