@@ -317,6 +317,8 @@ class Form1 : public Form {
   void CreateLibraryControls();   // course tree, lesson loading, per-sentence controls
   void CreateSentenceControls();  // current-sentence panels and word labels
   void CreatePlaybackControls();  // players, timers and stepping buttons
+  // ---- Settings menus: the panels' right buttons and the play buttons open Form2's menus.
+  void ConnectMenuOpeners();
 };
 
 }  // namespace sundrel
