@@ -1,6 +1,19 @@
 #pragma once
-// The hidden menu window Form2: it is never shown; its menus pop up where the user
-// asks for them, and some options live only as the check marks of its items.
+// The hidden menu window Form2: it is never shown; its 16 menus pop up where the user asks for
+// them, and some options live only as the check marks and captions of their items. The menus
+// are made in the order of the window's menu bar (form2_<menus>.cpp); when the window loads it
+// puts the notebook names into the notebook items and gives the single-choice groups their
+// round bullets (form2.cpp).
+//
+// Single-choice groups are plain item arrays, not exclusive action groups: their click handlers
+// move the mark, and a group may show no mark at all (a saved choice that matches no item).
+
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "menus/logging.h"
 #include "platform/controls/control_array.h"
@@ -10,12 +23,20 @@
 namespace sundrel {
 
 class App;
+class Timer;
+
+// The notebook names of a notebook-name list ("^" and each name followed by "^"): at most ten,
+// in order; text after the last "^" is no name.
+QStringList ParseNotebookNames(const QString& list);
 
 class Form2 : public Form {
   Q_OBJECT
 
  public:
   explicit Form2(App& app);
+
+  // Puts the notebook names into the notebook items, then styles the single-choice groups.
+  void Form_Load() override;
 
   App& app;
 
@@ -25,41 +46,36 @@ class Form2 : public Form {
   void AllBar() { qCDebug(lcMenus) << "Form2::AllBar: not built yet"; }
   // Toggles full-screen video (comes with video).
   void xxcc() { qCDebug(lcMenus) << "Form2::xxcc: not built yet"; }
-  // "提示读音": the word is heard when word fill-in is entered (its menu comes with the settings menus).
-  MenuItem* CurrentWordRead = nullptr;
 
-  // Items that the course tree and the lesson loader read or set; the menus they belong to come
-  // with the settings and action menus.
-  MenuItem* AllScreen = nullptr;                                  // "全屏播放" / "退出全屏"
-  ControlArray<MenuItem> irk{"irk"};                              // 0 "重命名笔记本"
-  ControlArray<MenuItem> nlf{"nlf"};                              // 2 "生词高亮显示", marked
-  ControlArray<MenuItem> RecordModeReadSet{"RecordModeReadSet"};  // 0 "不朗读"
-  MenuItem* SelectNote = nullptr;                                 // "选择笔记本"
-  MenuItem* SetKeySen = nullptr;
-  MenuItem* SetSenColor = nullptr;
-  MenuItem* ShowIndex = nullptr;  // "隐藏句子序号" while sentence numbers are on, else "显示句子序号"
-  MenuItem* ShowKeySen = nullptr;
-  ControlArray<MenuItem> ShowTextMode{"ShowTextMode"};  // 0 "显示全文", 1 "只显示重点句"
-  MenuItem* ToNote = nullptr;
-  ControlArray<MenuItem> WebListWord{"WebListWord"};  // 3 "将单词所在句设为重点句"
-  MenuItem* WordSetNote = nullptr;
-  MenuItem* WordSetSen = nullptr;
-  ControlArray<MenuItem> ymk{"ymk"};
-  ControlArray<MenuItem> ytg{"ytg"};  // 5 to 11: the self-built-book items
-  ControlArray<MenuItem> TextStyle{"TextStyle"};  // 0 "中英对照", 1 "英文模式"
-  // ---- Current-sentence presentation (added)
-  // Top-level settings menus of the study modes.
-  MenuItem* MiniSet = nullptr;             // "迷你模式设置" (12)
-  MenuItem* RecordSet = nullptr;           // "跟读对比" (6)
-  MenuItem* BackSet = nullptr;             // "逆向听写设置" (11)
-  MenuItem* OrderSet = nullptr;            // "句子排序设置" (10)
-  MenuItem* WriteSet = nullptr;            // "听写测试设置" (4)
-  MenuItem* ClickSet = nullptr;            // "句子回想设置" (8)
-  MenuItem* SenModeSet = nullptr;          // "句子浏览设置" (2)
-  MenuItem* AllModeSet = nullptr;          // "全文模式设置" (1)
-  MenuItem* PenModeSet = nullptr;          // "自由拼写设置" (7)
-  MenuItem* CurrentWordModeSet = nullptr;  // "单词填空设置" (9)
-  MenuItem* VideoModeSet = nullptr;        // "视频播放设置" (5)
+  // The menu bar, positions 0 to 15.
+  MenuItem* RecordSet = nullptr;           // "跟读对比", mode 6
+  MenuItem* StudyMode = nullptr;           // "学习模式", never opened: mirrors the dictation sub-mode
+  MenuItem* MiniSet = nullptr;             // "迷你模式设置", mode 12
+  MenuItem* BackSet = nullptr;             // "逆向听写设置", mode 11
+  MenuItem* OrderSet = nullptr;            // "句子排序设置", mode 10
+  MenuItem* RightMenu = nullptr;           // "右键菜单": the play buttons' speed choice
+  MenuItem* Yl = nullptr;                  // "英汉互译设置", mode 3
+  MenuItem* WriteSet = nullptr;            // "听写测试设置", mode 4
+  MenuItem* ClickSet = nullptr;            // "句子回想设置", mode 8
+  MenuItem* SenModeSet = nullptr;          // "句子浏览设置", mode 2
+  MenuItem* AllModeSet = nullptr;          // "全文模式设置", mode 1 and the tools
+  MenuItem* PenModeSet = nullptr;          // "自由拼写设置", mode 7
+  MenuItem* CurrentWordModeSet = nullptr;  // "单词填空设置", mode 9
+  MenuItem* WordMenu = nullptr;            // "单词菜单": a word of the current sentence
+  MenuItem* VideoModeSet = nullptr;        // "视频播放设置", mode 5
+  MenuItem* WordListSet = nullptr;         // "单词列表": the new-word list
+  std::vector<MenuItem*> MenuBar() const { return menuBar_; }
+
+  // Read counts, items 0 to 7: "不朗读", "1次", "2次", "3次", "5次", "8次", "10次", "20次".
+  ControlArray<MenuItem> AllModeReadSet{"AllModeReadSet"};
+  ControlArray<MenuItem> SenModeReadSet{"SenModeReadSet"};
+  ControlArray<MenuItem> WriteModeReadSet{"WriteModeReadSet"};
+  ControlArray<MenuItem> RecordModeReadSet{"RecordModeReadSet"};
+  ControlArray<MenuItem> PenModeReadSet{"PenModeReadSet"};
+  ControlArray<MenuItem> ClickModeReadSet{"ClickModeReadSet"};
+  ControlArray<MenuItem> OrderModeReadSet{"OrderModeReadSet"};
+  ControlArray<MenuItem> BackModeReadSet{"BackModeReadSet"};
+  ControlArray<MenuItem> MiniModeReadSet{"MiniModeReadSet"};
 
   // Pause before the next reading, one menu per repeating mode: items 0 to 13, "无间隔" .. "3.0句长".
   ControlArray<MenuItem> MiniReadTimeSet{"MiniReadTimeSet"};
@@ -72,18 +88,86 @@ class Form2 : public Form {
   ControlArray<MenuItem> AllReadTimeSet{"AllReadTimeSet"};
   ControlArray<MenuItem> PenReadTimeSet{"PenReadTimeSet"};
 
-  // Mini menu (12): stepping items.
+  // Play speed, 0 "常速" and 1 "慢速", one group per menu.
+  ControlArray<MenuItem> PlaySpeedSet{"PlaySpeedSet"};
+  ControlArray<MenuItem> AllSpeedSet{"AllSpeedSet"};
+  ControlArray<MenuItem> SenSpeedSet{"SenSpeedSet"};
+  ControlArray<MenuItem> YlSpeedSet{"YlSpeedSet"};
+  ControlArray<MenuItem> WriteSpeedSet{"WriteSpeedSet"};
+  ControlArray<MenuItem> VideoSpeedSet{"VideoSpeedSet"};
+  ControlArray<MenuItem> RecordSpeedSet{"RecordSpeedSet"};
+  ControlArray<MenuItem> PenSpeedSet{"PenSpeedSet"};
+  ControlArray<MenuItem> ClickSpeedSet{"ClickSpeedSet"};
+  ControlArray<MenuItem> CurrentWordSpeedSet{"CurrentWordSpeedSet"};
+  ControlArray<MenuItem> OrderSpeedSet{"OrderSpeedSet"};
+  ControlArray<MenuItem> BackSpeedSet{"BackSpeedSet"};
+  ControlArray<MenuItem> MiniSpeedSet{"MiniSpeedSet"};
+  MenuItem* PlayRate = nullptr;  // "播放速度" of the full-text menu
+
+  // Word browsing (6).
+  ControlArray<MenuItem> RecordModeSet{"RecordModeSet"};    // "手动进入下一词", "自动进入下一词"
+  ControlArray<MenuItem> WordReadNumSet{"WordReadNumSet"};  // "1次" .. "20次"
+  ControlArray<MenuItem> WordIntTimeSet{"WordIntTimeSet"};  // "无间隔" .. "60秒"
+  MenuItem* WordLate = nullptr;                             // "词义缓出", flag
+  MenuItem* WordToolColor = nullptr;
+
+  // The dictation sub-mode: the mirror in StudyMode and the entries of the three dictation
+  // menus (item 0 "单词顺序听写", 1 "句子自由拼写", 2 "听出哪词写哪词").
+  ControlArray<MenuItem> WriteModeSet{"WriteModeSet"};
+  ControlArray<MenuItem> LookWriteModeSet{"LookWriteModeSet"};
+  ControlArray<MenuItem> PenWriteModeSet{"PenWriteModeSet"};
+  ControlArray<MenuItem> BackWriteModeSet{"BackWriteModeSet"};
+  MenuItem* ModeSelect = nullptr;   // hidden: "选择拼写方式" of the dictation test
+  MenuItem* WordMode1 = nullptr;
+  MenuItem* WordMode2 = nullptr;
+  MenuItem* ModeSelect2 = nullptr;  // hidden: the same for free spelling
+  MenuItem* PenMode1 = nullptr;
+  MenuItem* PenMode2 = nullptr;
+
+  // Mini menu (12).
   MenuItem* MiniBack = nullptr;
-  MenuItem* MiniNext = nullptr;
-  MenuItem* MiniPause = nullptr;
-  // "自动跳转下一课": its tick is the automatic next-lesson setting.
-  MenuItem* AutoNextLesson = nullptr;
-  // Video menu (5): "全屏播放" while full screen is off, "退出全屏" while it is on.
-  // Free spelling (7): show or hide the English line.
-  MenuItem* SetEnglishText = nullptr;
-  // Reverse dictation (11): 0 practice, 1 test.
+  MenuItem* MiniNext = nullptr;   // "下一句", "下一课" or "首句", set for every sentence
+  MenuItem* MiniPlay = nullptr;
+  MenuItem* MiniPause = nullptr;  // "暂停" / "继续"
+  ControlArray<MenuItem> LessonReturnSet{"LessonReturnSet"};
+  MenuItem* MiniChinese = nullptr;
+  ControlArray<MenuItem> MiniSize{"MiniSize"};
+  ControlArray<MenuItem> MiniExit{"MiniExit"};  // 0 a separator, 1 "退出"
+
+  // Practice or test (0 practice, 1 test), hint order, pass marks, results.
   ControlArray<MenuItem> BackTestSet{"BackTestSet"};
-  // Show or hide the Chinese line, one item per mode: 2, 4, 7, 8, 9, 10, 11.
+  ControlArray<MenuItem> PenStudySet{"PenStudySet"};
+  ControlArray<MenuItem> BackOrderNum{"BackOrderNum"};
+  ControlArray<MenuItem> CueOrderNum{"CueOrderNum"};
+  ControlArray<MenuItem> SetPass{"SetPass"};          // "60分" .. "100分"
+  ControlArray<MenuItem> WriteFraSet{"WriteFraSet"};  // "60分" .. "100分"
+  MenuItem* BackReadWord = nullptr;                   // "拼写后读词", flags
+  MenuItem* WriteReadWord = nullptr;
+  MenuItem* OpenAutoCue = nullptr;  // "开启自动提示" / "关闭自动提示"
+  MenuItem* CueOption = nullptr;    // "自动提示选项"
+  MenuItem* CueChinese = nullptr;
+  MenuItem* CueFrist = nullptr;
+  MenuItem* CueRead = nullptr;
+  MenuItem* CuePron = nullptr;
+  MenuItem* CueWord = nullptr;
+
+  // Ordering (10), text recall (3), identification (8).
+  ControlArray<MenuItem> WordOrderTab{"WordOrderTab"};
+  ControlArray<MenuItem> OrderRightSet{"OrderRightSet"};  // 0 a separator, 1 "句子完成标准", 2 "清除成绩"
+  ControlArray<MenuItem> RightNum{"RightNum"};            // "正确率100%" .. "正确率>50%"
+  ControlArray<MenuItem> RSW{"RSW"};
+  ControlArray<MenuItem> FaceColor{"FaceColor"};
+  ControlArray<MenuItem> CurrentClickMode{"CurrentClickMode"};  // 0 a separator, 1 "模式选择"
+  ControlArray<MenuItem> ClickModeNum{"ClickModeNum"};
+  MenuItem* CueWordPlay = nullptr;  // "循环复读单词", flag
+
+  // Sentence study (2).
+  ControlArray<MenuItem> SenReadSet{"SenReadSet"};  // "手动进入下一句", "自动进入下一句"
+  ControlArray<MenuItem> SenRecSet{"SenRecSet"};    // "录音引擎1", "录音引擎2"
+  MenuItem* AutoNextLesson = nullptr;               // "自动跳转下一课": its tick is the setting
+  MenuItem* CopySen = nullptr;
+
+  // Show or hide the Chinese line, one item per mode: 2, 4, 7, 8, 9, 10, 11, 12; the English line of 7.
   MenuItem* SenModeChinese = nullptr;
   MenuItem* SenSetChinese = nullptr;
   MenuItem* SetChineseText = nullptr;
@@ -91,22 +175,102 @@ class Form2 : public Form {
   MenuItem* GetChinese = nullptr;
   MenuItem* OrderSetChinese = nullptr;
   MenuItem* BackSetChinese = nullptr;
-  // "合并句子": 0 with the previous sentence, 1 with the next.
-  ControlArray<MenuItem> TwoSen{"TwoSen"};
+  MenuItem* SetEnglishText = nullptr;
 
-  // Items whose check marks steer the reading cycle (their menus come with the settings
-  // menus): the play speed, element 0 "常速" and 1 "慢速"; "自动跳转下一课"; what follows
-  // continuous full-text play, 0 "停止播放", 1 "返回首句重新播放", 2 "跳转下一课";
-  // "读词后朗读句子".
-  ControlArray<MenuItem> AllSpeedSet{"AllSpeedSet"};
-  ControlArray<MenuItem> ReadEnd{"ReadEnd"};
-  MenuItem* ReadWordSen = nullptr;
-  // The play-speed popup of the play buttons' right button: "常速", "慢速".
-  MenuItem* RightMenu = nullptr;
+  // Full text (1) and the tools.
+  ControlArray<MenuItem> TextStyle{"TextStyle"};  // 0 "中英对照", 1 "英文模式", 3 a separator
+  ControlArray<MenuItem> nlf{"nlf"};              // 2 "生词高亮显示", marked
+  MenuItem* SetKeySen = nullptr;
+  ControlArray<MenuItem> ymk{"ymk"};
+  ControlArray<MenuItem> ShowTextMode{"ShowTextMode"};  // 0 "显示全文", 1 "只显示重点句"
+  MenuItem* ShowKeySen = nullptr;
+  MenuItem* SetSenColor = nullptr;
+  MenuItem* ToNote = nullptr;
+  MenuItem* SelectNote = nullptr;  // "选择笔记本"
+  ControlArray<MenuItem> CurrentNoteIndex{"CurrentNoteIndex"};  // "第1笔记本" .. "第10笔记本"
+  ControlArray<MenuItem> irk{"irk"};                            // 0 "重命名笔记本"
+  ControlArray<MenuItem> BackColorSet{"BackColorSet"};
+  MenuItem* ShowIndex = nullptr;  // "隐藏句子序号" while sentence numbers are on, else "显示句子序号"
+  ControlArray<MenuItem> AllFontSize{"AllFontSize"};
+  ControlArray<MenuItem> SenSize{"SenSize"};
+  ControlArray<MenuItem> bjk{"bjk"};  // 2 Chinese read-aloud, 3 its settings, 5 continuous play
+  ControlArray<MenuItem> hwt{"hwt"};  // 0 "连续播放完成后": enabled only with continuous play
+  ControlArray<MenuItem> ReadEnd{"ReadEnd"};  // 0 "停止播放", 1 "返回首句重新播放", 2 "跳转下一课"
+  ControlArray<MenuItem> WordPoint{"WordPoint"};
+  MenuItem* CloseWordList = nullptr;
+  ControlArray<MenuItem> ytg{"ytg"};  // 4 "辅助功能", 5 to 11: the self-built-book items
+  ControlArray<MenuItem> HelpTool{"HelpTool"};
+  ControlArray<MenuItem> SenEdit{"SenEdit"};
+  ControlArray<MenuItem> TwoSen{"TwoSen"};  // "合并句子": 0 with the previous sentence, 1 with the next
+
+  // Free spelling (7) has only items above; sentence fill-in (9).
+  MenuItem* CurrentWordChinese = nullptr;
+  MenuItem* CurrentWordFrist = nullptr;
+  MenuItem* CurrentWordRead = nullptr;
+  MenuItem* CurrentWordPron = nullptr;
+  MenuItem* CurrentWordEnglish = nullptr;
+  MenuItem* ReadWordSen = nullptr;  // "读词后朗读句子"
+  ControlArray<MenuItem> SetTheWord{"SetTheWord"};
+
+  // Word menu.
+  MenuItem* AddKeyWord = nullptr;
+  MenuItem* CutThisWord = nullptr;
+  ControlArray<MenuItem> EditSet{"EditSet"};  // 3 "修改语音" hidden
+  ControlArray<MenuItem> WebFindWord{"WebFindWord"};
+  ControlArray<MenuItem> WordDic{"WordDic"};  // "词霸", "有道", "海词", "必应"
+  MenuItem* WordSetSen = nullptr;
+  MenuItem* WordSetNote = nullptr;
+  MenuItem* WordSetAll = nullptr;
+
+  // Video (5): "全屏播放" while full screen is off, "退出全屏" while it is on.
+  MenuItem* VideoSetEnglish = nullptr;
+  MenuItem* VideoSetChinese = nullptr;
+  MenuItem* AllScreen = nullptr;
+  ControlArray<MenuItem> VideoSize{"VideoSize"};
+  ControlArray<MenuItem> htm{"htm"};  // 1 "自动跳转下一课", kept equal to AutoNextLesson
+
+  // New-word list.
+  MenuItem* ListDelWord = nullptr;
+  MenuItem* LookWordFind = nullptr;
+  MenuItem* CutListWord = nullptr;
+  ControlArray<MenuItem> WebListWord{"WebListWord"};  // 3 "将单词所在句设为重点句"
+  MenuItem* LookThisSen = nullptr;                    // hidden: "查看单词所在句"
+  ControlArray<MenuItem> ClickListWord{"ClickListWord"};
+
+  // The index each single-choice group's own click checked last (0 until its first click).
+  qint16 LastChecked(const ControlArray<MenuItem>& group) const;
+
+  // Clicks of the read-count and pause groups (also what a test's menu choice runs).
+  void ReadCountClick(ControlArray<MenuItem>& group, int index);
+  void ReadTimeClick(ControlArray<MenuItem>& group, int index);
 
  private:
-  void CreateSentenceMenus();
-  void CreatePlaybackMenus();
+  // Menu creation, one function per part of the menu bar.
+  void CreatePacingMenus();  // RecordSet .. SenModeSet (positions 0 to 9)
+  void CreateFullTextMenu();  // AllModeSet
+  void CreateWordMenus();     // PenModeSet .. WordListSet (positions 11 to 15)
+  void ConnectPacingGroups();
+  // The three sub-mode entries of a dictation menu, then its hidden "选择拼写方式" submenu and hidden
+  // separator `line`; the submenu.
+  MenuItem* SubModeHead(MenuItem* menu, ControlArray<MenuItem>& entries, const char* select, const char* line);
+
+  // The single-choice click: every mark off, `write` the choice, the clicked item marked, the
+  // item at the last-checked index unmarked, the clicked item marked again and its index kept.
+  void ChooseIn(ControlArray<MenuItem>& group, int index, const std::function<void()>& write);
+
+  // Loading: the notebook names, then the round bullets (form2_radio.cpp).
+  void LoadNotebookNames();
+  void StyleRadioGroups();
+  // Gives the entry at `position` of the submenu reached by `path` the round bullet and the
+  // caption of `item`; an entry or submenu that is not there is left as it is.
+  void SetRadioStyle(const MenuItem& item, std::initializer_list<int> path, int position);
+  MenuItem* EntryAt(MenuItem* menu, int position) const;
+
+  // Items hidden in the design: they are no entries of their menus and take no position.
+  void HideInDesign(MenuItem* item);
+  std::vector<MenuItem*> menuBar_;
+  std::vector<const MenuItem*> designHidden_;
+  std::map<const ControlArray<MenuItem>*, qint16> lastChecked_;
 };
 
 }  // namespace sundrel

@@ -23,9 +23,21 @@ std::optional<double> SentenceLengthMs(const Loose& start, const Loose& end, boo
   return length > kLongestSentenceMs ? kLongestSentenceMs : length;
 }
 
+namespace {
+
+constexpr std::array<int, 9> kFixed = {10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000};
+constexpr std::array<double, 5> kLengths = {0.5, 1.0, 1.5, 2.0, 3.0};
+
+}  // namespace
+
+std::optional<double> IntervalCodeOfItem(int menuIndex) {
+  if (menuIndex >= 0 && menuIndex < static_cast<int>(kFixed.size())) return kFixed[menuIndex];
+  const int length = menuIndex - static_cast<int>(kFixed.size());
+  if (length >= 0 && length < static_cast<int>(kLengths.size())) return 70000 + 10000 * length;
+  return std::nullopt;
+}
+
 std::optional<RepeatPause> ResolveIntervalCode(double code, double readInterval) {
-  static constexpr std::array<int, 9> kFixed = {10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000};
-  static constexpr std::array<double, 5> kLengths = {0.5, 1.0, 1.5, 2.0, 3.0};
   for (int i = 0; i < static_cast<int>(kFixed.size()); ++i) {
     if (code == kFixed[i]) return RepeatPause{i, kFixed[i]};
   }

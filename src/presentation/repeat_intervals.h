@@ -31,4 +31,7 @@ struct RepeatPause {
 // the timer neither stops ticking nor keeps the previous sentence's wait.
 std::optional<RepeatPause> ResolveIntervalCode(double code, double readInterval);
 
+// The code stored for item `menuIndex` (0 to 13) of a pause menu; nothing for another index.
+std::optional<double> IntervalCodeOfItem(int menuIndex);
+
 }  // namespace sundrel

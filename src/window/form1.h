@@ -404,6 +404,8 @@ class Form1 : public Form {
   void CreateTimers();            // every timer of the window and what its tick runs
   void CreatePanelClickControls();  // the video bar's replay button and tip, the bar's and sentence panel's clicks
   void CreateTabControls();       // mode tabs, focus holders, video preview
+  // ---- Settings menus: the panels' right buttons and the play buttons open Form2's menus.
+  void ConnectMenuOpeners();
 };
 
 }  // namespace sundrel

@@ -1,0 +1,84 @@
+// Who opens which settings menu: the right button on a study panel opens that panel's menu, the
+// right button on a play button the speed menu while the default engine plays.
+#include <gtest/gtest.h>
+
+#include "menus/form2.h"
+#include "support/study_fixture.h"
+#include "window/form1.h"
+
+namespace sundrel {
+namespace {
+
+using testing::Record;
+using testing::StudySession;
+
+class MenuOpenersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetPopupHook([this](MenuItem& menu, const QPoint&) { opened << menu.objectName(); });
+  }
+  void TearDown() override { SetPopupHook({}); }
+
+  QStringList opened;
+};
+
+constexpr int kLeft = 1;
+constexpr int kRight = 2;
+
+TEST_F(MenuOpenersTest, TheRightButtonOnAPanelOpensItsMenu) {
+  StudySession session({Record({"One", "two"}, "1", "2")}, 2);
+  Form1& f = session.form();
+  struct Case {
+    Control* control;
+    const char* menu;
+  };
+  const Case cases[] = {
+      {f.SenModePicture, "SenModeSet"},          {f.VoiceModePicture, "RecordSet"},
+      {f.BackModePicture, "BackSet"},            {f.OrderModePicture, "OrderSet"},
+      {f.MainPicture, "Yl"},                     {f.TextPicture, "Yl"},
+      {f.WriteWordModePicture, "WriteSet"},      {f.ClickWordModePicture, "ClickSet"},
+      {f.WriteModePicture, "PenModeSet"},        {f.WriteText, "PenModeSet"},
+      {f.CurrentWordModePicture, "CurrentWordModeSet"}, {f.AllWordMainPicture, "AllModeSet"},
+      {f.AllWordTextPicture, "AllModeSet"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.control, nullptr) << c.menu;
+    SCOPED_TRACE(c.control->objectName().toStdString());
+    opened.clear();
+    emit c.control->MouseDown(-1, kLeft, 0, 100, 100);
+    EXPECT_TRUE(opened.isEmpty()) << "the left button opens nothing";
+    emit c.control->MouseDown(-1, kRight, 0, 100, 100);
+    EXPECT_EQ(opened, QStringList{QString::fromLatin1(c.menu)});
+  }
+}
+
+TEST_F(MenuOpenersTest, TheFullTextMenuNamesTheKeySentenceActionForTheCurrentSentence) {
+  for (const bool key : {false, true}) {
+    SCOPED_TRACE(key ? "key sentence" : "plain sentence");
+    const QString record = Record({"One", "two"}, "1", "2");
+    StudySession session({key ? record + "@#" : record}, 1);
+    emit session.form().AllWordMainPicture->MouseDown(-1, kRight, 0, 100, 100);
+    EXPECT_EQ(session.app.Form2->SetKeySen->Caption(),
+              key ? QStringLiteral("取消当前句为重点句") : QStringLiteral("将当前句设为重点句"));
+  }
+}
+
+TEST_F(MenuOpenersTest, PlayButtonsOpenTheSpeedMenuOnlyWithTheDefaultEngine) {
+  for (const bool backup : {false, true}) {
+    SCOPED_TRACE(backup ? "backup engine" : "default engine");
+    StudySession session({Record({"One", "two"}, "1", "2")}, 2, backup);
+    Form1& f = session.form();
+    ASSERT_EQ(f.Option3->Value(), backup);
+    opened.clear();
+    emit f.SenPlayCommand->MouseDown(-1, kRight, 0, 10, 10);
+    emit f.SenPlayCommand->MouseDown(-1, kLeft, 0, 10, 10);
+    if (CommandButton* play = f.VoiceModeCommand[3]) emit play->MouseDown(3, kRight, 0, 10, 10);
+    if (CommandButton* other = f.VoiceModeCommand[2]) emit other->MouseDown(2, kRight, 0, 10, 10);
+    const int expected = backup ? 0 : (f.VoiceModeCommand[3] ? 2 : 1);
+    EXPECT_EQ(opened.size(), expected) << opened.join(',').toStdString();
+    for (const QString& menu : opened) EXPECT_EQ(menu, QStringLiteral("RightMenu"));
+  }
+}
+
+}  // namespace
+}  // namespace sundrel
