@@ -1,5 +1,6 @@
 // Two small handlers of the sentence panel: a click into the note box closes the word card, and
-// the right button on the play button opens the play-speed menu. The speed is fixed on the
+// the right button on a play button (every panel's, connected by form1_menus.cpp, and the video
+// bar's replay button) opens the play-speed menu. The speed is fixed on the
 // backup engine, so it opens no menu there; the click that plays the sentence is the button's
 // own Click.
 

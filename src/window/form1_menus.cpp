@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "library/lesson_file.h"
 #include "menus/form2.h"
+#include "presentation/current_sentence.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -69,9 +70,7 @@ void Form1::ConnectMenuOpeners() {
   });
 
   // The play buttons' speed menu, only while the default engine plays.
-  auto speed = [this](int button) {
-    if (button == kRightButton && !(Option3 && Option3->Value())) app.Form2->RightMenu->Popup();
-  };
+  auto speed = [this](int button) { app.presentation().SenPlayCommand_MouseDown(button); };
   if (SenPlayCommand) {
     connect(SenPlayCommand, &Control::MouseDown, this, [speed](int, int button, int, float, float) { speed(button); });
   }

@@ -40,8 +40,6 @@ void Form1::CreatePanelClickControls() {
   connect(VideoNextCommand, &Control::Click, this, [&video](int) { video.VideoNextCommand_Click(); });
 
   connect(SenNoteText, &Control::Click, this, [&sentence](int) { sentence.SenNoteText_Click(); });
-  connect(SenPlayCommand, &Control::MouseDown, this,
-          [&sentence](int, int button, int, float, float) { sentence.SenPlayCommand_MouseDown(button); });
 }
 
 }  // namespace sundrel

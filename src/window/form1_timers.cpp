@@ -53,7 +53,12 @@ void Form1::CreateTimers() {
     Timer* timer = new Timer(app.timers, single.intervalMs, this);
     timer->setSingleShot(!single.repeats);
     this->*single.timer = timer;
-    if (single.tick) connect(timer, &Timer::tick, this, [&modes, tick = single.tick] { (modes.*tick)(); });
+    // A tick due after the window was unloaded does nothing, so that no timer loads it again.
+    if (single.tick) {
+      connect(timer, &Timer::tick, this, [this, &modes, tick = single.tick] {
+        if (app.Form1.IsLoaded()) (modes.*tick)();
+      });
+    }
   }
 
   ReadTimer = new Timer(app.timers, 10, this);  // the sentence-end watch

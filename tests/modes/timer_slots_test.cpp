@@ -403,7 +403,7 @@ TEST(TimerSlotsTest, EachSlotActsOnWhatItIsFor) {
 
 TEST(TimerSlotsTest, ASpareSlotTicksAndDoesNothing) {
   StudySession session(TimedLesson(2), StudyMode::SentenceStudy);
-  session.Advance(100);
+  session.Advance(600);  // past the start's own focus and video placement
   Form1& form = session.form();
   ServiceCalls calls;
   int ticks = 0;
