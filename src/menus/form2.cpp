@@ -1,5 +1,8 @@
 #include "menus/form2.h"
 
+#include "app/app.h"
+#include "media/chinese_speech.h"
+
 namespace sundrel {
 
 namespace {
@@ -56,6 +59,7 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   Item(TextStyle.Add(1, this), QStringLiteral("英文模式"));
   CreateSentenceMenus();
   CreatePlaybackMenus();
+  CreateSpeechMenus();
 }
 
 void Form2::CreateSentenceMenus() {
@@ -120,6 +124,15 @@ void Form2::CreatePlaybackMenus() {
   ReadEnd(0).SetChecked(true);
   ReadWordSen = new MenuItem(this, "ReadWordSen");
   ReadWordSen->SetCaption(QStringLiteral("读词后朗读句子"));
+}
+
+void Form2::CreateSpeechMenus() {
+  Item(bjk.Add(2, AllModeSet), QStringLiteral("开启中文朗读"));
+  Item(bjk.Add(3, AllModeSet), QStringLiteral("中文朗读设置"));
+  connect(&bjk(2), &MenuItem::Click, this, [this](int) { ChineseReadAloudSwitch(app); });
+  connect(&bjk(3), &MenuItem::Click, this, [this](int) { app.Form16->ShowSettings(); });
+  CueWordPlay = Item(ClickSet, "CueWordPlay", QStringLiteral("循环复读单词"));
+  PlayRate = Item(AllModeSet, "PlayRate", QStringLiteral("播放速度"));
 }
 
 }  // namespace sundrel

@@ -96,9 +96,19 @@ class Form2 : public Form {
   ControlArray<MenuItem> ReadEnd{"ReadEnd"};
   MenuItem* ReadWordSen = nullptr;
 
+  // ---- Speech and engines
+  // Full-text settings: 2 the Chinese read-aloud switch ("开启中文朗读" / "关闭中文朗读"), 3 the
+  // Chinese speech settings "中文朗读设置".
+  ControlArray<MenuItem> bjk{"bjk"};
+  // "循环复读单词": ticked, a clicked word is read again and again in sentence identification.
+  MenuItem* CueWordPlay = nullptr;
+  // The "播放速度" submenu, hidden while the backup engine (fixed speed) is chosen.
+  MenuItem* PlayRate = nullptr;
+
  private:
   void CreateSentenceMenus();
   void CreatePlaybackMenus();
+  void CreateSpeechMenus();
 };
 
 }  // namespace sundrel

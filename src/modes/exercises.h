@@ -34,6 +34,9 @@ class Exercises {
   // Will sort the word bank ShowClickLabel(1 .. SenBlankCount) by the chosen order and lay
   // it out under the ordering slots.
   void ShowClickSet() { qCDebug(lcModes) << "Exercises::ShowClickSet: not built yet"; }
+  // Word browsing: the next word once the readings are done and automatic word advance is on
+  // (comes with word browsing).
+  void WordNextSen() { qCDebug(lcModes) << "Exercises::WordNextSen: not built yet"; }
 
  private:
   [[maybe_unused]] App& app;

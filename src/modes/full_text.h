@@ -22,6 +22,9 @@ class FullText {
   // Scrolls the full-text page to the current sentence; comes with the full-text page.
   // Scrolls the full-text page so that the current sentence's first word is centred.
   void AllSen() { qCDebug(lcModes) << "FullText::AllSen: not built yet"; }
+  // Shows the current sentence's Chinese while it is read aloud, also where the Chinese is
+  // hidden (comes with showing and hiding the Chinese).
+  void AutoShowChinese() { qCDebug(lcModes) << "FullText::AutoShowChinese: not built yet"; }
 
  private:
   [[maybe_unused]] App& app;

@@ -16,6 +16,9 @@ class Statistics {
   // One reading of the current sentence: counts it in SpokenNum; will also add a new
   // sentence to the study log and update the statistics panel.
   void SenStudyAdd() { SpokenNum += 1; }
+  // One reading of the word card's word; will add a new word to the word study log and
+  // update the statistics panel.
+  void WordStudyAdd() { qCDebug(lcStats) << "Statistics::WordStudyAdd: not built yet"; }
 
   int SpokenNum = 0;  // sentence readings counted
 

@@ -14,7 +14,7 @@ using design::Hidden;
 void Form1::CreatePlaybackControls() {
   // The engine panel: a bubble of its own, hidden until the settings open it, with the two
   // engine choices.
-  PictureBox* engines = Hidden(Picture7.Add(12, this));
+  PictureBox* engines = Hidden(Picture7.Add(elements::kEnginePanel, this));
   engines->Move(6000, 1200, 2400, 1100);
   Option4 = new OptionButton(engines, "Option4");
   Option4->Move(150, 300, 2000, 300);
@@ -75,6 +75,8 @@ void Form1::CreatePlaybackControls() {
   for (CommandButton* next : {SenNextCommand, WriteSenNextCommand, WordNextCommand, &WriteCommand(2)})
     connect(next, &Control::Click, this, [&modes](int) { modes.SenNextCommand_Click(); });
 
+  connect(Option3, &Control::MouseUp, this, [this](int, int, int, float, float) { app.media().Option3_MouseUp(); });
+  connect(Option4, &Control::MouseUp, this, [this](int, int, int, float, float) { app.media().Option4_MouseUp(); });
   connect(ReadTimer, &Timer::tick, this, [this] { app.media().ReadTimer_Timer(); });
   connect(Timer3, &Timer::tick, this, [&modes] { modes.Timer3_Timer(); });
   connect(Timer4, &Timer::tick, this, [&modes] { modes.Timer4_Timer(); });

@@ -24,6 +24,8 @@ class WindowFrame {
   void WinSize() { qCDebug(lcWindow) << "WindowFrame::WinSize: not built yet"; }
   // Rebuilds the mini-mode strip for the current sentence.
   void SetMiniMode() { qCDebug(lcWindow) << "WindowFrame::SetMiniMode: not built yet"; }
+  // Lays the whole main window out again for its size (comes with the window frame).
+  void WinMax() { qCDebug(lcWindow) << "WindowFrame::WinMax: not built yet"; }
 
  private:
   [[maybe_unused]] App& app;
