@@ -298,6 +298,12 @@ def main():
         folder.write("SETTING\\StudyData.dat", gbk("*"))
         folder.write("SETTING\\WordData.dat", gbk("*"))
 
+        # Help pages, written as they are.
+        help_dir = os.path.join(data, "help")
+        for name in sorted(os.listdir(help_dir)):
+            with open(os.path.join(help_dir, name), "rb") as f:
+                folder.write(f"SETTING\\{name}", f.read())
+
         # Word library, level lists, dictionary entries.
         folder.write("SETTING\\lib.dll", gbk(word_library(words, phonetics)))
         for n in range(1, 6):

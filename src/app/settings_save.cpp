@@ -95,6 +95,11 @@ std::optional<QString> StartUp::SavedFieldText(int k) {
       return s.SetFraction.text();
     case 32:
       return s.WriteMode.text();
+    case 33:
+      // Set by the engine switches; until one has run (start-up does not restore it yet) the
+      // field keeps the text it was read with.
+      if (s.PlaybackEngineSetting.isEmpty()) return std::nullopt;
+      return s.PlaybackEngineSetting.text();
     case 40:
       return NumberText(s.ShowLessonMode);
     case 45:

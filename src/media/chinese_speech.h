@@ -1,29 +1,73 @@
 #pragma once
-// The Chinese speech window Form16, as far as the reading cycle reaches into it: its
-// end-of-speech poll and its one-second continuation timer, which every new reading
-// stops, and the operation that reads the sentence's Chinese line.
+// The Chinese speech window Form16, the program's Chinese voice. With Chinese read-aloud on
+// (TM14 "1") the study cycle has it read the current sentence's Chinese line after the English
+// readings: TM13 times, one second apart, and then the cycle goes on in modes 1, 2, 6 and 12.
+// It is also the settings page "中文朗读设置" of that voice: voice (TM11), rate (TM12), number of
+// readings (TM13), showing the Chinese while it is read (TM23), and a test text.
+//
+// It reads without being seen: only the settings menu shows it. Where no Mandarin voice is
+// installed, the page says so and nothing is spoken; the readings still keep their pauses and
+// the cycle its continuation, with no speech to wait for.
 
-#include "media/logging.h"
-#include "platform/controls/form.h"
+#include <QLocale>
+
+#include "media/speech_window.h"
+#include "platform/controls/buttons.h"
 #include "platform/timer.h"
 
 namespace sundrel {
 
-class App;
-
-class Form16 : public Form {
+class Form16 : public SpeechWindow {
   Q_OBJECT
 
  public:
   explicit Form16(App& app);
+  ~Form16() override;
 
-  // Will speak the Chinese line TM13 times, one second apart, and then continue the
-  // cycle in modes 1, 2, 6 and 12; for now nothing is spoken and the cycle ends here.
-  void Command1_Click() { qCDebug(lcMedia) << "Form16::Command1_Click: not built yet"; }
+  void Form_Load() override;
 
-  App& app;
+  // Opened from the settings menu: modeless, owned by the main window; centred the first
+  // time, later where the learner left it.
+  void ShowSettings();
+
+  // Reads the Chinese of the current sentence: a new cycle, from any state.
+  void Command1_Click();
+  // The end-of-speech poll (100 ms) and the pause after a reading (1 s).
+  void Timer1_Timer();
+  void Timer4_Timer();
+
+  // The count list: the number of readings, 1 to 5, kept in TM13.
+  void Combo1_Click();
+  // The check box released: whether the Chinese shows while it is read, kept in TM23.
+  void Check1_MouseUp();
+
+  // Whether a Mandarin voice is installed (and listed by the engine).
+  bool HasChineseVoice() const;
+
+  CheckBox* Check1 = nullptr;        // "朗读时自动显示中文（中文关闭时）"
+  ComboBox* Combo1 = nullptr;        // "1" .. "5"
+  Label* NoVoiceLabel = nullptr;     // shown while no Mandarin voice is installed
+  CommandButton* Command1 = nullptr;  // outside the visible area; its click reads the Chinese
   Timer* Timer1 = nullptr;  // end-of-speech poll, 100 ms
   Timer* Timer4 = nullptr;  // the pause between two readings, 1 s
+
+  int ChineseReadCount = 0;  // readings of the current sentence's Chinese in this cycle
+
+  static const QLocale kMandarin;
+
+ protected:
+  // A saved place outside the list takes the first Mandarin voice.
+  int SavedVoicePlace() const override;
+  void VoicesListed() override;
+
+ private:
+  void SpeakChinese();
+  bool shownBefore_ = false;
 };
+
+class App;
+
+// The Chinese read-aloud switch of the full-text settings, "开启中文朗读" / "关闭中文朗读".
+void ChineseReadAloudSwitch(App& app);
 
 }  // namespace sundrel

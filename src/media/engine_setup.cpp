@@ -1,16 +1,62 @@
-// Preparing the chosen engine before a lesson's recording is opened.
+// Preparing the chosen engine before a lesson's recording is opened, the volumes of the default
+// engine, and the two switches between the engines.
+
+#include "media/engine_setup.h"
 
 #include "app/app.h"
+#include "app/platform.h"
 #include "app/settings_slots.h"
+#include "app/start_up.h"
+#include "library/course_catalogue.h"
+#include "library/lesson_file.h"
+#include "library/recording_choice.h"
+#include "media/caption_bar.h"
 #include "media/playback.h"
+#include "media/video.h"
+#include "menus/form2.h"
+#include "modes/mode_control.h"
+#include "modes/study_mode.h"
+#include "platform/dialogs.h"
 #include "platform/media/media_player.h"
+#include "platform/services/desktop_opener.h"
 #include "platform/values.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
+#include "window/window_frame.h"
 
 namespace sundrel {
 
+namespace {
+
+// Where a learner whose media service does not work reads how to repair it.
+const QUrl kMediaRepairPage(QStringLiteral("https://wiki.debian.org/GStreamer"));
+
+constexpr int kQuietCourseLessonBound = 73;
+
+bool IsVideoLesson(const QString& book, int lesson) {
+  return ChooseRecording(book, lesson, VideoRules::Catalogue()).IsVideo();
+}
+
+}  // namespace
+
+const VolumeLists& VolumeLists::Catalogue() {
+  // The sample catalogue's recordings are all made at one loudness, so no course is in a
+  // quieter list; the quiet course is the one with video and audio lessons.
+  static const VolumeLists lists{{}, {}, QStringLiteral("(视频)"), CourseCatalogue::MixedVideoBook()};
+  return lists;
+}
+
+int AutomaticSentenceVolume(const VolumeLists& lists, const QString& book, int lesson) {
+  if (lists.listA.contains(book)) return 50;
+  const bool videoEdition = !lists.videoEditionEnding.isEmpty() && book.endsWith(lists.videoEditionEnding);
+  if (lists.listB.contains(book) || videoEdition) return 70;
+  if (!lists.quietCourse.isEmpty() && book == lists.quietCourse && lesson < kQuietCourseLessonBound &&
+      lesson % 2 == 0)
+    return 30;
+  return 100;
+}
+
 void Playback::VoiceSet() {
-  auto& s = app.state;
   if (BackupEngine()) {
     // Both players are left closed: the caller opens the lesson with VoiceOpen, the word
     // player opens a file for each word.
@@ -18,19 +64,156 @@ void Playback::VoiceSet() {
     MMControl3().close();
     return;
   }
-  // Opening a file starts nothing on the sentence player.
+  SetVolumes(app.state.CurrentBook, app.state.LessonIndex);
+}
+
+void Playback::NoteVoiceSet() {
+  auto& s = app.state;
+  if (BackupEngine()) {
+    MMControl2().close();
+    MMControl3().close();
+    return;
+  }
+  // A notebook sentence gets the volume of its source lesson.
+  SetVolumes(s.NoteCurrentBook, RoundToInt32(s.NoteLessonIndex.number()));
+  app.video().VideoSizeZoom();
+}
+
+void Playback::SetVolumes(const QString& book, int lesson) {
+  auto& s = app.state;
+  // 1. Opening a file starts nothing on the sentence player.
   WindowsMediaPlayer1().setAutoStart(false);
   if (s.TM15 == kVolumeByCourse) {
-    // Automatic volume by course; the catalogue names no course of a quieter list, so
-    // every sentence plays at 100 and every word sound at 70.
-    WindowsMediaPlayer1().setVolume(100);
-    WindowsMediaPlayer2().setVolume(70);
+    // 2. By the course.
+    WindowsMediaPlayer1().setVolume(AutomaticSentenceVolume(VolumeLists::Catalogue(), book, lesson));
+    WindowsMediaPlayer2().setVolume(kAutomaticWordVolume);
   } else {
+    // 3. The user's volumes: the leading number of each text, rounded.
     WindowsMediaPlayer1().setVolume(RoundToInt32(Val(s.TM16.text())));
     WindowsMediaPlayer2().setVolume(RoundToInt32(Val(s.TM17.text())));
   }
 }
 
-void Playback::imk() { app.Form1->ResultsPicture->SetVisible(false); }
+void Playback::Option3_MouseUp() {
+  // The release selects the option (as the click does), whichever engine was chosen before.
+  app.Form1->Option3->SetValue(true);
+  ChangePlayMode();
+}
+
+void Playback::ChangePlayMode() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  // 1.
+  s.PlaybackEngineSetting = 1;
+  // 2. The lesson's range in milliseconds, start and length from the same S1, so that their sum
+  // is the last sentence's end x 1000 whatever unit S1 held.
+  const QStringList records = lesson::SplitRecords(form.LessonRichTextBox->Text());
+  const double lastEnd = records.isEmpty() ? 0 : Val(lesson::Field(records.last(), 4).value_or(QString()));
+  s.LessonRangeLength = (lastEnd - s.S1.number()) * 1000;
+  s.LessonRangeStart = s.S1.number() * 1000;
+  // 3.
+  app.modes().SetVideoLayout();
+  app.modes().SetNoteTreeView();
+  // 4. The lesson opened again, on MMControl2.
+  VoiceSet();
+  VoiceOpen();
+  // 5. The backup engine's video shows in the video panel in video mode, else in the floating
+  // frame.
+  if (IsVideoLesson(s.CurrentBook, s.LessonIndex)) {
+    form.Picture13->SetVisible(s.ModeIndex != StudyMode::Video);
+    qCDebug(lcMedia) << "ChangePlayMode: the backup engine's video surfaces come with video";
+  }
+  // 6. Sentence 1, its times now in milliseconds, played 500 ms later.
+  app.modes().SenFrist();
+  // 7. The media-player host window goes, and its players with it.
+  WindowsMediaPlayer1().close();
+  WindowsMediaPlayer2().close();
+  // 8-11.
+  form.Picture7(elements::kEnginePanel).SetVisible(false);
+  app.modes().SetFoc();
+  app.startUp().SetDat();
+  app.Form2->PlayRate->SetVisible(false);
+  // 12.
+  RebuildCaptionBar();
+}
+
+void Playback::LoadVideoForm() {
+  // The host window's load sets WmpEnable only when its players work.
+  if (WindowsMediaPlayer1().available() && WindowsMediaPlayer2().available()) app.state.WmpEnable = 1;
+}
+
+void Playback::Option4_MouseUp() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  form.Option4->SetValue(true);
+  // 1.
+  LoadVideoForm();
+  if (s.WmpEnable == 1) {
+    // 2.1
+    s.PlaybackEngineSetting = 2;
+    // 2.2-2.3 The media-player window parked behind the main window, or in the video panel.
+    app.video().SetVideoFormPos();
+    // 2.4
+    app.modes().SetVideoLayout();
+    app.modes().SetNoteTreeView();
+    // 2.5
+    if (IsVideoLesson(s.CurrentBook, s.LessonIndex))
+      qCDebug(lcMedia) << "Option4_MouseUp: the media-player window comes with video";
+    // 2.6
+    form.Picture13->SetVisible(false);
+    MMControl2().close();
+    VoiceSet();
+    VoiceOpen();
+    app.modes().SenFrist();
+    form.Picture7(elements::kEnginePanel).SetVisible(false);
+  } else {
+    // 3. The backup engine stays; the engine panel stays open.
+    form.Option3->SetValue(true);
+    form.Option4->SetValue(false);
+    MsgBox(QStringLiteral("您系统中的Windows Media Player发音引擎出现问题，默认发音引擎无法使用，您可以在点击“确定”后查看修复方法，"
+                          "完成修复后再点击“默认引擎”选项。"),
+           vbInformation, QStringLiteral("提示"));
+    app.platform.opener().openUrl(kMediaRepairPage);
+  }
+  // 4.
+  app.modes().SetFoc();
+  app.startUp().SetDat();
+  app.Form2->PlayRate->SetVisible(true);
+  app.video().SetVideoFormPos();
+  app.video().VideoSizeZoom();
+  app.modes().SetMovieSize();
+  app.frame().WinMax();
+  RebuildCaptionBar();
+}
+
+void Playback::RebuildCaptionBar() {
+  auto& form = app.Form1.Get();
+  const bool loaded = app.Form15.IsLoaded();
+  Form15& bar = app.Form15.Get();
+  if (!loaded) bar.Hide();
+  // Each word label after the one before it, on its line.
+  const int n = form.SenWordLabel.UBound() + 1;
+  for (int i = 1; i < n; ++i) {
+    if (!bar.Label1.Exists(i)) bar.Label1.Load(i);
+    DrawnLabel& label = bar.Label1(i);
+    const DrawnLabel& before = bar.Label1(i - 1);
+    label.SetCaption(form.SenWordLabel(i).Caption());
+    label.SetTop(before.Top());
+    label.SetLeft(before.Left() + before.Width());
+  }
+  bar.Label2->SetCaption(form.SenChineseLabel->Caption());
+}
+
+void Playback::imk() {
+  auto& s = app.state;
+  // 1.
+  app.Form1->ResultsPicture->SetVisible(false);
+  app.modes().SetFoc();
+  // 2-4. Only the default engine shows a video window, and not in mini mode.
+  if (BackupEngine() || s.ModeIndex == StudyMode::Mini) return;
+  if (!IsVideoLesson(s.CurrentBook, s.LessonIndex)) return;
+  // 5.
+  qCDebug(lcMedia) << "imk: the media-player window comes with video";
+}
 
 }  // namespace sundrel

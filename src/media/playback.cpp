@@ -42,6 +42,10 @@ MediaPlayer& Playback::WindowsMediaPlayer2() {
   if (!windowsMediaPlayer2_) {
     windowsMediaPlayer2_ = app.platform.makePlayer(PositionUnit::Seconds);
     windowsMediaPlayer2_->setAutoStart(true);  // a word sound starts on opening
+    // The end of the file, once per sound: opening the next word's file also stops the player,
+    // and that stop is no end of a word.
+    QObject::connect(windowsMediaPlayer2_.get(), &MediaPlayer::finished, windowsMediaPlayer2_.get(),
+                     [this] { WindowsMediaPlayer2_Done(); });
   }
   return *windowsMediaPlayer2_;
 }
@@ -52,7 +56,10 @@ MediaPlayer& Playback::MMControl2() {
 }
 
 MediaPlayer& Playback::MMControl3() {
-  if (!mmControl3_) mmControl3_ = app.platform.makePlayer(PositionUnit::Milliseconds);
+  if (!mmControl3_) {
+    mmControl3_ = app.platform.makePlayer(PositionUnit::Milliseconds);
+    QObject::connect(mmControl3_.get(), &MediaPlayer::finished, mmControl3_.get(), [this] { MMControl3_Done(); });
+  }
   return *mmControl3_;
 }
 

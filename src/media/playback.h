@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringView>
 #include <memory>
+#include <optional>
 
 #include "media/logging.h"
 
@@ -39,15 +40,39 @@ class Playback {
   // Opens the recording folder of the self-built book PickBook.
   void SenSoundDir();
 
-  // Plays or speaks the word of the word card (comes with word sounds).
-  void WordSoundOpen() { qCDebug(lcMedia) << "Playback::WordSoundOpen: not built yet"; }
 
   // ---- Engine set-up
-  // Prepares the chosen engine before a lesson's recording is opened.
+  // Prepares the chosen engine for CurrentBook and LessonIndex before a lesson's recording is
+  // opened: the backup engine's players closed, or the default engine's volumes set.
   void VoiceSet();
-  // Closes the dictation results panel; will also give the focus back and show the video
-  // window again for a video book.
+  // The same for the source book and lesson of the current notebook sentence.
+  void NoteVoiceSet();
+  // Switches to the backup engine and reopens the lesson on it, at sentence 1.
+  void ChangePlayMode();
+  // The releases of the mouse on the engine choices: "备用引擎" always switches (again);
+  // "默认引擎" switches when the media service works, else keeps the backup engine.
+  void Option3_MouseUp();
+  void Option4_MouseUp();
+  // Closes the dictation results panel and gives the focus back; for a video book the video
+  // window will be shown again.
   void imk();
+
+  // ---- Word sounds
+  // Plays the word card's word from Word\<c>\<word>.wav on the engine's word player, or has
+  // the English voice speak it when there is no such file.
+  void WordSoundOpen();
+  void WordSoundStop();
+  // Opens the folder where the word card's word's recording belongs.
+  void WordSoundDir();
+  // The file of `word`'s recording, whether it exists or not; nullopt for a word that cannot
+  // name a file there (empty, a separator, "..").
+  std::optional<QString> WordSoundPath(const QString& word) const;
+  // A word sound has played to its end, on the backup or the default engine's word player.
+  void MMControl3_Done();
+  void WindowsMediaPlayer2_Done();
+  // After a word in sentence identification: the word loop (Timer25 slot 29) set to 700 ms,
+  // and started when "循环复读单词" is ticked.
+  void SetUpWordLoop();
 
   // ---- The sentence-end watch: the tick of ReadTimer (10 ms).
   void ReadTimer_Timer();
@@ -91,6 +116,14 @@ class Playback {
 
  private:
   void SpeakSentence();
+  // The default engine's host window as far as the engines need it: loading it finds out
+  // whether its players work (WmpEnable).
+  void LoadVideoForm();
+  // The caption bar's word labels made again from the sentence panel's, at the end of both
+  // engine switches.
+  void RebuildCaptionBar();
+  // The volumes of the default engine's two players for `book` and `lesson`.
+  void SetVolumes(const QString& book, int lesson);
 
   App& app;
   std::unique_ptr<MediaPlayer> windowsMediaPlayer1_;

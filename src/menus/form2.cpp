@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "window/form1.h"
+#include "media/chinese_speech.h"
 
 namespace sundrel {
 
@@ -26,6 +27,8 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   menuBar_ = {RecordSet, StudyMode,  MiniSet,    BackSet,    OrderSet,           RightMenu, Yl,           WriteSet,
               ClickSet,  SenModeSet, AllModeSet, PenModeSet, CurrentWordModeSet, WordMenu,  VideoModeSet, WordListSet};
   ConnectPacingGroups();
+  connect(&bjk(2), &MenuItem::Click, this, [this](int) { ChineseReadAloudSwitch(app); });
+  connect(&bjk(3), &MenuItem::Click, this, [this](int) { app.Form16->ShowSettings(); });
 }
 
 void Form2::Form_Load() {
@@ -96,5 +99,6 @@ void Form2::SetRadioStyle(const MenuItem& item, std::initializer_list<int> path,
   // The entry shows the caption of the item passed, which need not be the entry's own.
   if (entry->Action()) entry->Action()->setText(item.Caption());
 }
+
 
 }  // namespace sundrel

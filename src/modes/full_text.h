@@ -24,6 +24,9 @@ class FullText {
   void AllSen() { qCDebug(lcModes) << "FullText::AllSen: not built yet"; }
   // With the Ctrl flag set, toggles the new-word mark of the current full-text word.
   void SetAllKeyWord() { qCDebug(lcModes) << "FullText::SetAllKeyWord: not built yet"; }
+  // Shows the current sentence's Chinese while it is read aloud, also where the Chinese is
+  // hidden (comes with showing and hiding the Chinese).
+  void AutoShowChinese() { qCDebug(lcModes) << "FullText::AutoShowChinese: not built yet"; }
 
  private:
   [[maybe_unused]] App& app;

@@ -3,6 +3,7 @@
 #include "presentation/current_sentence.h"
 
 #include "app/app.h"
+#include "app/settings_slots.h"
 #include "library/lesson_file.h"
 #include "platform/media/media_player.h"
 #include "platform/values.h"
@@ -66,9 +67,11 @@ void CurrentSentence::ShowCurrentSen() {
   FinishSentenceChange();
 }
 
-// With the default engine a muted player is given full volume; another volume is the user's.
+// With the default engine and the volume by course, a player left at 0 is given full volume. A
+// volume the user set, 0 included, is the user's.
 void CurrentSentence::ResetPlayerVolumes() {
   if (form().Option3->Value()) return;
+  if (app.state.TM15 != kVolumeByCourse) return;
   for (MediaPlayer* player : {&app.media().WindowsMediaPlayer1(), &app.media().WindowsMediaPlayer2()}) {
     if (player->volume() == 0) player->setVolume(100);
   }

@@ -58,6 +58,7 @@ constexpr int kReverseTypingArea = 3;           // reverse dictation: the typing
 constexpr int kDictationDoneBubble = 5;         // dictation: "拼写完成，请按空格进入下一句或按F12键重做"
 constexpr int kWordRightBubble = 6;             // reverse dictation: the word-right bubble
 constexpr int kFillInCover = 14;                // covers the word fill-in panel while a lesson step reloads
+constexpr int kEnginePanel = 12;                // the engine choice "发音引擎"
 constexpr int kVideoLessonEndHint = 15;         // end-of-lesson hint of the video panel
 constexpr int kFullTextTip = 16;                // tip bubble of the full-text page
 constexpr int kVideoSubtitleTip = 18;           // video panel: tip on the English subtitles shown for now

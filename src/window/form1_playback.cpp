@@ -2,7 +2,9 @@
 
 #include "app/app.h"
 #include "modes/mode_control.h"
+#include "media/playback.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "window/form1_design.h"
 
 namespace sundrel {
@@ -12,7 +14,7 @@ using design::Hidden;
 void Form1::CreatePlaybackControls() {
   // The engine panel: a bubble of its own, hidden until the settings open it, with the two
   // engine choices.
-  PictureBox* engines = Hidden(Picture7.Add(12, this));
+  PictureBox* engines = Hidden(Picture7.Add(elements::kEnginePanel, this));
   engines->Move(6000, 1200, 2400, 1100);
   Option4 = new OptionButton(engines, "Option4");
   Option4->Move(150, 300, 2000, 300);
@@ -38,6 +40,9 @@ void Form1::CreatePlaybackControls() {
     connect(back, &Control::Click, this, [&modes](int) { modes.SenBackCommand_Click(); });
   for (CommandButton* next : {SenNextCommand, WriteSenNextCommand, WordNextCommand, &WriteCommand(2)})
     connect(next, &Control::Click, this, [&modes](int) { modes.SenNextCommand_Click(); });
+
+  connect(Option3, &Control::MouseUp, this, [this](int, int, int, float, float) { app.media().Option3_MouseUp(); });
+  connect(Option4, &Control::MouseUp, this, [this](int, int, int, float, float) { app.media().Option4_MouseUp(); });
 }
 
 }  // namespace sundrel

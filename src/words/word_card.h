@@ -18,6 +18,9 @@ class WordCard {
   void BringWordPictureFormToFront() {
     qCDebug(lcWords) << "WordCard::BringWordPictureFormToFront: not built yet";
   }
+  // The caption of the card's word label WordEnglishTextLabel: the word that is played or
+  // spoken. Until the card is built it is the current word.
+  QString WordEnglishText() const;
   // The font name of the card's word label WordEnglishTextLabel.
   void SetWordEnglishTextLabelFont(const QString& name) {
     qCDebug(lcWords) << "WordCard::SetWordEnglishTextLabelFont: not built yet, font" << name;
@@ -37,7 +40,7 @@ class WordCard {
   void SetWordLevel() { qCDebug(lcWords) << "WordCard::SetWordLevel: not built yet"; }
 
  private:
-  [[maybe_unused]] App& app;
+  App& app;
 };
 
 }  // namespace sundrel

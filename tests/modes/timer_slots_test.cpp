@@ -208,7 +208,7 @@ TEST(TimerSlotsTest, WordBrowsingReadsTheWordThenTheSentenceThenMovesOn) {
   const Case cases[] = {
       {"automatic", true, false, "0", 3, 2, true, 1, 0},
       {"by hand: the cycle stops after the sentence", false, false, "0", 3, 2, false, 0, 0},
-      {"Chinese read aloud before the next word", true, false, "1", 3, 2, true, 0, 1},
+      {"Chinese read aloud, then the next word", true, false, "1", 3, 2, true, 1, 1},
       {"sentence not read: the next word at once", true, true, "0", 3, 0, false, 1, 0},
   };
   for (const Case& c : cases) {
@@ -234,7 +234,8 @@ TEST(TimerSlotsTest, WordBrowsingReadsTheWordThenTheSentenceThenMovesOn) {
     EXPECT_EQ(session.Player().seeks().size(), c.sentenceReadings);
     EXPECT_EQ(form.VoiceChineseTextLabel->Visible(), c.meaningShown);
     EXPECT_EQ(calls.Count(QStringLiteral("WordLookup::Command1_Click")), c.nextWord);
-    EXPECT_EQ(calls.Count(QStringLiteral("Form16::Command1_Click")), c.chineseSpoken);
+    // The Chinese voice reads the meaning, then moves on to the next word itself.
+    EXPECT_EQ(session.app.Form16.IsLoaded() ? 1 : 0, c.chineseSpoken);
     EXPECT_EQ(s.PlayStateNum, 0);
   }
 }

@@ -118,6 +118,8 @@ void FakeMediaPlayer::setPlayState(PlayState state) const {
 void FakeMediaPlayer::open(const QString& source) {
   calls_.append(PlayerCall::Open(source));
   sync();
+  // A new source stops what plays, as the real players do; that stop is no end of the file.
+  if (state_ != PlayState::Stopped) setPlayState(PlayState::Stopped);
   source_ = source;
   pendingSeekMs_.reset();
   anchorMs_ = 0;

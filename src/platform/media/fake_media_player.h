@@ -61,6 +61,8 @@ class FakeMediaPlayer : public MediaPlayer {
   void setLoadDelayMs(qint64 ms) { loadDelayMs_ = ms; }
   void setDurationMs(qint64 ms) { durationMs_ = ms; }
   void setMissing(const QString& source) { missing_.insert(source); }
+  // A player of a machine without a media service.
+  void setAvailable(bool available) { available_ = available; }
 
   // Emits what has become due on the clock.
   void update();
@@ -75,6 +77,7 @@ class FakeMediaPlayer : public MediaPlayer {
   QVideoWidget* videoOutput() const { return video_; }
 
   PositionUnit unit() const override { return unit_; }
+  bool available() const override { return available_; }
   void open(const QString& source) override;
   QString source() const override { return source_; }
   void setAutoStart(bool on) override;
@@ -113,6 +116,7 @@ class FakeMediaPlayer : public MediaPlayer {
   QVideoWidget* video_ = nullptr;
   QString source_;
   bool autoStart_ = false;
+  bool available_ = true;
   double rate_ = 1.0;
   int volume_ = 100;
   bool muted_ = false;

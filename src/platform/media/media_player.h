@@ -36,6 +36,10 @@ class MediaPlayer : public QObject {
 
   virtual PositionUnit unit() const = 0;
 
+  // Whether the machine's media service could be reached when the player was made; a
+  // player without it plays nothing.
+  virtual bool available() const { return true; }
+
   // Opens a local path (relative paths are taken from the working folder) or a URL
   // ("scheme://..."). An empty source closes the player. Nothing plays on opening
   // unless automatic start is on.

@@ -64,6 +64,8 @@ QtMediaPlayer::~QtMediaPlayer() {
   disconnect(player_, nullptr, this, nullptr);
 }
 
+bool QtMediaPlayer::available() const { return player_ && player_->isAvailable(); }
+
 void QtMediaPlayer::open(const QString& source) {
   priming_ = false;
   primeLimit_.stop();

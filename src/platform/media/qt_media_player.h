@@ -44,6 +44,7 @@ class QtMediaPlayer : public MediaPlayer {
   ~QtMediaPlayer() override;
 
   PositionUnit unit() const override { return unit_; }
+  bool available() const override;
   void open(const QString& source) override;
   QString source() const override { return source_; }
   void setAutoStart(bool on) override { autoStart_ = on; }

@@ -1,0 +1,164 @@
+// Preparing the engines: the default engine's volumes by course or by the user's settings, and
+// the two switches between the engines, on the fake platform.
+#include <gtest/gtest.h>
+
+#include "app/settings_slots.h"
+#include "library/lesson_file.h"
+#include "media/engine_setup.h"
+#include "media/playback.h"
+#include "menus/form2.h"
+#include "presentation/current_sentence.h"
+#include "support/study_fixture.h"
+#include "window/form1.h"
+#include "window/form1_elements.h"
+
+namespace sundrel {
+namespace {
+
+using testing::StudySession;
+using testing::TimedLesson;
+
+FakeMediaPlayer& Fake(MediaPlayer& player) { return static_cast<FakeMediaPlayer&>(player); }
+
+TEST(AutomaticVolumeTest, TheFirstMatchingRowOfTheCourseListsGivesTheSentenceVolume) {
+  const VolumeLists lists{{"Loud Course", "Loud Film(视频)"}, {"Bright Course"}, "(视频)", "Quiet Course"};
+  struct Case {
+    const char* book;
+    int lesson;
+    int volume;
+  };
+  const Case cases[] = {
+      {"Loud Course", 1, 50},
+      {"Loud Film(视频)", 1, 50},  // list A before the video-edition ending
+      {"Bright Course", 3, 70},
+      {"Any Film(视频)", 3, 70},
+      {"Quiet Course", 72, 30},
+      {"Quiet Course", 2, 30},
+      {"Quiet Course", 71, 100},
+      {"Quiet Course", 74, 100},
+      {"loud course", 1, 100},  // titles are compared exactly
+      {"Other Course", 72, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.book << " lesson " << c.lesson);
+    EXPECT_EQ(AutomaticSentenceVolume(lists, QString::fromUtf8(c.book), c.lesson), c.volume);
+  }
+  // Empty lists name no course: an empty title is no quiet course, every title no video edition.
+  EXPECT_EQ(AutomaticSentenceVolume(VolumeLists{}, QString(), 2), 100);
+}
+
+TEST(VoiceSetTest, ManualVolumesAreTheLeadingNumbersRoundedAndAutomaticGivesWordSoundsSeventy) {
+  struct Case {
+    const char* tm15;
+    const char* tm16;
+    int sentenceVolume;
+    int wordVolume;  // TM17 holds the same text as TM16
+  };
+  const Case cases[] = {
+      {"1", "50.5", 50, 50}, {"1", "51.5", 52, 52}, {"1", "75abc", 75, 75}, {"1", "abc", 0, 0},
+      {"1", "0", 0, 0},      {"0", "20", 100, 70},  // the sample courses play at full volume
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "TM15 " << c.tm15 << " TM16 " << c.tm16);
+    StudySession session(TimedLesson(2));
+    SharedState& s = session.state();
+    s.TM15 = QString::fromUtf8(c.tm15);
+    s.TM16 = QString::fromUtf8(c.tm16);
+    s.TM17 = QString::fromUtf8(c.tm16);
+    Playback& media = session.app.media();
+    media.VoiceSet();
+    EXPECT_EQ(media.WindowsMediaPlayer1().volume(), c.sentenceVolume);
+    EXPECT_EQ(media.WindowsMediaPlayer2().volume(), c.wordVolume);
+    EXPECT_FALSE(media.WindowsMediaPlayer1().autoStart()) << "opening a lesson starts nothing";
+
+    // Showing the next sentence keeps a volume the user chose, 0 included; only a player left
+    // at 0 under the volume by course is given full volume again.
+    media.WindowsMediaPlayer1().setVolume(0);
+    media.WindowsMediaPlayer2().setVolume(0);
+    s.f = 2;
+    session.app.presentation().ShowCurrentSen();
+    const int expected = s.TM15 == kVolumeByCourse ? 100 : 0;
+    EXPECT_EQ(media.WindowsMediaPlayer1().volume(), expected);
+    EXPECT_EQ(media.WindowsMediaPlayer2().volume(), expected);
+  }
+}
+
+TEST(EngineSwitchTest, TheBackupEngineReopensTheLessonInMillisecondsAtSentenceOne) {
+  auto folder = std::make_unique<testing::ProgramFolder>();
+  folder->WritePlain(QStringLiteral("SETTING/StudyData.dat"), QStringLiteral("*"));  // a folder to save into
+  StudySession session(TimedLesson(4), 2, false, std::move(folder));  // sentence i from 2i to 2i + 1 s: the last ends at 9 s
+  SharedState& s = session.state();
+  Form1& form = session.form();
+  form.LessonRichTextBox->SetText(lesson::JoinRecords(TimedLesson(4)));
+  s.f = 3;
+  session.app.presentation().ShowCurrentSen();
+  ASSERT_EQ(s.S1.number(), 6.0);
+  form.Picture7(elements::kEnginePanel).SetVisible(true);
+
+  Playback& media = session.app.media();
+  media.Option3_MouseUp();
+  EXPECT_TRUE(form.Option3->Value());
+  EXPECT_EQ(s.LessonRangeStart, 6000);
+  EXPECT_EQ(s.LessonRangeStart + s.LessonRangeLength, 9000) << "the range ends with the last sentence";
+  EXPECT_EQ(s.PlaybackEngineSetting.text(), QStringLiteral("1"));
+  EXPECT_EQ(session.folder->ReadText(QStringLiteral("SETTING\\SetFile.dat")).split('/').value(33), QStringLiteral("1"))
+      << "the choice is saved at once";
+  EXPECT_FALSE(form.Picture7(elements::kEnginePanel).Visible());
+  EXPECT_FALSE(session.app.Form2->PlayRate->Visible()) << "the backup engine has one speed";
+
+  FakeMediaPlayer& backup = Fake(media.MMControl2());
+  EXPECT_EQ(backup.source(), s.GetCurrentPath);
+  EXPECT_EQ(s.f, 1);
+  EXPECT_EQ(s.S1.number(), 2000) << "sentence times are now in milliseconds";
+  backup.clearCalls();
+  session.Advance(490);
+  EXPECT_EQ(backup.count(PlayerCall::Kind::Play), 0);
+  session.Advance(20);
+  EXPECT_GE(backup.count(PlayerCall::Kind::Play), 1) << "sentence 1 plays half a second after the switch";
+  EXPECT_EQ(backup.seeks().value(0), 2000);
+
+  // A second release on the chosen backup engine runs the whole switch again.
+  backup.clearCalls();
+  s.f = 2;
+  session.app.presentation().ShowCurrentSen();
+  media.Option3_MouseUp();
+  EXPECT_TRUE(backup.calls().contains(PlayerCall::Open(s.GetCurrentPath))) << "the lesson is opened again";
+  EXPECT_EQ(s.f, 1);
+  EXPECT_EQ(s.LessonRangeStart + s.LessonRangeLength, 9000);
+}
+
+TEST(EngineSwitchTest, TheDefaultEngineIsChosenOnlyWhenTheMediaServiceWorks) {
+  for (const bool works : {true, false}) {
+    SCOPED_TRACE(works ? "media service works" : "no media service");
+    StudySession session(TimedLesson(3), /*mode=*/2, /*backupEngine=*/true);
+    SharedState& s = session.state();
+    Form1& form = session.form();
+    s.PlaybackEngineSetting = 1;
+    form.Picture7(elements::kEnginePanel).SetVisible(true);
+    Playback& media = session.app.media();
+    Fake(media.WindowsMediaPlayer1()).setAvailable(works);
+    session.platform.dialogs.ClearLog();
+
+    media.Option4_MouseUp();
+    EXPECT_EQ(form.Option4->Value(), works);
+    EXPECT_EQ(form.Option3->Value(), !works);
+    EXPECT_EQ(s.PlaybackEngineSetting.text(), works ? QStringLiteral("2") : QStringLiteral("1"));
+    EXPECT_EQ(form.Picture7(elements::kEnginePanel).Visible(), !works) << "the panel stays open on failure";
+    EXPECT_TRUE(session.app.Form2->PlayRate->Visible());
+    const auto& shown = session.platform.dialogs.Log();
+    ASSERT_EQ(shown.size(), works ? 0u : 1u);
+    if (!works) {
+      EXPECT_EQ(shown[0].title, QStringLiteral("提示"));
+      EXPECT_EQ(shown[0].Icon(), vbInformation);
+      ASSERT_EQ(session.platform.fakeOpener.opened.size(), 1);
+      EXPECT_EQ(session.platform.fakeOpener.opened[0].scheme(), QStringLiteral("https")) << "the repair page";
+    } else {
+      EXPECT_EQ(media.WindowsMediaPlayer1().source(), s.GetCurrentPath) << "the lesson is open on the default engine";
+      EXPECT_EQ(s.f, 1);
+      EXPECT_TRUE(session.platform.fakeOpener.opened.isEmpty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sundrel
