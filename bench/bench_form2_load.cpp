@@ -4,7 +4,7 @@
 //   BM_Form2Load   one load of Form2 (the previous one unloaded outside the timing)
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include "app/app.h"
 #include "app/fake_platform.h"
@@ -36,13 +36,3 @@ void BM_Form2Load(benchmark::State& state) {
 BENCHMARK(BM_Form2Load)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -5,7 +5,7 @@
 //   BM_TabSwitch/300   one tab click, 1 -> 2 or 2 -> 1
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
@@ -30,13 +30,3 @@ void BM_TabSwitch(benchmark::State& state) {
 BENCHMARK(BM_TabSwitch)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -2,6 +2,7 @@
 // speech daemon): the reading ends, is counted once and the study cycle moves on.
 #include <QTextToSpeech>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "app/app.h"
 #include "app/qt_platform.h"
@@ -30,12 +31,21 @@ void CollectCoreWarnings(QtMsgType type, const QMessageLogContext& context, cons
   if (previousHandler) previousHandler(type, context, message);
 }
 
+// Puts the collector in place for its lifetime, so that a failed assertion cannot leave it
+// installed for the tests that follow.
+struct CollectingCoreWarnings {
+  CollectingCoreWarnings() {
+    coreWarnings.clear();
+    previousHandler = qInstallMessageHandler(CollectCoreWarnings);
+  }
+  ~CollectingCoreWarnings() { qInstallMessageHandler(previousHandler); }
+};
+
 TEST(SpokenSentenceTest, AnUntimedSentenceIsSpokenCountedOnceAndTheLessonMovesOn) {
   if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
     GTEST_SKIP() << "the flite speech engine (qt6-speech-flite-plugin) is not installed";
   QtSpeechVoice::warmUp(SpeechEngineChoice::Flite);
-  coreWarnings.clear();
-  previousHandler = qInstallMessageHandler(CollectCoreWarnings);
+  std::optional<CollectingCoreWarnings> collecting{std::in_place};
 
   ProgramFolder folder = ProgramFolder::CopyOfSample();
   QtPlatform platform;
@@ -72,7 +82,7 @@ TEST(SpokenSentenceTest, AnUntimedSentenceIsSpokenCountedOnceAndTheLessonMovesOn
   EXPECT_TRUE(RunEventsUntil([&] { return app.Form7.IfLoaded() && app.Form7->Voice->isSpeaking(); }, 5000))
       << "and reads it";
 
-  qInstallMessageHandler(previousHandler);
+  collecting.reset();
   EXPECT_EQ(coreWarnings, QStringList()) << "no timer of the voice is left in another thread";
 }
 

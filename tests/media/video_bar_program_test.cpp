@@ -12,6 +12,7 @@
 #include "media/playback.h"
 #include "media/video.h"
 #include "menus/form2.h"
+#include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/controls/menu_item.h"
 #include "platform/media/media_player.h"
@@ -52,9 +53,7 @@ class VideoBarProgramTest : public ::testing::Test {
   App app;
 };
 
-// Off until the hang after the spoken-sentence test in the same process is found: it waits
-// forever there, though it passes alone.
-TEST_F(VideoBarProgramTest, DISABLED_PlayRunsThroughTheSentencesAndPauseStopsWhereItStands) {
+TEST_F(VideoBarProgramTest, PlayRunsThroughTheSentencesAndPauseStopsWhereItStands) {
   SharedState& s = app.state;
   Form1& form = *app.Form1;
   ASSERT_GE(RoundToInt32(Val(form.SenCountLabel->Caption())), 2);
@@ -76,6 +75,9 @@ TEST_F(VideoBarProgramTest, NextAtTheLastSentenceOpensTheNextLessonAndPlaysOn) {
   SharedState& s = app.state;
   Form1& form = *app.Form1;
   const int lesson = s.LessonIndex;
+  // Video mode stays on only in a video course, and the sample folder has none: the mode switch
+  // takes this one for a video course (the recordings played stay its sound files).
+  app.modes().videoRules.videoCourseList = QStringLiteral("$") + s.CurrentBook + QStringLiteral("$");
   s.f = RoundToInt32(Val(form.SenCountLabel->Caption()));
   app.presentation().ShowCurrentSen();
   ASSERT_FALSE(form.SenNextCommand->Enabled());

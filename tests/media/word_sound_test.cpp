@@ -151,6 +151,10 @@ TEST(WordEndTest, TheEndOfAWordGoesOnWithTheStudyMode) {
     menus.CueWordPlay->SetChecked(c.cueWordPlay);
     s.ClickWordRead = c.clickWordRead;
     s.CurrentWord = QString::fromLatin1(c.source == Source::Voice ? "pear" : "apple");
+    // Word browsing cues its sentence a moment after the mode opens (Timer19): that is over
+    // before the word is read.
+    session.Advance(100);
+    const int loopIntervalBefore = form.Timer25[29]->interval();
     FakeMediaPlayer& sentence = session.Player();
     sentence.clearCalls();
     Playback& media = session.app.media();
@@ -164,7 +168,7 @@ TEST(WordEndTest, TheEndOfAWordGoesOnWithTheStudyMode) {
     session.Advance(300);
     EXPECT_EQ(form.Timer25[11]->enabled(), c.nextReading);
     EXPECT_EQ(sentence.count(Call::Kind::Play) > 0, c.sentenceRead);
-    EXPECT_EQ(form.Timer25[29]->interval(), c.loopInterval);
+    EXPECT_EQ(form.Timer25[29]->interval(), c.loopInterval ? c.loopInterval : loopIntervalBefore);
     EXPECT_EQ(form.Timer25[29]->enabled(), c.loop);
     if (c.sentenceRead) {
       EXPECT_TRUE(s.NoteReadSen);

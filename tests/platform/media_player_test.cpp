@@ -349,5 +349,25 @@ TEST(SoundSystemLogTest, TheSoundSystemsWarningsAreWrittenOnlyUnderTheMediaCateg
   qInstallMessageHandler(saved);
 }
 
+// A test's handler that passes messages on to the one it replaced, put back behind the routing
+// when a player is made while it is installed: the routing must not send a message round the two
+// for ever.
+QtMessageHandler replaced = nullptr;
+void CollectAndPassOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  CollectMessages(type, context, message);
+  if (replaced) replaced(type, context, message);
+}
+
+TEST(SoundSystemLogTest, AHandlerRestoredBehindTheRoutingDoesNotLoop) {
+  { DefaultEnginePlayer player; }  // the routing is installed
+  replaced = qInstallMessageHandler(CollectAndPassOn);
+  { DefaultEnginePlayer player; }  // the routing goes in front again, with the test's handler behind
+  qInstallMessageHandler(replaced);  // the routing, whose next handler passes back to it
+  logged.clear();
+  qWarning("an unrelated warning");
+  EXPECT_EQ(logged, (QList<Logged>{{"default", "an unrelated warning"}})) << "reached the test's handler once";
+  replaced = nullptr;
+}
+
 }  // namespace
 }  // namespace sundrel

@@ -24,9 +24,17 @@ bool FromSoundSystem(const QMessageLogContext& context, const QString& message) 
   return std::strcmp(category, "default") == 0 && message.startsWith(QLatin1String("PulseAudioService:"));
 }
 
+// Set while a message is being passed on. A handler installed after the routing and then put
+// back behind it would chain back to the routing; the message then comes round a second time and
+// is written out here instead of going round for ever.
+thread_local bool passingOn = false;
+
 void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (const QtMessageHandler next = previousHandler.load()) {
+  const QtMessageHandler next = previousHandler.load();
+  if (next && !passingOn) {
+    passingOn = true;
     next(type, context, message);
+    passingOn = false;
   } else {
     std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')), stderr);
   }
