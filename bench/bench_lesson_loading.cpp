@@ -6,7 +6,7 @@
 //   BM_ShortAfter/LoadShortLesson  a 10-sentence lesson opened right after the 300-sentence one: nothing is
 //                        created, the long lesson's controls are hidden and reset
 //   BM_FirstOpen/FirstOpenOfLargeLesson  a 2,000-sentence lesson (26,000 tokens) opened first in a fresh
-//                        program whose arrays have not grown yet
+//                        program whose arrays have not grown yet; first_ms is the first of the runs
 //   BM_ShortAfter/ShortAfterLargeLesson  the 10-sentence lesson opened right after the 2,000-sentence one
 //   BM_OpenLongSentence  a lesson of one sentence of 8,000 pieces opened in a fresh program; the
 //                        counter rss_mb is the memory it added to the program
@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
@@ -124,19 +125,26 @@ struct Program {
 };
 
 // Lesson `lesson` (of `tokens` full-text tokens) opened first in a fresh program.
+// The counter first_ms is the first run's time: the first open in this process, before Qt's font
+// caches hold the lesson's texts (run the case alone, --benchmark_filter, for a fresh process).
 void BM_FirstOpen(benchmark::State& state, int lesson, int tokens) {
   Folder folder;
+  double firstMs = -1;
   for (auto _ : state) {
     state.PauseTiming();
     auto program = std::make_unique<Program>(folder);
     QCoreApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
     state.ResumeTiming();
     program->Open(lesson);
     state.PauseTiming();
+    if (firstMs < 0) firstMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     if (program->app->state.AllWordCount != tokens) state.SkipWithError("the lesson did not load");
     program.reset();
     state.ResumeTiming();
   }
+  state.counters["first_ms"] = firstMs;
 }
 BENCHMARK_CAPTURE(BM_FirstOpen, LoadLongLesson, 2, 3900)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_FirstOpen, FirstOpenOfLargeLesson, 4, 26000)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,37 +1,49 @@
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
-#include <memory>
 
 #include "app/app.h"
 #include "app/qt_platform.h"
 #include "platform/fonts.h"
+#include "platform/media/player_start.h"
 #include "platform/media/speech_voice.h"
 #include "window/form1.h"
 
 namespace {
 
-// With SUNDREL_REPORT_FIRST_VIEW set the program prints "first view" on its own line when the
-// main window is first painted: the whole-process start-up bench waits for it.
-class FirstViewReport : public QObject {
+// The longest the players wait for the main window's first view (a window that is never painted
+// must not keep the program silent).
+constexpr int kLongestPlayerHoldMs = 1000;
+
+// The main window's first paint: the players may start after it, and with
+// SUNDREL_REPORT_FIRST_VIEW set the program prints "first view" on its own line then (the
+// whole-process start-up bench waits for it).
+class FirstView : public QObject {
  public:
-  explicit FirstViewReport(std::function<QWidget*()> window) : window_(std::move(window)) {
+  explicit FirstView(std::function<QWidget*()> window) : window_(std::move(window)) {
+    report_ = qEnvironmentVariableIsSet("SUNDREL_REPORT_FIRST_VIEW");
     qApp->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && watched->isWidgetType() && watched == window_()) {
-      std::fputs("first view\n", stdout);
-      std::fflush(stdout);
+      if (report_) {
+        std::fputs("first view\n", stdout);
+        std::fflush(stdout);
+      }
       qApp->removeEventFilter(this);
+      // After this paint has reached the screen.
+      QTimer::singleShot(0, qApp, &sundrel::ReleasePlayerStart);
     }
     return false;
   }
 
  private:
   std::function<QWidget*()> window_;
+  bool report_ = false;
 };
 
 }  // namespace
@@ -46,9 +58,10 @@ int main(int argc, char** argv) {
 
   sundrel::QtPlatform platform;
   sundrel::App app(programFolder, platform);
-  std::unique_ptr<FirstViewReport> report;
-  if (qEnvironmentVariableIsSet("SUNDREL_REPORT_FIRST_VIEW"))
-    report = std::make_unique<FirstViewReport>([&app]() -> QWidget* { return app.Form1.IfLoaded(); });
+  // GStreamer starts once the window shows.
+  sundrel::HoldPlayerStart();
+  FirstView firstView([&app]() -> QWidget* { return app.Form1.IfLoaded(); });
+  QTimer::singleShot(kLongestPlayerHoldMs, qApp, &sundrel::ReleasePlayerStart);
   app.Start();
   return application.exec();
 }

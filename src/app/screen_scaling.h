@@ -15,7 +15,9 @@ class Form;
 // every control of the window, in the order the window made them: left, width, top and
 // height (a line its end points instead, brought to the front of its container), the font
 // size (command buttons redraw their caption, a disabled one stays disabled), and an image
-// that does not stretch its picture takes its picture's size again at the scaled place.
+// that does not stretch its picture takes its picture's size again at the scaled place. The
+// drawn elements of a drawn picture box (drawn_controls.h) are scaled the same way right after
+// their picture box; elements loaded later copy their scaled templates.
 void ScaleFormForScreen(Form& form, float ratio);
 
 }  // namespace sundrel

@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QPixmap>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/app.h"
 #include "app/fake_platform.h"
 #include "platform/controls/buttons.h"
+#include "platform/controls/drawn_array.h"
+#include "platform/controls/drawn_controls.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/line.h"
@@ -59,6 +65,118 @@ TEST(ScreenScalingTest, EveryControlKeepsItsDesignedPixelsAt120) {
   EXPECT_FLOAT_EQ(image->Top(), 2400);
   EXPECT_FLOAT_EQ(image->Width(), 450);
   EXPECT_FLOAT_EQ(image->Height(), 300);
+}
+
+TEST(ScreenScalingTest, DrawnElementsOfAPictureBoxAreScaledAsItsControlsAre) {
+  Form form(QStringLiteral("Form9"));
+  form.Move(0, 0, 6000, 4500);
+  auto* page = new DrawnPictureBox(&form, QStringLiteral("Picture1"));
+  page->Move(300, 300, 4500, 3000);
+  DrawnArray<DrawnLabel> labels(QStringLiteral("Label1"));
+  DrawnLabel* label = labels.Add(0, page);
+  label->Move(1500, 600, 3000, 300);
+  label->SetFontSize(10);
+  DrawnArray<DrawnLine> lines(QStringLiteral("Line1"));
+  DrawnLine* line = lines.Add(0, page);
+  line->SetX1(150);
+  line->SetX2(1500);
+  line->SetY1(600);
+  line->SetY2(600);
+  DrawnArray<DrawnImage> images(QStringLiteral("Image1"));
+  DrawnImage* image = images.Add(0, page);
+  QPixmap picture(30, 20);
+  picture.fill(Qt::red);
+  image->SetPicture(picture);
+  image->Move(1500, 3000);
+  image->ZOrder(0);  // in front of the line before scaling
+
+  ScaleFormForScreen(form, 0.8f);
+
+  EXPECT_FLOAT_EQ(page->Left(), 240);
+  EXPECT_FLOAT_EQ(label->Left(), 1200);
+  EXPECT_FLOAT_EQ(label->Top(), 480);
+  EXPECT_FLOAT_EQ(label->Width(), 2400);
+  EXPECT_FLOAT_EQ(label->Height(), 240);
+  EXPECT_FLOAT_EQ(label->FontSize(), 8);
+  EXPECT_FLOAT_EQ(line->X1(), 120);
+  EXPECT_FLOAT_EQ(line->X2(), 1200);
+  EXPECT_FLOAT_EQ(line->Y1(), 480);
+  EXPECT_FLOAT_EQ(line->Y2(), 480);
+  EXPECT_EQ(page->DrawnControls().back(), line) << "a scaled line comes to the front";
+  EXPECT_FLOAT_EQ(image->Left(), 1200);
+  EXPECT_FLOAT_EQ(image->Top(), 2400);
+  EXPECT_EQ(image->PixelRect().size(), QSize(30, 20)) << "an image that does not stretch keeps its picture's size";
+  // An element loaded afterwards copies its scaled template.
+  ASSERT_TRUE(labels.Load(1));
+  EXPECT_FLOAT_EQ(labels(1).FontSize(), 8);
+  EXPECT_FLOAT_EQ(labels(1).Width(), 2400);
+}
+
+// What the drawn elements of the main window's pages and panels are at a screen's ratio, against the
+// same window on a screen that reports no setting (never scaled). Every element's font size is times
+// the ratio, also of the rows, tokens and per-word labels the first lesson loaded; the templates'
+// places, sizes and line ends are too (the loaded elements are laid out by their measured captions).
+// Auto-sized labels and images that take their picture's size keep their measured pixels, so only
+// their place is compared.
+TEST(ScreenScalingTest, MainWindowsDrawnElementsFollowTheScreen) {
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  FakePlatform unscaledPlatform(0);
+  App unscaled(folder.Path(), unscaledPlatform);
+  const QList<DrawnPictureBox*> unscaledPages = unscaled.Form1->findChildren<DrawnPictureBox*>();
+  ASSERT_FALSE(unscaledPages.empty());
+  struct Case {
+    int dpi;
+    float ratio;
+  };
+  for (const Case c : {Case{96, 1.0f}, Case{120, 0.8f}}) {
+    SCOPED_TRACE(c.dpi);
+    FakePlatform platform(c.dpi);
+    App app(folder.Path(), platform);
+    const QList<DrawnPictureBox*> pages = app.Form1->findChildren<DrawnPictureBox*>();
+    ASSERT_EQ(pages.size(), unscaledPages.size());
+    int templates = 0;
+    int loaded = 0;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+      const std::vector<DrawnControl*> elements = pages[p]->DrawnControls();
+      std::map<std::pair<QString, int>, const DrawnControl*> reference;
+      for (const DrawnControl* designed : unscaledPages[p]->DrawnControls())
+        reference[{designed->Name(), designed->Index()}] = designed;
+      ASSERT_EQ(elements.size(), reference.size()) << pages[p]->Name().toStdString();
+      for (const DrawnControl* scaled : elements) {
+        const DrawnControl& element = *scaled;
+        SCOPED_TRACE(element.Name().toStdString() + "(" + std::to_string(element.Index()) + ")");
+        ASSERT_TRUE(reference.count({element.Name(), element.Index()}));
+        const DrawnControl& designed = *reference.at({element.Name(), element.Index()});
+        EXPECT_NEAR(element.FontSize(), designed.FontSize() * c.ratio, 0.01);
+        if (element.Index() != 0) {
+          ++loaded;
+          continue;
+        }
+        if (auto* line = dynamic_cast<const DrawnLine*>(&element)) {
+          auto* designedLine = dynamic_cast<const DrawnLine*>(&designed);
+          EXPECT_NEAR(line->X1(), designedLine->X1() * c.ratio, 0.5);
+          EXPECT_NEAR(line->X2(), designedLine->X2() * c.ratio, 0.5);
+          EXPECT_NEAR(line->Y1(), designedLine->Y1() * c.ratio, 0.5);
+          EXPECT_NEAR(line->Y2(), designedLine->Y2() * c.ratio, 0.5);
+          ++templates;
+          continue;
+        }
+        // Within a pixel: a template that the current sentence places below another label
+        // follows that label's measured height.
+        EXPECT_NEAR(element.Left(), designed.Left() * c.ratio, kTwipsPerPixel);
+        EXPECT_NEAR(element.Top(), designed.Top() * c.ratio, kTwipsPerPixel);
+        auto* label = dynamic_cast<const DrawnLabel*>(&element);
+        auto* image = dynamic_cast<const DrawnImage*>(&element);
+        if (!(label && label->AutoSize()) && !(image && !image->Stretch())) {
+          EXPECT_NEAR(element.Width(), designed.Width() * c.ratio, kTwipsPerPixel);
+          EXPECT_NEAR(element.Height(), designed.Height() * c.ratio, kTwipsPerPixel);
+        }
+        ++templates;
+      }
+    }
+    EXPECT_GT(templates, 20);
+    EXPECT_GT(loaded, 100) << "the opened lesson's rows and tokens are among them";
+  }
 }
 
 TEST(ScreenScalingTest, MainWindowAndWordListFollowTheScreen) {

@@ -11,9 +11,11 @@
 #include <QtEndian>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "platform/media/fake_media_player.h"
 #include "platform/media/media_log.h"
+#include "platform/media/player_start.h"
 #include "platform/media/qt_media_player.h"
 #include "platform/media/wav_writer.h"
 
@@ -311,6 +313,53 @@ TEST_F(RealEngineTest, ReopeningTheSameFileLoadsItAgain) {
         << "the reopened file does not play; it stands at " << player.position();
     EXPECT_LT(player.position(), 1.6);
   }
+}
+
+// Releases the players' start when the test ends, also when it fails half-way.
+struct PlayerStartHold {
+  PlayerStartHold() { HoldPlayerStart(); }
+  ~PlayerStartHold() { ReleasePlayerStart(); }
+};
+
+TEST_F(RealEngineTest, PlayersOpenedWhileTheStartIsHeldOpenTheirLastFileWhenReleased) {
+  for (const QString& path : {wav_, mp3_}) {
+    if (path.isEmpty()) continue;
+    SCOPED_TRACE(path.toStdString());
+    PlayerStartHold hold;
+    DefaultEnginePlayer player;
+    Events events(player);
+    // A player gone before the release is passed over.
+    auto gone = std::make_unique<BackupEnginePlayer>();
+    gone->open(path);
+    gone.reset();
+    player.open(dir_.filePath("missing.mp3"));
+    player.open(path);
+    player.setPosition(1.0);
+    player.play();
+    QTest::qWait(300);
+    EXPECT_EQ(player.status(), MediaStatus::Loading);
+    EXPECT_EQ(player.state(), PlayState::Playing);
+    EXPECT_DOUBLE_EQ(player.position(), 1.0);
+    EXPECT_EQ(events.loaded + events.failed, 0) << "nothing is opened while the start is held";
+    ReleasePlayerStart();
+    EXPECT_FALSE(PlayerStartHeld());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.loaded > 0 || events.failed > 0; }, 10000));
+    EXPECT_EQ(events.failed, 0) << "the file opened first was never tried";
+    EXPECT_EQ(events.loaded, 1);
+    EXPECT_GE(player.position(), 0.95);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() >= 1.3; }, 5000))
+        << "the held reading does not play; it stands at " << player.position();
+    EXPECT_EQ(player.state(), PlayState::Playing);
+  }
+}
+
+TEST_F(RealEngineTest, WithoutAHoldAPlayerOpensAtOnce) {
+  ASSERT_FALSE(PlayerStartHeld());
+  DefaultEnginePlayer player;
+  Events events(player);
+  player.open(dir_.filePath("missing.mp3"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return events.failed > 0; }, 10000));
+  EXPECT_EQ(player.status(), MediaStatus::Invalid);
 }
 
 // What reaches the message handler installed before the players.

@@ -1,5 +1,6 @@
 #include "platform/controls/drawn_controls.h"
 
+#include <QHash>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -22,18 +23,31 @@ struct MeasuredFont {
   FontSpec spec;
   QFont font;
   QFontMetrics metrics;
+  // One-line advances of the texts measured in this font: a lesson's tokens repeat a few hundred
+  // words thousands of times. Emptied when it grows past kMostAdvances.
+  QHash<QString, int> advances;
 };
 
-const MeasuredFont& Measured(const FontSpec& spec) {
+constexpr qsizetype kMostAdvances = 20000;
+
+int Advance(MeasuredFont& measured, const QString& text) {
+  if (const auto it = measured.advances.constFind(text); it != measured.advances.constEnd()) return *it;
+  if (measured.advances.size() >= kMostAdvances) measured.advances.clear();
+  const int advance = measured.metrics.horizontalAdvance(text);
+  measured.advances.insert(text, advance);
+  return advance;
+}
+
+MeasuredFont& Measured(const FontSpec& spec) {
   // Kept for the life of the process: fonts must not outlive the application at exit.
   static auto* cache = new std::vector<std::unique_ptr<MeasuredFont>>;
-  static const MeasuredFont* last = nullptr;
+  static MeasuredFont* last = nullptr;
   if (last && last->spec == spec) return *last;
   for (const auto& entry : *cache) {
     if (entry->spec == spec) return *(last = entry.get());
   }
   const QFont font = ToQFont(spec);
-  cache->push_back(std::make_unique<MeasuredFont>(MeasuredFont{spec, font, QFontMetrics(font)}));
+  cache->push_back(std::make_unique<MeasuredFont>(MeasuredFont{spec, font, QFontMetrics(font), {}}));
   return *(last = cache->back().get());
 }
 
@@ -143,8 +157,15 @@ void DrawnLabel::SetBorderStyle(int style) {
 
 void DrawnLabel::FitToCaption() {
   if (!autoSize_) return;
-  const QSize size = CaptionSizeInPixels(Metrics(), CaptionDisplayText(caption_), wordWrap_, TwipsToPixels(Width()),
-                                         borderStyle_ == 1 ? 2 : 0);
+  const int border = borderStyle_ == 1 ? 2 : 0;
+  MeasuredFont& measured = Measured(Font());
+  if (!wordWrap_ && !caption_.contains(u'\r') && !caption_.contains(u'\n')) {
+    // One line: as CaptionSizeInPixels measures it, each distinct caption once.
+    SetSizeInPixels(Advance(measured, caption_) + border, measured.metrics.height() + border);
+    return;
+  }
+  const QSize size =
+      CaptionSizeInPixels(measured.metrics, CaptionDisplayText(caption_), wordWrap_, TwipsToPixels(Width()), border);
   SetSizeInPixels(size.width(), size.height());
 }
 

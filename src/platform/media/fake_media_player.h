@@ -77,7 +77,7 @@ class FakeMediaPlayer : public MediaPlayer {
   QVideoWidget* videoOutput() const { return video_; }
 
   PositionUnit unit() const override { return unit_; }
-  bool available() const override { return available_; }
+  bool available() override { return available_; }
   void open(const QString& source) override;
   QString source() const override { return source_; }
   void setAutoStart(bool on) override;

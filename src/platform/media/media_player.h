@@ -36,9 +36,9 @@ class MediaPlayer : public QObject {
 
   virtual PositionUnit unit() const = 0;
 
-  // Whether the machine's media service could be reached when the player was made; a
-  // player without it plays nothing.
-  virtual bool available() const { return true; }
+  // Whether the machine's media service can be reached (a player that makes its engine on
+  // first use makes it now); a player without it plays nothing.
+  virtual bool available() { return true; }
 
   // Opens a local path (relative paths are taken from the working folder) or a URL
   // ("scheme://..."). An empty source closes the player. Nothing plays on opening

@@ -2,6 +2,7 @@
 
 #include "platform/media/decoded_audio.h"
 #include "platform/media/media_log.h"
+#include "platform/media/player_start.h"
 
 #include <QAudio>
 #include <QAudioOutput>
@@ -28,10 +29,6 @@ QUrl SourceUrl(const QString& source) {
 QtMediaPlayer::QtMediaPlayer(PositionUnit unit, bool fixedRate, QObject* parent)
     : MediaPlayer(parent), unit_(unit), fixedRate_(fixedRate) {
   RouteSoundSystemMessages();
-  player_ = new QMediaPlayer(this);
-  audio_ = new QAudioOutput(this);
-  player_->setAudioOutput(audio_);
-  applyAudio();
   pcmCopy_ = new DecodedAudio(this);
   connect(pcmCopy_, &DecodedAudio::ready, this, [this](const QString& wav) {
     if (status_ == MediaStatus::Loading) setPlayerSource(QUrl::fromLocalFile(wav));
@@ -50,6 +47,20 @@ QtMediaPlayer::QtMediaPlayer(PositionUnit unit, bool fixedRate, QObject* parent)
     if (priming_) player_->pause();
     finishLoading();
   });
+}
+
+QtMediaPlayer::~QtMediaPlayer() {
+  // Signals of the dying QMediaPlayer must not reach a half-destroyed engine.
+  if (player_) disconnect(player_, nullptr, this, nullptr);
+}
+
+void QtMediaPlayer::makeQtPlayer() {
+  if (player_) return;
+  player_ = new QMediaPlayer(this);
+  audio_ = new QAudioOutput(this);
+  player_->setAudioOutput(audio_);
+  applyAudio();
+  if (videoOutput_) player_->setVideoOutput(videoOutput_);
   connect(player_, &QMediaPlayer::mediaStatusChanged, this,
           [this](QMediaPlayer::MediaStatus s) { onMediaStatus(s); });
   connect(player_, &QMediaPlayer::durationChanged, this, [this] { tryFinishLoading(); });
@@ -59,12 +70,11 @@ QtMediaPlayer::QtMediaPlayer(PositionUnit unit, bool fixedRate, QObject* parent)
   connect(player_, &QMediaPlayer::errorOccurred, this, [this] { onError(); });
 }
 
-QtMediaPlayer::~QtMediaPlayer() {
-  // Signals of the dying QMediaPlayer must not reach a half-destroyed engine.
-  disconnect(player_, nullptr, this, nullptr);
+bool QtMediaPlayer::available() {
+  // Whether the media service answers is known only once the engine is made: asking makes it.
+  makeQtPlayer();
+  return player_->isAvailable();
 }
-
-bool QtMediaPlayer::available() const { return player_ && player_->isAvailable(); }
 
 void QtMediaPlayer::open(const QString& source) {
   priming_ = false;
@@ -76,22 +86,39 @@ void QtMediaPlayer::open(const QString& source) {
   setState(!url.isEmpty() && autoStart_ ? PlayState::Playing : PlayState::Stopped);
   applyAudio();
   pcmCopy_->cancel();
-  if (PlaysFromPcmCopy(source)) {
+  if (url.isEmpty()) {
     clearPlayerSource();
-    pcmCopy_->start(source);
     return;
   }
-  setPlayerSource(url);
+  // While the players' start is held, only the last file opened is opened once it ends.
+  if (startWaiting_) return;
+  startWaiting_ = true;
+  WhenPlayersMayStart(this, [this] {
+    startWaiting_ = false;
+    startLoading();
+  });
+}
+
+void QtMediaPlayer::startLoading() {
+  if (status_ != MediaStatus::Loading) return;
+  makeQtPlayer();
+  if (PlaysFromPcmCopy(source_)) {
+    clearPlayerSource();
+    pcmCopy_->start(source_);
+    return;
+  }
+  setPlayerSource(SourceUrl(source_));
 }
 
 void QtMediaPlayer::setPlayerSource(const QUrl& url) {
   // The old source goes first, also so that reopening the same file loads it again
   // (QMediaPlayer ignores a source equal to the one it has).
-  if (!player_->source().isEmpty()) clearPlayerSource();
+  clearPlayerSource();
   if (!url.isEmpty()) player_->setSource(url);
 }
 
 void QtMediaPlayer::clearPlayerSource() {
+  if (!player_ || player_->source().isEmpty()) return;
   // Letting go of a loaded file, the Qt player reports it stopped and loaded once more
   // before it reports no media; taken for news of the file being opened, that would
   // finish a loading that has not begun.
@@ -191,7 +218,10 @@ void QtMediaPlayer::setMuted(bool muted) {
   applyAudio();
 }
 
-void QtMediaPlayer::setVideoOutput(QVideoWidget* widget) { player_->setVideoOutput(widget); }
+void QtMediaPlayer::setVideoOutput(QVideoWidget* widget) {
+  videoOutput_ = widget;
+  if (player_) player_->setVideoOutput(widget);
+}
 
 void QtMediaPlayer::onMediaStatus(int s) {
   if (clearing_) return;
@@ -224,7 +254,7 @@ void QtMediaPlayer::onMediaStatus(int s) {
 }
 
 void QtMediaPlayer::tryFinishLoading() {
-  if (clearing_ || status_ != MediaStatus::Loading || player_->source().isEmpty()) return;
+  if (clearing_ || status_ != MediaStatus::Loading || !player_ || player_->source().isEmpty()) return;
   const QMediaPlayer::MediaStatus qt = player_->mediaStatus();
   if (qt != QMediaPlayer::LoadedMedia && qt != QMediaPlayer::BufferingMedia && qt != QMediaPlayer::BufferedMedia)
     return;
@@ -296,6 +326,7 @@ void QtMediaPlayer::setState(PlayState state) {
 }
 
 void QtMediaPlayer::applyAudio() {
+  if (!audio_) return;  // applied when the Qt player is made
   // The volume of 0..100 is a perceived loudness; the audio output takes a linear
   // factor.
   audio_->setVolume(static_cast<float>(

@@ -19,6 +19,9 @@
 // seeks land up to a frame before the time they report. The player stays loading
 // while the copy is made.
 //
+// The Qt player is made when the first file is opened, and no sooner than the players may
+// start (player_start.h): the program's start-up shows its window before GStreamer starts.
+//
 // No sound device is needed: without one, GStreamer's automatic audio sink falls
 // back to a fake sink that still runs on the clock, so positions advance as if the
 // sound were heard.
@@ -31,6 +34,7 @@
 
 class QAudioOutput;
 class QUrl;
+class QVideoWidget;
 class QMediaPlayer;
 
 namespace sundrel {
@@ -44,7 +48,7 @@ class QtMediaPlayer : public MediaPlayer {
   ~QtMediaPlayer() override;
 
   PositionUnit unit() const override { return unit_; }
-  bool available() const override;
+  bool available() override;
   void open(const QString& source) override;
   QString source() const override { return source_; }
   void setAutoStart(bool on) override { autoStart_ = on; }
@@ -86,15 +90,20 @@ class QtMediaPlayer : public MediaPlayer {
   void fail();
   void setState(PlayState state);
   void applyAudio();
+  void makeQtPlayer();
+  void startLoading();
   void setPlayerSource(const QUrl& url);
   void clearPlayerSource();
 
   const PositionUnit unit_;
   const bool fixedRate_;
+  // Made when the first file is opened and the players may start (player_start.h).
   QMediaPlayer* player_ = nullptr;
   QAudioOutput* audio_ = nullptr;
   DecodedAudio* pcmCopy_ = nullptr;
+  QPointer<QVideoWidget> videoOutput_;
   QString source_;
+  bool startWaiting_ = false;
   MediaStatus status_ = MediaStatus::NoMedia;
   PlayState state_ = PlayState::Stopped;
   bool autoStart_ = false;

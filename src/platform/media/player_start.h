@@ -1,0 +1,31 @@
+#pragma once
+// When the real players may start the media framework.
+//
+// The first Qt player of a process starts GStreamer, which takes about a tenth of a second, and
+// opening a file is the first thing a lesson does at start-up. The running program holds the start
+// back until its main window has shown: a real player opened while it is held keeps what it is told
+// (file, start point, play or pause, volume) and stays loading; once the hold is released it opens
+// the file as it would have at once. Without a hold, which is how every test runs, a player opens
+// at once.
+//
+// All of this runs in the thread of the players (the interface thread).
+
+#include <QObject>
+#include <functional>
+
+namespace sundrel {
+
+// From now until ReleasePlayerStart(), players wait with their files.
+void HoldPlayerStart();
+
+// Ends the hold: every waiting start runs, in the order they were asked for. Does nothing when
+// nothing is held.
+void ReleasePlayerStart();
+
+bool PlayerStartHeld();
+
+// Runs `start` now when nothing is held, else when the hold is released; not at all when
+// `context` is destroyed before then.
+void WhenPlayersMayStart(QObject* context, std::function<void()> start);
+
+}  // namespace sundrel
