@@ -142,7 +142,7 @@ TEST(EnglishSpeechTest, TheEndOfASpokenSentenceCountsItAndStartsTheModesRepeatTi
     Form1& form = session.form();
     const std::map<int, Timer*> timers = {{3, form.Timer3}, {4, form.Timer4}, {5, form.Timer5}, {6, form.Timer6},
                                           {7, form.Timer7}, {9, form.Timer9}, {10, form.Timer10},
-                                          {12, form.Timer12}, {25, form.Timer25[12]}};
+                                          {12, form.Timer12}, {25, form.Timer25[Form1::kWordSentenceRepeat]}};
     // The lesson's own first reading is not the one under test.
     session.Advance(1000);
     session.app.media().VoicePause();

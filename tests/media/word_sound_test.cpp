@@ -154,7 +154,7 @@ TEST(WordEndTest, TheEndOfAWordGoesOnWithTheStudyMode) {
     // Word browsing cues its sentence a moment after the mode opens (Timer19): that is over
     // before the word is read.
     session.Advance(100);
-    const int loopIntervalBefore = form.Timer25[29]->interval();
+    const int loopIntervalBefore = form.Timer25[Form1::kByEarWordLoop]->interval();
     FakeMediaPlayer& sentence = session.Player();
     sentence.clearCalls();
     Playback& media = session.app.media();
@@ -164,12 +164,12 @@ TEST(WordEndTest, TheEndOfAWordGoesOnWithTheStudyMode) {
     if (c.source == Source::Voice) VoiceOf(session.app.Form7.Get()).setSpeechTime(400);
     media.WordSoundOpen();
     session.Advance(300);
-    EXPECT_FALSE(form.Timer25[11]->enabled()) << "nothing before the word has ended";
+    EXPECT_FALSE(form.Timer25[Form1::kNextWordReading]->enabled()) << "nothing before the word has ended";
     session.Advance(300);
-    EXPECT_EQ(form.Timer25[11]->enabled(), c.nextReading);
+    EXPECT_EQ(form.Timer25[Form1::kNextWordReading]->enabled(), c.nextReading);
     EXPECT_EQ(sentence.count(Call::Kind::Play) > 0, c.sentenceRead);
-    EXPECT_EQ(form.Timer25[29]->interval(), c.loopInterval ? c.loopInterval : loopIntervalBefore);
-    EXPECT_EQ(form.Timer25[29]->enabled(), c.loop);
+    EXPECT_EQ(form.Timer25[Form1::kByEarWordLoop]->interval(), c.loopInterval ? c.loopInterval : loopIntervalBefore);
+    EXPECT_EQ(form.Timer25[Form1::kByEarWordLoop]->enabled(), c.loop);
     if (c.sentenceRead) {
       EXPECT_TRUE(s.NoteReadSen);
     }
@@ -185,7 +185,7 @@ TEST(WordEndTest, AWordReplacedWhileItSoundsEndsOnce) {
     FakeMediaPlayer& word = Fake(backup ? media.MMControl3() : media.WindowsMediaPlayer2());
     word.setDurationMs(1000);
     int nextReadings = 0;
-    QObject::connect(form.Timer25[11], &Timer::tick, [&] { ++nextReadings; });
+    QObject::connect(form.Timer25[Form1::kNextWordReading], &Timer::tick, [&] { ++nextReadings; });
 
     session.state().CurrentWord = QStringLiteral("apple");
     media.WordSoundOpen();
@@ -193,9 +193,9 @@ TEST(WordEndTest, AWordReplacedWhileItSoundsEndsOnce) {
     session.state().CurrentWord = QStringLiteral("april");
     media.WordSoundOpen();  // the first word is cut off: that is no end of a word
     session.Advance(100);
-    EXPECT_FALSE(form.Timer25[11]->enabled());
+    EXPECT_FALSE(form.Timer25[Form1::kNextWordReading]->enabled());
     session.Advance(1000);
-    EXPECT_TRUE(form.Timer25[11]->enabled()) << "the second word has ended";
+    EXPECT_TRUE(form.Timer25[Form1::kNextWordReading]->enabled()) << "the second word has ended";
     session.Advance(5000);
     EXPECT_EQ(nextReadings, 1);
   }
