@@ -6,6 +6,8 @@
 #include "app/logging.h"
 #include "app/settings_slots.h"
 #include "app/start_up.h"
+#include "app/mode_pacing_fields.h"
+#include "menus/form2.h"
 #include "menus/form4.h"
 #include "platform/controls/form.h"
 #include "platform/values.h"
@@ -27,14 +29,14 @@ void StartUp::SetDat() {
   Form1* form = app.Form1.IfLoaded();
   if (!form) return;  // nothing was read, so there is nothing to save
 
-  // 1 to 3. The mirror slots follow the state they copy. (TM28, the new-word highlight
-  // mark, follows once the display menus exist.)
+  // 1 to 3. The mirror slots follow the state they copy.
   s.TM1 = s.PickIndex;
   s.TM4 = s.PickBook;
   s.TM6 = s.NewBook1;
   s.TM7 = s.NewBook2;
   s.TM8 = s.NewBook3;
   s.TM26 = s.OrderRightRes;
+  s.TM28 = BoolText(app.Form2->nlf(2).Checked());
   s.TM29 = app.Form4->VideoSize(3).Caption() == QStringLiteral("关闭视频") ? kVideoWindowShown
                                                                            : kVideoWindowClosed;
   s.TM30 = s.LastWordColor;
@@ -44,8 +46,15 @@ void StartUp::SetDat() {
   // 5. Field by field: a value that cannot be taken keeps the text it last had, so one
   // failure never costs the rest of the record.
   std::array<QString, SettingsRecord::kFieldCount> values;
-  for (int k = 0; k < SettingsRecord::kFieldCount; ++k)
-    values[k] = SavedFieldText(k).value_or(lastFieldText_[k]);
+  for (int k = 0; k < SettingsRecord::kFieldCount; ++k) {
+    auto value = SavedFieldText(k);
+    // A field whose text could not be applied at start keeps that text until its state changes.
+    if (const auto unread = unreadFields_.find(k); value && unread != unreadFields_.end()) {
+      if (unread->second == *value) value.reset();
+      else unreadFields_.erase(unread);
+    }
+    values[k] = value.value_or(lastFieldText_[k]);
+  }
   const QString record = SettingsRecord::Build(values);
   form->SetRichTextBox->SetText(record);
   settings_ = SettingsRecord(record);
@@ -102,6 +111,24 @@ std::optional<QString> StartUp::SavedFieldText(int k) {
       return s.PlaybackEngineSetting.text();
     case 40:
       return NumberText(s.ShowLessonMode);
+    case 48:
+      return NumberText(s.MiniNextLesson);
+    // The automatic hints, held only as marks.
+    case 50:
+      return BoolText(app.Form2->CueChinese->Checked());
+    case 51:
+      return BoolText(app.Form2->CueFrist->Checked());
+    case 52:
+      return BoolText(app.Form2->CueRead->Checked());
+    case 53:
+      return BoolText(app.Form2->CuePron->Checked());
+    case 54:
+      return BoolText(app.Form2->CueWord->Checked());
+    // Read as text; an empty one (hints off) is saved as the "0" it stands for.
+    case 55:
+      return s.AutoCueMode.isEmpty() || s.AutoCueMode.text().isEmpty() ? QStringLiteral("0") : s.AutoCueMode.text();
+    case 57:
+      return NumberText(s.NoteBookIndex);
     case 45:
       return s.ReservedField45.text();
     case 46:
@@ -131,11 +158,15 @@ std::optional<QString> StartUp::SavedFieldText(int k) {
     // Every other field is restored by a stretch of the start-up that is not built yet:
     // it keeps the text it was read with.
     default:
-      // The slots are restored as texts and written from their state; the mirrored ones
-      // keep their read text until the options they copy are restored at start too.
+      for (const ModePacingFields& mode : kModePacingFields) {
+        if (k == mode.countField) return NumberText(s.*mode.count);
+        if (k == mode.pauseField) return NumberText(s.*mode.pause);
+      }
+      // The slots are written from their state; the video window's and the previous new-word
+      // colour's keep their read text until the options they copy are restored at start too.
       if (k >= 110 && k <= 151) {
-        static const QList<int> kMirrors = {1, 4, 6, 7, 8, 26, 28, 29, 30};
-        if (!kMirrors.contains(k - 109)) return app.state.TM(k - 109)->text();
+        static const QList<int> kNotRestored = {29, 30};
+        if (!kNotRestored.contains(k - 109)) return app.state.TM(k - 109)->text();
       }
       return std::nullopt;
   }

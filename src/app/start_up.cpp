@@ -160,10 +160,6 @@ void StartUp::ClearCtrlFlags() {
 // 9.
 void StartUp::SetReverseDictationCaptions() { app.dictation().BackCaption(); }
 
-// 10. Clears the check marks of the settings menus before the saved choices are applied;
-// comes with the settings menus.
-void StartUp::mlt() { qCDebug(lcApp) << "StartUp::mlt: not built yet"; }
-
 // 11. The window's size; its place is applied by the lesson loader with the saved window state.
 void StartUp::SizeWindow() {
   auto& form = app.Form1.Get();
@@ -234,23 +230,14 @@ std::optional<double> StartUp::FieldNumber(int k) const {
   return Val(*text);
 }
 
-// 16 to 21, 23, 25, 28, 30 and 32: the restoring of fonts, slots, read counts, display
-// switches, colours and the dictation and word options. Until each is built its fields
+// 16, 18, 20, 21, 23, 25, 28, 30 and 32: the restoring of fonts, display switches, colours
+// and the dictation and word options. Until each is built its fields
 // keep the text they were read with, and the save writes that text back.
 void StartUp::RestoreSentenceWordFont() {
   qCDebug(lcApp) << "StartUp::RestoreSentenceWordFont: not built yet";
 }
-// 17. The slots TM1 to TM42 take the texts of fields 110 to 151 (a "0" already replaced
-// by its default). Applying the mirrored slots back to their state comes with the options
-// they carry.
-void StartUp::RestoreSavedSlots() {
-  for (int n = 1; n <= 42; ++n) *app.state.TM(n) = lastFieldText_[109 + n];
-}
 void StartUp::RestoreSentencePanelFonts() {
   qCDebug(lcApp) << "StartUp::RestoreSentencePanelFonts: not built yet";
-}
-void StartUp::RestoreReadCountsAndPauses() {
-  qCDebug(lcApp) << "StartUp::RestoreReadCountsAndPauses: not built yet";
 }
 void StartUp::RestoreDisplaySwitches() { qCDebug(lcApp) << "StartUp::RestoreDisplaySwitches: not built yet"; }
 void StartUp::RestoreWordOrderOptions() {

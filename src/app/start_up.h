@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <array>
+#include <map>
 #include <optional>
 
 #include "app/settings_record.h"
@@ -16,6 +17,7 @@
 namespace sundrel {
 
 class App;
+class MenuItem;
 
 class StartUp {
  public:
@@ -101,6 +103,14 @@ class StartUp {
   // Field k as a number (the leading number of its text), nullopt when the record has no
   // field k.
   std::optional<double> FieldNumber(int k) const;
+  // Field k read by the number rule into a whole-number variable; a value beyond its range
+  // leaves the variable as it was.
+  void RestoreWholeNumber(int field, int& target);
+  // Field k read as a truth value into the item's mark; a text that is none leaves the mark.
+  void RestoreMark(int field, MenuItem* item);
+  // A field whose text could not be applied at start: as long as the state it goes to is
+  // saved as `savedAsRead` (nobody changed it), the save writes the field's own text back.
+  void KeepUnreadText(int field, const QString& savedAsRead);
 
   App& app;
   SettingsRecord settings_;
@@ -110,6 +120,7 @@ class StartUp {
   std::array<QString, SettingsRecord::kFieldCount> lastFieldText_;
   // Whether each study log could be read at start: a log that exists but cannot be read
   // is not overwritten by the save, so its entries are never lost.
+  std::map<int, QString> unreadFields_;
   bool studyLogLost_ = false;
   bool wordLogLost_ = false;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/settings_fields.h"
+
 #include <QDir>
 
 #include "app/settings_record.h"
@@ -452,6 +454,10 @@ TEST(LessonLoadingTest, TheRecordingIsOpenedWithoutPlaying) {
   program.WriteLesson(kTextbook, 3, LessonOf(1));
   program.WriteLesson(kSelfBuilt1, 1, LessonOf(1));
   program.folder.WriteBytes(U("Sound/入门英语第一册/1.mp3"), QByteArray("ID3"));
+  // Sentence study set to "不朗读": a read count would play the first sentence once it is shown.
+  auto settings = DefaultSettingsValues();
+  settings[9] = QStringLiteral("0");
+  program.folder.WriteRtf(QStringLiteral("SETTING\\SetFile.dat"), SettingsRecord::Build(settings));
   program.Start();
   ASSERT_FALSE(program.platform.players.empty());
   FakeMediaPlayer& player = *program.platform.players.front();

@@ -23,6 +23,7 @@ class LessonEndsTest : public SentenceTest, public ::testing::WithParamInterface
 TEST_P(LessonEndsTest, ButtonsOfEveryPanelFollowThePosition) {
   const PositionCase& c = GetParam();
   app.state.ModeIndex = StudyMode::TextRecall;
+  app.state.MiniNextLesson = 0;  // mini mode starts the lesson over: "首句" at its end
   OpenLesson(Lesson(c.sentences));
   Show(c.f);
   Form1& f = form();

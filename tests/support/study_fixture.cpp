@@ -1,5 +1,8 @@
 #include "support/study_fixture.h"
 
+#include "app/mode_pacing_fields.h"
+#include "app/settings_fields.h"
+
 #include <QAbstractButton>
 
 #include "library/lesson_file.h"
@@ -74,9 +77,26 @@ QAbstractButton* ReachableButton(CommandButton* button) {
   return button->findChild<QAbstractButton*>();
 }
 
+namespace {
+
+// A fresh folder whose settings give every mode no read count and no pause code, so that the
+// test sets the pacing it studies and the repeat timers start at 10 ms.
+std::unique_ptr<ProgramFolder> FolderWithoutPacing() {
+  auto folder = std::make_unique<ProgramFolder>();
+  auto values = DefaultSettingsValues();
+  for (const ModePacingFields& mode : kModePacingFields) {
+    values[mode.countField] = QStringLiteral("0");
+    values[mode.pauseField] = QStringLiteral("0");
+  }
+  folder->WriteRtf(QStringLiteral("SETTING\\SetFile.dat"), SettingsRecord::Build(values));
+  return folder;
+}
+
+}  // namespace
+
 StudySession::StudySession(const QStringList& records, int mode, bool backupEngine,
                            std::unique_ptr<ProgramFolder> folder_)
-    : folder(folder_ ? std::move(folder_) : std::make_unique<ProgramFolder>()), app(folder->Path(), platform) {
+    : folder(folder_ ? std::move(folder_) : FolderWithoutPacing()), app(folder->Path(), platform) {
   app.Start();
   app.state.ModeIndex = mode;
   if (backupEngine) app.Form1->Option3->SetValue(true);
