@@ -21,6 +21,8 @@ class FakePlatform : public Platform {
   Clock& clock() override { return manualClock; }
   int screenDpi() override { return dpi_; }
   void setScreenDpi(int dpi) { dpi_ = dpi; }
+  QRect screenGeometry() override { return screen; }
+  QRect workArea() override { return work; }
   QDate today() override { return todayDate; }
   QStringList screenFonts() override { return fonts; }
   std::unique_ptr<MediaPlayer> makePlayer(PositionUnit unit) override;
@@ -31,6 +33,9 @@ class FakePlatform : public Platform {
 
   ManualClock manualClock;
   QDate todayDate{2024, 6, 7};
+  // A 1920 x 1080 screen with a 40-pixel taskbar at the bottom.
+  QRect screen{0, 0, 1920, 1080};
+  QRect work{0, 0, 1920, 1040};
   QStringList fonts;  // none installed unless a test adds them
   ScriptedDialogs dialogs;
   FakeInterfaceSound fakeSounds;

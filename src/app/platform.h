@@ -6,6 +6,7 @@
 // FakePlatform, whose clock only moves when the test advances it.
 
 #include <QDate>
+#include <QRect>
 #include <QStringList>
 #include <memory>
 
@@ -26,6 +27,9 @@ class Platform {
   virtual Clock& clock() = 0;
   // Logical pixels per inch of the screen, 0 when it reports none.
   virtual int screenDpi() = 0;
+  // The screen and its work area (the screen less a taskbar), in Qt's logical pixels.
+  virtual QRect screenGeometry() = 0;
+  virtual QRect workArea() = 0;
   // Today's date by the system's calendar.
   virtual QDate today() = 0;
   // The names of the fonts the screen offers, in the system's order.

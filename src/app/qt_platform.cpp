@@ -19,6 +19,16 @@ int QtPlatform::screenDpi() {
   return screen ? static_cast<int>(screen->logicalDotsPerInchX() + 0.5) : 0;
 }
 
+QRect QtPlatform::screenGeometry() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry() : QRect();
+}
+
+QRect QtPlatform::workArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
 QDate QtPlatform::today() { return QDate::currentDate(); }
 
 QStringList QtPlatform::screenFonts() { return QFontDatabase::families(); }

@@ -17,6 +17,8 @@ class QtPlatform : public Platform {
 
   Clock& clock() override { return *clock_; }
   int screenDpi() override;
+  QRect screenGeometry() override;
+  QRect workArea() override;
   QDate today() override;
   QStringList screenFonts() override;
   std::unique_ptr<MediaPlayer> makePlayer(PositionUnit unit) override;

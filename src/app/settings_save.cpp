@@ -172,11 +172,24 @@ std::optional<QString> StartUp::SavedFieldText(int k) {
   }
 }
 
-// The only way out that saves: the settings first, then every loaded window in turn. The program
-// ends with its last window; a window that keeps itself loaded keeps the program running.
+// The only way out that saves: the settings and study logs first, then the windows in the
+// program's unload order (one not loaded is passed over). The program ends with its last window; a
+// window that keeps itself loaded keeps the program running. Windows outside the order, and any
+// an unload step loads again, are unloaded after it, so no hidden window keeps the program alive.
 void StartUp::ExitCommand_Click() {
+  // 1.
   SetDat();
-  if (Form::UnloadAll()) QCoreApplication::quit();
+  // 2.
+  static const QStringList kUnloadOrder = {
+      QStringLiteral("Form1"),  QStringLiteral("VideoForm"),    QStringLiteral("Form2"),
+      QStringLiteral("AudioRecorder"), QStringLiteral("Form3"), QStringLiteral("Form4"),
+      QStringLiteral("Form19"), QStringLiteral("Form5"),  QStringLiteral("Form6"),
+      QStringLiteral("Form7"),  QStringLiteral("Form8"),  QStringLiteral("Form9"),
+      QStringLiteral("Form10"), QStringLiteral("Form11"), QStringLiteral("Form12"),
+      QStringLiteral("Form13"), QStringLiteral("Form14"), QStringLiteral("Form15"),
+      QStringLiteral("Form16"), QStringLiteral("DownLoadForm"), QStringLiteral("WordPictureForm"),
+  };
+  if (Form::UnloadAll(kUnloadOrder)) QCoreApplication::quit();
 }
 
 }  // namespace sundrel

@@ -45,6 +45,10 @@ class ModeControl {
   void SetNoteTreeView();
   // The tick of Timer8, 100 ms after a resize: the media-player window shown or hidden again.
   void Timer8_Timer();
+  // The media-player window shown over its owner, or hidden when it has been loaded.
+  void ShowVideoForm();
+  void HideVideoForm();
+  bool DefaultEngine() const;
   // Whether `book` with `lesson` is a video lesson by the catalogue's video books.
   bool IsVideoLesson(const QString& book, int lesson) const;
   // The video books every video decision consults (the built-in catalogue's unless a test
@@ -114,10 +118,6 @@ class ModeControl {
   void KeepSentenceInView();
   // Shows the panel of a window mode (1..11) and hides the ten others.
   void ShowModePanel(int mode);
-  // The media-player window shown over its owner, or hidden when it has been loaded.
-  void ShowVideoForm();
-  void HideVideoForm();
-  bool DefaultEngine() const;
   // The preview area and course tree for a lesson that is (or is not) a video lesson with the
   // default engine; `hideOtherwise` hides the media-player window for any other lesson.
   void PlaceTreeAndPreview(bool video, bool hideOtherwise);

@@ -393,6 +393,21 @@ class Form1 : public Form {
   // 100 ms after a resize: the media-player window shown or hidden again.
   Timer* Timer8 = nullptr;
 
+  // ---- The window frame (form1_frame.cpp): title buttons, resize handles, the top-right strip.
+  // MaxCommand and NormalCommand share one place; exactly one of them shows.
+  CommandButton* MiniCommand = nullptr;
+  CommandButton* MaxCommand = nullptr;
+  CommandButton* NormalCommand = nullptr;
+  Label* MiniLabel = nullptr;  // "迷你模式" in the top-right strip Picture7(7)
+  // The skin: FaceImage the title strip (it moves the window), Image14 the right edge, Image5 the
+  // bottom edge (both hidden while a resize lasts), Image9 (1) the resize grip and (2) the
+  // top-right piece; Image10 the panels' settings icons.
+  ControlArray<Image> FaceImage{"FaceImage"};
+  ControlArray<Image> Image14{"Image14"};
+  ControlArray<Image> Image5{"Image5"};
+  ControlArray<Image> Image9{"Image9"};
+  ControlArray<Image> Image10{"Image10"};
+
  private:
   // The window's design, one function per area, each in its own file
   // (form1_<area>.cpp), so that an area's controls are created where they are kept.
@@ -404,6 +419,7 @@ class Form1 : public Form {
   void CreateTimers();            // every timer of the window and what its tick runs
   void CreatePanelClickControls();  // the video bar's replay button and tip, the bar's and sentence panel's clicks
   void CreateTabControls();       // mode tabs, focus holders, video preview
+  void CreateFrameControls();     // title buttons, resize handles, the frame's mouse events
   // ---- Settings menus: the panels' right buttons and the play buttons open Form2's menus.
   void ConnectMenuOpeners();
 };

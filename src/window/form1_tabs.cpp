@@ -76,10 +76,6 @@ void Form1::CreateTabControls() {
 
   ModeControl& modes = app.modes();
   TabImage.Connect(&Control::Click, this, [&modes](int index) { modes.TabImage_Click(index); });
-  // Each resize in the normal window state re-shows the media-player window a little later.
-  connect(this, &Form::Resize, this, [this] {
-    if (WindowState() == vbNormal) Timer8->setEnabled(true);
-  });
 }
 
 }  // namespace sundrel

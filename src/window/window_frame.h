@@ -1,35 +1,79 @@
 #pragma once
-// The main window's frame and layout.
+// The main window's frame and layout. The window has no system frame: its own title buttons switch
+// it between the normal state (place and size kept in the slots TM19 to TM22), the program's own
+// maximised state (an ordinary window over the work area; the window system's maximised state is
+// never used) and minimised; its title strip, icon and background move it, its grip and edge
+// strips resize it. The Resize handler keeps the frame's own pieces at the edges; the full layout
+// pass WinMax runs only when a procedure asks for it.
+
+#include <Qt>
 
 #include "window/logging.h"
 
 namespace sundrel {
 
 class App;
+class Timer;
 
 class WindowFrame {
  public:
-  explicit WindowFrame(App& app) : app(app) {}
+  explicit WindowFrame(App& app);
+  ~WindowFrame();
 
-  // Maximises the window and lays it out (comes with the window frame; until then it only lays
-  // the window out).
-  void MaxCommand_Click() {
-    qCDebug(lcWindow) << "WindowFrame::MaxCommand_Click: not built yet";
-    WinMax();
-  }
+  // ---- Window states and the title buttons (window_frame_states.cpp)
+  // Maximise: the window fills the screen's width and the height above a bottom taskbar, at 0, 0.
+  void MaxCommand_Click();
+  // Restore: the saved normal place and size, the focus to the current mode's input.
+  void NormalCommand_Click();
+  // Applies the saved normal place and size (a slot at 0 takes the centred default first), then
+  // lays the window out; WindowsMode and the buttons stay.
+  void WinSize();
+  // Minimise; WindowsMode stays.
+  void MiniCommand_Click();
+  // The height in screen pixels of a taskbar at the bottom of the screen; 0 for one at another edge.
+  short GetTaskbarHeight() const;
+  // Right-aligns the top-right strip Picture7(7).
+  void SetOptionPicture();
+  // Places the full-text panel's settings icon Image10(4).
+  void PlaceModeTabIcon();
+  // The main window's Resize event: minimum size, the video window and caption bar, the frame's
+  // pieces at the right and bottom edges, and the title button that fits the real size.
+  void Form_Resize();
+  // A double-click on the title strip, the title icon or the background: the visible button's action.
+  void ToggleMaximised();
+  // Hover over MiniCommand, MaxCommand or NormalCommand: the window's pointer becomes the arrow.
+  void TitleButton_MouseMove();
 
-  // Places the settings icon of the mode tab (comes with the window frame).
-  void PlaceModeTabIcon() { qCDebug(lcWindow) << "WindowFrame::PlaceModeTabIcon: not built yet"; }
+  // The screen in twips and the height a maximised window has.
+  float ScreenWidth() const;
+  float ScreenHeight() const;
+  float MaximisedHeight() const;
 
-  // Places the mini-mode option group (comes with the window frame).
-  void SetOptionPicture() { qCDebug(lcWindow) << "WindowFrame::SetOptionPicture: not built yet"; }
+  // ---- Moving and resizing with the mouse (window_frame_moves.cpp)
+  enum class DragSource { FaceImage, Background, TitleIcon };
+  enum class ResizeHandle { Grip, RightEdge, BottomEdge };
+  // Press on a drag source: the press point is kept.
+  void DragSource_MouseDown(float x, float y);
+  // Move over a drag source: with exactly the left button, the window (while normal) and the
+  // video window follow the pointer.
+  void DragSource_MouseMove(DragSource source, int button, float x, float y);
+  void DragSource_MouseUp();
+  // Move over a resize handle: its pointer; with any button held, the window's size follows.
+  void ResizeHandle_MouseMove(ResizeHandle handle, int button, float x, float y);
+  // Release over a resize handle: the layout pass, the edge skin back, TM21 and TM22 kept.
+  void ResizeHandle_MouseUp();
+  // The window system moved the window: during a drag its place is read back into TM19 and TM20.
+  void Form_Moved();
+  // The window system resized the window: during a resize it leads, the resize ends (as a release
+  // over the handle) once the size rests.
+  void Form_SystemResized();
 
-  // Applies the saved normal window size and lays the window out (comes with the window frame;
-  // until then it only lays the window out).
-  void WinSize() {
-    qCDebug(lcWindow) << "WindowFrame::WinSize: not built yet";
-    WinMax();
-  }
+  // The press point of the latest press that may start a drag, in twips within the pressed
+  // control; the movable panels and tips of the window share it.
+  float DragStartX = 0;
+  float DragStartY = 0;
+
+  // ---- The layout pass
   // The full re-layout of the window for its size (src/window/win_max.cpp). So far it only
   // brings the current sentence's word labels and Chinese masks in line with the panels.
   void WinMax();
@@ -39,7 +83,25 @@ class WindowFrame {
   void MiniClose() { qCDebug(lcWindow) << "WindowFrame::MiniClose: not built yet"; }
 
  private:
+  // Width, then height, each raising the Resize event as the window system would.
+  void SetWindowWidth(float width);
+  void SetWindowHeight(float height);
+  // The followers of a move: the video window, and for a background drag the caption bar.
+  void PlaceFollowers(DragSource source);
+  void SetEdgeSkinVisible(bool visible, bool bottomFirst);
+  void EndSystemResize();
+
   App& app;
+  bool inResize_ = false;
+  // From a press on a drag source to its release (or the next change of state).
+  bool dragging_ = false;
+  DragSource dragSource_ = DragSource::Background;
+  // The window system's resize has ended and its end steps have run.
+  bool resizeEndedBySystem_ = false;
+  // What the window system leads since the latest press: nothing, a move or a resize.
+  enum class SystemDrag { None, Move, Resize } systemDrag_ = SystemDrag::None;
+  // Fires once the window system's resize has rested: the end of that resize.
+  Timer* systemResizeRest_ = nullptr;
 };
 
 }  // namespace sundrel

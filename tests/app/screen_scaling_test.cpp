@@ -193,8 +193,9 @@ TEST(ScreenScalingTest, MainWindowAndWordListFollowTheScreen) {
     Form1& form = app.Form1.Get();  // loads the window: the start-up runs, nothing shows it
     EXPECT_EQ(app.state.DPI, c.dpi);
     EXPECT_FLOAT_EQ(app.state.DpiRatio, c.ratio);
-    EXPECT_FLOAT_EQ(form.Width(), 12255 * c.ratio);
-    EXPECT_FLOAT_EQ(form.Height(), 9115 * c.ratio);
+    // The first lesson load gives the window its saved normal size: the default one, scaled.
+    EXPECT_FLOAT_EQ(form.Width(), 14700 * c.ratio);
+    EXPECT_FLOAT_EQ(form.Height(), 10200 * c.ratio);
     EXPECT_FLOAT_EQ(form.WordListPicture->Height(), 360 * c.ratio);
     EXPECT_FLOAT_EQ(form.TreeView1->Left(), 30 * c.ratio);
     EXPECT_FLOAT_EQ(form.ExitCommand->Width(), 645 * c.ratio);

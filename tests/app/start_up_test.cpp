@@ -215,7 +215,7 @@ TEST(StartUpTest, ZeroInAFieldWithADefaultIsSavedAsTheDefault) {
       {110, "0", "1"},       {113, "0", "[自建]课本1"}, {115, "0", "[自建]课本1"}, {116, " 0", " 0"},
       {117, "", ""},         {122, "00", "00"},         {135, "0", "90"},          {137, "0", "True"},
       {86, "0", "2024-6-7"}, {139, "0", "255"},         {111, "0", "0"},           {40, "0", "0"},
-      {130, "0", "0"},  // the window's size is defaulted when the window is first restored
+      {130, "0", "14700"},  // defaulted by the first restore at the lesson load, then saved
   };
   for (const Case& c : cases) values[c.field] = QString::fromUtf8(c.read);
   WriteSettings(folder, values);

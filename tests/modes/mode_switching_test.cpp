@@ -260,7 +260,9 @@ TEST(ModeSwitchingTest, AResizeReshowsTheMediaPlayerWindowATenthOfASecondLaterBu
     if (mode == StudyMode::Mini) window.Show(form);
     form.SetWidth(form.Width() + 150);
     study.Advance(90);
-    EXPECT_NE(window.Visible(), shown) << "not yet";
+    // The resize itself hides it at once in every case; a video lesson outside mini mode gets
+    // it back from the watch.
+    EXPECT_FALSE(window.Visible()) << "not yet";
     study.Advance(20);
     EXPECT_EQ(window.Visible(), shown);
   }

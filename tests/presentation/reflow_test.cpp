@@ -154,6 +154,7 @@ TEST(ReflowTest, TheHintPanelFollowsItsWordInDictationAndByEarOnly) {
     SharedState& s = session.state();
     PictureBox& hint = *form.WordCuePicture;
     hint.Move(100, 100, 1935, 2160);
+    form.SetWidth(12780);  // the narrowest window, so the far word's panel meets the edge
     // A word near the right end of its line: the panel would pass the window's right edge.
     int far = 1;
     for (int i = 1; i <= s.SenWordCount; ++i)

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/units.h"
@@ -51,17 +52,26 @@ bool Form::Unload(int unloadMode) {
 
 std::vector<Form*> Form::LoadedForms() { return Loaded(); }
 
-bool Form::UnloadAll() {
+bool Form::UnloadAll(const QStringList& order) {
   std::vector<QPointer<Form>> asked;
   bool allGone = true;
+  auto ask = [&](Form* form) {
+    if (std::find(asked.begin(), asked.end(), form) != asked.end()) return false;
+    asked.emplace_back(form);
+    allGone = form->Unload() && allGone;
+    return true;
+  };
+  for (const QString& name : order) {
+    for (Form* form : LoadedForms()) {
+      if (form->objectName() == name) {
+        ask(form);
+        break;
+      }
+    }
+  }
   for (bool more = true; more;) {
     more = false;
-    for (Form* form : LoadedForms()) {
-      if (std::find(asked.begin(), asked.end(), form) != asked.end()) continue;
-      asked.emplace_back(form);
-      more = true;
-      allGone = form->Unload() && allGone;
-    }
+    for (Form* form : LoadedForms()) more = ask(form) || more;
   }
   return allGone;
 }
@@ -151,6 +161,16 @@ void Form::SetWindowState(int state) {
   }
 }
 
+bool Form::StartSystemMove() {
+  QWindow* window = windowHandle();
+  return isVisible() && window && window->startSystemMove();
+}
+
+bool Form::StartSystemResize(Qt::Edges edges) {
+  QWindow* window = windowHandle();
+  return isVisible() && window && window->startSystemResize(edges);
+}
+
 bool Form::LoadPicture(const QString& path) {
   const auto picture = ReadPicture(path);
   if (picture) SetPicture(*picture);
@@ -201,6 +221,7 @@ void Form::changeEvent(QEvent* event) {
       emit Deactivate();
     }
   }
+  if (event->type() == QEvent::WindowStateChange) emit Resize();
   Control::changeEvent(event);
 }
 
@@ -213,6 +234,7 @@ void Form::resizeEvent(QResizeEvent* event) {
 void Form::moveEvent(QMoveEvent* event) {
   SetTwipsFromActualGeometry();
   Control::moveEvent(event);
+  emit Moved();
 }
 
 void Form::hideEvent(QHideEvent* event) {

@@ -51,6 +51,12 @@ class Form : public Control {
   int WindowState() const;
   void SetWindowState(int state);
 
+  // Hands a move, or a resize by the given edges, of the window to the window system, which then
+  // follows the pointer until the button is released. False where the platform offers none (or
+  // the window is not shown): the caller then places the window from the drag itself.
+  bool StartSystemMove();
+  bool StartSystemResize(Qt::Edges edges);
+
   // With key preview on, the window's KeyDown, KeyPress and KeyUp run before the focused control's.
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool on) { keyPreview_ = on; }
@@ -79,13 +85,17 @@ class Form : public Control {
   // Every loaded window, in the order they were loaded.
   static std::vector<Form*> LoadedForms();
   // Unloads every loaded window, also one that an unload step of another loads again; false when
-  // a window kept itself loaded.
-  static bool UnloadAll();
+  // a window kept itself loaded. The windows named in `order` go first, in that order; the others
+  // follow in the order they were loaded. Each window is asked once.
+  static bool UnloadAll(const QStringList& order = {});
 
  signals:
   void Activate();
   void Deactivate();
+  // Every change of size, and every change between minimised and normal.
   void Resize();
+  // Every change of place, also one the window system made.
+  void Moved();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,252 @@
+// The window's states, moves and resizes on an injected screen of 1920 x 1080 pixels with a 40-pixel
+// taskbar at the bottom, at the screen ratios 1 and 0.8 (at 0.8 Qt's logical screen is 1536 x 864).
+// Offscreen there is no window system to lead a move or resize, so the window follows the drag
+// itself; the mouse events go through the real controls.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "media/video_form.h"
+#include "modes/study_mode.h"
+#include "support/study_fixture.h"
+#include "window/form1.h"
+#include "window/form1_elements.h"
+#include "window/window_frame.h"
+
+namespace sundrel {
+namespace {
+
+using testing::StudySession;
+
+struct Screen {
+  float ratio;
+  QRect screen;  // Qt's logical pixels
+  QRect work;
+};
+
+const Screen kScreens[] = {
+    {1.0f, {0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
+    {0.8f, {0, 0, 1536, 864}, {0, 0, 1536, 832}},
+};
+
+struct Frame {
+  explicit Frame(const Screen& screen) : session({testing::Record({"Hello", "world"}, "0", "1")}) {
+    session.platform.screen = screen.screen;
+    session.platform.work = screen.work;
+    session.state().DpiRatio = screen.ratio;
+    for (Loose* slot : {&session.state().TM19, &session.state().TM20, &session.state().TM21,
+                        &session.state().TM22})
+      *slot = QStringLiteral("0");
+    form().show();
+  }
+  Form1& form() { return session.form(); }
+  WindowFrame& frame() { return session.app.frame(); }
+  SharedState& state() { return session.state(); }
+  StudySession session;
+};
+
+// A mouse event at `twips` within `target` with `buttons` held.
+void SendMouse(QWidget* target, QEvent::Type type, QPointF twips, Qt::MouseButton button, Qt::MouseButtons buttons) {
+  const QPointF local(twips.x() / 15, twips.y() / 15);
+  QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+void ExpectGeometry(Form1& form, float left, float top, float width, float height) {
+  EXPECT_FLOAT_EQ(form.Left(), left);
+  EXPECT_FLOAT_EQ(form.Top(), top);
+  EXPECT_FLOAT_EQ(form.Width(), width);
+  EXPECT_FLOAT_EQ(form.Height(), height);
+}
+
+TEST(WindowStates, FirstRestoreCentresTheDefaultWindowAboveTheTaskbarAndKeepsItAsNumbers) {
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(screen.ratio);
+    Frame f(screen);
+    const float r = screen.ratio;
+    EXPECT_EQ(f.frame().GetTaskbarHeight(), 40);
+    f.frame().NormalCommand_Click();
+    ExpectGeometry(f.form(), 7050 * r, 2700 * r, 14700 * r, 10200 * r);
+    EXPECT_EQ(f.state().WindowsMode, "0");
+    const Loose* kept[] = {&f.state().TM19, &f.state().TM20, &f.state().TM21, &f.state().TM22};
+    const float expected[] = {7050 * r, 2700 * r, 14700 * r, 10200 * r};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_TRUE(kept[i]->isNumber()) << "TM" << 19 + i;
+      EXPECT_FLOAT_EQ(static_cast<float>(kept[i]->number()), expected[i]) << "TM" << 19 + i;
+    }
+    EXPECT_TRUE(f.form().MaxCommand->Visible());
+    EXPECT_FALSE(f.form().NormalCommand->Visible());
+  }
+}
+
+TEST(WindowStates, MaximiseFillsTheWorkAreaFromTheCornerAndRestoreGivesTheSlotsBack) {
+  for (const Screen& screen : kScreens) {
+    SCOPED_TRACE(screen.ratio);
+    Frame f(screen);
+    const float r = screen.ratio;
+    f.state().TM19 = 1500 * r;
+    f.state().TM20 = 900 * r;
+    f.state().TM21 = 13500 * r;
+    f.state().TM22 = 9000 * r;
+    f.frame().MaxCommand_Click();
+    ExpectGeometry(f.form(), 0, 0, 28800 * r, 15600 * r);
+    EXPECT_EQ(f.state().WindowsMode, "1");
+    EXPECT_TRUE(f.form().NormalCommand->Visible());
+    EXPECT_FALSE(f.form().MaxCommand->Visible());
+    // The title buttons and the handles stand at the new right and bottom edges.
+    EXPECT_FLOAT_EQ(f.form().ExitCommand->Left() + f.form().ExitCommand->Width(), f.form().Width());
+    EXPECT_FLOAT_EQ(f.form().MiniCommand->Left() + f.form().MiniCommand->Width(), f.form().MaxCommand->Left());
+    const Image& grip = f.form().Image9(1);
+    EXPECT_FLOAT_EQ(grip.Top() + grip.Height(), f.form().Height());
+    EXPECT_FLOAT_EQ(f.form().Label1(elements::kBottomEdgeStrip).Width(), f.form().Width());
+
+    f.frame().NormalCommand_Click();
+    ExpectGeometry(f.form(), 1500 * r, 900 * r, 13500 * r, 9000 * r);
+    EXPECT_EQ(f.state().WindowsMode, "0");
+  }
+}
+
+TEST(WindowStates, TaskbarAtAnotherEdgeLetsTheMaximisedWindowCoverTheScreen) {
+  Frame f({1.0f, {0, 0, 1920, 1080}, {0, 40, 1920, 1040}});
+  EXPECT_EQ(f.frame().GetTaskbarHeight(), 0);
+  f.frame().MaxCommand_Click();
+  ExpectGeometry(f.form(), 0, 0, 28800, 16200);
+}
+
+TEST(WindowStates, MinimiseKeepsTheWindowsModeAndTheButton) {
+  Frame f(kScreens[0]);
+  f.frame().MaxCommand_Click();
+  QTest::mouseClick(f.form().MiniCommand->findChild<QWidget*>() ? f.form().MiniCommand->findChild<QWidget*>()
+                                                                : f.form().MiniCommand,
+                    Qt::LeftButton);
+  EXPECT_EQ(f.form().WindowState(), vbMinimized);
+  EXPECT_EQ(f.state().WindowsMode, "1");
+  EXPECT_TRUE(f.form().NormalCommand->Visible());
+}
+
+// The double-click follows the visible button, not WindowsMode: a maximised window resized by
+// hand shows MaxCommand and is maximised again.
+TEST(WindowStates, DoubleClickOnTheBackgroundTogglesByTheVisibleButton) {
+  Frame f(kScreens[0]);
+  f.frame().NormalCommand_Click();
+  QTest::mouseDClick(&f.form(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(f.state().WindowsMode, "1");
+  ExpectGeometry(f.form(), 0, 0, 28800, 15600);
+
+  f.form().SetWidth(20000);
+  f.frame().Form_Resize();
+  EXPECT_EQ(f.state().WindowsMode, "1");
+  EXPECT_TRUE(f.form().MaxCommand->Visible());
+  QTest::mouseDClick(&f.form(), Qt::LeftButton, {}, QPoint(2, 2));
+  ExpectGeometry(f.form(), 0, 0, 28800, 15600);
+
+  QTest::mouseDClick(&f.form(), Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(f.state().WindowsMode, "0");
+  ExpectGeometry(f.form(), 7050, 2700, 14700, 10200);
+}
+
+struct ResizeCase {
+  int mode;
+  float width, height;  // expected for a drag of the grip to 10000 x 5000, before the ratio
+};
+
+TEST(WindowResize, GripDragStopsAtTheMinimumOutsideMiniModeAndRecordsTheSizeOnRelease) {
+  const ResizeCase cases[] = {{StudyMode::SentenceStudy, 12780, 8700}, {StudyMode::Mini, 10000, 5000}};
+  for (const Screen& screen : kScreens) {
+    for (const ResizeCase& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "r " << screen.ratio << " mode " << c.mode);
+      Frame f(screen);
+      const float r = screen.ratio;
+      f.frame().NormalCommand_Click();
+      f.state().ModeIndex = c.mode;
+      Image& grip = f.form().Image9(1);
+      const QPointF past(10000 * r - f.form().Width(), 5000 * r - f.form().Height());
+      SendMouse(&grip, QEvent::MouseMove, past, Qt::NoButton, Qt::LeftButton);
+      // The pointer stands on whole pixels: within one of the aim.
+      EXPECT_NEAR(f.form().Width(), c.width * r, 15);
+      EXPECT_NEAR(f.form().Height(), c.height * r, 15);
+      EXPECT_FLOAT_EQ(static_cast<float>(f.state().TM21.number()), 14700 * r) << "kept until the release";
+      SendMouse(&grip, QEvent::MouseButtonRelease, {0, 0}, Qt::LeftButton, Qt::NoButton);
+      EXPECT_FLOAT_EQ(static_cast<float>(f.state().TM21.number()), f.form().Width());
+      EXPECT_FLOAT_EQ(static_cast<float>(f.state().TM22.number()), f.form().Height());
+      EXPECT_FLOAT_EQ(grip.Left() + grip.Width(), f.form().Width());
+    }
+  }
+}
+
+TEST(WindowResize, EdgeSkinHidesDuringTheDragAndReturnsOnRelease) {
+  Frame f(kScreens[0]);
+  f.frame().NormalCommand_Click();
+  Image* right = f.form().Image14.Add(1, &f.form());
+  Image* bottom = f.form().Image5.Add(1, &f.form());
+  Label& edge = f.form().Label1(elements::kRightEdgeStrip);
+  SendMouse(&edge, QEvent::MouseMove, {600, 30}, Qt::NoButton, Qt::RightButton);
+  EXPECT_FLOAT_EQ(f.form().Width(), 15300) << "any button resizes";
+  EXPECT_FALSE(right->Visible());
+  EXPECT_FALSE(bottom->Visible());
+  SendMouse(&edge, QEvent::MouseButtonRelease, {600, 30}, Qt::RightButton, Qt::NoButton);
+  EXPECT_TRUE(right->Visible());
+  EXPECT_TRUE(bottom->Visible());
+  EXPECT_FLOAT_EQ(static_cast<float>(f.state().TM21.number()), 15300);
+  EXPECT_FLOAT_EQ(static_cast<float>(f.state().TM22.number()), 10200) << "the bottom edge did not move";
+}
+
+struct DragCase {
+  const char* windowsMode;
+  Qt::MouseButtons buttons;
+  bool windowMoves;
+  bool videoPlaced;
+};
+
+TEST(WindowMove, BackgroundDragMovesOnlyANormalWindowWithTheLeftButtonAlone) {
+  const DragCase cases[] = {
+      {"0", Qt::LeftButton, true, true},
+      {"1", Qt::LeftButton, false, true},
+      {"1", Qt::RightButton, false, false},
+      {"0", Qt::LeftButton | Qt::RightButton, false, false},
+  };
+  for (const DragCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "WindowsMode " << c.windowsMode << " buttons " << int(c.buttons));
+    Frame f(kScreens[0]);
+    f.frame().NormalCommand_Click();
+    f.state().WindowsMode = QString::fromLatin1(c.windowsMode);
+    VideoForm& video = *f.session.app.VideoForm;
+    video.Move(100, 100);
+    const float left = f.form().Left(), top = f.form().Top();
+    SendMouse(&f.form(), QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(&f.form(), QEvent::MouseMove, {900, 750}, Qt::NoButton, c.buttons);
+    const float dx = c.windowMoves ? 600 : 0, dy = c.windowMoves ? 450 : 0;
+    EXPECT_FLOAT_EQ(f.form().Left(), left + dx);
+    EXPECT_FLOAT_EQ(f.form().Top(), top + dy);
+    EXPECT_FLOAT_EQ(static_cast<float>(f.state().TM19.number()), left + dx);
+    EXPECT_FLOAT_EQ(static_cast<float>(f.state().TM20.number()), top + dy);
+    if (c.videoPlaced) {
+      EXPECT_FLOAT_EQ(video.Left(), f.form().Left() + 30);
+      EXPECT_FLOAT_EQ(video.Top(), f.form().Top() + 1020);
+    } else {
+      EXPECT_FLOAT_EQ(video.Left(), 100);
+      EXPECT_FLOAT_EQ(video.Top(), 100);
+    }
+    SendMouse(&f.form(), QEvent::MouseButtonRelease, {900, 750}, Qt::LeftButton, Qt::NoButton);
+  }
+}
+
+// What the window system does with a drag (here: a place it chose itself) is what the slots keep.
+TEST(WindowMove, PlaceTheWindowSystemGivesDuringADragIsReadBack) {
+  Frame f(kScreens[0]);
+  f.frame().NormalCommand_Click();
+  SendMouse(&f.form(), QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton, Qt::LeftButton);
+  f.form().move(200, 120);
+  QApplication::processEvents();
+  EXPECT_FLOAT_EQ(static_cast<float>(f.state().TM19.number()), 3000);
+  EXPECT_FLOAT_EQ(static_cast<float>(f.state().TM20.number()), 1800);
+  // A move that no drag made (maximising) leaves the slots alone.
+  f.frame().MaxCommand_Click();
+  QApplication::processEvents();
+  EXPECT_FLOAT_EQ(static_cast<float>(f.state().TM19.number()), 3000);
+}
+
+}  // namespace
+}  // namespace sundrel
