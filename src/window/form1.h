@@ -393,6 +393,13 @@ class Form1 : public Form {
   // 100 ms after a resize: the media-player window shown or hidden again.
   Timer* Timer8 = nullptr;
 
+  // ---- Statistics panel (form1_statistics.cpp)
+  // Picture7(46) holds the grid of the study figures in Frame1(1) and the rating stars
+  // IconImage(39..53) in Frame1(2); its cells are elements of Label1, its buttons Command12(26)
+  // and (27) close it, (28) shows the scoring rule; Picture7(21) is the tip box under a star.
+  ControlArray<PictureBox> Frame1{"Frame1"};
+  ControlArray<CommandButton> Command12{"Command12"};
+
  private:
   // The window's design, one function per area, each in its own file
   // (form1_<area>.cpp), so that an area's controls are created where they are kept.
@@ -404,6 +411,7 @@ class Form1 : public Form {
   void CreateTimers();            // every timer of the window and what its tick runs
   void CreatePanelClickControls();  // the video bar's replay button and tip, the bar's and sentence panel's clicks
   void CreateTabControls();       // mode tabs, focus holders, video preview
+  void CreateStatisticsControls();  // the statistics panel, its grid and stars
   // ---- Settings menus: the panels' right buttons and the play buttons open Form2's menus.
   void ConnectMenuOpeners();
 };
