@@ -316,6 +316,44 @@ bool CheckHeardAfterSeek() {
   return ok;
 }
 
+// ---- Check 3 --------------------------------------------------------------------------------
+
+// Half speed on the default engine: how fast the position moves at rate 0.5 against the wall
+// clock. The tone's pitch in what the engine plays needs a capture of the engine's output,
+// which an offscreen machine without a sound device does not give; it is not measured here.
+constexpr double kMaxHalfSpeedError = 0.03;
+
+bool CheckHalfSpeed(double* positionPerSecond) {
+  std::printf("Check 3: half speed on the default engine (a tone recording)\n");
+  QTemporaryDir dir;
+  const QString wav = dir.filePath("tone.wav");
+  WriteWavFile(wav, {kRate, 1, 16}, ToneRecording());
+  DefaultEnginePlayer player;
+  QSignalSpy loaded(&player, &MediaPlayer::loaded);
+  player.open(wav);
+  if (!loaded.wait(20000)) {
+    std::printf("  the recording did not load\n\n");
+    return false;
+  }
+  player.setRate(0.5);
+  player.setPosition(0.2);
+  player.play();
+  RunEventsUntil([&] { return player.position() > 0.3; }, 5000);
+  QElapsedTimer clock;
+  clock.start();
+  const double from = player.position();
+  RunEventsUntil([&] { return clock.elapsed() >= 2000; }, 3000);
+  const double to = player.position();
+  const double wall = clock.elapsed() / 1000.0;
+  player.pause();
+  *positionPerSecond = (to - from) / wall;
+  const double error = std::abs(*positionPerSecond - 0.5) / 0.5;
+  std::printf("  position %.3f s -> %.3f s in %.3f s: %.3f s per second (%.1f %% from 0.5, limit %.0f %%)\n",
+              from, to, wall, *positionPerSecond, error * 100, kMaxHalfSpeedError * 100);
+  std::printf("  pitch: not measured (no capture of the engine's output offscreen)\n\n");
+  return error <= kMaxHalfSpeedError;
+}
+
 bool allOk = true;
 
 void BM_SampleLessonOnTheDefaultEngine(benchmark::State& state) {
@@ -341,6 +379,19 @@ void BM_SoundHeardAfterASeek(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SoundHeardAfterASeek)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_HalfSpeedPosition(benchmark::State& state) {
+  for (auto _ : state) {
+    double perSecond = 0;
+    const bool ok = CheckHalfSpeed(&perSecond);
+    state.counters["position_s_per_s"] = perSecond;
+    if (!ok) {
+      allOk = false;
+      state.SkipWithError("the position does not move at half speed");
+    }
+  }
+}
+BENCHMARK(BM_HalfSpeedPosition)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

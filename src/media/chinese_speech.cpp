@@ -146,7 +146,7 @@ void ChineseReadAloudSwitch(App& app) {
     app.Form16.Get();
     MsgBox(QStringLiteral("开启中文朗读后，请点击英文句子进行测试，系统会先读英文再读中文，如果不能朗读中文，"
                           "请点击“中文朗读设置”-“下载中文语音引擎”。"),
-           vbOKOnly, QStringLiteral("提示"));
+           vbInformation, QStringLiteral("提示"));
   } else {
     s.TM14 = QString::fromLatin1(kChineseReadAloudOff);
     item.SetCaption(QStringLiteral("开启中文朗读"));

@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "window/form1.h"
-#include "media/chinese_speech.h"
 
 namespace sundrel {
 
@@ -27,8 +26,9 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   menuBar_ = {RecordSet, StudyMode,  MiniSet,    BackSet,    OrderSet,           RightMenu, Yl,           WriteSet,
               ClickSet,  SenModeSet, AllModeSet, PenModeSet, CurrentWordModeSet, WordMenu,  VideoModeSet, WordListSet};
   ConnectPacingGroups();
-  connect(&bjk(2), &MenuItem::Click, this, [this](int) { ChineseReadAloudSwitch(app); });
-  connect(&bjk(3), &MenuItem::Click, this, [this](int) { app.Form16->ShowSettings(); });
+  ConnectSpeedGroups();
+  ConnectFullTextOptions();
+  ConnectMiniMenu();
 }
 
 void Form2::Form_Load() {

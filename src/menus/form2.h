@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "menus/logging.h"
@@ -244,12 +245,33 @@ class Form2 : public Form {
   void ReadCountClick(ControlArray<MenuItem>& group, int index);
   void ReadTimeClick(ControlArray<MenuItem>& group, int index);
 
+  // The speed groups' click: RateIndex, SetRateMenu, then the clicked group's own mark.
+  void SpeedClick(ControlArray<MenuItem>& group, int index);
+  // Applies RateIndex: every speed group marked, the player's rate set, the current sentence
+  // played again from its start. False (nothing changed) on the backup engine or before any
+  // speed was chosen.
+  bool SetRateMenu();
+
+  // The full-text options and tools (form2_fulltext.cpp).
+  void bjk_Click(int index);
+  // AutoNextLesson and its twin htm(1) set to `on`, the end-of-lesson buttons re-captioned.
+  void SetAutoNextLesson(bool on);
+  void HelpTool_Click(int index);
+
+  // The mini strip's menu (form2_mini.cpp).
+  void MiniNext_Click();
+  void MiniPause_Click();
+  void MiniExit_Click();
+
  private:
   // Menu creation, one function per part of the menu bar.
   void CreatePacingMenus();  // RecordSet .. SenModeSet (positions 0 to 9)
   void CreateFullTextMenu();  // AllModeSet
   void CreateWordMenus();     // PenModeSet .. WordListSet (positions 11 to 15)
   void ConnectPacingGroups();
+  void ConnectSpeedGroups();
+  void ConnectFullTextOptions();
+  void ConnectMiniMenu();
   // The three sub-mode entries of a dictation menu, then its hidden "选择拼写方式" submenu and hidden
   // separator `line`; the submenu.
   MenuItem* SubModeHead(MenuItem* menu, ControlArray<MenuItem>& entries, const char* select, const char* line);
@@ -271,6 +293,8 @@ class Form2 : public Form {
   std::vector<MenuItem*> menuBar_;
   std::vector<const MenuItem*> designHidden_;
   std::map<const ControlArray<MenuItem>*, qint16> lastChecked_;
+  // The speed item last clicked in any speed group; none until the first click of a run.
+  std::optional<int> RateIndex;
 };
 
 }  // namespace sundrel

@@ -83,6 +83,7 @@ void Form1::CreateControls() {
   RichTextBox1 = HiddenRichText(this, "RichTextBox1");
 
   CreateLibraryControls();
+  CreateStatisticsControls();
   CreateStartUpControls();
   CreateSentenceControls();
   CreatePlaybackControls();

@@ -408,6 +408,13 @@ class Form1 : public Form {
   ControlArray<Image> Image9{"Image9"};
   ControlArray<Image> Image10{"Image10"};
 
+  // ---- Statistics panel (form1_statistics.cpp)
+  // Picture7(46) holds the grid of the study figures in Frame1(1) and the rating stars
+  // IconImage(39..53) in Frame1(2); its cells are elements of Label1, its buttons Command12(26)
+  // and (27) close it, (28) shows the scoring rule; Picture7(21) is the tip box under a star.
+  ControlArray<PictureBox> Frame1{"Frame1"};
+  ControlArray<CommandButton> Command12{"Command12"};
+
  private:
   // The window's design, one function per area, each in its own file
   // (form1_<area>.cpp), so that an area's controls are created where they are kept.
@@ -420,6 +427,7 @@ class Form1 : public Form {
   void CreatePanelClickControls();  // the video bar's replay button and tip, the bar's and sentence panel's clicks
   void CreateTabControls();       // mode tabs, focus holders, video preview
   void CreateFrameControls();     // title buttons, resize handles, the frame's mouse events
+  void CreateStatisticsControls();  // the statistics panel, its grid and stars
   // ---- Settings menus: the panels' right buttons and the play buttons open Form2's menus.
   void ConnectMenuOpeners();
 };

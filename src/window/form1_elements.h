@@ -50,6 +50,20 @@ constexpr int kNewSentencesToday = 201;         // statistics: new sentences, to
 constexpr int kSentenceReadingsToday = 202;     // statistics: sentence readings, today
 constexpr int kStudyTimeToday = 203;            // statistics: study time, today, as a duration
 constexpr int kReadAloudTimeToday = 204;        // statistics: read-aloud time, today, as a duration
+constexpr int kStudyScoreTotal = 173;          // statistics: study score, total
+constexpr int kStatisticsTitle = 174;           // statistics panel: its title
+constexpr int kStudyTimeAverage = 188;          // statistics: study time, average per day
+constexpr int kReadAloudTimeAverage = 189;      // statistics: read-aloud time, average per day
+constexpr int kSentenceReadingsAverage = 190;   // statistics: sentence readings, average per day
+constexpr int kNewSentencesAverage = 191;       // statistics: new sentences, average per day
+constexpr int kNewWordsAverage = 192;           // statistics: new words, average per day
+constexpr int kWordReadingsAverage = 193;       // statistics: word readings, average per day
+constexpr int kStudyScoreAverage = 194;         // statistics: study score, average per day
+constexpr int kTotalHeading = 195;              // statistics: "合计"
+constexpr int kAverageHeading = 196;            // statistics: "平均每天", from the second day "N天平均"
+constexpr int kTodayHeading = 197;              // statistics: "今天"
+constexpr int kStudyScoreToday = 198;           // statistics: study score, today
+constexpr int kStarTipText = 225;               // statistics: the score a star stands for
 constexpr int kSavedDate = 207;                 // hidden holder of the saved date
 constexpr int kEnglishCover = 220;              // cover shade over the English, by its colour
 constexpr int kKnownBookList = 235;             // hidden: the "$"-enclosed names of the known books
@@ -67,6 +81,8 @@ constexpr int kFullTextTip = 16;                // tip bubble of the full-text p
 constexpr int kVideoSubtitleTip = 18;           // video panel: tip on the English subtitles shown for now
 constexpr int kLessonEndHint = 17;              // end-of-lesson hint
 constexpr int kWordBrowseFirstNotice = 19;      // word browsing: "当前已是第1词"
+constexpr int kStarTip = 21;                    // statistics: tip box under a rating star
+constexpr int kStatisticsPanel = 46;            // the statistics panel
 constexpr int kSentenceTiming = 20;             // sentence-timing panel
 constexpr int kWordHintTip = 26;                // "再次点击或直接双击将自动进行填写"
 constexpr int kFillInFirstNotice = 28;          // word fill-in: "当前已是第1词"
@@ -79,6 +95,10 @@ constexpr int kReverseDoneBanner = 42;          // reverse dictation: "本句已
 constexpr int kWordLabelTip = 43;               // "右键点击可查看词组单词解释"
 constexpr int kOrderingResults = 55;            // word ordering: the results panel
 constexpr int kByEarFirstNotice = 57;           // by-ear mode: "当前已是第1句"
+
+// ---- Frame1
+constexpr int kSummaryFrame = 1;                // statistics: "学习概况", the grid
+constexpr int kRatingFrame = 2;                 // statistics: "积分评级", the stars
 
 // Groups that are set together.
 // The current sentence " / " count, one per panel that shows it.

@@ -12,12 +12,9 @@ namespace sundrel {
 using design::Hidden;
 
 void Form1::CreateStartUpControls() {
-  // Counters, dates and lists kept in the captions of the label array. The statistics
-  // panel shows some of them; until it is laid out they are holders of state only.
-  for (int i : {66,  145, 164, 167, 171, 172, 173, 186, 187, 188, 189, 190, 191,
-                192, 193, 194, 196, 198, 199, 200, 201, 202, 203, 204, 207}) {
-    Hidden(Label1.Add(i, this));
-  }
+  // Counters, dates and lists kept in the captions of the label array; the statistics panel's
+  // cells are made with the panel (form1_statistics.cpp).
+  for (int i : {186, 187, 207}) Hidden(Label1.Add(i, this));
   for (int i = elements::kWordReadingsToday; i <= elements::kReadAloudTimeToday; ++i) Label1(i).SetCaption(QStringLiteral("0"));
   Label1(elements::kWordReadingsTotal).SetCaption(QStringLiteral("-1"));
   Label1(elements::kSavedDate).SetCaption(QStringLiteral("今天"));

@@ -6,6 +6,7 @@
 
 #include "app/settings_slots.h"
 #include "menus/form2.h"
+#include "menus/menu_choice.h"
 #include "modes/mode_control.h"
 #include "stats/statistics.h"
 #include "support/study_fixture.h"
@@ -18,15 +19,8 @@ using testing::Record;
 using testing::StudySession;
 using testing::TimedLesson;
 
-void Choose(MenuItem& item) { item.Action()->trigger(); }
-
-std::vector<int> Marked(ControlArray<MenuItem>& group) {
-  std::vector<int> marked;
-  for (MenuItem* item : group.Elements()) {
-    if (item->Checked()) marked.push_back(item->Index());
-  }
-  return marked;
-}
+using testing::Choose;
+using testing::Marked;
 
 struct CountGroup {
   const char* name;
