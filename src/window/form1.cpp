@@ -89,6 +89,7 @@ void Form1::CreateControls() {
   CreatePanelClickControls();
   CreateTimers();
   CreateTabControls();
+  CreateTextPageControls();
   ConnectMenuOpeners();
 
   connect(TreeView1, &TreeView::NodeClick, this, [this](int node) { app.library().TreeView1_NodeClick(node); });
