@@ -33,6 +33,9 @@ class Form1 : public Form {
 
  public:
   explicit Form1(App& app);
+  // Lets go of the note boxes' focus handlers first: a box losing the focus as the window goes
+  // must not store a note into a program that is being taken down.
+  ~Form1() override;
 
   void Form_Load() override;
 

@@ -75,6 +75,11 @@ void EndImages(ControlArray<Image>& icons, QWidget* viewport, int top, int botto
 
 }  // namespace
 
+Form1::~Form1() {
+  if (SenNoteText) SenNoteText->disconnect(this);
+  if (AllNoteText) AllNoteText->disconnect(this);
+}
+
 void Form1::CreateTextPageControls() {
   ModeControl& modes = app.modes();
 

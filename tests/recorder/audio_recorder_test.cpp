@@ -210,8 +210,7 @@ TEST(OwnVoiceTest, ASentenceOrEngineChangeStopsTheRecordingOnItsOwnEngine) {
     EXPECT_EQ(capture.lengthMs(), 500);
     EXPECT_TRUE(f1.RecordCommand->Visible());
     EXPECT_FALSE(f1.RecordStopCommand->Visible());
-    // An engine choice leaves nothing to replay.
-    if (c.engineChange) EXPECT_FALSE(f1.UserVoiceCommand->Enabled());
+    EXPECT_FALSE(f1.UserVoiceCommand->Enabled());
   }
 }
 
