@@ -10,6 +10,9 @@
 #include "media/playback.h"
 #include "media/video_form.h"
 #include "media/video.h"
+#include "media/form17.h"
+#include "recorder/audio_recorder.h"
+#include "platform/user_store.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "modes/dictation.h"
@@ -40,6 +43,8 @@ App::App(const QString& programFolder, Platform& platform_)
       Form7([this] { return std::make_unique<sundrel::Form7>(*this); }),
       Form16([this] { return std::make_unique<sundrel::Form16>(*this); }),
       VideoForm([this] { return std::make_unique<sundrel::VideoForm>(*this); }),
+      AudioRecorder([this] { return std::make_unique<sundrel::AudioRecorder>(*this); }),
+      Form17([this] { return std::make_unique<sundrel::Form17>(*this); }),
       startUp_(std::make_unique<StartUp>(*this)),
       library_(std::make_unique<LessonLibrary>(*this)),
       presentation_(std::make_unique<CurrentSentence>(*this)),
@@ -56,6 +61,13 @@ App::App(const QString& programFolder, Platform& platform_)
       stats_(std::make_unique<Statistics>(*this)) {}
 
 App::~App() = default;
+
+UserStore& App::userStore() {
+  if (!userStore_) userStore_ = std::make_unique<UserStore>();
+  return *userStore_;
+}
+
+void App::SetUserStore(std::unique_ptr<UserStore> store) { userStore_ = std::move(store); }
 
 void App::Start() {
   Form1.Get();  // the load handler runs here

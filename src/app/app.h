@@ -40,6 +40,9 @@ class Form15;
 class Form7;
 class Form16;
 class VideoForm;
+class AudioRecorder;
+class Form17;
+class UserStore;
 
 class App {
  public:
@@ -65,6 +68,12 @@ class App {
   FormHost<sundrel::Form7> Form7;    // the English voice
   FormHost<sundrel::Form16> Form16;  // the Chinese voice
   FormHost<sundrel::VideoForm> VideoForm;  // the media-player host over the video area
+  FormHost<sundrel::AudioRecorder> AudioRecorder;  // the wave recorder, never shown
+  FormHost<sundrel::Form17> Form17;                // the volume dialog "音量调节"
+
+  // The per-user store of the recorder's options (the user's own unless a test sets another).
+  UserStore& userStore();
+  void SetUserStore(std::unique_ptr<UserStore> store);
 
   // Subsystems.
   StartUp& startUp() { return *startUp_; }                // start-up, shared state and the settings file
@@ -100,6 +109,7 @@ class App {
   std::unique_ptr<WindowFrame> frame_;
   std::unique_ptr<Commands> commands_;
   std::unique_ptr<Statistics> stats_;
+  std::unique_ptr<UserStore> userStore_;
 };
 
 }  // namespace sundrel

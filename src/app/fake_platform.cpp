@@ -13,6 +13,11 @@ std::unique_ptr<MediaPlayer> FakePlatform::makePlayer(PositionUnit unit) {
 
 std::unique_ptr<SpeechVoice> FakePlatform::makeVoice() { return std::make_unique<FakeSpeechVoice>(manualClock); }
 
-std::unique_ptr<WaveCapture> FakePlatform::makeCapture() { return std::make_unique<FakeWaveCapture>(manualClock); }
+std::unique_ptr<WaveCapture> FakePlatform::makeCapture() {
+  auto capture = std::make_unique<FakeWaveCapture>(manualClock);
+  capture->setInputAvailable(captureInput);
+  captures.push_back(capture.get());
+  return capture;
+}
 
 }  // namespace sundrel

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/manual_clock.h"
 #include "platform/media/fake_media_player.h"
+#include "platform/media/fake_wave_capture.h"
 #include "platform/media/interface_sound.h"
 #include "platform/services/desktop_opener.h"
 
@@ -42,6 +43,9 @@ class FakePlatform : public Platform {
   FakeDesktopOpener fakeOpener;
   // Every player handed out, in order, for tests to drive and inspect.
   std::vector<FakeMediaPlayer*> players;
+  // Every recorder handed out, in order; each has an input device while captureInput is set.
+  std::vector<FakeWaveCapture*> captures;
+  bool captureInput = true;
 
  private:
   int dpi_;

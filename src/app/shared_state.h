@@ -13,6 +13,7 @@
 // field that keeps it between runs, where there is one.
 
 #include <QString>
+#include <vector>
 #include <array>
 
 #include "platform/loose.h"
@@ -135,6 +136,9 @@ struct SharedState {
   int CtrlKeyFlag = 0;          // the keyboard handler's Ctrl flag, set with the two above
   bool MenuWordSen = false;     // the word-in-sentence tip was opened from a menu
   bool WordEditMode = false;    // the word card is being edited or a phrase lookup is open
+  int TextMoveCount = 0;        // pointer moves over the text-recall page since the course tree
+  // While the view is filtered: element i is the Label2 index of filtered sentence i.
+  std::vector<int> FilteredSourceIndex;
   bool WordPessMode = false;    // a word or the word card is being pressed
   bool ski = false;             // a full-text word label is pressed
   bool ClickWordRead = false;   // sentence identification: a clicked word is being read

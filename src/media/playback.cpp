@@ -12,6 +12,7 @@
 #include "menus/form2.h"
 #include "modes/study_mode.h"
 #include "platform/media/media_player.h"
+#include "platform/media/wave_capture.h"
 #include "platform/services/desktop_opener.h"
 #include "platform/values.h"
 #include "window/form1.h"
@@ -24,7 +25,7 @@ const QString kSelfBuiltMark = QStringLiteral("自建");
 
 }  // namespace
 
-Playback::Playback(App& app_) : app(app_) {}
+Playback::Playback(App& app_) : MMControl1([this] { return app.platform.makeCapture(); }), app(app_) {}
 
 Playback::~Playback() = default;
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "media/logging.h"
+#include "media/wave_audio_device.h"
 
 namespace sundrel {
 
@@ -96,22 +97,7 @@ class Playback {
   // The sentence player of the chosen engine.
   MediaPlayer& SentencePlayer();
 
-  // The own-voice recorder: a wave-audio device opened on Recorder.wav at start. Recording
-  // into it and playing it back come with the recorder.
-  struct WaveAudioDevice {
-    bool Notify = false;
-    bool Wait = false;
-    bool Shareable = false;
-    QString DeviceType;
-    QString FileName;
-    bool IsOpen = false;
-    // "open" opens FileName, which must exist; "close" closes whatever is open.
-    void Command(const QString& command) {
-      if (command == QLatin1String("close")) IsOpen = false;
-      if (command == QLatin1String("open")) IsOpen = !FileName.isEmpty() && QFileInfo::exists(FileName);
-      if (command == QLatin1String("open") && !IsOpen) qCDebug(lcMedia) << "MMControl1: file missing, not opened:" << FileName;
-    }
-  };
+  // Engine 1 of the own-voice recording, opened on Recorder.wav at start.
   WaveAudioDevice MMControl1;
 
  private:

@@ -2,6 +2,8 @@
 
 #include "app/app.h"
 #include "window/form1.h"
+#include "media/form17.h"
+#include "modes/mode_control.h"
 
 namespace sundrel {
 
@@ -29,6 +31,8 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   ConnectSpeedGroups();
   ConnectFullTextOptions();
   ConnectMiniMenu();
+  SenRecSet.Connect(&MenuItem::Click, this, [this](int index) { app.modes().SenRecSet_Click(index); });
+  connect(&ytg(1), &MenuItem::Click, this, [this](int) { OpenVolumeDialog(app); });
 }
 
 void Form2::Form_Load() {

@@ -55,15 +55,38 @@ class ModeControl {
   // supplies others).
   VideoRules videoRules = VideoRules::Catalogue();
 
-  // Shows or hides the scroll controls of the two text pages (comes with the text pages).
-  void SetVScroll() { qCDebug(lcModes) << "ModeControl::SetVScroll: not built yet"; }
+  // ---- Text pages (text_page_scroll.cpp): the scroll bars of the full-text and text-recall
+  // pages, and the text-recall page's buttons and clicks.
+  // Shows each page's scroll bar only while the page is taller than its viewport.
+  void SetVScroll();
+  // One step (500 twips x ratio) of the text-recall page up or down, the thumb placed by the
+  // whole percentage scrolled, the focus to Combo1.
+  void UpCommand_Click();
+  void DownCommand_Click();
+  // Covers the rows again as ClickMode says and scrolls the page back to the top.
+  void ResetCommand_Click();
+  void TextModePicture_MouseMove();
+  void TextPicture_Click();
+  void TextPicture_MouseDown(int button);
+  // The thumb's top for the text-recall page's present scroll position.
+  float TextPageThumbTop() const;
   // The video bar's play button: starts or resumes continuous video play (src/media/video_bar.cpp).
   void VideoReadCommand_Click();
 
+  // ---- Own-voice recording (own_voice.cpp): record, stop and replay on the chosen engine.
+  void RecordCommand_Click();
   // Ends an own-voice recording (record button shown, stop button hidden, playback paused).
-  void RecordStopCommand_Click() {
-    qCDebug(lcModes) << "ModeControl::RecordStopCommand_Click: not built yet";
-  }
+  void RecordStopCommand_Click();
+  void UserVoiceCommand_Click();
+  // The engine menu "录音引擎": item 0 engine 1, item 1 engine 2.
+  void SenRecSet_Click(int index);
+
+  // ---- Sentence panel toggles and the note (sentence_note.cpp).
+  // The Chinese line and the note box of sentence study shown or hidden.
+  void SenChineseCheckImage_Click();
+  // The note box has lost the focus: `note` becomes field 5 of the current sentence's record,
+  // the lesson is saved and the sentence's note icon shown or hidden.
+  void StoreNote(const QString& note);
 
   // ---- Sentence stepping and playing
   // Sentence 1, played half a second after it is shown, in every mode.
@@ -121,6 +144,10 @@ class ModeControl {
   // The preview area and course tree for a lesson that is (or is not) a video lesson with the
   // default engine; `hideOtherwise` hides the media-player window for any other lesson.
   void PlaceTreeAndPreview(bool video, bool hideOtherwise);
+  // The index of the engine menu's item last clicked.
+  int senRecSetLast_ = 0;
+  // The engine a running recording was started on (0: none runs).
+  int recordingEngine_ = 0;
 };
 
 }  // namespace sundrel

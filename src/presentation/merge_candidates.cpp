@@ -78,7 +78,11 @@ void CurrentSentence::FinishSentenceChange() {
   Form2& f2 = *app.Form2;
   const float r = s.DpiRatio;
 
-  if (recordingAtStart_) app.modes().RecordStopCommand_Click();
+  // A recording running at the change is ended; the new sentence has no recording to replay.
+  if (recordingAtStart_) {
+    app.modes().RecordStopCommand_Click();
+    f1.UserVoiceCommand->SetEnabled(false);
+  }
 
   // The word-by-word panel's new-word counter follows the fill-in panel's.
   f1.Label1(elements::kWordBrowsingCounter).SetCaption(f1.Label1(elements::kFillInWordCounter).Caption());

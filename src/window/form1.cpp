@@ -91,6 +91,7 @@ void Form1::CreateControls() {
   CreateTimers();
   CreateTabControls();
   CreateFrameControls();
+  CreateTextPageControls();
   ConnectMenuOpeners();
 
   connect(TreeView1, &TreeView::NodeClick, this, [this](int node) { app.library().TreeView1_NodeClick(node); });

@@ -33,6 +33,9 @@ class Form1 : public Form {
 
  public:
   explicit Form1(App& app);
+  // Lets go of the note boxes' focus handlers first: a box losing the focus as the window goes
+  // must not store a note into a program that is being taken down.
+  ~Form1() override;
 
   void Form_Load() override;
 
@@ -371,6 +374,22 @@ class Form1 : public Form {
   // the speed menu.
   CommandButton* VideoPlayCommand = nullptr;
 
+  // ---- Text pages' scroll bars, the sentence panel's Chinese switch and the own-voice
+  // buttons' companions (form1_text_page.cpp)
+  // The text-recall page's scroll bar (inside TextPicture) and its reset button "重置"; the
+  // full-text page's track. IconImage(9)/(10) and (12)/(11) end the full-text and text-recall
+  // scroll-bar columns while a page needs no bar.
+  CommandButton* UpCommand = nullptr;
+  CommandButton* DownCommand = nullptr;
+  CommandButton* ResetCommand = nullptr;
+  Image* VScrollImage = nullptr;
+  Image* AllWordVScrollImage = nullptr;
+  // Sentence panel: the switch of the Chinese line and the note box, and its caption "中文".
+  Image* SenChineseCheckImage = nullptr;
+  Label* SenShowChineseLabel = nullptr;
+  // Word-browsing panel: "循环对比", enabled by the first stop of an own-voice recording.
+  CommandButton* RepeatCommand = nullptr;
+
   // Hidden rich-text controls through which the data files pass.
   RichTextBox* SetRichTextBox = nullptr;
   RichTextBox* LessonRichTextBox = nullptr;
@@ -428,6 +447,7 @@ class Form1 : public Form {
   void CreateTabControls();       // mode tabs, focus holders, video preview
   void CreateFrameControls();     // title buttons, resize handles, the frame's mouse events
   void CreateStatisticsControls();  // the statistics panel, its grid and stars
+  void CreateTextPageControls();  // text pages' scroll bars, Chinese switch, own-voice buttons
   // ---- Settings menus: the panels' right buttons and the play buttons open Form2's menus.
   void ConnectMenuOpeners();
 };

@@ -1,0 +1,143 @@
+// The self-drawn scroll bars of the two text pages (full text, text recall) and the text-recall
+// page's step buttons, reset button and clicks. A page scrolls by moving its Top inside its
+// viewport; the thumb's place is derived from that Top by the whole percentage scrolled.
+
+#include <cmath>
+
+#include "app/app.h"
+#include "media/playback.h"
+#include "modes/mode_control.h"
+#include "window/form1.h"
+#include "window/form1_elements.h"
+#include "words/word_card.h"
+
+namespace sundrel {
+
+namespace {
+
+constexpr float kStepTwips = 500;
+constexpr float kThumbHighestTwips = 255;  // right under the up button
+constexpr int kLeftButton = 1;
+
+// The four parts of a scroll bar shown, the two end images hidden, or the reverse.
+void ShowScrollBar(bool shown, Control* up, Control* down, Control* thumb, Control* track, Control& topEnd,
+                   Control& bottomEnd) {
+  for (Control* part : {up, down, thumb, track})
+    if (part) part->SetVisible(shown);
+  topEnd.SetVisible(!shown);
+  bottomEnd.SetVisible(!shown);
+}
+
+enum ClickCover : int { CoverChinese = 1, CoverEnglish = 2, CoverBoth = 3 };
+
+}  // namespace
+
+void ModeControl::SetVScroll() {
+  auto& f1 = app.Form1.Get();
+  ShowScrollBar(f1.AllWordMainPicture->Height() > f1.AllWordTextPicture->Height(), f1.AllWordUpCommand,
+                f1.AllWordDownCommand, f1.AllWordMoveImage, f1.AllWordVScrollImage, f1.IconImage(9),
+                f1.IconImage(10));
+  if (!f1.MainPicture) return;
+  ShowScrollBar(f1.MainPicture->Height() > f1.TextPicture->Height(), f1.UpCommand, f1.DownCommand, f1.MoveImage,
+                f1.VScrollImage, f1.IconImage(12), f1.IconImage(11));
+}
+
+float ModeControl::TextPageThumbTop() const {
+  auto& f1 = app.Form1.Get();
+  const float r = app.state.DpiRatio;
+  const float range = f1.MainPicture->Height() - f1.TextPicture->Height();
+  if (range <= 0) return kThumbHighestTwips * r;
+  const float percent = std::floor(-f1.MainPicture->Top() / range * 100);
+  const float track = f1.DownCommand->Top() - f1.UpCommand->Top() - f1.MoveImage->Height() - kThumbHighestTwips * r;
+  return kThumbHighestTwips * r + percent * track / 100;
+}
+
+void ModeControl::UpCommand_Click() {
+  auto& f1 = app.Form1.Get();
+  if (!f1.MainPicture || !f1.MoveImage) return;
+  const float step = kStepTwips * app.state.DpiRatio;
+  // 1. One step up, or to the top when less than a step is left.
+  f1.MainPicture->SetTop(f1.MainPicture->Top() <= -step ? f1.MainPicture->Top() + step : 0);
+  // 2, 3.
+  f1.MoveImage->SetTop(TextPageThumbTop());
+  f1.Combo1->SetFocus();
+}
+
+void ModeControl::DownCommand_Click() {
+  auto& f1 = app.Form1.Get();
+  if (!f1.MainPicture || !f1.MoveImage) return;
+  const float step = kStepTwips * app.state.DpiRatio;
+  const float lowest = -(f1.MainPicture->Height() - f1.TextPicture->Height());
+  if (lowest >= 0) return;
+  f1.MainPicture->SetTop(f1.MainPicture->Top() - step >= lowest ? f1.MainPicture->Top() - step : lowest);
+  f1.MoveImage->SetTop(TextPageThumbTop());
+  f1.Combo1->SetFocus();
+}
+
+void ModeControl::ResetCommand_Click() {
+  auto& s = app.state;
+  auto& f1 = app.Form1.Get();
+  const qint32 page = f1.AllWordTextPicture->BackColor();
+  const qint32 boxCover = f1.Label1(elements::kEnglishCover).BackColor();
+  const DrawnLabel& englishTemplate = f1.EnglishTextLabel(0);
+  const DrawnTextBox& boxTemplate = f1.Text2(0);
+  const DrawnLabel& chineseTemplate = f1.ChineseTextLabel(0);
+  const double value = s.ClickMode.number();
+  const int mode = value == 1 || value == 2 || value == 3 ? static_cast<int>(value) : 0;
+  if (mode == CoverChinese || mode == CoverEnglish || mode == CoverBoth) {
+    const bool coverEnglish = mode != CoverChinese;
+    const bool coverChinese = mode != CoverEnglish;
+    for (int i = 1; i <= s.AllSenCount && i < f1.EnglishTextLabel.Count(); ++i) {
+      DrawnLabel& english = f1.EnglishTextLabel(i);
+      DrawnTextBox& box = f1.Text2(i);
+      if (coverEnglish) {
+        english.SetForeColor(englishTemplate.BackColor());
+        english.SetBackStyle(1);
+        english.SetMousePointer(vbCustom);
+        box.SetForeColor(boxCover);
+        box.SetBackColor(boxCover);
+        box.SetMousePointer(vbCustom);
+      } else {
+        english.SetForeColor(englishTemplate.ForeColor());
+        english.SetBackColor(page);
+        english.SetMousePointer(vbDefault);
+        box.SetForeColor(boxTemplate.ForeColor());
+        box.SetBackColor(page);
+        box.SetMousePointer(vbArrow);
+      }
+      for (DrawnLabel* chinese : {&f1.ChineseTextLabel(i), &f1.ChinesePointLabel(i)}) {
+        chinese->SetForeColor(coverChinese ? chineseTemplate.BackColor() : chineseTemplate.ForeColor());
+        chinese->SetBackStyle(coverChinese ? 1 : 0);
+        chinese->SetMousePointer(coverChinese ? vbCustom : vbDefault);
+        chinese->SetVisible(true);
+      }
+    }
+  }
+  if (f1.MainPicture) f1.MainPicture->SetTop(0);
+  if (f1.MoveImage) f1.MoveImage->SetTop(kThumbHighestTwips * s.DpiRatio);
+  f1.Combo1->SetFocus();
+}
+
+void ModeControl::TextModePicture_MouseMove() {
+  auto& s = app.state;
+  auto& f1 = app.Form1.Get();
+  s.TextMoveCount = s.TextMoveCount + 1;
+  if (s.TextMoveCount < 5) f1.Combo1->SetFocus();
+  if (f1.Picture7.Exists(8) && f1.Picture7(8).Visible()) f1.Picture7(8).SetVisible(false);
+  if (!s.WordEditMode) f1.Timer25[Form1::kHideWordCard]->setEnabled(true);
+}
+
+void ModeControl::TextPicture_Click() {
+  app.wordCard().HideWordPictureForm();
+  app.Form1->Combo1->SetFocus();
+  app.state.WordEditMode = false;
+}
+
+void ModeControl::TextPicture_MouseDown(int button) {
+  if (button == kLeftButton) app.media().VoicePause();
+  // The right button's menu is opened by the menu openers; its direction marks follow ClickMode
+  // through the menu's own handlers.
+  app.Form1->Combo1->SetFocus();
+}
+
+}  // namespace sundrel

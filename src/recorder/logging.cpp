@@ -1,0 +1,3 @@
+#include "recorder/logging.h"
+
+Q_LOGGING_CATEGORY(lcRecorder, "sundrel.recorder", QtWarningMsg)

@@ -1,0 +1,104 @@
+// The sentence panel's Chinese switch and the note kept on a sentence: stored in the record,
+// mirrored into the unfiltered copy, saved to the lesson file, shown by the note icon.
+#include <gtest/gtest.h>
+
+#include "library/lesson_file.h"
+#include "library/lesson_library.h"
+#include "modes/mode_control.h"
+#include "support/study_fixture.h"
+#include "window/form1.h"
+
+namespace sundrel {
+namespace {
+
+using testing::ProgramFolder;
+using testing::StudySession;
+
+// A session on a copy of the sample folder, so that a lesson is open and a save has its file.
+std::unique_ptr<StudySession> SampleSession(const QStringList& records) {
+  auto session = std::make_unique<StudySession>(
+      QStringList(), 2, false, std::make_unique<ProgramFolder>(ProgramFolder::CopyOfSample()));
+  session->SetLesson(records);
+  return session;
+}
+
+QString SavedLesson(StudySession& session) {
+  const QString path = session.app.library().LessonPath(session.state().CurrentBook, session.state().LessonIndex);
+  return lesson::ReadLessonFile(path).value_or(QString());
+}
+
+const QString kHead = QStringLiteral("^Hi$Hi$$$$$^#你好#1.5#2.5#");
+
+TEST(SentenceNoteTest, TheNoteBecomesFieldFiveAndIsSavedWithItsIcon) {
+  struct Case {
+    const char* what;
+    QString note;
+    QString field5;
+    bool icon;
+  };
+  const Case cases[] = {
+      {"a note", QStringLiteral("new"), QStringLiteral("new"), true},
+      {"emptied", QString(), QString(), false},
+      {"separators typed", QStringLiteral("a#b*c~d"), QStringLiteral("a＃b＊c～d"), true},
+      {"kept as typed, blanks and all", QStringLiteral(" two  words "), QStringLiteral(" two  words "), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto session = SampleSession({kHead + QStringLiteral("old#1#######"), kHead + QStringLiteral("#######")});
+    Form1& f1 = session->form();
+    session->state().S4 = QStringLiteral("1");
+    session->app.modes().StoreNote(c.note);
+    const QString expected = kHead + c.field5 + QStringLiteral("#1#######");
+    EXPECT_EQ(f1.BasicLabel(1).Caption(), expected);
+    EXPECT_EQ(f1.NoteImage(1).Visible(), c.icon);
+    const QString saved = SavedLesson(*session);
+    EXPECT_EQ(lesson::SplitRecords(saved), (QStringList{expected, kHead + QStringLiteral("#######")}));
+  }
+}
+
+TEST(SentenceNoteTest, FieldSixIsRewrittenFromTheCurrentDoneFlag) {
+  auto session = SampleSession({kHead + QStringLiteral("old#1#x#y#")});
+  session->state().S4 = QString();
+  session->app.modes().StoreNote(QStringLiteral("n"));
+  EXPECT_EQ(session->form().BasicLabel(1).Caption(), kHead + QStringLiteral("n##x#y#"));
+}
+
+TEST(SentenceNoteTest, InTheFilteredViewTheNoteReachesTheRightUnfilteredCopy) {
+  // Sentences 2 and 3 are both untimed: their times do not tell their copies apart.
+  const QString untimed2 = QStringLiteral("^Two$Two$$$$$^#二#0#0########");
+  const QString untimed3 = QStringLiteral("^Three$Three$$$$$^#三#0#0########");
+  const QString timed1 = kHead + QStringLiteral("########");
+  auto session = SampleSession({untimed3});
+  Form1& f1 = session->form();
+  SharedState& s = session->state();
+  const QStringList whole{timed1, untimed2, untimed3};
+  for (int i = 1; i <= 3; ++i) {
+    if (!f1.Label2.Exists(i)) f1.Label2.Load(i);
+    f1.Label2(i).SetCaption(whole[i - 1]);
+  }
+  if (!f1.Label2.Exists(4)) f1.Label2.Load(4);
+  s.ShowLessonMode = 1;
+  s.FilteredSourceIndex = {0, 3};
+  session->app.modes().StoreNote(QStringLiteral("mine"));
+  EXPECT_EQ(f1.Label2(2).Caption(), untimed2);
+  EXPECT_EQ(f1.Label2(3).Caption(), QStringLiteral("^Three$Three$$$$$^#三#0#0#mine#") + s.S4.text() +
+                                        QStringLiteral("######"));
+  s.ShowLessonMode = 0;
+  s.FilteredSourceIndex.clear();
+}
+
+TEST(SentenceNoteTest, TheChineseSwitchTogglesTheLineAndTheNoteBox) {
+  auto session = SampleSession({kHead + QStringLiteral("#######")});
+  Form1& f1 = session->form();
+  session->state().SenChineseCheck = 0;
+  for (bool shown : {true, false, true}) {
+    session->app.modes().SenChineseCheckImage_Click();
+    EXPECT_EQ(session->state().SenChineseCheck, shown ? 1 : 0);
+    for (Control* part : {static_cast<Control*>(f1.SenChineseLabel), static_cast<Control*>(f1.NoneNotePicture),
+                          static_cast<Control*>(f1.SenNoteText)})
+      EXPECT_EQ(part->Visible(), shown) << part->Name().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace sundrel

@@ -1,0 +1,236 @@
+// The wave recorder window, its settings dialog and the own-voice record buttons on both engines,
+// with the fake recorder on the test clock.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "media/playback.h"
+#include "menus/form2.h"
+#include "modes/mode_control.h"
+#include "platform/media/fake_wave_capture.h"
+#include "platform/user_store.h"
+#include "recorder/audio_recorder.h"
+#include "recorder/recording_files.h"
+#include "support/study_fixture.h"
+#include "window/form1.h"
+
+namespace sundrel {
+namespace {
+
+using testing::StudySession;
+using testing::TimedLesson;
+
+const QString kNoDevice = QStringLiteral("没有找到录音设备，无法录音。");
+
+// A sentence-study session whose recorder options live in a store of its own.
+struct RecorderSession {
+  RecorderSession() : session(TimedLesson(3), 2) {
+    store = new UserStore(storeDir.filePath(QStringLiteral("user.ini")));
+    session.app.SetUserStore(std::unique_ptr<UserStore>(store));
+  }
+  AudioRecorder& recorder() { return session.app.AudioRecorder.Get(); }
+  FakeWaveCapture& lastCapture() { return *session.platform.captures.back(); }
+  QString Stored(const char* name) {
+    return store->Get(UserStore::Key(u"AudioRecorder", u"StartUp", QString::fromLatin1(name)), QStringLiteral("(absent)"));
+  }
+  bool Shown(const QString& prompt) const {
+    for (const auto& shown : session.platform.dialogs.Log())
+      if (shown.prompt == prompt) return true;
+    return false;
+  }
+  QTemporaryDir storeDir;
+  StudySession session;
+  UserStore* store = nullptr;
+};
+
+TEST(AudioRecorderTest, AnEmptyStoreGivesTheDefaultFormatAndUnloadWritesItBack) {
+  RecorderSession r;
+  const PcmFormat format = r.recorder().CaptureFormat();
+  EXPECT_EQ(format.sampleRate, 11025);
+  EXPECT_EQ(format.channels, 1);
+  EXPECT_EQ(format.bitsPerSample, 16);
+  EXPECT_EQ(format.blockAlign(), 2);
+  EXPECT_EQ(format.bytesPerSecond(), 22050);
+  EXPECT_EQ(r.Stored("Rate"), QStringLiteral("(absent)"));
+  r.session.app.AudioRecorder.Unload();
+  EXPECT_EQ(r.Stored("Rate"), QStringLiteral("11025"));
+  EXPECT_EQ(r.Stored("Channels"), QStringLiteral("1"));
+  EXPECT_EQ(r.Stored("Resolution"), QStringLiteral("16"));
+  EXPECT_EQ(r.Stored("WaveFileName"), QStringLiteral("C:\\Radio.wav"));
+  EXPECT_EQ(r.Stored("WaveAutomaticSave"), QStringLiteral("True"));
+}
+
+TEST(AudioRecorderTest, StoppingSetsThePlayRangeToTheRecordingsLength) {
+  struct Case {
+    const char* what;
+    qint64 recordMs;  // -1: nothing recorded
+    int sliderMax;
+  };
+  const Case cases[] = {{"a recording of 1.5 s", 1500, 1500}, {"nothing recorded", -1, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecorderSession r;
+    AudioRecorder& recorder = r.recorder();
+    recorder.cmdReset_Click();
+    if (c.recordMs >= 0) {
+      ASSERT_TRUE(recorder.cmdRecord_Click());
+      r.session.Advance(c.recordMs);
+    }
+    recorder.cmdStop_Click();
+    EXPECT_EQ(recorder.Slider1->Max(), c.sliderMax);
+    EXPECT_TRUE(recorder.cmdPlay->Enabled());
+    EXPECT_FALSE(recorder.cmdStop->Enabled());
+  }
+}
+
+TEST(AudioRecorderTest, TheProposedNameChangesOnlyTheAccompanimentsExtension) {
+  RecorderSession r;
+  AudioRecorder& recorder = r.recorder();
+  recorder.MidiFileName = QStringLiteral("C:\\MIDI\\SONG.MID");
+  EXPECT_EQ(recorder.ProposedSaveName(), QStringLiteral("C:\\MIDI\\SONG.wav"));
+  recorder.MidiFileName.clear();
+  recorder.ProgramStart = QDateTime(QDate(2024, 6, 7), QTime(9, 5, 0));
+  recorder.ProgramStop = QDateTime(QDate(2024, 6, 7), QTime(9, 20, 0));
+  EXPECT_EQ(recorder.ProposedSaveName(), QStringLiteral("Radio_from_2024-6-7_9-05-00_to_2024-6-7_9-20-00"));
+}
+
+TEST(AudioRecorderTest, AProgrammedRecordingIsReportedSavedOnlyOnceItsFileIsOnDisk) {
+  RecorderSession r;
+  AudioRecorder& recorder = r.recorder();
+  QDateTime now(QDate(2024, 6, 7), QTime(10, 0, 0));
+  recorder.Now = [&now] { return now; };
+  recorder.frmSettings->optRecordProgrammed->SetValue(true);
+  ASSERT_FALSE(recorder.ImmediateRecording);
+  recorder.ProgramStart = now.addSecs(1);
+  recorder.ProgramStop = now.addSecs(3);
+  now = now.addSecs(2);
+  recorder.Timer2_Timer();
+  ASSERT_TRUE(recorder.ProgramRunning);
+  r.session.Advance(1000);
+  now = now.addSecs(2);
+  recorder.Timer2_Timer();
+  EXPECT_TRUE(recorder.ProgramDone);
+  const QString saved = RecordingTarget(recorder.AutoSaveFileName);
+  EXPECT_TRUE(QFile::exists(saved)) << saved.toStdString();
+  EXPECT_TRUE(r.Shown(QStringLiteral("Recording has been saved\r\nFilename: ") + recorder.AutoSaveFileName));
+  EXPECT_TRUE(recorder.ImmediateRecording);
+  QFile::remove(saved);
+}
+
+TEST(RecorderSettingsTest, StopTimesBeforeTheStartAreRefused) {
+  struct Case {
+    const char* what;
+    qint64 offsetSecs;  // the typed stop time, from the start
+    bool refused;
+    qint64 stopAfterSecs;
+  };
+  const Case cases[] = {{"equal to the start", 0, false, 0}, {"one second earlier", -1, true, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecorderSession r;
+    AudioRecorder& recorder = r.recorder();
+    const QDateTime start = QDateTime::currentDateTime().addSecs(3600);
+    recorder.ProgramStart = QDateTime(start.date(), QTime(start.time().hour(), start.time().minute(), 0));
+    r.session.platform.dialogs.AnswerInput(AudioRecorder::DateTimeText(recorder.ProgramStart.addSecs(c.offsetSecs)));
+    recorder.frmSettings->cmdStopTime_Click();
+    EXPECT_EQ(r.Shown(QStringLiteral("The stop time has to be later then the start time!")), c.refused);
+    EXPECT_EQ(recorder.ProgramStop, recorder.ProgramStart.addSecs(c.stopAfterSecs));
+  }
+}
+
+TEST(RecorderSettingsTest, CancellingTheFileNamePromptKeepsTheName) {
+  RecorderSession r;
+  AudioRecorder& recorder = r.recorder();
+  recorder.AutoSaveFileName = QStringLiteral("C:\\Mine.wav");
+  r.session.platform.dialogs.AnswerInput(QString());
+  recorder.frmSettings->cmdFileName_Click();
+  EXPECT_EQ(recorder.AutoSaveFileName, QStringLiteral("C:\\Mine.wav"));
+  r.session.platform.dialogs.AnswerInput(QStringLiteral("C:\\Other.wav"));
+  recorder.frmSettings->cmdFileName_Click();
+  EXPECT_EQ(recorder.AutoSaveFileName, QStringLiteral("C:\\Other.wav"));
+}
+
+TEST(OwnVoiceTest, RecordStopAndReplayOnEitherEngine) {
+  struct Case {
+    const char* what;
+    int recordMode;
+  };
+  const Case cases[] = {{"RecordMode 0 works as engine 2", 0}, {"engine 1", 1}, {"engine 2", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecorderSession r;
+    Form1& f1 = r.session.form();
+    ModeControl& modes = r.session.app.modes();
+    r.session.state().RecordMode = c.recordMode;
+    EXPECT_FALSE(f1.UserVoiceCommand->Enabled());
+    modes.RecordCommand_Click();
+    EXPECT_FALSE(f1.RecordCommand->Visible());
+    EXPECT_TRUE(f1.RecordStopCommand->Visible());
+    EXPECT_EQ(r.session.app.AudioRecorder.IsLoaded(), c.recordMode != 1);
+    FakeWaveCapture& capture = r.lastCapture();
+    EXPECT_EQ(capture.mode(), CaptureMode::Recording);
+    r.session.Advance(800);
+    modes.RecordStopCommand_Click();
+    EXPECT_EQ(capture.mode(), CaptureMode::Stopped);
+    EXPECT_EQ(capture.lengthMs(), 800);
+    EXPECT_TRUE(f1.UserVoiceCommand->Enabled());
+    EXPECT_TRUE(f1.RepeatCommand->Enabled());
+    EXPECT_FALSE(f1.ReadTimer->enabled());
+    modes.UserVoiceCommand_Click();
+    EXPECT_EQ(capture.mode(), CaptureMode::Playing);
+    EXPECT_EQ(capture.calls().back(), QStringLiteral("play(0)"));
+    // The program folder's Recorder.wav is never written.
+    EXPECT_FALSE(r.session.folder->Exists(QStringLiteral("Recorder.wav")));
+  }
+}
+
+TEST(OwnVoiceTest, ASentenceOrEngineChangeStopsTheRecordingOnItsOwnEngine) {
+  struct Case {
+    const char* what;
+    bool engineChange;
+  };
+  for (const Case& c : {Case{"sentence change", false}, Case{"engine change", true}}) {
+    SCOPED_TRACE(c.what);
+    RecorderSession r;
+    Form1& f1 = r.session.form();
+    r.session.state().RecordMode = 2;
+    r.session.app.modes().RecordCommand_Click();
+    FakeWaveCapture& capture = r.lastCapture();
+    r.session.Advance(500);
+    if (c.engineChange) {
+      r.session.app.modes().SenRecSet_Click(0);
+      EXPECT_EQ(r.session.state().RecordMode, 1);
+      EXPECT_TRUE(r.session.app.Form2->SenRecSet(0).Checked());
+      EXPECT_FALSE(r.session.app.Form2->SenRecSet(1).Checked());
+    } else {
+      r.session.app.modes().SenNextCommand_Click();
+    }
+    EXPECT_EQ(capture.mode(), CaptureMode::Stopped);
+    EXPECT_EQ(capture.lengthMs(), 500);
+    EXPECT_TRUE(f1.RecordCommand->Visible());
+    EXPECT_FALSE(f1.RecordStopCommand->Visible());
+    EXPECT_FALSE(f1.UserVoiceCommand->Enabled());
+  }
+}
+
+TEST(OwnVoiceTest, WithoutACaptureDeviceNothingIsRecordedOrReplaced) {
+  for (int engine : {1, 2}) {
+    SCOPED_TRACE(engine);
+    RecorderSession r;
+    Form1& f1 = r.session.form();
+    r.session.platform.captureInput = false;
+    r.session.state().RecordMode = engine;
+    const QString take = UserRecordingsFolder() + QStringLiteral("/own-voice-take.wav");
+    QFile::remove(take);
+    r.session.app.modes().RecordCommand_Click();
+    EXPECT_TRUE(r.Shown(kNoDevice));
+    EXPECT_TRUE(f1.RecordCommand->Visible());
+    EXPECT_FALSE(f1.RecordStopCommand->Visible());
+    EXPECT_FALSE(f1.UserVoiceCommand->Enabled());
+    EXPECT_FALSE(QFile::exists(take));
+  }
+}
+
+}  // namespace
+}  // namespace sundrel
