@@ -258,12 +258,15 @@ def main():
             pron_mp3_jobs[name] = (mp3, pool.submit(audio.lame_encode, wav, mp3, lame))
 
         # Phonetics of the word library.
-        phonetics = {}
+        # The word library holds the phonetics in the letters of "pron"; the dictionary entries hold
+        # the IPA symbols themselves, shown in a font that has them.
+        ipa = {}
         for word, raw in zip(auto, ipa_job.result()):
-            phonetics[word.lower()] = encoder.encode(dictionary_ipa(raw))
+            ipa[word.lower()] = dictionary_ipa(raw)
         for e in words:
             if e.ipa:
-                phonetics[e.word.lower()] = encoder.encode(e.ipa.replace("g", "ɡ"))
+                ipa[e.word.lower()] = e.ipa.replace("g", "ɡ")
+        phonetics = {word: encoder.encode(symbols) for word, symbols in ipa.items()}
 
         # Word audio.
         for chunk, job in word_speech:
@@ -315,8 +318,9 @@ def main():
             key = entry.word.lower()
             if key not in by_word:
                 raise SourceError(f"dictionary entry {entry.word} has no word-library entry")
-            text = dictionary_text(entry, by_word[key].word, phonetics[key])
-            folder.write(f"Dic\\{key[0]}\\{key}.txt", gbk(text))
+            text = dictionary_text(entry, by_word[key].word, ipa[key])
+            # IPA symbols lie outside GBK; the program reads the entries as GB18030.
+            folder.write(f"Dic\\{key[0]}\\{key}.txt", text.encode("gb18030"))
 
         # Pictures and sounds.
         for rel, path, job in picture_jobs:

@@ -28,15 +28,10 @@ const QString kWordFolder = QStringLiteral("Word");
 constexpr int kWordLoopSlot = 29;
 constexpr int kWordLoopMs = 700;
 
-// A word names one file of its letter's folder, never a path.
-bool CanNameFile(const QString& word) {
-  return !word.isEmpty() && !word.contains(QLatin1String("..")) && DataRoot::IsSafeComponent(word);
-}
-
 }  // namespace
 
 std::optional<QString> Playback::WordSoundPath(const QString& word) const {
-  if (!CanNameFile(word)) return std::nullopt;
+  if (!DataRoot::IsSafeName(word)) return std::nullopt;
   return app.data.Under({kWordFolder, word.left(1), word + QStringLiteral(".wav")});
 }
 
@@ -79,7 +74,7 @@ void Playback::WordSoundStop() {
 
 void Playback::WordSoundDir() {
   const QString word = app.wordCard().WordEnglishText();
-  if (!CanNameFile(word)) return;
+  if (!DataRoot::IsSafeName(word)) return;
   const auto folder = app.data.Under({kWordFolder, word.left(1)});
   if (folder) app.platform.opener().openPath(*folder);
 }

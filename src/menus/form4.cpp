@@ -1,5 +1,8 @@
 #include "menus/form4.h"
 
+#include "app/app.h"
+#include "words/word_lookup.h"
+
 namespace sundrel {
 
 Form4::Form4(App& app_) : Form("Form4"), app(app_) {
@@ -14,5 +17,11 @@ Form4::Form4(App& app_) : Form("Form4"), app(app_) {
   VideoSize.Add(2, this)->SetCaption(QStringLiteral("-"));
   VideoSize.Add(3, this)->SetCaption(QStringLiteral("关闭视频"));
 }
+
+}  // namespace sundrel
+
+namespace sundrel {
+
+void Form4::Form_Load() { app.words().ReadWordLibrary(); }
 
 }  // namespace sundrel

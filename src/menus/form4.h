@@ -17,6 +17,9 @@ class Form4 : public Form {
  public:
   explicit Form4(App& app);
 
+  // Reads the word library into WordData, once per run (the lesson loader loads this window first).
+  void Form_Load() override;
+
   App& app;
 
   // Items that the lesson loader sets; their menus come with the settings menus.

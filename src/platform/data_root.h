@@ -42,6 +42,9 @@ class DataRoot {
   // A name usable as one path component: not empty, not "." or "..", and
   // without "\", "/", ":" (a drive or a stream) or control characters.
   static bool IsSafeComponent(QStringView name);
+  // A user-given name (a word, a phrase) that may become one file name: a safe component without
+  // "..", so that no part of it can read as a way up.
+  static bool IsSafeName(QStringView name) { return IsSafeComponent(name) && !name.contains(u".."); }
 
   // The entry of `folder` named `name`: the exact name when it exists, else the
   // first entry (in name order) equal to it ignoring case, else `name` as given.

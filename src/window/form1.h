@@ -127,6 +127,9 @@ class Form1 : public Form {
   DrawnArray<DrawnLine> WriteWordLine{"WriteWordLine"};
   DrawnArray<DrawnLabel> CurrentWordSenLabel{"CurrentWordSenLabel"};
   DrawnArray<DrawnLine> CurrentWordSenLine{"CurrentWordSenLine"};
+  // The fill-in hints of the current word, auto-sized: 0 the whole word, 1 the meaning, 2 the
+  // phonetic, 3 the first letters, 4 the reading flag (outside the row).
+  ControlArray<Label> CurrentWordTextLabel{"CurrentWordTextLabel"};
   DrawnArray<DrawnLabel> OrderLabel{"OrderLabel"};
   DrawnArray<DrawnLine> OrderLine{"OrderLine"};
   DrawnArray<DrawnLabel> BackLabel{"BackLabel"};

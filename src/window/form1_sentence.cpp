@@ -158,6 +158,8 @@ void Form1::CreateSentenceControls() {
   PanelButton(WriteCommand.Add(6, WriteWordModePicture), *WriteWordModePicture, 3200, QStringLiteral("删除"));
   Bubble(Picture7, 5, WriteWordModePicture, 390, 2800, 5200);
   CaptionLabel(Label1, 72, &Picture7(elements::kDictationDoneBubble), QString());
+  Bubble(Picture7, 38, WriteWordModePicture, 390, 2800, 5200);
+  Bubble(Picture7, 34, WriteWordModePicture, 390, 2800, 5200);
   Bubble(Picture7, 33, WriteWordModePicture, 390, 2800, 4200);
   Bubble(Picture7, 35, WriteWordModePicture, 6000, 120, 1800);
   Text1.Add(2, WriteWordModePicture)->Move(390, 2400, 8000, 375);
@@ -175,7 +177,13 @@ void Form1::CreateSentenceControls() {
   CaptionLabel(Label1, 147, VoiceModePicture, QString(), 7800, 120);
   Over(VoiceModeCommand.Add(0, VoiceModePicture), *SenNextCommand, QStringLiteral("首词"));
   Bubble(Picture7, 19, VoiceModePicture, 5400, ButtonRowTop(*VoiceModePicture) - 450, 1600);
-  // The dictionary box under the Chinese line; the spelling box's pointer and the word's speaker.
+  // The word, its phonetic and its meaning over the dictionary box.
+  CaptionLabel(Label1, 142, VoiceModePicture, QString(), 390, 2900)->SetFont({QStringLiteral("Arial"), 12.0f, true});
+  CaptionLabel(Label1, 143, VoiceModePicture, QString(), 2400, 2900)->SetFont({QStringLiteral("pron"), 12.0f});
+  CaptionLabel(Label1, 144, VoiceModePicture, QString(), 390, 3300);
+  // The dictionary box under the Chinese line, over its frame; the spelling box's pointer and the
+  // word's speaker.
+  Hidden(Picture7.Add(62, VoiceModePicture))->Move(375, 3585, 8230, 2230);
   RichTextBox5 = new RichTextBox(VoiceModePicture, QStringLiteral("RichTextBox5"));
   RichTextBox5->Move(390, 3600, 8200, 2200);
   Hidden(Icon(IconImage.Add(31, VoiceModePicture), 1380, 6060));
@@ -234,6 +242,19 @@ void Form1::CreateSentenceControls() {
   Over(Command7.Add(3, CurrentWordModePicture), *Command5, QStringLiteral("上一词"));
   Over(Command7.Add(4, VoiceModePicture), *Command5, QStringLiteral("上一词"));
   Bubble(Picture7, 28, CurrentWordModePicture, 5400, ButtonRowTop(*CurrentWordModePicture) - 450, 1600);
+  // The hint row under the Chinese line, the word's level icon and exam tag, the word-done return tip.
+  const FontSpec hintFonts[] = {{QStringLiteral("Arial"), 12.0f}, kSmallFont, {QStringLiteral("pron"), 12.0f},
+                                {QStringLiteral("Arial"), 12.0f}, kSmallFont};
+  for (int k = 0; k <= 4; ++k) {
+    Label* hint = CaptionLabel(CurrentWordTextLabel, k, CurrentWordModePicture, QString(), 390, 2900);
+    hint->SetFont(hintFonts[k]);
+  }
+  CurrentWordTextLabel(4).SetVisible(false);
+  Hidden(Icon(IconImage.Add(66, CurrentWordModePicture), 390, 2900));
+  PictureBox* examTag = Hidden(Picture7.Add(65, CurrentWordModePicture));
+  examTag->Move(720, 2900, 900, 255);
+  CaptionLabel(Label1, 273, examTag, QStringLiteral("初中词汇"), 0, 0);
+  Bubble(Picture7, 59, CurrentWordModePicture, 390, 3400, 3600);
   // The cover that hides the panel while a lesson step reloads.
   PictureBox* cover = Hidden(Picture7.Add(14, CurrentWordModePicture));
   cover->Move(30, 30, CurrentWordModePicture->Width() - 60, CurrentWordModePicture->Height() - 60);

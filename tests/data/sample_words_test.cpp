@@ -1,6 +1,8 @@
 // The word data of the sample program folder: the word library covers every lesson word, the
 // phonetics are written in the letters of the font "pron", and level lists, word audio and
 // dictionary entries belong to library words.
+#include <algorithm>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -98,6 +100,7 @@ TEST(SampleWords, LevelListsEncloseLibraryWordsInDollars) {
 
 TEST(SampleWords, DictionaryEntriesHoldTheBlockOfTheirWord) {
   const auto library = Library();
+  const auto table = PronTable();
   QDirIterator it(ProgramPath("Dic"), {"*.txt"}, QDir::Files, QDirIterator::Subdirectories);
   int entries = 0;
   while (it.hasNext()) {
@@ -113,7 +116,13 @@ TEST(SampleWords, DictionaryEntriesHoldTheBlockOfTheirWord) {
     ASSERT_GE(found, 0);
     EXPECT_GT(text->indexOf("</单词块>", found), found);
     EXPECT_TRUE(text->contains("<单词原型><![CDATA["));
-    EXPECT_TRUE(text->contains("<词典音标><![CDATA[" + library[word].phonetic + "]]></词典音标>"));
+    // The entry holds the IPA symbols that the library's letters of "pron" stand for.
+    QString ipa;
+    for (QChar letter : library[word].phonetic) {
+      const auto pair = std::find_if(table.begin(), table.end(), [letter](const auto& p) { return p.first == letter; });
+      ipa += pair == table.end() ? letter : pair->second;
+    }
+    EXPECT_TRUE(text->contains("<词典音标><![CDATA[" + ipa + "]]></词典音标>")) << ipa.toStdString();
     EXPECT_TRUE(text->contains("<解释项><![CDATA["));
     ++entries;
   }

@@ -16,6 +16,8 @@
 #include "support/study_fixture.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
+#include "platform/controls/rich_text_box.h"
+#include "words/word_card.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -368,20 +370,23 @@ TEST(TimerSlotsTest, EachSlotActsOnWhatItIsFor) {
          EXPECT_FALSE(menus.ShowTextMode(1).Checked());
          for (MenuItem* item : {menus.ShowKeySen, menus.SetKeySen, &menus.ymk(0), &menus.ymk(2)}) EXPECT_TRUE(item->Enabled());
        }},
-      {"26: the word card goes", Form1::kHideWordCard, StudyMode::SentenceStudy, [](StudySession&) {},
-       [](StudySession&, const ServiceCalls& calls) {
-         EXPECT_EQ(calls.Count(QStringLiteral("WordCard::HideWordPictureForm")), 1);
-       }},
+      {"26: the word card goes", Form1::kHideWordCard, StudyMode::SentenceStudy,
+       [](StudySession& t) { t.app.wordCard().ShowWordPicture(); },
+       [](StudySession& t, const ServiceCalls&) { EXPECT_FALSE(t.app.wordCard().Window->isVisible()); }},
       {"26 while the card is edited: it stays", Form1::kHideWordCard, StudyMode::SentenceStudy,
-       [](StudySession& t) { t.state().WordEditMode = true; },
-       [](StudySession&, const ServiceCalls& calls) {
-         EXPECT_EQ(calls.Count(QStringLiteral("WordCard::HideWordPictureForm")), 0);
-       }},
+       [](StudySession& t) {
+         t.state().WordEditMode = true;
+         t.app.wordCard().ShowWordPicture();
+       },
+       [](StudySession& t, const ServiceCalls&) { EXPECT_TRUE(t.app.wordCard().Window->isVisible()); }},
       {"38: the dictionary entry of the current word", Form1::kWordDictionary, StudyMode::WordBrowsing,
-       [](StudySession& t) { t.state().CurrentWord = QStringLiteral("numbera"); },
-       [](StudySession& t, const ServiceCalls& calls) {
+       [](StudySession& t) {
+         t.state().CurrentWord = QStringLiteral("numbera");
+         t.folder->WritePlain(QStringLiteral("Dic\\n\\numbera.txt"), QStringLiteral("[numbera]]></单词>数字</单词块>"));
+       },
+       [](StudySession& t, const ServiceCalls&) {
          EXPECT_EQ(t.state().CurrentDic, QStringLiteral("numbera"));
-         EXPECT_EQ(calls.Count(QStringLiteral("WordLookup::FindDic")), 1);
+         EXPECT_TRUE(t.form().RichTextBox5->Text().contains(QStringLiteral("数字")));
        }},
       {"17: a held next letter types one every 30 ms from the 300th", Form1::kSpellingNextHold,
        StudyMode::FreeSpelling, [](StudySession&) {},

@@ -1,0 +1,73 @@
+// The fill-in panel's hint row: meaning, first letters, phonetic and whole word side by side under
+// the sentence's Chinese line, then the word's level icon and exam tag; the bubbles of the other
+// typing panels, which share the panel rectangle, line up with it.
+
+#include "app/app.h"
+#include "platform/controls/drawn_controls.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/picture_box.h"
+#include "window/form1.h"
+#include "words/word_lookup.h"
+
+namespace sundrel {
+
+namespace {
+
+enum Hint { kWholeWord = 0, kMeaning = 1, kPhonetic = 2, kLetters = 3 };
+constexpr int kFillInDone = 0, kFillInReturn = 59, kOrderingDone = 1, kDictationDone = 5;
+constexpr int kDictationRight = 38, kDictationWrong = 34, kDictationTip = 33;
+constexpr int kLevelIcon = 66, kExamTag = 65, kFillInChinese = 118;
+constexpr float kOffWindow = -8760;
+
+// Half a height in whole twips, the remainder dropped.
+float HalfTwips(float height) { return static_cast<float>(static_cast<long long>(height) / 2); }
+
+}  // namespace
+
+void WordLookup::SetCue() {
+  Form1& form = *app.Form1;
+  const float r = app.state.DpiRatio;
+  Label& meaning = form.CurrentWordTextLabel(kMeaning);
+  Label& letters = form.CurrentWordTextLabel(kLetters);
+  Label& phonetic = form.CurrentWordTextLabel(kPhonetic);
+  Label& whole = form.CurrentWordTextLabel(kWholeWord);
+  Image& icon = form.IconImage(kLevelIcon);
+  PictureBox& done = form.Picture7(kFillInDone);
+  // 1, 2.
+  meaning.SetLeft(form.SenWordLabel(1).Left() + 30 * r);
+  for (int k : {kFillInDone, kFillInReturn, kOrderingDone, kDictationDone}) form.Picture7(k).SetLeft(meaning.Left() - 15);
+  // 3.
+  const float dictationLeft = form.WordCuePicture->Visible() ? kOffWindow * r : form.Picture7(kDictationDone).Left();
+  form.Picture7(kDictationRight).SetLeft(dictationLeft);
+  form.Picture7(kDictationWrong).SetLeft(dictationLeft);
+  form.Picture7(kDictationTip).SetLeft(form.Picture7(kDictationRight).Left());
+  // 4.
+  meaning.SetTop(form.SenChineseLabel->Top() + form.SenChineseLabel->Height() + 165 * r);
+  // 5 to 7.
+  letters.SetLeft(meaning.Left() + meaning.Width() + 60 * r);
+  letters.SetTop(meaning.Top() + (HalfTwips(meaning.Height()) - HalfTwips(letters.Height())));
+  phonetic.SetLeft(letters.Left() + letters.Width());
+  phonetic.SetTop(letters.Top() + (HalfTwips(letters.Height()) - HalfTwips(phonetic.Height())));
+  whole.SetLeft(phonetic.Left() + phonetic.Width());
+  whole.SetTop(letters.Top());
+  // 8.
+  icon.SetTop(meaning.Top() + meaning.Height() / 2 - icon.Height() / 2);
+  form.Picture7(kExamTag).SetTop(icon.Top());
+  // 9.
+  bool anyHint = false;
+  for (Label* hint : {&whole, &meaning, &phonetic, &letters}) anyHint = anyHint || !hint->Caption().isEmpty();
+  if (anyHint) {
+    done.SetTop(meaning.Top() + meaning.Height() + 165 * r);
+    icon.SetLeft(whole.Left() + whole.Width() + 30 * r);
+  } else {
+    done.SetTop(form.SenChineseLabel->Top());
+    icon.SetLeft(form.Label1(kFillInChinese).Left());
+  }
+  form.Picture7(kFillInReturn).SetTop(done.Top());
+  // 10.
+  form.Picture7(kExamTag)
+      .SetLeft(icon.Visible() ? icon.Left() + icon.Width() + 60 * r : icon.Left() + icon.Width() - 90 * r);
+}
+
+}  // namespace sundrel
