@@ -327,21 +327,14 @@ class LayoutPass {
   // parts of the program already lay them out.
   void Step10DictationPanels() {
     PictureBox& panel = *f1.SenModePicture;
+    SizeLikeSentencePanel(*f1.WriteWordModePicture, 5);
     f1.SenNoteText->SetHeight(panel.Height() - f1.SenNoteText->Top() - 690 * r);
-    // The button rows of the single-sentence panels stay at their panels' bottom.
-    for (PictureBox* sentencePanel : {&panel, static_cast<PictureBox*>(f1.VoiceModePicture), f1.WriteModePicture,
-                                      f1.ClickWordModePicture, f1.OrderModePicture, f1.WriteWordModePicture,
-                                      f1.CurrentWordModePicture, f1.BackModePicture}) {
-      for (CommandButton* button : sentencePanel->findChildren<CommandButton*>(Qt::FindDirectChildrenOnly)) {
-        if (button->property(design::kButtonRowProperty).toBool())
-          button->SetTop(sentencePanel->Height() - design::kButtonRowRise * r);
-      }
-    }
   }
 
   void Step11VideoBarsAndSettingsIcons() {}
 
   void Step12FillInPanelAndScrolling() {
+    SizeLikeSentencePanel(*f1.CurrentWordModePicture, 0);
     // The fill-in panel's current word takes the dictation underline's place.
     if (const DrawnLine* from = f1.WriteWordLine[s.CurrentWriteIndex]) {
       if (DrawnLine* to = f1.CurrentWordSenLine[s.CurrentWriteIndex]) {
@@ -358,8 +351,18 @@ class LayoutPass {
   }
 
   void Step13ReverseAndOrderingPanels() {
+    SizeLikeSentencePanel(*f1.BackModePicture, 13);
     // The Chinese lines and masks, the ordering panel's under the word bank.
     app.presentation().SetChineseLabel();
+    // The button rows of the single-sentence panels stay at their panels' bottom.
+    for (PictureBox* panel : {f1.SenModePicture, static_cast<PictureBox*>(f1.VoiceModePicture), f1.WriteModePicture,
+                              f1.ClickWordModePicture, f1.OrderModePicture, f1.WriteWordModePicture,
+                              f1.CurrentWordModePicture, f1.BackModePicture}) {
+      for (CommandButton* button : panel->findChildren<CommandButton*>(Qt::FindDirectChildrenOnly)) {
+        if (button->property(design::kButtonRowProperty).toBool())
+          button->SetTop(panel->Height() - design::kButtonRowRise * r);
+      }
+    }
   }
 
   void Step14ClosingSteps() {

@@ -200,7 +200,8 @@ void CheckView(Form1& form, const QString& shotName) {
     if (!dynamic_cast<PictureBox*>(container)) continue;
     CheckContainer(container, form, outside);
   }
-  // The note placeholder is the one box meant to show with nothing but its prompt.
+  // Boxes meant to show with nothing drawn in them: the note placeholder (its prompt only), and
+  // for a video lesson the preview area, which the media-player window covers.
   CheckNoEmptyBox(&form, {"NoneNotePicture", "Picture6"});
 }
 
