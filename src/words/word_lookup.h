@@ -28,8 +28,6 @@ class WordLookup {
   void Command1_Click() { qCDebug(lcWords) << "WordLookup::Command1_Click: not built yet"; }
   // Lays out the word-by-word panel for the current sentence.
   void SetCnTop() { qCDebug(lcWords) << "WordLookup::SetCnTop: not built yet"; }
-  // Places the word fill-in panel's hints for the current word (comes with word fill-in).
-  void SetCue() { qCDebug(lcWords) << "WordLookup::SetCue: not built yet"; }
   // Asks for the current word to be heard: it is played 10 ms later (Timer25 slot 6), so that
   // requests close together give one reading; not while a full-text word is pressed in modes 6 and 9.
   void ReadWord();
