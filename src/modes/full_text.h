@@ -22,6 +22,11 @@ class FullText {
   // Scrolls the full-text page to the current sentence; comes with the full-text page.
   // Scrolls the full-text page so that the current sentence's first word is centred.
   void AllSen() { qCDebug(lcModes) << "FullText::AllSen: not built yet"; }
+  // Places the new-word list under the full-text page's last line and sizes the page and its bar
+  // (comes with the new-word list).
+  void SetWordTop() { qCDebug(lcModes) << "FullText::SetWordTop: not built yet"; }
+  // Lays the full-text page out again for the show-Chinese switch (comes with that switch).
+  void SetEnglishMode() { qCDebug(lcModes) << "FullText::SetEnglishMode: not built yet"; }
   // With the Ctrl flag set, toggles the new-word mark of the current full-text word.
   void SetAllKeyWord() { qCDebug(lcModes) << "FullText::SetAllKeyWord: not built yet"; }
   // Shows the current sentence's Chinese while it is read aloud, also where the Chinese is

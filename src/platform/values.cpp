@@ -190,6 +190,10 @@ qint32 IntDiv(double a, double b, bool* ok) {
   return valid ? dividend / divisor : 0;
 }
 
+qint32 CentredOffset(double container, double own) {
+  return RoundToInt32(container) / 2 - RoundToInt32(own) / 2;
+}
+
 QString NumberText(double value) { return GeneralText(value, 15); }
 
 QString SingleText(float value) { return GeneralText(value, 7); }

@@ -58,6 +58,11 @@ float ToSingle(double value, bool* ok = nullptr);
 // stopping the program.
 qint32 IntDiv(double a, double b, bool* ok = nullptr);
 
+// Centring in whole numbers: container \ 2 - own \ 2, each length rounded to even first and each
+// halving truncated towards zero (1001 and 999 give 1, 1001 and 1000 give 0; a wider own length
+// gives a negative offset).
+qint32 CentredOffset(double container, double own);
+
 // ---- Number to text -------------------------------------------------------------------------------
 
 // A double as the original writes it into text (its conversion of a double to a string): at most 15

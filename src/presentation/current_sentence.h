@@ -19,6 +19,12 @@ namespace sundrel {
 
 class App;
 class Form1;
+class Label;
+
+// A line label that sizes itself to its text on one line and, when that is wider than the wrap
+// width, wraps within it: (1 + (width + 45r) \ wrap) lines of the reference label's height. The
+// test is strict: a line exactly as wide as the wrap width stays on one line.
+void FitOrWrap(Label& label, float wrapWidth, const Label& lineHeight, float r);
 
 class CurrentSentence {
  public:

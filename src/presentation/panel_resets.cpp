@@ -25,9 +25,7 @@ void CurrentSentence::ScrollFullTextAndSizeVideo() {
   // In the full-text mode the user picks sentences on the page itself, which stays where it is.
   if (s.ModeIndex != StudyMode::FullText) app.fullText().AllSen();
   f1.Picture8->SetHeight(f1.VideoModePicture->Height() - f1.Picture4->Height() - 520 * r);
-  const int areaHalf = RoundToInt32(f1.Picture8->Height()) / 2;
-  const int windowHalf = RoundToInt32(f1.Picture9->Height()) / 2;
-  f1.Picture9->SetTop(areaHalf - windowHalf + 60 * r);
+  f1.Picture9->SetTop(CentredOffset(f1.Picture8->Height(), f1.Picture9->Height()) + 60 * r);
 }
 
 void CurrentSentence::ResetExercisePanels() {

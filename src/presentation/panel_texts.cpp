@@ -16,10 +16,6 @@
 
 namespace sundrel {
 
-namespace {
-
-// A line label that sizes itself to its text on one line and, when that is wider than the wrap
-// width, wraps within it: (1 + (width + 45) \ wrap) lines of the reference label's height.
 void FitOrWrap(Label& label, float wrapWidth, const Label& lineHeight, float r) {
   label.SetWordWrap(false);
   label.SetAutoSize(true);
@@ -31,8 +27,6 @@ void FitOrWrap(Label& label, float wrapWidth, const Label& lineHeight, float r) 
     label.SetWidth(wrapWidth);
   }
 }
-
-}  // namespace
 
 void CurrentSentence::ShowEnglishLine() {
   form().SenEnglishTextLabel->SetCaption(form().EnglishTextLabel(app.state.f).Caption());

@@ -40,7 +40,7 @@ void Form1::CreateControls() {
   SenModePicture->SetBackColor(RGB(255, 255, 255));
 
   SenEnglishTextLabel = new Label(SenModePicture, "SenEnglishTextLabel");
-  SenEnglishTextLabel->Move(390, 900, 8200, 600);
+  SenEnglishTextLabel->Move(645, 855, 120, 315);
   SenEnglishTextLabel->SetBackStyle(0);
   SenEnglishTextLabel->SetWordWrap(true);
   SenEnglishTextLabel->SetAutoSize(true);
@@ -50,14 +50,14 @@ void Form1::CreateControls() {
   SenEnglishTextLabel->SetVisible(false);
 
   SenChineseLabel = new Label(SenModePicture, "SenChineseLabel");
-  SenChineseLabel->Move(390, 2100, 8200, 500);
+  SenChineseLabel->Move(405, 1545, 420, 210);
   SenChineseLabel->SetBackStyle(0);
   SenChineseLabel->SetWordWrap(true);
   SenChineseLabel->SetAutoSize(true);
   SenChineseLabel->SetFont(design::kSentenceChineseFont);
 
   ExitCommand = new CommandButton(this, "ExitCommand");
-  ExitCommand->Move(12255 - 645, 0, 645, 315);
+  ExitCommand->Move(11400, 0, 645, 315);
   ExitCommand->SetCaption(QStringLiteral("退出"));
 
   // Label array: the template and the elements the subsystems use.
@@ -92,6 +92,7 @@ void Form1::CreateControls() {
   CreateTabControls();
   CreateFrameControls();
   CreateTextPageControls();
+  CreatePanelFrameControls();
   ConnectMenuOpeners();
 
   connect(TreeView1, &TreeView::NodeClick, this, [this](int node) { app.library().TreeView1_NodeClick(node); });

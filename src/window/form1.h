@@ -424,10 +424,16 @@ class Form1 : public Form {
   // The skin: FaceImage the title strip (it moves the window), Image14 the right edge, Image5 the
   // bottom edge (both hidden while a resize lasts), Image9 (1) the resize grip and (2) the
   // top-right piece; Image10 the panels' settings icons.
+  // Image8 the left edge, Image6 the divider beside the left column, Image9 (0) the bottom-left
+  // piece. Element 0 of each tile array is the template the layout pass copies.
   ControlArray<Image> FaceImage{"FaceImage"};
+  ControlArray<Image> Image8{"Image8"};
   ControlArray<Image> Image14{"Image14"};
   ControlArray<Image> Image5{"Image5"};
+  ControlArray<Image> Image6{"Image6"};
   ControlArray<Image> Image9{"Image9"};
+  // The support link in the bottom bar, beside the version label Label1(52).
+  Label* mailLabel = nullptr;
   ControlArray<Image> Image10{"Image10"};
 
   // ---- Statistics panel (form1_statistics.cpp)
@@ -448,7 +454,8 @@ class Form1 : public Form {
   void CreateTimers();            // every timer of the window and what its tick runs
   void CreatePanelClickControls();  // the video bar's replay button and tip, the bar's and sentence panel's clicks
   void CreateTabControls();       // mode tabs, focus holders, video preview
-  void CreateFrameControls();     // title buttons, resize handles, the frame's mouse events
+  void CreateFrameControls();     // title buttons, resize handles, skin, the frame's mouse events
+  void CreatePanelFrameControls();  // the panels' frames and their bottom hint rows
   void CreateStatisticsControls();  // the statistics panel, its grid and stars
   void CreateTextPageControls();  // text pages' scroll bars, Chinese switch, own-voice buttons
   // ---- Settings menus: the panels' right buttons and the play buttons open Form2's menus.

@@ -28,8 +28,11 @@ inline const FontSpec kTitleFont{QStringLiteral("微软雅黑"), 10.5f};
 // Every single-sentence panel stands where the sentence panel stands, with its size.
 constexpr float kPanelLeft = 3045, kPanelTop = 1020, kPanelWidth = 8985, kPanelHeight = 7065;
 
-// The row of buttons under a panel's frame: its top is this far above the panel's bottom.
-constexpr float kButtonRowRise = 465, kButtonWidth = 1000, kButtonHeight = 360;
+// The row of buttons of a single-sentence panel: between the end of the note box (690 above the
+// panel's bottom) and the hint row; its top is this far above the panel's bottom. The layout pass
+// keeps the row there as the panel grows; the row's buttons carry kButtonRowProperty.
+constexpr float kButtonRowRise = 675, kButtonWidth = 1000, kButtonHeight = 255;
+inline constexpr char kButtonRowProperty[] = "buttonRow";
 
 inline float ButtonRowTop(const Control& panel) { return panel.Height() - kButtonRowRise; }
 
@@ -61,6 +64,7 @@ Button* RowButton(Button* button, float left, float top, const QString& caption)
 // A button of a panel's bottom row.
 template <typename Button>
 Button* PanelButton(Button* button, const Control& panel, float left, const QString& caption) {
+  button->setProperty(kButtonRowProperty, true);
   return RowButton(button, left, ButtonRowTop(panel), caption);
 }
 
@@ -68,6 +72,7 @@ Button* PanelButton(Button* button, const Control& panel, float left, const QStr
 template <typename Button>
 Button* Over(Button* twin, const Control& button, const QString& caption) {
   twin->Move(button.Left(), button.Top(), button.Width(), button.Height());
+  twin->setProperty(kButtonRowProperty, button.property(kButtonRowProperty));
   twin->SetCaption(caption);
   twin->SetVisible(false);
   return twin;

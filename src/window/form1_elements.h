@@ -31,6 +31,7 @@ constexpr int kReverseTypingHint = 70;          // reverse dictation: the typing
 constexpr int kFillInCounter = 71;              // fill-in dictation: current sentence " / " count
 constexpr int kRightEdgeStrip = 237;            // the window's right edge: drags the width
 constexpr int kBottomEdgeStrip = 238;           // the window's bottom edge: drags the height
+constexpr int kDividerStrip = 112;              // transparent strip over the left column's divider
 constexpr int kReverseCounter = 83;             // reverse dictation: current sentence " / " count
 constexpr int kReverseHelpLink = 109;           // "更多" help link after kReverseTypingHint
 constexpr int kChinesePlaceholder = 114;        // masked Chinese line shown before it is revealed

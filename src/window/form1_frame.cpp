@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "window/form1.h"
+#include "window/form1_design.h"
 #include "window/form1_elements.h"
 #include "window/window_frame.h"
 
@@ -17,6 +18,25 @@ CommandButton* TitleButton(Form1* form, const char* name, const QString& caption
   button->Move(left, top, 465, height);
   button->SetCaption(caption);
   return button;
+}
+
+// A skin piece of the frame, its picture stretched to its design size.
+Image* SkinPiece(Image* piece, Form1& form, const QString& picture, float left, float top, float width,
+                 float height) {
+  piece->SetStretch(true);
+  piece->LoadPicture(form.app.Path(QStringLiteral("Bitmap\\") + picture));
+  piece->Move(left, top, width, height);
+  return piece;
+}
+
+// A label of the bottom bar.
+Label* BarLabel(Label* label, const QString& caption, float left, float top, float width, float height) {
+  label->Move(left, top, width, height);
+  label->SetBackStyle(0);
+  label->SetFont(design::kSmallFont);
+  label->SetCaption(caption);
+  label->SetAutoSize(true);
+  return label;
 }
 
 // A strip along an edge that catches the pointer and shows nothing.
@@ -35,9 +55,23 @@ void Form1::CreateFrameControls() {
   NormalCommand = TitleButton(this, "NormalCommand", QStringLiteral("▣"), 10935, 15, 300);
   NormalCommand->SetVisible(false);
 
+  // The skin: the templates of the title strip and the four edges, the divider beside the left
+  // column, the corner pieces. The layout pass tiles the templates along the window's edges.
+  SkinPiece(FaceImage.Add(0, this), *this, QStringLiteral("SkinFace.png"), 10545, 0, 1380, 1050);
+  SkinPiece(Image8.Add(0, this), *this, QStringLiteral("SkinLeft.png"), 0, 405, 15, 1065);
+  SkinPiece(Image14.Add(0, this), *this, QStringLiteral("SkinRight.png"), 13875, 90, 15, 1065);
+  SkinPiece(Image5.Add(0, this), *this, QStringLiteral("SkinBottom.png"), 225, 9870, 3150, 405);
+  SkinPiece(Image6.Add(0, this), *this, QStringLiteral("SkinDivider.png"), 2835, 1650, 330, 1035);
+  SkinPiece(Image9.Add(0, this), *this, QStringLiteral("SkinCorner.png"), 0, 9780, 240, 495);
+  SkinPiece(Image9.Add(2, this), *this, QStringLiteral("SkinTopRight.png"), 13320, 0, 15, 405);
+  // The transparent strip over the divider.
+  EdgeStrip(Label1.Add(elements::kDividerStrip, this), 3065, 1665, 15, 7095);
+  // The bottom bar: the version and the support link.
+  BarLabel(Label1.Add(elements::kVersionLabel, this), QStringLiteral("版本： 1.0"), 330, 8850, 900, 180);
+  mailLabel = BarLabel(new Label(this, "mailLabel"), QString(), 2550, 8280, 90, 180);
+
   // The resize handles: the grip at the bottom-right corner, the right and the bottom edge.
-  Image* grip = Image9.Add(1, this);
-  grip->Move(3465, 9810, 375, 465);
+  Image* grip = SkinPiece(Image9.Add(1, this), *this, QStringLiteral("SkinGrip.png"), 3465, 9810, 375, 465);
   EdgeStrip(Label1.Add(elements::kRightEdgeStrip, this), 14910, 0, 90, 180);
   EdgeStrip(Label1.Add(elements::kBottomEdgeStrip, this), 13950, 2310, 600, 120);
 

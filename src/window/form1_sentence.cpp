@@ -14,8 +14,6 @@ namespace {
 
 using design::ButtonRowTop;
 using design::Hidden;
-using design::kPanelHeight;
-using design::kPanelWidth;
 using design::kSentenceChineseFont;
 using design::kSentenceLineFont;
 using design::kSmallFont;
@@ -80,7 +78,7 @@ void Form1::CreateSentenceControls() {
   // The note box across the panel under the Chinese line (the layout moves both down with
   // the sentence), and the empty-note placeholder in front of it.
   SenNoteText = Hidden(new TextBox(SenModePicture, "SenNoteText"));
-  SenNoteText->Move(390, 2385, kPanelWidth - 780, 2000);
+  SenNoteText->Move(420, 2400, 8385, 2385);
   SenNoteText->SetMultiLine(true);
   NoneNotePicture = Hidden(new PictureBox(SenModePicture, "NoneNotePicture"));
   NoneNotePicture->Move(390, 2385, 4125, 1080);

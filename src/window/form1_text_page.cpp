@@ -91,7 +91,7 @@ void Form1::CreateTextPageControls() {
   DownCommand->ZOrder(0);
   EndImages(IconImage, TextPicture, 12, 11);
   ResetCommand = new CommandButton(TextModePicture, "ResetCommand");
-  ResetCommand->Move(7800, 15, 975, 315);
+  ResetCommand->Move(7350, 6660, 1290, 360);
   ResetCommand->SetCaption(QStringLiteral("重置"));
   connect(UpCommand, &Control::Click, this, [&modes](int) { modes.UpCommand_Click(); });
   connect(DownCommand, &Control::Click, this, [&modes](int) { modes.DownCommand_Click(); });
@@ -108,13 +108,15 @@ void Form1::CreateTextPageControls() {
 
   // ---- Sentence panel (mode 2): the Chinese switch beside the Chinese line, the note box.
   SenChineseCheckImage = new Image(SenModePicture, "SenChineseCheckImage");
-  SenChineseCheckImage->Move(7700, 2130, 195, 195);
+  // Both stand left of the panel until the layout pass puts them in the hint row, at its right end.
+  SenChineseCheckImage->Move(-870, 6720, 195, 195);
   SenChineseCheckImage->SetStretch(true);
   SenChineseCheckImage->LoadPicture(app.Path(QStringLiteral("Bitmap\\check_1.jpg")));
   SenShowChineseLabel = new Label(SenModePicture, "SenShowChineseLabel");
-  SenShowChineseLabel->Move(7935, 2130, 600, 255);
+  SenShowChineseLabel->Move(-875, 6735, 360, 180);
   SenShowChineseLabel->SetBackStyle(0);
   SenShowChineseLabel->SetCaption(QStringLiteral("中文"));
+  SenShowChineseLabel->SetAutoSize(true);
   for (Control* toggle : std::initializer_list<Control*>{SenChineseCheckImage, SenShowChineseLabel})
     connect(toggle, &Control::Click, this, [&modes](int) { modes.SenChineseCheckImage_Click(); });
   connect(SenNoteText, &Control::LostFocus, this, [this, &modes](int) { modes.StoreNote(SenNoteText->Text()); });

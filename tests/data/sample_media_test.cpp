@@ -30,6 +30,12 @@ TEST(SampleMedia, InterfacePicturesLoadAtTheSizeOfTheirControls) {
       {"Bitmap\\face06.jpg", 0, 0},           {"Bitmap\\yb.jpg", 544, 479},
       {"Bitmap\\TreeCategory.png", 16, 16},   {"Bitmap\\TreeBook.png", 16, 16},
       {"Bitmap\\TreeLesson.png", 16, 16},
+      // The frame's skin and the panels' hint icon, at their controls' design sizes.
+      {"Bitmap\\SkinFace.png", 92, 70},     {"Bitmap\\SkinLeft.png", 1, 71},
+      {"Bitmap\\SkinRight.png", 1, 71},     {"Bitmap\\SkinBottom.png", 210, 27},
+      {"Bitmap\\SkinDivider.png", 22, 69},  {"Bitmap\\SkinCorner.png", 16, 33},
+      {"Bitmap\\SkinTopRight.png", 1, 27},  {"Bitmap\\SkinGrip.png", 25, 31},
+      {"Bitmap\\Hint.png", 16, 16},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rel);

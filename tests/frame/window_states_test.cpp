@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/screen_scaling.h"
 #include "media/video_form.h"
 #include "modes/study_mode.h"
 #include "support/study_fixture.h"
@@ -35,6 +36,8 @@ struct Frame {
   explicit Frame(const Screen& screen) : session({testing::Record({"Hello", "world"}, "0", "1")}) {
     session.platform.screen = screen.screen;
     session.platform.work = screen.work;
+    // The design scaled to the screen's ratio, as start-up scales it.
+    if (screen.ratio != 1.0f) ScaleFormForScreen(form(), screen.ratio);
     session.state().DpiRatio = screen.ratio;
     for (Loose* slot : {&session.state().TM19, &session.state().TM20, &session.state().TM21,
                         &session.state().TM22})
@@ -179,8 +182,10 @@ TEST(WindowResize, GripDragStopsAtTheMinimumOutsideMiniModeAndRecordsTheSizeOnRe
 TEST(WindowResize, EdgeSkinHidesDuringTheDragAndReturnsOnRelease) {
   Frame f(kScreens[0]);
   f.frame().NormalCommand_Click();
-  Image* right = f.form().Image14.Add(1, &f.form());
-  Image* bottom = f.form().Image5.Add(1, &f.form());
+  // Tiles the layout pass laid along the right and the bottom edge.
+  Image* right = f.form().Image14[1];
+  Image* bottom = f.form().Image5[1];
+  ASSERT_TRUE(right && bottom);
   Label& edge = f.form().Label1(elements::kRightEdgeStrip);
   SendMouse(&edge, QEvent::MouseMove, {600, 30}, Qt::NoButton, Qt::RightButton);
   EXPECT_FLOAT_EQ(f.form().Width(), 15300) << "any button resizes";

@@ -104,9 +104,12 @@ TEST_F(VideoBarProgramTest, WordLabelsAndMasksFollowAReLayout) {
   app.presentation().ShowCurrentSen();
   const int n = s.SenWordCount;
   ASSERT_GE(n, 5);
-  for (PictureBox* panel : {form.SenModePicture, form.VoiceModePicture, form.OrderModePicture}) panel->SetWidth(2400);
-  form.SenChineseLabel->Move(500, 2600, 1800, 600);
+  // The narrowest window of a screen at half the design's ratio: the sentence panel about 3300
+  // wide, so that the sentence needs several lines.
+  s.DpiRatio = 0.5f;
+  form.SetWidth(12780 * s.DpiRatio);
   app.frame().WinMax();
+  ASSERT_LT(form.SenModePicture->Width(), 3400);
   int breaks = 0;
   for (int i = 2; i <= n; ++i) {
     const DrawnLabel& word = form.SenWordLabel(i);
@@ -116,9 +119,11 @@ TEST_F(VideoBarProgramTest, WordLabelsAndMasksFollowAReLayout) {
     EXPECT_FLOAT_EQ(word.Top(), before.Top() + before.Height() + 30 * s.DpiRatio) << i;
   }
   EXPECT_GE(breaks, 1);
+  // The mask covers the Chinese line where the pass put it.
   const Label& mask = form.Label1(114);
+  const Label& chinese = *form.SenChineseLabel;
   EXPECT_EQ(QRectF(mask.Left(), mask.Top(), mask.Width(), mask.Height()),
-            QRectF(500, 2600, 1800, 600));
+            QRectF(chinese.Left(), chinese.Top(), chinese.Width(), chinese.Height()));
 }
 
 TEST_F(VideoBarProgramTest, TheRightButtonOnTheSentencePlayButtonOpensTheSpeedMenu) {

@@ -104,6 +104,17 @@ TEST(IntDivTest, RoundsBothOperandsThenTruncates) {
   EXPECT_EQ(IntDiv(1, 0), 0);  // without a report the division still cannot fail
 }
 
+TEST(CentredOffsetTest, HalvesEachRoundedLengthWithTheFractionDropped) {
+  struct Case { double container; double own; qint32 offset; };
+  const Case cases[] = {
+      {1001, 999, 1},   {1001, 1000, 0},  {1000, 1000, 0},    {999, 1001, -1},
+      {1000.5, 999, 1},  // 1000.5 rounds to the even 1000: 500 - 499
+      {1001.5, 1000, 1},  // 1001.5 rounds to 1002: 501 - 500
+      {3, 7, -2},        // -2 rather than the -1.5 a plain difference would halve to
+  };
+  for (const auto& c : cases) EXPECT_EQ(CentredOffset(c.container, c.own), c.offset) << c.container << ", " << c.own;
+}
+
 TEST(NumberTextTest, WritesDoublesAsTheOriginalDoes) {
   struct Case { double value; const char* text; };
   const Case cases[] = {

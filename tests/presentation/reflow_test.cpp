@@ -45,33 +45,32 @@ int CheckedLines(DrawnArray<DrawnLabel>& labels, int n, float margin, float gap)
   return lines;
 }
 
-// The re-layout gives the panels their widths first; this part of it is not built yet, so the
-// tests size the panels themselves.
-void Resize(Form1& form, float width) {
-  for (PictureBox* panel : {form.SenModePicture, form.VoiceModePicture, form.OrderModePicture, form.ClickWordModePicture,
-                            form.WriteWordModePicture, form.CurrentWordModePicture, form.BackModePicture})
-    panel->SetWidth(width);
-}
+// The re-layout gives the panels their widths from the window's: the window made as wide as
+// gives the sentence panel `width` (it keeps 90r on the right).
+void Resize(Form1& form, float width, float r) { form.SetWidth(form.SenModePicture->Left() + width + 90 * r); }
 
 TEST(ReflowTest, LinesStandThirtyApartAfterAResizeAndSixtyAgainOnTheNextSentence) {
   for (const float r : {1.0f, 1.25f}) {
     SCOPED_TRACE(r);
     StudySession session({});
     session.state().DpiRatio = r;
-    session.SetLesson({LongSentence(), LongSentence()});
     Form1& form = session.form();
+    // A window wide enough to be narrowed by 3000 above its smallest width.
+    form.SetWidth(20000 * r);
+    session.app.frame().WinMax();
+    session.SetLesson({LongSentence(), LongSentence()});
     const int n = session.state().SenWordCount;
     ASSERT_EQ(n, 62);
     const float wide = form.SenModePicture->Width();
     const int builtLines = CheckedLines(form.SenWordLabel, n, wide - 300 * r, 60 * r);
 
-    Resize(form, wide - 3000);
+    Resize(form, wide - 3000, r);
     session.app.frame().WinMax();
     const int narrowLines = CheckedLines(form.SenWordLabel, n, wide - 3000 - 300 * r, 30 * r);
     EXPECT_GT(narrowLines, builtLines) << "narrowing moves words down";
     CheckedLines(form.RecordWordLabel, n, wide - 3000 - 500 * r, 0);
 
-    Resize(form, wide);
+    Resize(form, wide, r);
     session.app.frame().WinMax();
     EXPECT_EQ(CheckedLines(form.SenWordLabel, n, wide - 300 * r, 30 * r), builtLines) << "widening pulls them back";
 
@@ -85,7 +84,7 @@ TEST(ReflowTest, CopiesUnderlinesAndEndMarksFollowTheSentencePanel) {
   StudySession session({LongSentence()});
   Form1& form = session.form();
   const int n = session.state().SenWordCount;
-  Resize(form, form.SenModePicture->Width() - 2500);
+  Resize(form, form.SenModePicture->Width() - 2500, 1);
   session.app.frame().WinMax();
   for (int i = 1; i <= n; ++i) {
     SCOPED_TRACE(i);
@@ -116,7 +115,7 @@ TEST(ReflowTest, CopiesUnderlinesAndEndMarksFollowTheSentencePanel) {
 TEST(ReflowTest, TheWordBankStartsUnderTheFirstSlotWithEntriesApart) {
   StudySession session({LongSentence()});
   Form1& form = session.form();
-  Resize(form, form.SenModePicture->Width() - 2500);
+  Resize(form, form.SenModePicture->Width() - 2500, 1);
   session.app.frame().WinMax();
   const float margin = form.OrderModePicture->Width() - 300;
   const int words = session.state().SenBlankCount;
@@ -155,6 +154,7 @@ TEST(ReflowTest, TheHintPanelFollowsItsWordInDictationAndByEarOnly) {
     PictureBox& hint = *form.WordCuePicture;
     hint.Move(100, 100, 1935, 2160);
     form.SetWidth(12780);  // the narrowest window, so the far word's panel meets the edge
+    session.app.frame().WinMax();  // the words flowed for it
     // A word near the right end of its line: the panel would pass the window's right edge.
     int far = 1;
     for (int i = 1; i <= s.SenWordCount; ++i)

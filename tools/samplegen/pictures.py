@@ -214,6 +214,28 @@ def tab_drag():
     return args
 
 
+def skin_piece(w, h, top, bottom):
+    """A piece of the window's skin: a vertical gradient from `top` to `bottom`."""
+    return ["-size", f"{w}x{h}", f"gradient:{top}-{bottom}"]
+
+
+def skin_grip():
+    """The resize grip at the bottom-right corner: three rows of dots over the bottom edge's colour."""
+    args = skin_piece(25, 31, "#dbe4f0", "#c3d0e2")
+    for k in range(3):
+        for j in range(k + 1):
+            x, y = 20 - 5 * j, 26 - 5 * (2 - k)
+            args += ["-fill", LINE, "-stroke", "none", "-draw", f"rectangle {x},{y} {x + 1},{y + 1}"]
+    return args
+
+
+def hint_icon():
+    """The help icon of the panels' hint rows: an "i" in a blue disc."""
+    return canvas(16, 16, "none") + ["-fill", BLUE, "-stroke", "none", "-draw", "circle 8,8 8,1",
+                                     "-fill", "white", "-draw", "rectangle 7,7 9,12",
+                                     "-draw", "rectangle 7,4 9,5"]
+
+
 def picture_jobs():
     """[(program-folder path, convert arguments without the output)], the output format given by
     the path's extension (BMP written as version 3, which every reader takes)."""
@@ -250,6 +272,18 @@ def picture_jobs():
         jobs.append((f"Bitmap\\Tab{mode}.png", mode_tab(glyph)))
     jobs.append(("Bitmap\\TabMark.png", tab_mark()))
     jobs.append(("Bitmap\\TabDrag.png", tab_drag()))
+    # The skin of the frame, each piece at its control's design size (twips / 15).
+    jobs += [
+        ("Bitmap\\SkinFace.png", skin_piece(92, 70, "#f7f9fc", "#e3eaf4")),
+        ("Bitmap\\SkinLeft.png", skin_piece(1, 71, "#9fb2cc", "#9fb2cc")),
+        ("Bitmap\\SkinRight.png", skin_piece(1, 71, "#9fb2cc", "#9fb2cc")),
+        ("Bitmap\\SkinBottom.png", skin_piece(210, 27, "#dbe4f0", "#c3d0e2")),
+        ("Bitmap\\SkinDivider.png", skin_piece(22, 69, "#e6edf6", "#e6edf6")),
+        ("Bitmap\\SkinCorner.png", skin_piece(16, 33, "#dbe4f0", "#c3d0e2")),
+        ("Bitmap\\SkinTopRight.png", skin_piece(1, 27, "#9fb2cc", "#9fb2cc")),
+        ("Bitmap\\SkinGrip.png", skin_grip()),
+        ("Bitmap\\Hint.png", hint_icon()),
+    ]
     for n in range(1, 6):
         jobs.append((f"Bitmap\\word{n}.bmp", level_stars(n, 11, "white")))
         jobs.append((f"Bitmap\\wordcue{n}.bmp", level_stars(n, 9, "white")))

@@ -1,0 +1,56 @@
+// The main window's full layout pass after a change of the window's size, with the window shown
+// (offscreen) on a lesson open in sentence study: the window alternately at 1280 x 800 and at
+// 1920 x 1080 pixels, then WinMax. It runs at the end of every resize, maximise and restore, so it
+// must fit in one frame (16 ms).
+//
+//   BM_LayoutPass/300    a lesson of 300 sentences
+//   BM_LayoutPass/2000   a lesson of 2,000 sentences
+//
+// Each iteration is timed on its own; the counters give the median and the largest in ms.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "app/app.h"
+#include "support/study_fixture.h"
+#include "window/form1.h"
+#include "window/window_frame.h"
+
+namespace {
+
+using namespace sundrel;
+
+void BM_LayoutPass(benchmark::State& state) {
+  const int sentences = static_cast<int>(state.range(0));
+  testing::StudySession session(testing::TimedLesson(sentences), 2);
+  Form1& form = session.form();
+  session.platform.screen = {0, 0, 1920, 1080};
+  session.platform.work = {0, 0, 1920, 1040};
+  form.show();
+  QCoreApplication::processEvents();
+  // The window sizes in twips: 1280 x 800 and 1920 x 1080 pixels.
+  const std::pair<float, float> sizes[] = {{19200, 12000}, {28800, 16200}};
+  std::vector<double> times;
+  int n = 0;
+  for (auto _ : state) {
+    const auto [width, height] = sizes[n++ % 2];
+    const auto start = std::chrono::steady_clock::now();
+    form.SetWidth(width);
+    form.SetHeight(height);
+    session.app.frame().WinMax();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count());
+    times.push_back(took.count() * 1000);
+    QCoreApplication::processEvents();
+  }
+  std::sort(times.begin(), times.end());
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["max_ms"] = times.back();
+  state.counters["sentences"] = session.state().AllSenCount;
+}
+BENCHMARK(BM_LayoutPass)->Arg(300)->Arg(2000)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,230 @@
+// The first view of the program on the sample folder, on a real X screen (Xvfb, run by CTest at
+// 1920 x 1080 and at 1280 x 800): the window as it opens, then maximised. Each view is saved as a
+// screenshot beside the test for people to look at, and checked from the widget tree and the drawn
+// word labels: only the current mode's panel, the left column, the skin, the title buttons, the
+// tab strip and the status line show; every shown control lies inside its container and the
+// window; shown siblings do not overlap, and no label lies under a windowed control, except for the
+// stacks listed below; no shown box is empty but the note placeholder.
+//
+// Without an X screen (the offscreen run of the suite) the test skips.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/qt_platform.h"
+#include "platform/controls/drawn_controls.h"
+#include "support/program_folder.h"
+#include "window/form1.h"
+#include "window/window_frame.h"
+
+namespace sundrel {
+namespace {
+
+using testing::ProgramFolder;
+
+bool OnXScreen() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
+
+QString Name(const QWidget* widget) { return widget->objectName(); }
+
+bool NameIn(const QString& name, const QStringList& prefixes) {
+  for (const QString& prefix : prefixes)
+    if (name == prefix || name.startsWith(prefix + QLatin1Char('('))) return true;
+  return false;
+}
+
+// The frame's skin: tiles and pieces drawn under everything else, overlapping each other by
+// design (each tile 60r over the one before), the last tile of each edge starting past the edge.
+const QStringList kSkin = {"FaceImage", "Image8", "Image14", "Image5", "Image6", "Image9"};
+// Transparent strips over the skin that catch the pointer for resizing (the right and bottom
+// edge) and over the divider.
+const QStringList kHandles = {"Label1(237)", "Label1(238)", "Label1(112)"};
+// The mode tabs with their captions and the marks of the selected tab: the captions lie over their
+// tabs, the marks behind and under them, by design of the tab strip.
+const QStringList kTabStrip = {"TabImage", "ModeShape(18)", "ModeShape(27)", "IconImage(16)", "IconImage(20)"};
+const QStringList kTitleButtons = {"MiniCommand", "MaxCommand", "NormalCommand", "ExitCommand"};
+const QStringList kStatusLine = {"Label1(52)", "mailLabel"};
+// The left column: the course tree, and for a video lesson the preview with its backdrop.
+const QStringList kLeftColumn = {"TreeView1", "Picture6", "Label1(51)"};
+// The top-right strip with the mini-mode label.
+const QStringList kTopRight = {"Picture7(7)"};
+
+bool IsTabCaption(const Form1& form, const QWidget* widget) {
+  for (const Image* tab : form.TabImage.Elements()) {
+    if (widget->parentWidget() == &form && dynamic_cast<const Label*>(widget) && tab->geometry().contains(widget->geometry()))
+      return true;
+  }
+  return false;
+}
+
+// Frames drawn around a panel's contents: they enclose their siblings by design.
+bool IsFrame(const QWidget* widget) { return dynamic_cast<const Shape*>(widget) != nullptr; }
+
+bool IsLight(const QWidget* widget) {
+  return dynamic_cast<const Label*>(widget) || dynamic_cast<const Image*>(widget) || IsFrame(widget);
+}
+
+struct Box {
+  QString name;
+  QRect rect;  // pixels in the container
+  bool light;
+  bool label;
+};
+
+// The shown children of `container`, with the shown drawn labels of a drawn picture box.
+std::vector<Box> ShownChildren(const QWidget* container) {
+  std::vector<Box> boxes;
+  for (const QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->isVisible() || child->objectName().isEmpty()) continue;
+    boxes.push_back({Name(child), child->geometry(), IsLight(child), dynamic_cast<const Label*>(child) != nullptr});
+  }
+  return boxes;
+}
+
+// The sentence's word labels are drawn by their panel: they count as labels of the panel.
+void AddWordLabels(std::vector<Box>& boxes, Form1& form) {
+  for (int i = 1; i <= form.app.state.SenWordCount; ++i) {
+    const DrawnLabel* word = form.SenWordLabel[i];
+    if (!word || !word->Visible()) continue;
+    boxes.push_back({QStringLiteral("SenWordLabel(%1)").arg(i), word->PixelRect(), true, true});
+  }
+}
+
+// Stacks the design makes within a panel, and why.
+bool IntendedStack(const QString& a, const QString& b) {
+  static const QList<QPair<QString, QString>> pairs = {
+      // The placeholder "[点此添加注释]" stands over the note box while the sentence has no note.
+      {"SenNoteText", "NoneNotePicture"},
+      // The caption "注释：" and the note switch lie together left of the panel (shown when the
+      // word card pushes the panel aside).
+      {"Label1(2)", "SenNoteCheckImage"},
+  };
+  for (const auto& [x, y] : pairs)
+    if ((a == x && b == y) || (a == y && b == x)) return true;
+  return false;
+}
+
+void CheckContainer(QWidget* container, Form1& form, const QStringList& mayLieOutside) {
+  std::vector<Box> boxes = ShownChildren(container);
+  if (container == form.SenModePicture) AddWordLabels(boxes, form);
+  const QRect bounds(QPoint(0, 0), container->size());
+  for (const Box& box : boxes) {
+    const bool skin = NameIn(box.name, kSkin) || NameIn(box.name, kHandles);
+    if (!skin && !mayLieOutside.contains(box.name)) {
+      // One pixel of rounding between twips and pixels.
+      EXPECT_TRUE(bounds.adjusted(-1, -1, 1, 1).contains(box.rect))
+          << box.name.toStdString() << " lies outside " << Name(container).toStdString();
+    }
+  }
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& a = boxes[i];
+      const Box& b = boxes[j];
+      const QRect common = a.rect.intersected(b.rect);
+      if (common.width() <= 1 || common.height() <= 1) continue;  // touching edges
+      const auto layered = [&](const Box& x) {
+        return NameIn(x.name, kSkin) || NameIn(x.name, kHandles) || NameIn(x.name, kTabStrip) ||
+               IsFrame(container->findChild<QWidget*>(x.name, Qt::FindDirectChildrenOnly));
+      };
+      if (layered(a) || layered(b) || IntendedStack(a.name, b.name)) continue;
+      if (container == &form && (IsTabCaption(form, container->findChild<QWidget*>(a.name)) ||
+                                 IsTabCaption(form, container->findChild<QWidget*>(b.name))))
+        continue;
+      ADD_FAILURE() << a.name.toStdString() << " and " << b.name.toStdString() << " overlap in "
+                    << Name(container).toStdString()
+                    << ((a.label && !b.light) || (b.label && !a.light) ? " (a label under a windowed control)" : "");
+    }
+  }
+}
+
+// Every shown picture box holds something: a shown child, a picture or drawn labels.
+void CheckNoEmptyBox(QWidget* root, const QStringList& intended) {
+  for (PictureBox* box : root->findChildren<PictureBox*>()) {
+    if (!box->isVisible() || intended.contains(Name(box))) continue;
+    bool holds = !box->Picture().isNull();
+    for (const QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      holds = holds || child->isVisible();
+    if (auto* drawn = dynamic_cast<DrawnPictureBox*>(box)) {
+      for (const DrawnControl* element : drawn->DrawnControls()) holds = holds || element->Visible();
+    }
+    EXPECT_TRUE(holds) << Name(box).toStdString() << " is an empty box";
+  }
+}
+
+void SaveScreenshot(const QString& file) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QPixmap shot = screen->grabWindow(0);
+  EXPECT_TRUE(shot.save(file)) << file.toStdString();
+}
+
+void LetTheWindowSettle() {
+  for (int i = 0; i < 20; ++i) QTest::qWait(25);
+}
+
+void CheckView(Form1& form, const QString& shotName) {
+  LetTheWindowSettle();
+  SaveScreenshot(shotName);
+  // The window itself on the screen.
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_TRUE(screen.contains(form.frameGeometry())) << "the window leaves the screen";
+
+  // Only the current mode's panel among the study panels; the frame's pieces besides.
+  const int mode = form.app.state.ModeIndex;
+  ASSERT_EQ(mode, 2) << "the sample opens in sentence study";
+  for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->isVisible()) continue;
+    const QString name = Name(child);
+    const bool expected = name == QStringLiteral("SenModePicture") || NameIn(name, kSkin) ||
+                          NameIn(name, kHandles) || NameIn(name, kTabStrip) || NameIn(name, kTitleButtons) ||
+                          NameIn(name, kStatusLine) || NameIn(name, kLeftColumn) || NameIn(name, kTopRight) ||
+                          IsTabCaption(form, child);
+    EXPECT_TRUE(expected) << name.toStdString() << " shows in the first view";
+  }
+  EXPECT_TRUE(form.SenModePicture->isVisible());
+  EXPECT_TRUE(form.TreeView1->isVisible());
+  EXPECT_TRUE(form.ExitCommand->isVisible());
+  EXPECT_TRUE(form.MiniCommand->isVisible());
+  EXPECT_NE(form.MaxCommand->isVisible(), form.NormalCommand->isVisible());
+
+  // The sentence panel's note caption and switch lie left of the panel by design (they show when
+  // the panel is moved in the word-card view).
+  const QStringList outside = {"Label1(2)", "SenNoteCheckImage"};
+  CheckContainer(&form, form, outside);
+  for (QWidget* container : form.findChildren<QWidget*>()) {
+    if (container == &form || !container->isVisible()) continue;
+    if (!dynamic_cast<PictureBox*>(container)) continue;
+    CheckContainer(container, form, outside);
+  }
+  // Boxes meant to show with nothing drawn in them: the note placeholder (its prompt only), and
+  // for a video lesson the preview area, which the media-player window covers.
+  CheckNoEmptyBox(&form, {"NoneNotePicture", "Picture6"});
+}
+
+TEST(FirstViewOnScreen, SentencePanelOpensCleanAndStaysCleanMaximised) {
+  if (!OnXScreen()) GTEST_SKIP() << "needs an X screen (Xvfb)";
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  QtPlatform platform;
+  App app(folder.Path(), platform);
+  app.Start();
+  Form1& form = *app.Form1;
+  ASSERT_TRUE(form.isVisible());
+  const QSize screen = QGuiApplication::primaryScreen()->size();
+  const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+  {
+    SCOPED_TRACE("as it opens");
+    CheckView(form, QStringLiteral("first_view_%1.png").arg(size));
+  }
+  app.frame().MaxCommand_Click();
+  {
+    SCOPED_TRACE("maximised");
+    CheckView(form, QStringLiteral("first_view_%1_maximised.png").arg(size));
+  }
+}
+
+}  // namespace
+}  // namespace sundrel
