@@ -121,8 +121,9 @@ void WindowFrame::DragSource_MouseMove(DragSource source, int button, float x, f
 }
 
 bool WindowFrame::ShowsNormalWindow() const {
-  return app.state.WindowsMode == "0" && app.state.ModeIndex != StudyMode::Mini &&
-         app.Form1->WindowState() != vbMinimized;
+  const Form1* f1 = app.Form1.IfLoaded();
+  return f1 && app.state.WindowsMode == "0" && app.state.ModeIndex != StudyMode::Mini &&
+         f1->WindowState() != vbMinimized;
 }
 
 void WindowFrame::Form_Moved() {

@@ -157,10 +157,14 @@ void WindowFrame::ToggleMaximised() {
 
 void WindowFrame::TitleButton_MouseMove() { app.Form1->SetMousePointer(vbArrow); }
 
-void WindowFrame::Form_Activate() { app.Form1->Timer25[Form1::kStudySecond]->setEnabled(true); }
+// The window also loses the focus while it is unloaded: that must not load it again.
+void WindowFrame::Form_Activate() {
+  if (Form1* f1 = app.Form1.IfLoaded()) f1->Timer25[Form1::kStudySecond]->setEnabled(true);
+}
 
 void WindowFrame::Form_Deactivate() {
-  if (app.state.ModeIndex != StudyMode::Mini) app.Form1->Timer25[Form1::kStudySecond]->setEnabled(false);
+  Form1* f1 = app.Form1.IfLoaded();
+  if (f1 && app.state.ModeIndex != StudyMode::Mini) f1->Timer25[Form1::kStudySecond]->setEnabled(false);
 }
 
 void WindowFrame::Form_Resize() {
