@@ -11,6 +11,7 @@
 #include "media/video_form.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
+#include "platform/controls/form_sizing.h"
 #include "platform/timer.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
@@ -69,7 +70,7 @@ class SmallestSizeLift : public QObject {
     if (free && armed_) {
       armed_ = false;
       qApp->removeEventFilter(this);
-      form_.SetSmallestUserSize(0, 0);
+      SetSmallestUserSize(form_, 0, 0);
     }
     return false;
   }
@@ -185,7 +186,7 @@ void WindowFrame::ResizeHandle_MouseMove(ResizeHandle handle, int button, float 
   // The window system keeps the smallest window itself while it leads: a size set back by the
   // Resize event would lose against its next step.
   const float r = app.state.DpiRatio;
-  if (app.state.ModeIndex != StudyMode::Mini) f1.SetSmallestUserSize(kMinimumWidth * r, kMinimumHeight * r);
+  if (app.state.ModeIndex != StudyMode::Mini) SetSmallestUserSize(f1, kMinimumWidth * r, kMinimumHeight * r);
   if (f1.StartSystemResize(EdgesOf(handle))) {
     systemDrag_ = SystemDrag::Resize;
     if (!smallestSizeLift_) smallestSizeLift_ = new SmallestSizeLift(f1, &f1);
@@ -193,7 +194,7 @@ void WindowFrame::ResizeHandle_MouseMove(ResizeHandle handle, int button, float 
     SetEdgeSkinVisible(false, bottomFirst);
     return;
   }
-  f1.SetSmallestUserSize(0, 0);
+  SetSmallestUserSize(f1, 0, 0);
   // Each move adds the pointer's distance past the handle's own left or top edge.
   const PlacingGuard placing(placing_);
   handleResize_ = true;
@@ -249,7 +250,7 @@ void WindowFrame::EndSystemResize() {
   // The size kept is the one the window shows; the Resize event applies the minimum once more
   // now that the window system no longer leads.
   Form1& f1 = *app.Form1;
-  f1.TakeShownGeometry();
+  TakeShownGeometry(f1);
   Form_Resize();
   ResizeHandle_MouseUp();
   resizeEndedBySystem_ = true;

@@ -171,10 +171,6 @@ bool Form::StartSystemResize(Qt::Edges edges) {
   return isVisible() && window && window->startSystemResize(edges);
 }
 
-void Form::SetSmallestUserSize(float width, float height) {
-  setMinimumSize(TwipsToPixels(width), TwipsToPixels(height));
-}
-
 bool Form::LoadPicture(const QString& path) {
   const auto picture = ReadPicture(path);
   if (picture) SetPicture(*picture);

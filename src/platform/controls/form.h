@@ -56,12 +56,6 @@ class Form : public Control {
   // the window is not shown): the caller then places the window from the drag itself.
   bool StartSystemMove();
   bool StartSystemResize(Qt::Edges edges);
-  // The smallest size, in twips, to which the window system lets the user size the window while
-  // it leads a resize; 0, 0 for none. While it is set the window takes no smaller size at all.
-  void SetSmallestUserSize(float width, float height);
-  // Takes the place and size the window system shows as the window's own (a size it would not
-  // grant is not kept as if it had been).
-  void TakeShownGeometry() { SetTwipsFromActualGeometry(); }
 
   // With key preview on, the window's KeyDown, KeyPress and KeyUp run before the focused control's.
   bool KeyPreview() const { return keyPreview_; }
