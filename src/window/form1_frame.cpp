@@ -138,6 +138,8 @@ void Form1::CreateFrameControls() {
     frame.Form_Resize();
   });
   connect(this, &Form::Moved, this, [&frame] { frame.Form_Moved(); });
+  connect(this, &Form::Activate, this, [&frame] { frame.Form_Activate(); });
+  connect(this, &Form::Deactivate, this, [&frame] { frame.Form_Deactivate(); });
 }
 
 }  // namespace sundrel

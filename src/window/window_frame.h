@@ -10,6 +10,8 @@
 
 #include "window/logging.h"
 
+class QObject;
+
 namespace sundrel {
 
 class App;
@@ -19,6 +21,9 @@ class WindowFrame {
  public:
   explicit WindowFrame(App& app);
   ~WindowFrame();
+
+  // The smallest window outside mini mode, in twips before the screen's ratio.
+  static constexpr float kMinimumWidth = 12780, kMinimumHeight = 8700;
 
   // ---- Window states and the title buttons (window_frame_states.cpp)
   // Maximise: the window fills the screen's width and the height above a bottom taskbar, at 0, 0.
@@ -43,6 +48,9 @@ class WindowFrame {
   void ToggleMaximised();
   // Hover over MiniCommand, MaxCommand or NormalCommand: the window's pointer becomes the arrow.
   void TitleButton_MouseMove();
+  // The window gets the focus: study time counts; it loses it: the count stops, except in mini mode.
+  void Form_Activate();
+  void Form_Deactivate();
 
   // The screen in twips and the height a maximised window has.
   float ScreenWidth() const;
@@ -62,10 +70,12 @@ class WindowFrame {
   void ResizeHandle_MouseMove(ResizeHandle handle, int button, float x, float y);
   // Release over a resize handle: the layout pass, the edge skin back, TM21 and TM22 kept.
   void ResizeHandle_MouseUp();
-  // The window system moved the window: during a drag its place is read back into TM19 and TM20.
+  // The window system moved the window: the normal window's place it shows is read back into
+  // TM19 and TM20; during a drag the followers come along.
   void Form_Moved();
   // The window system resized the window: during a resize it leads, the resize ends (as a release
-  // over the handle) once the size rests.
+  // over the handle) once the size rests; any other size it gives the normal window is read back
+  // into TM21 and TM22.
   void Form_SystemResized();
 
   // The press point of the latest press that may start a drag, in twips within the pressed
@@ -90,11 +100,26 @@ class WindowFrame {
   void PlaceFollowers(DragSource source);
   void SetEdgeSkinVisible(bool visible, bool bottomFirst);
   void EndSystemResize();
+  // The window is in its normal state, shown, and not the mini strip: its place and size are the
+  // ones TM19 to TM22 keep.
+  bool ShowsNormalWindow() const;
+
+  // Set while a procedure of the frame places or sizes the window itself: the changes it makes
+  // are its own, not the window system's.
+  struct PlacingGuard {
+    explicit PlacingGuard(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+    ~PlacingGuard() { flag_ = old_; }
+    PlacingGuard(const PlacingGuard&) = delete;
+    PlacingGuard& operator=(const PlacingGuard&) = delete;
+    bool& flag_;
+    bool old_;
+  };
 
   App& app;
   bool inResize_ = false;
-  // From a press on a drag source to its release (or the next change of state).
-  bool dragging_ = false;
+  bool placing_ = false;
+  // From the first size change by a handle to the release over it.
+  bool handleResize_ = false;
   DragSource dragSource_ = DragSource::Background;
   // The window system's resize has ended and its end steps have run.
   bool resizeEndedBySystem_ = false;
@@ -102,6 +127,8 @@ class WindowFrame {
   enum class SystemDrag { None, Move, Resize } systemDrag_ = SystemDrag::None;
   // Fires once the window system's resize has rested: the end of that resize.
   Timer* systemResizeRest_ = nullptr;
+  // Lifts the smallest size the window system keeps during its resize once it lets the pointer go.
+  QObject* smallestSizeLift_ = nullptr;
 };
 
 }  // namespace sundrel

@@ -3,11 +3,15 @@
 // window then follows the pointer as any other window does, and the place or size it gives is
 // read back); elsewhere the window is placed from the drag itself.
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include "app/app.h"
 #include "media/caption_bar.h"
 #include "media/video_form.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
+#include "platform/controls/form_sizing.h"
 #include "platform/timer.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
@@ -48,6 +52,34 @@ Control* HandleControl(Form1& f1, WindowFrame::ResizeHandle handle) {
   return nullptr;
 }
 
+// Lifts the smallest size that the window system keeps while it leads a resize, at the first
+// input the program gets with no button held: the window system has let the pointer go by then.
+class SmallestSizeLift : public QObject {
+ public:
+  SmallestSizeLift(Form1& form, QObject* parent) : QObject(parent), form_(form) {}
+  void Arm() {
+    if (!armed_) qApp->installEventFilter(this);
+    armed_ = true;
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    const bool free = (event->type() == QEvent::MouseMove &&
+                       static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) ||
+                      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
+    if (free && armed_) {
+      armed_ = false;
+      qApp->removeEventFilter(this);
+      SetSmallestUserSize(form_, 0, 0);
+    }
+    return false;
+  }
+
+ private:
+  Form1& form_;
+  bool armed_ = false;
+};
+
 }  // namespace
 
 void WindowFrame::DragSource_MouseDown(float x, float y) {
@@ -55,10 +87,11 @@ void WindowFrame::DragSource_MouseDown(float x, float y) {
   DragStartY = y;
   systemDrag_ = SystemDrag::None;
   resizeEndedBySystem_ = false;
-  dragging_ = true;
 }
 
-void WindowFrame::DragSource_MouseUp() { dragging_ = false; }
+void WindowFrame::DragSource_MouseUp() {
+  if (systemDrag_ == SystemDrag::Move) systemDrag_ = SystemDrag::None;
+}
 
 void WindowFrame::DragSource_MouseMove(DragSource source, int button, float x, float y) {
   auto& s = app.state;
@@ -70,6 +103,7 @@ void WindowFrame::DragSource_MouseMove(DragSource source, int button, float x, f
       if (f1.StartSystemMove()) {
         systemDrag_ = SystemDrag::Move;
       } else {
+        const PlacingGuard placing(placing_);
         f1.Move(f1.Left() - DragStartX + x, f1.Top() - DragStartY + y);
         s.TM19 = f1.Left();
         s.TM20 = f1.Top();
@@ -87,13 +121,19 @@ void WindowFrame::DragSource_MouseMove(DragSource source, int button, float x, f
   }
 }
 
+bool WindowFrame::ShowsNormalWindow() const {
+  const Form1* f1 = app.Form1.IfLoaded();
+  return f1 && app.state.WindowsMode == "0" && app.state.ModeIndex != StudyMode::Mini &&
+         f1->WindowState() != vbMinimized;
+}
+
 void WindowFrame::Form_Moved() {
-  auto& s = app.state;
-  if (!dragging_ || s.WindowsMode != "0") return;
-  // What the window system made of the drag is what the slots keep.
-  s.TM19 = app.Form1->Left();
-  s.TM20 = app.Form1->Top();
   if (systemDrag_ == SystemDrag::Move) PlaceFollowers(dragSource_);
+  // Wherever the move came from (a drag, the window manager's own keys or its hold at a screen
+  // edge), the slots keep the place the window stands at.
+  if (placing_ || !ShowsNormalWindow()) return;
+  app.state.TM19 = app.Form1->Left();
+  app.state.TM20 = app.Form1->Top();
 }
 
 void WindowFrame::PlaceFollowers(DragSource source) {
@@ -143,18 +183,28 @@ void WindowFrame::ResizeHandle_MouseMove(ResizeHandle handle, int button, float 
   if (button == 0 || systemDrag_ == SystemDrag::Resize) return;
   resizeEndedBySystem_ = false;
   const bool bottomFirst = handle == ResizeHandle::BottomEdge;
+  // The window system keeps the smallest window itself while it leads: a size set back by the
+  // Resize event would lose against its next step.
+  const float r = app.state.DpiRatio;
+  if (app.state.ModeIndex != StudyMode::Mini) SetSmallestUserSize(f1, kMinimumWidth * r, kMinimumHeight * r);
   if (f1.StartSystemResize(EdgesOf(handle))) {
     systemDrag_ = SystemDrag::Resize;
+    if (!smallestSizeLift_) smallestSizeLift_ = new SmallestSizeLift(f1, &f1);
+    static_cast<SmallestSizeLift*>(smallestSizeLift_)->Arm();
     SetEdgeSkinVisible(false, bottomFirst);
     return;
   }
+  SetSmallestUserSize(f1, 0, 0);
   // Each move adds the pointer's distance past the handle's own left or top edge.
+  const PlacingGuard placing(placing_);
+  handleResize_ = true;
   const bool wide = handle != ResizeHandle::BottomEdge;
   const bool high = handle != ResizeHandle::RightEdge;
-  if (handle == ResizeHandle::RightEdge) SetEdgeSkinVisible(false, false);
+  // The edge strips hide the skin before they size the window, the grip after.
+  if (handle != ResizeHandle::Grip) SetEdgeSkinVisible(false, bottomFirst);
   if (wide && f1.Width() + x > 500) SetWindowWidth(f1.Width() + x);
   if (high && f1.Height() + y > 500) SetWindowHeight(f1.Height() + y);
-  if (handle != ResizeHandle::RightEdge) SetEdgeSkinVisible(false, bottomFirst);
+  if (handle == ResizeHandle::Grip) SetEdgeSkinVisible(false, false);
 }
 
 void WindowFrame::ResizeHandle_MouseUp() {
@@ -164,6 +214,7 @@ void WindowFrame::ResizeHandle_MouseUp() {
     return;
   }
   systemDrag_ = SystemDrag::None;
+  handleResize_ = false;
   Form1& f1 = *app.Form1;
   // 1, 2, 3.
   WinMax();
@@ -173,7 +224,15 @@ void WindowFrame::ResizeHandle_MouseUp() {
 }
 
 void WindowFrame::Form_SystemResized() {
-  if (systemDrag_ != SystemDrag::Resize && !resizeEndedBySystem_) return;
+  if (systemDrag_ != SystemDrag::Resize && !resizeEndedBySystem_) {
+    // A size the window system gave outside a drag of the handles (its own keys or pointer
+    // bindings, or a size it would not grant) is what the slots keep; a drag of the handles
+    // keeps its size on release.
+    if (placing_ || handleResize_ || !ShowsNormalWindow()) return;
+    app.state.TM21 = app.Form1->Width();
+    app.state.TM22 = app.Form1->Height();
+    return;
+  }
   // A size change after the rest belongs to the same resize: it ends again once it rests.
   systemDrag_ = SystemDrag::Resize;
   resizeEndedBySystem_ = false;
@@ -188,6 +247,11 @@ void WindowFrame::Form_SystemResized() {
 void WindowFrame::EndSystemResize() {
   systemResizeRest_->setEnabled(false);
   if (systemDrag_ != SystemDrag::Resize) return;
+  // The size kept is the one the window shows; the Resize event applies the minimum once more
+  // now that the window system no longer leads.
+  Form1& f1 = *app.Form1;
+  TakeShownGeometry(f1);
+  Form_Resize();
   ResizeHandle_MouseUp();
   resizeEndedBySystem_ = true;
 }

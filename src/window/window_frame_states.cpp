@@ -23,10 +23,8 @@ namespace sundrel {
 
 namespace {
 
-// The design sizes of the normal window a first restore gives, and the smallest window outside
-// mini mode, in twips before the screen's ratio.
+// The design size of the normal window a first restore gives, in twips before the screen's ratio.
 constexpr float kDefaultWidth = 14700, kDefaultHeight = 10200;
-constexpr float kMinimumWidth = 12780, kMinimumHeight = 8700;
 
 // A value kept in single precision, as the slots hold a computed place or size.
 Loose SingleValue(double value) { return Loose(static_cast<double>(static_cast<float>(value))); }
@@ -84,8 +82,8 @@ void WindowFrame::MaxCommand_Click() {
   auto& s = app.state;
   Form1& f1 = *app.Form1;
   systemDrag_ = SystemDrag::None;
-  dragging_ = false;
   resizeEndedBySystem_ = false;
+  const PlacingGuard placing(placing_);
   // 1.
   s.WindowsMode = QStringLiteral("1");
   // 2.
@@ -118,8 +116,8 @@ void WindowFrame::WinSize() {
   Form1& f1 = *app.Form1;
   const float r = s.DpiRatio;
   systemDrag_ = SystemDrag::None;
-  dragging_ = false;
   resizeEndedBySystem_ = false;
+  const PlacingGuard placing(placing_);
   // 1, 2.
   if (s.TM21 == 0) s.TM21 = SingleValue(kDefaultWidth * r);
   if (s.TM22 == 0) s.TM22 = SingleValue(kDefaultHeight * r);
@@ -158,6 +156,16 @@ void WindowFrame::ToggleMaximised() {
 }
 
 void WindowFrame::TitleButton_MouseMove() { app.Form1->SetMousePointer(vbArrow); }
+
+// The window also loses the focus while it is unloaded: that must not load it again.
+void WindowFrame::Form_Activate() {
+  if (Form1* f1 = app.Form1.IfLoaded()) f1->Timer25[Form1::kStudySecond]->setEnabled(true);
+}
+
+void WindowFrame::Form_Deactivate() {
+  Form1* f1 = app.Form1.IfLoaded();
+  if (f1 && app.state.ModeIndex != StudyMode::Mini) f1->Timer25[Form1::kStudySecond]->setEnabled(false);
+}
 
 void WindowFrame::Form_Resize() {
   // A size set by a step below raises the event again; that one has nothing left to do.

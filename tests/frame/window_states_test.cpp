@@ -11,6 +11,7 @@
 #include "app/screen_scaling.h"
 #include "media/video_form.h"
 #include "modes/study_mode.h"
+#include "platform/timer.h"
 #include "support/study_fixture.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
@@ -150,6 +151,25 @@ TEST(WindowStates, DoubleClickOnTheBackgroundTogglesByTheVisibleButton) {
   ExpectGeometry(f.form(), 7050, 2700, 14700, 10200);
 }
 
+// Study time counts while the window has the focus, and in mini mode also while it has not.
+TEST(WindowStates, FocusStartsTheStudyTimeCountAndItsLossStopsItOutsideMiniMode) {
+  struct FocusCase {
+    int mode;
+    bool countingAfterLoss;
+  };
+  for (const FocusCase c : {FocusCase{StudyMode::SentenceStudy, false}, FocusCase{StudyMode::Mini, true}}) {
+    SCOPED_TRACE(c.mode);
+    Frame f(kScreens[0]);
+    Timer& count = *f.form().Timer25[Form1::kStudySecond];
+    f.state().ModeIndex = c.mode;
+    count.setEnabled(false);
+    emit f.form().Activate();
+    EXPECT_TRUE(count.enabled());
+    emit f.form().Deactivate();
+    EXPECT_EQ(count.enabled(), c.countingAfterLoss);
+  }
+}
+
 struct ResizeCase {
   int mode;
   float width, height;  // expected for a drag of the grip to 10000 x 5000, before the ratio
@@ -238,19 +258,38 @@ TEST(WindowMove, BackgroundDragMovesOnlyANormalWindowWithTheLeftButtonAlone) {
   }
 }
 
-// What the window system does with a drag (here: a place it chose itself) is what the slots keep.
-TEST(WindowMove, PlaceTheWindowSystemGivesDuringADragIsReadBack) {
-  Frame f(kScreens[0]);
-  f.frame().NormalCommand_Click();
-  SendMouse(&f.form(), QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton, Qt::LeftButton);
-  f.form().move(200, 120);
-  QApplication::processEvents();
-  EXPECT_FLOAT_EQ(static_cast<float>(f.state().TM19.number()), 3000);
-  EXPECT_FLOAT_EQ(static_cast<float>(f.state().TM20.number()), 1800);
-  // A move that no drag made (maximising) leaves the slots alone.
-  f.frame().MaxCommand_Click();
-  QApplication::processEvents();
-  EXPECT_FLOAT_EQ(static_cast<float>(f.state().TM19.number()), 3000);
+// Whatever places or sizes the normal window (a drag, the window manager's own keys, a place it
+// chose itself), the slots keep what the window shows; while it is maximised or the mini strip
+// they keep the normal window.
+TEST(WindowMove, PlaceAndSizeTheWindowSystemGivesAreReadBackForTheNormalWindowOnly) {
+  struct ReadBackCase {
+    const char* windowsMode;
+    int mode;
+    bool pressed;  // the change comes during a drag of the background
+    bool readBack;
+  };
+  const ReadBackCase cases[] = {
+      {"0", StudyMode::SentenceStudy, true, true},
+      {"0", StudyMode::SentenceStudy, false, true},
+      {"1", StudyMode::SentenceStudy, false, false},
+      {"0", StudyMode::Mini, false, false},
+  };
+  for (const ReadBackCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "WindowsMode " << c.windowsMode << " mode " << c.mode << " pressed "
+                                      << c.pressed);
+    Frame f(kScreens[0]);
+    f.frame().NormalCommand_Click();
+    f.state().WindowsMode = QString::fromLatin1(c.windowsMode);
+    f.state().ModeIndex = c.mode;
+    if (c.pressed) SendMouse(&f.form(), QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton, Qt::LeftButton);
+    f.form().setGeometry(200, 120, 900, 640);
+    QApplication::processEvents();
+    const float expected[] = {c.readBack ? 3000.0f : 7050, c.readBack ? 1800.0f : 2700, c.readBack ? 13500.0f : 14700,
+                              c.readBack ? 9600.0f : 10200};
+    const Loose* kept[] = {&f.state().TM19, &f.state().TM20, &f.state().TM21, &f.state().TM22};
+    for (int i = 0; i < 4; ++i)
+      EXPECT_FLOAT_EQ(static_cast<float>(kept[i]->number()), expected[i]) << "TM" << 19 + i;
+  }
 }
 
 }  // namespace

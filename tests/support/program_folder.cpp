@@ -11,20 +11,28 @@ namespace sundrel::testing {
 
 ProgramFolder::ProgramFolder() = default;
 
-ProgramFolder ProgramFolder::CopyOfSample() {
+namespace {
+
+const QString kProgram = QStringLiteral("sundrel");
+
+}  // namespace
+
+ProgramFolder ProgramFolder::CopyOfSample(bool withProgram) {
   ProgramFolder folder;
   const QDir source(QStringLiteral(SUNDREL_PROGRAM_DIR));
   QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString file = it.next();
     const QString relative = source.relativeFilePath(file);
-    if (relative == "sundrel") continue;
+    if (relative == kProgram && !withProgram) continue;
     const QString target = QDir(folder.Path()).filePath(relative);
     QDir().mkpath(QFileInfo(target).path());
     QFile::copy(file, target);
   }
   return folder;
 }
+
+QString ProgramFolder::ProgramPath() const { return QDir(Path()).filePath(kProgram); }
 
 QString ProgramFolder::FilePath(const QString& relative) const {
   QString r = relative;

@@ -10,8 +10,11 @@ namespace sundrel::testing {
 class ProgramFolder {
  public:
   ProgramFolder();
-  // A copy of the sample program folder laid out by the build.
-  static ProgramFolder CopyOfSample();
+  // A copy of the sample program folder laid out by the build; with `withProgram` the built
+  // program too, so that it can be started on the copy (it finds its data beside itself).
+  static ProgramFolder CopyOfSample(bool withProgram = false);
+  // The program in the folder (there when the copy was made with it).
+  QString ProgramPath() const;
 
   QString Path() const { return dir_.path(); }
   // A path inside the folder from a relative path written with "\" or "/".

@@ -1,0 +1,531 @@
+// The running program under a real window manager: an X server of its own (Xvfb, 1920 x 1080 at
+// 96 DPI) with openbox and a dock that keeps 40 pixels at the bottom of the screen. The pointer is
+// driven as a user drives it (xdotool, through the X server's test extension) and the window is
+// read back as the window system sees it (xwininfo, xprop); what the program saved is read from
+// its settings file after its own exit button. Skipped where one of those programs is missing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/settings_record.h"
+#include "support/program_folder.h"
+
+#ifdef SUNDREL_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+// Rectangles and points in failure messages.
+void PrintTo(const QRect& r, std::ostream* out) {
+  *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+void PrintTo(const QPoint& p, std::ostream* out) { *out << p.x() << "," << p.y(); }
+
+namespace sundrel {
+namespace {
+
+constexpr int kScreenWidth = 1920, kScreenHeight = 1080, kDockHeight = 40;
+constexpr int kTwipsPerPixel = 15;
+// The settings file's fields of the window state and the normal window's place and size.
+constexpr int kWindowsModeField = 5, kLeftField = 128;
+const QString kSetFile = QStringLiteral("SETTING\\SetFile.dat");
+
+// Every wait ends: a helper program gets this long, a condition on the screen this long.
+constexpr int kCommandMs = 5000;
+constexpr int kSettleMs = 5000;
+
+// Polls `done` every 50 ms until it holds or `timeoutMs` has passed.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs = kSettleMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QThread::msleep(50);
+  }
+  return true;
+}
+
+// An X server with a window manager and a bottom dock, shared by the tests of this file.
+class Desktop {
+ public:
+  // The programs the desktop needs that are not on this machine, empty when all are.
+  static QStringList Missing() {
+    QStringList missing;
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"}) {
+      if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) missing << tool;
+    }
+#ifndef SUNDREL_HAVE_XCB
+    missing << "the X client library (xcb)";
+#endif
+    return missing;
+  }
+
+  // Empty when the desktop is up; otherwise what failed.
+  QString Start() {
+    // The server picks a free display itself and writes its number once it accepts clients.
+    server_.start(QStringLiteral("Xvfb"),
+                  {"-displayfd", "1", "-screen", "0", QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
+                   "-dpi", "96", "-nolisten", "tcp", "-noreset"});
+    QByteArray number;
+    WaitUntil(
+        [&] {
+          server_.waitForReadyRead(50);
+          number += server_.readAllStandardOutput();
+          return number.contains('\n') || server_.state() == QProcess::NotRunning;
+        },
+        10000);
+    if (!number.contains('\n')) return QStringLiteral("Xvfb gave no display");
+    display_ = ":" + QString::fromLatin1(number.trimmed());
+
+    environment_ = QProcessEnvironment::systemEnvironment();
+    environment_.insert(QStringLiteral("DISPLAY"), display_);
+    // The window manager and the program keep their caches and settings in folders of the test.
+    for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+      environment_.insert(QString::fromLatin1(folder), home_.path());
+    manager_.setProcessEnvironment(environment_);
+    manager_.setStandardOutputFile(QProcess::nullDevice());
+    manager_.setStandardErrorFile(QProcess::nullDevice());
+    manager_.start(QStringLiteral("openbox"), {"--sm-disable"});
+    if (!WaitUntil([&] { return Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }))
+      return QStringLiteral("openbox did not start");
+    if (!OpenDock()) return QStringLiteral("the dock could not be made");
+    // A dock mapped while openbox is still starting may go unmanaged: it is mapped again until
+    // the work area leaves room for it.
+    const QString workArea = QStringLiteral("0, 0, %1, %2").arg(kScreenWidth).arg(kScreenHeight - kDockHeight);
+    bool reserved = false;
+    for (int attempt = 0; attempt < 5 && !reserved; ++attempt) {
+      if (attempt > 0) MapDockAgain();
+      reserved = WaitUntil([&] { return Run("xprop", {"-root", "_NET_WORKAREA"}).contains(workArea); }, 1500);
+    }
+    if (!reserved) return QStringLiteral("the work area did not leave room for the dock");
+    // openbox places a new dock where it likes; asked again once it manages it, it moves it.
+    const QString dockPlace = QStringLiteral("Absolute upper-left Y:  %1").arg(kScreenHeight - kDockHeight);
+    if (!WaitUntil([&] {
+          if (Run("xwininfo", {"-id", QString::number(dockWindow_)}).contains(dockPlace)) return true;
+          MoveDock();
+          return false;
+        }))
+      return QStringLiteral("the dock did not go to the bottom of the screen");
+    return {};
+  }
+
+  ~Desktop() {
+#ifdef SUNDREL_HAVE_XCB
+    if (dock_) xcb_disconnect(dock_);
+#endif
+    for (QProcess* process : {&manager_, &server_}) {
+      process->kill();
+      process->waitForFinished(kCommandMs);
+    }
+  }
+
+  const QProcessEnvironment& Environment() const { return environment_; }
+
+  // Runs a helper program on the desktop and gives its standard output.
+  QString Run(const char* program, const QStringList& arguments) const {
+    QProcess process;
+    process.setProcessEnvironment(environment_);
+    process.start(QString::fromLatin1(program), arguments);
+    if (!process.waitForFinished(kCommandMs)) {
+      process.kill();
+      process.waitForFinished(kCommandMs);
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+  }
+
+  // Pointer actions in xdotool's command-chain form ("mousemove", "10", "20", "mousedown", "1", ...).
+  void Pointer(const QStringList& chain) const { Run("xdotool", chain); }
+
+ private:
+  void MapDockAgain() {
+#ifdef SUNDREL_HAVE_XCB
+    xcb_unmap_window(dock_, dockWindow_);
+    xcb_map_window(dock_, dockWindow_);
+    xcb_flush(dock_);
+#endif
+  }
+
+  void MoveDock() {
+#ifdef SUNDREL_HAVE_XCB
+    const uint32_t place[] = {0, kScreenHeight - kDockHeight};
+    xcb_configure_window(dock_, dockWindow_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(dock_);
+#endif
+  }
+
+  // A dock window over the bottom 40 pixels that reserves them, as a taskbar does.
+  bool OpenDock() {
+#ifdef SUNDREL_HAVE_XCB
+    const QByteArray name = display_.toLatin1();
+    dock_ = xcb_connect(name.constData(), nullptr);
+    if (xcb_connection_has_error(dock_)) return false;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(dock_)).data;
+    const xcb_window_t window = dockWindow_ = xcb_generate_id(dock_);
+    const uint32_t background[] = {screen->white_pixel};
+    xcb_create_window(dock_, XCB_COPY_FROM_PARENT, window, screen->root, 0, kScreenHeight - kDockHeight,
+                      kScreenWidth, kDockHeight, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL, background);
+    auto atom = [this](const char* atomName) {
+      const auto cookie = xcb_intern_atom(dock_, 0, static_cast<uint16_t>(qstrlen(atomName)), atomName);
+      std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(xcb_intern_atom_reply(dock_, cookie, nullptr),
+                                                                       &free);
+      return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    const xcb_atom_t dockType = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(dock_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+                        &dockType);
+    // Left, right, top, bottom, then the start and end of each along its edge.
+    const uint32_t strut[12] = {0, 0, 0, kDockHeight, 0, 0, 0, 0, 0, 0, 0, kScreenWidth - 1};
+    xcb_change_property(dock_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32,
+                        12, strut);
+    xcb_change_property(dock_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4,
+                        strut);
+    // Its place is its own (not one the window manager would choose): the program-given position
+    // and size flags of the size hints, then their place and size.
+    const uint32_t hints[18] = {1 | 2 | 4 | 8, 0, kScreenHeight - kDockHeight, kScreenWidth, kDockHeight};
+    xcb_change_property(dock_, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                        18, hints);
+    xcb_map_window(dock_, window);
+    return xcb_flush(dock_) > 0;
+#else
+    return false;
+#endif
+  }
+
+  QProcess server_, manager_;
+  QTemporaryDir home_;
+  QString display_;
+  QProcessEnvironment environment_;
+  uint32_t dockWindow_ = 0;
+#ifdef SUNDREL_HAVE_XCB
+  xcb_connection_t* dock_ = nullptr;
+#endif
+};
+
+// The program started on a copy of the sample folder, and its main window as the X server has it.
+class RunningProgram {
+ public:
+  explicit RunningProgram(const Desktop& desktop)
+      : desktop_(desktop), folder_(testing::ProgramFolder::CopyOfSample(true)) {}
+
+  ~RunningProgram() {
+    process_.kill();
+    process_.waitForFinished(kCommandMs);
+  }
+
+  // Empty when the main window is shown; otherwise what failed.
+  QString Start() {
+    QProcessEnvironment environment = desktop_.Environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
+      environment.remove(QString::fromLatin1(scaling));
+    process_.setProcessEnvironment(environment);
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setStandardErrorFile(QProcess::nullDevice());
+    process_.start(folder_.ProgramPath(), {});
+    if (!process_.waitForStarted(kCommandMs)) return QStringLiteral("the program did not start");
+    const QString pid = QString::number(process_.processId());
+    const bool shown = WaitUntil(
+        [&] {
+          const QStringList found = desktop_.Run("xdotool", {"search", "--onlyvisible", "--pid", pid, "--name", "^Sundrel$"})
+                                        .split('\n', Qt::SkipEmptyParts);
+          if (!found.isEmpty()) window_ = found.first();
+          return !found.isEmpty();
+        },
+        20000);
+    return shown ? QString() : QStringLiteral("the main window was not shown");
+  }
+
+  // The main window's place and size on the screen, in pixels.
+  QRect Geometry() const {
+    const QString info = desktop_.Run("xwininfo", {"-id", window_});
+    auto value = [&info](const char* name) {
+      const QRegularExpression line(QString::fromLatin1(name) + QStringLiteral(":\\s*(-?\\d+)"));
+      return line.match(info).captured(1).toInt();
+    };
+    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")};
+  }
+
+  // Waits until the window stands at `expected` and gives where it stands.
+  QRect GeometryOnceAt(const QRect& expected) const {
+    QRect now;
+    WaitUntil([&] { return (now = Geometry()) == expected; });
+    return now;
+  }
+  // Waits until the window no longer stands at `old` and has kept still for a moment.
+  QRect GeometryOnceChangedFrom(const QRect& old) const {
+    QRect now = old, before;
+    WaitUntil([&] {
+      before = now;
+      now = Geometry();
+      return now != old && now == before;
+    });
+    return now;
+  }
+
+  // The window's ICCCM state ("Normal", "Iconic") and the window manager's own states.
+  QString WmState() const {
+    const QRegularExpression state(QStringLiteral("window state: (\\w+)"));
+    return state.match(desktop_.Run("xprop", {"-id", window_, "WM_STATE"})).captured(1);
+  }
+  QString NetWmState() const { return desktop_.Run("xprop", {"-id", window_, "_NET_WM_STATE"}); }
+
+  // A point of the window, in pixels from its top left corner, on the screen.
+  QStringList At(const QRect& window, int x, int y) const {
+    return {"mousemove", QString::number(window.x() + x), QString::number(window.y() + y)};
+  }
+
+  // Where the pointer stands on the screen.
+  QPoint PointerPosition() const {
+    const QString where = desktop_.Run("xdotool", {"getmouselocation", "--shell"});
+    auto value = [&where](const char* name) {
+      return QRegularExpression(QString::fromLatin1(name) + QStringLiteral("=(-?\\d+)")).match(where).captured(1).toInt();
+    };
+    return {value("X"), value("Y")};
+  }
+
+  // Waits until the window has kept still for a moment and gives where it stands.
+  QRect SettledGeometry() const {
+    QRect now = Geometry(), before;
+    WaitUntil([&] {
+      before = now;
+      QThread::msleep(100);
+      now = Geometry();
+      return now == before;
+    });
+    return now;
+  }
+
+  // The moment the window manager had taken a drag over: the pointer and the window then.
+  struct Taken {
+    QPoint pointer;
+    QRect window;
+  };
+
+  // A drag with the left button from `from` (in the window) to `to` (on the screen) that the
+  // window is to follow. The pointer's first moves hand the drag to the window manager; it takes
+  // it over a little later, so the pointer creeps on until the window follows, and from there the
+  // window follows the pointer exactly. Nothing when it never follows.
+  std::optional<Taken> FollowedDrag(const QRect& window, QPoint from, QPoint to) const {
+    desktop_.Pointer(At(window, from.x(), from.y()) + QStringList{"sleep", "0.1", "mousedown", "1", "sleep", "0.2"});
+    const QPoint step((to.x() > window.x() + from.x()) - (to.x() < window.x() + from.x()),
+                      (to.y() > window.y() + from.y()) - (to.y() < window.y() + from.y()));
+    std::optional<Taken> taken;
+    WaitUntil([&] {
+      desktop_.Pointer({"mousemove_relative", "--", QString::number(2 * step.x()), QString::number(2 * step.y())});
+      if (SettledGeometry() == window) return false;
+      taken = Taken{PointerPosition(), SettledGeometry()};
+      return true;
+    });
+    if (taken) {
+      desktop_.Pointer({"mousemove", QString::number(to.x()), QString::number(to.y())});
+      WaitUntil([&] { return SettledGeometry() != taken->window; });
+    }
+    desktop_.Pointer({"mouseup", "1", "sleep", "0.2"});
+    return taken;
+  }
+
+  // A press with `button` at `from`, a move by `by` and the release, which the window is not to
+  // follow.
+  void UnfollowedDrag(const QRect& window, QPoint from, QPoint by, int button) const {
+    const QString b = QString::number(button);
+    desktop_.Pointer(At(window, from.x(), from.y()) + QStringList{"sleep", "0.1", "mousedown", b, "sleep", "0.2"});
+    desktop_.Pointer({"mousemove_relative", "--", "4", "4", "sleep", "0.2", "mousemove_relative", "--",
+                      QString::number(by.x() - 4), QString::number(by.y() - 4), "sleep", "0.5", "mouseup", b,
+                      "sleep", "0.3"});
+  }
+
+  void Click(const QRect& window, QPoint at, int repeat = 1) const {
+    desktop_.Pointer(At(window, at.x(), at.y()) + QStringList{"sleep", "0.1", "click", "--repeat", QString::number(repeat),
+                                                              "--delay", "80", "1", "sleep", "0.2"});
+  }
+  void Activate() const { desktop_.Run("xdotool", {"windowactivate", window_}); }
+  void PlaceFromOutside(const QRect& place) const {
+    desktop_.Run("xdotool", {"windowmove", window_, QString::number(place.x()), QString::number(place.y()),
+                             "windowsize", window_, QString::number(place.width()), QString::number(place.height())});
+  }
+
+  // Ends with the exit button and gives the saved fields 5 and 128 to 131; nothing when the
+  // program did not end.
+  std::optional<QStringList> ExitAndReadSaved(const QRect& window) {
+    Click(window, ExitButton(window));
+    if (!process_.waitForFinished(15000)) return std::nullopt;
+    const SettingsRecord record(folder_.ReadText(kSetFile));
+    QStringList saved;
+    saved << record.Field(kWindowsModeField).value_or("<missing>");
+    for (int k = kLeftField; k < kLeftField + 4; ++k) saved << record.Field(k).value_or("<missing>");
+    return saved;
+  }
+
+  // The title buttons at the top right: exit 43 pixels wide, the maximise (or restore) button
+  // and the minimise button 31 pixels each left of it, all 21 pixels high.
+  static QPoint ExitButton(const QRect& window) { return {window.width() - 21, 10}; }
+  static QPoint MaxButton(const QRect& window) { return {window.width() - 43 - 15, 10}; }
+  static QPoint MiniButton(const QRect& window) { return {window.width() - 43 - 31 - 15, 10}; }
+  // A point of the title strip away from the buttons and the title icon.
+  static QPoint TitleStrip(const QRect& window) { return {window.width() / 2, 8}; }
+  // The grip at the bottom right corner, 25 x 31 pixels.
+  static QPoint Grip(const QRect& window) { return {window.width() - 8, window.height() - 10}; }
+
+ private:
+  const Desktop& desktop_;
+  testing::ProgramFolder folder_;
+  QProcess process_;
+  QString window_;
+};
+
+// The saved fields as the window stands: WindowsMode, then the place and size in twips.
+QStringList Saved(const char* windowsMode, const QRect& window) {
+  QStringList saved{QString::fromLatin1(windowsMode)};
+  for (int pixels : {window.x(), window.y(), window.width(), window.height()})
+    saved << QString::number(pixels * kTwipsPerPixel);
+  return saved;
+}
+
+const QRect kWorkArea(0, 0, kScreenWidth, kScreenHeight - kDockHeight);
+// The first normal window: 14700 x 10200 twips, centred above the dock.
+const QRect kFirstNormal(7050 / kTwipsPerPixel, 2700 / kTwipsPerPixel, 14700 / kTwipsPerPixel, 10200 / kTwipsPerPixel);
+// The smallest window outside mini mode: 12780 x 8700 twips.
+const QSize kMinimum(12780 / kTwipsPerPixel, 8700 / kTwipsPerPixel);
+
+class WindowManagerEndToEnd : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    missing_ = Desktop::Missing();
+    if (!missing_.isEmpty()) return;
+    desktop_ = new Desktop;
+    failure_ = desktop_->Start();
+  }
+  static void TearDownTestSuite() {
+    delete desktop_;
+    desktop_ = nullptr;
+  }
+  void SetUp() override {
+    if (!missing_.isEmpty()) GTEST_SKIP() << "not on this machine: " << missing_.join(", ").toStdString();
+    if (!failure_.isEmpty()) GTEST_SKIP() << "no desktop: " << failure_.toStdString();
+    program_ = std::make_unique<RunningProgram>(*desktop_);
+    const QString failure = program_->Start();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+  }
+  void TearDown() override { program_.reset(); }
+
+  static inline QStringList missing_;
+  static inline QString failure_;
+  static inline Desktop* desktop_ = nullptr;
+  std::unique_ptr<RunningProgram> program_;
+};
+
+TEST_F(WindowManagerEndToEnd, TitleButtonsAndDoubleClicksSwitchTheStatesAndTheExitSavesTheNormalWindow) {
+  RunningProgram& p = *program_;
+  // The sample's first start: a normal window of the default size, centred above the dock.
+  QRect window = p.GeometryOnceAt(kFirstNormal);
+  ASSERT_EQ(window, kFirstNormal);
+
+  // Minimised by its own button, the window manager has it iconic; brought back, it is as it was.
+  p.Click(window, RunningProgram::MiniButton(window));
+  EXPECT_TRUE(WaitUntil([&] { return p.WmState() == "Iconic"; })) << p.WmState().toStdString();
+  p.Activate();
+  EXPECT_TRUE(WaitUntil([&] { return p.WmState() == "Normal"; })) << p.WmState().toStdString();
+  EXPECT_EQ(p.GeometryOnceAt(kFirstNormal), kFirstNormal);
+
+  // Maximised: the work area from the screen's corner, as a window of its own size, not one the
+  // window manager maximised.
+  p.Click(window, RunningProgram::MaxButton(window));
+  window = p.GeometryOnceAt(kWorkArea);
+  EXPECT_EQ(window, kWorkArea);
+  EXPECT_FALSE(p.NetWmState().contains("MAXIMIZED")) << p.NetWmState().toStdString();
+  // While maximised the title strip does not move the window.
+  p.UnfollowedDrag(window, RunningProgram::TitleStrip(window), {150, 100}, 1);
+  EXPECT_EQ(p.Geometry(), kWorkArea);
+
+  // The restore button (in the maximise button's place) gives the saved normal window back.
+  p.Click(window, RunningProgram::MaxButton(window));
+  window = p.GeometryOnceAt(kFirstNormal);
+  EXPECT_EQ(window, kFirstNormal);
+
+  // A double-click on the title strip maximises, a second one restores.
+  p.Click(window, RunningProgram::TitleStrip(window), 2);
+  window = p.GeometryOnceAt(kWorkArea);
+  EXPECT_EQ(window, kWorkArea);
+  p.Click(window, RunningProgram::TitleStrip(window), 2);
+  window = p.GeometryOnceAt(kFirstNormal);
+  EXPECT_EQ(window, kFirstNormal);
+
+  const auto saved = p.ExitAndReadSaved(window);
+  ASSERT_TRUE(saved) << "the exit button did not end the program";
+  EXPECT_EQ(*saved, Saved("0", kFirstNormal));
+}
+
+TEST_F(WindowManagerEndToEnd, PointerDragsMoveAndResizeTheWindowAndTheSavedPlaceIsWhereItStands) {
+  RunningProgram& p = *program_;
+  QRect window = p.GeometryOnceAt(kFirstNormal);
+  ASSERT_EQ(window, kFirstNormal);
+
+  // The title strip with the left button moves the window with the pointer.
+  QPoint to = window.topLeft() + RunningProgram::TitleStrip(window) + QPoint(-200, 120);
+  auto taken = p.FollowedDrag(window, RunningProgram::TitleStrip(window), to);
+  ASSERT_TRUE(taken) << "the window did not follow the title strip";
+  window = p.SettledGeometry();
+  EXPECT_EQ(window, taken->window.translated(to - taken->pointer));
+
+  // The right button does not move it.
+  const QRect beforeRight = window;
+  p.UnfollowedDrag(window, RunningProgram::TitleStrip(window), {150, -80}, 3);
+  EXPECT_EQ(p.SettledGeometry(), beforeRight);
+
+  // The grip resizes it; inwards it stops at the smallest window.
+  to = window.topLeft() + RunningProgram::Grip(window) + QPoint(120, 60);
+  taken = p.FollowedDrag(window, RunningProgram::Grip(window), to);
+  ASSERT_TRUE(taken) << "the window did not follow the grip";
+  window = p.SettledGeometry();
+  const QPoint grown = to - taken->pointer;
+  EXPECT_EQ(window, QRect(beforeRight.topLeft(), taken->window.size() + QSize(grown.x(), grown.y())));
+  const QRect larger = window;
+  to = window.topLeft() + RunningProgram::Grip(window) - QPoint(400, 300);
+  ASSERT_TRUE(p.FollowedDrag(window, RunningProgram::Grip(window), to)) << "the window did not follow the grip";
+  window = p.SettledGeometry();
+  EXPECT_EQ(window, QRect(larger.topLeft(), kMinimum));
+
+  // Dragged just past the screen's right edge, the window manager holds it at the edge: the saved
+  // place is the one it stands at, not the one the pointer asked for.
+  const QRect small = window;
+  to = RunningProgram::TitleStrip(small) + QPoint(kScreenWidth - small.width() + 6, small.y());
+  taken = p.FollowedDrag(window, RunningProgram::TitleStrip(window), to);
+  ASSERT_TRUE(taken) << "the window did not follow the title strip";
+  window = p.SettledGeometry();
+  const QRect asked = taken->window.translated(to - taken->pointer);
+  ASSERT_GT(asked.right(), kScreenWidth - 1);
+  EXPECT_EQ(window, QRect(QPoint(kScreenWidth - small.width(), asked.y()), small.size()));
+
+  // A restore after maximising comes back to that place and size.
+  const QRect normal = window;
+  p.Click(window, RunningProgram::MaxButton(window));
+  window = p.GeometryOnceAt(kWorkArea);
+  ASSERT_EQ(window, kWorkArea);
+  p.Click(window, RunningProgram::MaxButton(window));
+  window = p.GeometryOnceAt(normal);
+  EXPECT_EQ(window, normal);
+
+  // A place and a size the window manager gives by itself (here at another program's request)
+  // are kept as well.
+  const QRect placed(600, 200, 1000, 700);
+  p.PlaceFromOutside(placed);
+  window = p.GeometryOnceAt(placed);
+  ASSERT_EQ(window, placed);
+
+  const auto saved = p.ExitAndReadSaved(window);
+  ASSERT_TRUE(saved) << "the exit button did not end the program";
+  EXPECT_EQ(*saved, Saved("0", placed));
+}
+
+}  // namespace
+}  // namespace sundrel
