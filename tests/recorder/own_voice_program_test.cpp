@@ -88,7 +88,8 @@ TEST(OwnVoiceProgramTest, TheRealRecorderTakesTheDefaultInputAndPlaysItBack) {
   const QAudioDevice input = QMediaDevices::defaultAudioInput();
   if (input.isNull())
     GTEST_SKIP() << "this machine has no sound input (no sound server or capture device), so nothing can "
-                    "be recorded; the program's own record buttons are shown with a silent stand-in above";
+                    "be recorded from it; the recorder on a tone source is QtWaveCaptureTest's, the program's "
+                    "record buttons with a silent stand-in are the test above";
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("take.wav"));
   QtWaveCapture capture;
