@@ -11,6 +11,9 @@
 // is built with GStreamer's app library, in what GStreamer delivers after a seek (flush only,
 // as Qt's player seeks) in the MP3 file itself and in the copy.
 //
+// Check 3 plays the tone recording at half speed: the position moves 0.5 s per second and
+// the tone keeps its pitch in what the engine plays.
+//
 // Runs offscreen without a sound device: QT_QPA_PLATFORM=offscreen ./sentence_playback_precision
 
 #include <benchmark/benchmark.h>
@@ -318,12 +321,39 @@ bool CheckHeardAfterSeek() {
 
 // ---- Check 3 --------------------------------------------------------------------------------
 
-// Half speed on the default engine: how fast the position moves at rate 0.5 against the wall
-// clock. The tone's pitch in what the engine plays needs a capture of the engine's output,
-// which an offscreen machine without a sound device does not give; it is not measured here.
+// Half speed on the default engine, on the tone recording: how fast the position moves at
+// rate 0.5 against the wall clock, and the pitch of the loud 1000 Hz tone in what the engine
+// plays: the file its Qt player has open, at the rate that player plays it (a sink renders
+// each sample at the file's sample rate times the player's rate).
 constexpr double kMaxHalfSpeedError = 0.03;
+constexpr double kMaxPitchError = 0.02;
+constexpr double kLoudTone = 1000;
 
-bool CheckHalfSpeed(double* positionPerSecond) {
+// The frequency of the tone between `from` and `to` seconds of a sound, from its rising
+// zero crossings (each placed between its two samples).
+double ToneFrequency(const std::vector<qint16>& samples, int rate, double from, double to) {
+  int crossings = 0;
+  double first = -1, last = -1;
+  const size_t end = std::min(samples.size(), size_t(to * rate));
+  for (size_t i = std::max<size_t>(1, size_t(from * rate)); i < end; ++i) {
+    if (samples[i - 1] < 0 && samples[i] >= 0) {
+      const double at = double(i - 1) + double(samples[i - 1]) / double(samples[i - 1] - samples[i]);
+      if (first < 0) first = at;
+      last = at;
+      ++crossings;
+    }
+  }
+  return crossings > 1 ? (crossings - 1) * double(rate) / (last - first) : 0;
+}
+
+struct HalfSpeedFigures {
+  double positionPerSecond = 0;
+  double pitchHz = 0;
+  bool ok = false;
+};
+
+HalfSpeedFigures CheckHalfSpeed() {
+  HalfSpeedFigures figures;
   std::printf("Check 3: half speed on the default engine (a tone recording)\n");
   QTemporaryDir dir;
   const QString wav = dir.filePath("tone.wav");
@@ -333,12 +363,15 @@ bool CheckHalfSpeed(double* positionPerSecond) {
   player.open(wav);
   if (!loaded.wait(20000)) {
     std::printf("  the recording did not load\n\n");
-    return false;
+    return figures;
   }
   player.setRate(0.5);
   player.setPosition(0.2);
   player.play();
-  RunEventsUntil([&] { return player.position() > 0.3; }, 5000);
+  if (!RunEventsUntil([&] { return player.position() > 0.3; }, 10000)) {
+    std::printf("  the recording did not play at half speed\n\n");
+    return figures;
+  }
   QElapsedTimer clock;
   clock.start();
   const double from = player.position();
@@ -346,12 +379,27 @@ bool CheckHalfSpeed(double* positionPerSecond) {
   const double to = player.position();
   const double wall = clock.elapsed() / 1000.0;
   player.pause();
-  *positionPerSecond = (to - from) / wall;
-  const double error = std::abs(*positionPerSecond - 0.5) / 0.5;
+  figures.positionPerSecond = (to - from) / wall;
+  const double error = std::abs(figures.positionPerSecond - 0.5) / 0.5;
   std::printf("  position %.3f s -> %.3f s in %.3f s: %.3f s per second (%.1f %% from 0.5, limit %.0f %%)\n",
-              from, to, wall, *positionPerSecond, error * 100, kMaxHalfSpeedError * 100);
-  std::printf("  pitch: not measured (no capture of the engine's output offscreen)\n\n");
-  return error <= kMaxHalfSpeedError;
+              from, to, wall, figures.positionPerSecond, error * 100, kMaxHalfSpeedError * 100);
+
+  // The loud tone lies at 2..3 s of the recording: the middle of its stretch in the file played.
+  const QString played = player.playedFile();
+  const double playedRate = player.playedRate();
+  int rate = 0;
+  const std::vector<qint16> samples = WaveSamples(played, &rate);
+  const double stretch = samples.empty() ? 0 : double(samples.size()) / rate / 4.0;
+  figures.pitchHz = rate > 0 ? ToneFrequency(samples, rate, (kToneAt + 0.2) * stretch, (kToneAt + 0.8) * stretch) *
+                                   playedRate
+                             : 0;
+  const double pitchError = std::abs(figures.pitchHz - kLoudTone) / kLoudTone;
+  std::printf("  played: %s, %.2f times the recording's length, at rate %.2f\n",
+              qPrintable(QFileInfo(played).fileName()), stretch, playedRate);
+  std::printf("  pitch of the %.0f Hz tone as played: %.1f Hz (%.2f %% off, limit %.0f %%)\n\n", kLoudTone,
+              figures.pitchHz, pitchError * 100, kMaxPitchError * 100);
+  figures.ok = error <= kMaxHalfSpeedError && pitchError <= kMaxPitchError;
+  return figures;
 }
 
 bool allOk = true;
@@ -380,18 +428,18 @@ void BM_SoundHeardAfterASeek(benchmark::State& state) {
 }
 BENCHMARK(BM_SoundHeardAfterASeek)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_HalfSpeedPosition(benchmark::State& state) {
+void BM_HalfSpeedPositionAndPitch(benchmark::State& state) {
   for (auto _ : state) {
-    double perSecond = 0;
-    const bool ok = CheckHalfSpeed(&perSecond);
-    state.counters["position_s_per_s"] = perSecond;
-    if (!ok) {
+    const HalfSpeedFigures figures = CheckHalfSpeed();
+    state.counters["position_s_per_s"] = figures.positionPerSecond;
+    state.counters["pitch_hz"] = figures.pitchHz;
+    if (!figures.ok) {
       allOk = false;
-      state.SkipWithError("the position does not move at half speed");
+      state.SkipWithError("half speed is off in position or pitch");
     }
   }
 }
-BENCHMARK(BM_HalfSpeedPosition)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HalfSpeedPositionAndPitch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

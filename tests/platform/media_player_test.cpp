@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAudioDecoder>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -274,6 +275,43 @@ TEST_F(RealEngineTest, BackupEngineReportsWholeMillisecondsAndPlaysToTheEnd) {
   player.play();
   ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() >= 3200; }, 5000));
   EXPECT_LT(player.position(), 3900);
+}
+
+TEST_F(RealEngineTest, SlowedTheDefaultEnginePlaysAStretchedCopyAtRateOneAndKeepsThePosition) {
+  DefaultEnginePlayer player;
+  Events events(player);
+  player.open(wav_);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return events.loaded > 0 || events.failed > 0; }, 10000));
+  ASSERT_EQ(events.failed, 0);
+  const QString plain = player.playedFile();
+  player.setPosition(1.0);
+  player.setRate(0.5);
+  EXPECT_NEAR(player.position(), 1.0, 0.002) << "the position stays while the copy is made";
+  player.play();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return events.loaded > 1 || events.failed > 0; }, 10000));
+  ASSERT_EQ(events.failed, 0);
+  EXPECT_NE(player.playedFile(), plain);
+  EXPECT_EQ(player.playedRate(), 1.0) << "a copy played slowed by the player would sound lower";
+  EXPECT_EQ(player.rate(), 0.5);
+  EXPECT_NEAR(player.duration(), 4.0, 0.01) << "the recording's duration, not the copy's";
+  EXPECT_GE(player.position(), 0.99);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() >= 1.2; }, 5000));
+  const double from = player.position();
+  QElapsedTimer clock;
+  clock.start();
+  QTest::qWait(1000);
+  const double perSecond = (player.position() - from) / (clock.elapsed() / 1000.0);
+  EXPECT_GT(perSecond, 0.35);
+  EXPECT_LT(perSecond, 0.65);
+  // Back at full speed the file itself plays on from where the slowed one stood.
+  player.pause();
+  const double stood = player.position();
+  player.setRate(1.0);
+  player.play();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return events.loaded > 2 || events.failed > 0; }, 10000));
+  EXPECT_EQ(player.playedFile(), plain);
+  EXPECT_GE(player.position(), stood - 0.01);
+  EXPECT_LT(player.position(), stood + 0.5);
 }
 
 TEST_F(RealEngineTest, MissingFileFailsQuietly) {

@@ -7,6 +7,11 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QtEndian>
+#include <cmath>
+#include <cstring>
 
 #include "platform/media/fake_wave_capture.h"
 #include "platform/media/wav_writer.h"
@@ -103,6 +108,72 @@ TEST(QtWaveCaptureTest, WithoutAnInputDeviceNothingIsRecordedAndTheStatusStaysSt
   EXPECT_EQ(capture.positionMs(), 0);
   EXPECT_FALSE(capture.play(0));
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A sound input that gives a 440 Hz tone (11025 Hz, mono, 16 bits) as time passes, 20 ms
+// at a time, as a sound card's input does.
+class ToneInput : public QIODevice {
+ public:
+  ToneInput() {
+    open(QIODevice::ReadOnly);
+    QObject::connect(&tick_, &QTimer::timeout, this, [this] {
+      for (int i = 0; i < 11025 / 50; ++i, ++n_) {
+        const auto v = static_cast<qint16>(8000 * std::sin(2 * M_PI * 440 * double(n_) / 11025));
+        char bytes[2];
+        qToLittleEndian(v, bytes);
+        pending_.append(bytes, 2);
+      }
+      emit readyRead();
+    });
+    tick_.start(20);
+  }
+  bool isSequential() const override { return true; }
+  qint64 bytesAvailable() const override { return pending_.size() + QIODevice::bytesAvailable(); }
+
+ protected:
+  qint64 readData(char* data, qint64 max) override {
+    const qint64 n = std::min<qint64>(max, pending_.size());
+    std::memcpy(data, pending_.constData(), static_cast<size_t>(n));
+    pending_.remove(0, n);
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QTimer tick_;
+  QByteArray pending_;
+  qint64 n_ = 0;
+};
+
+TEST(QtWaveCaptureTest, RecordsAnInputIntoAWavFileAndPlaysItBackOnTheBackupEngine) {
+  // The real recorder but for the sound card: this machine may have no sound input.
+  QTemporaryDir dir;
+  const QString path = dir.filePath("take.wav");
+  ToneInput tone;
+  QtWaveCapture capture;
+  capture.setInput(&tone);
+  ASSERT_TRUE(capture.record(path, {11025, 1, 16}));
+  EXPECT_EQ(capture.mode(), CaptureMode::Recording);
+  EXPECT_FALSE(QFile::exists(path)) << "written only once the recording ends";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return capture.positionMs() >= 700; }, 5000));
+  capture.stop();
+  EXPECT_EQ(capture.mode(), CaptureMode::Stopped);
+  EXPECT_EQ(capture.recordingFile(), path);
+  EXPECT_GE(capture.lengthMs(), 700);
+  EXPECT_EQ(capture.positionMs(), capture.lengthMs());
+  const QByteArray bytes = ReadAll(path);
+  ASSERT_GT(bytes.size(), 44);
+  EXPECT_EQ(qFromLittleEndian<quint32>(bytes.constData() + 40), quint32(bytes.size() - 44)) << "the data size";
+  EXPECT_NEAR(double(bytes.size() - 44) / 22.05, double(capture.lengthMs()), 1.0);
+  // The samples are the input's, from its first one.
+  EXPECT_EQ(qFromLittleEndian<qint16>(bytes.constData() + 44), 0);
+  EXPECT_EQ(qFromLittleEndian<qint16>(bytes.constData() + 46), static_cast<qint16>(8000 * std::sin(2 * M_PI * 440 / 11025)));
+
+  ASSERT_TRUE(capture.play(0));
+  EXPECT_EQ(capture.mode(), CaptureMode::Playing);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return capture.mode() == CaptureMode::Stopped; }, 10000))
+      << "the take never finished playing";
+  EXPECT_EQ(capture.positionMs(), capture.lengthMs());
 }
 
 TEST(FakeWaveCaptureTest, RecordsForTheClockTimeAndPlaysBackToTheEnd) {

@@ -160,6 +160,8 @@ void DecodedAudio::SetCacheFolder(const QString& folder, qint64 limitBytes) {
 
 QString DecodedAudio::CacheFolder() { return Folder(); }
 
+void DecodedAudio::KeepWithinBound(const QString& kept) { Evict(kept); }
+
 std::optional<QString> DecodedAudio::CachedCopy(const QString& source) {
   const QString copy = CopyPathOf(source);
   if (copy.isEmpty() || !QFileInfo::exists(copy)) return std::nullopt;

@@ -60,6 +60,9 @@ class DecodedAudio : public QObject {
   // "decoded" folder in QStandardPaths::CacheLocation and kDecodedCopiesBytes.
   static void SetCacheFolder(const QString& folder, qint64 limitBytes = kDecodedCopiesBytes);
   static QString CacheFolder();
+  // Brings the folder back within its bound after `kept` (a copy just made there, also
+  // another kind of copy) was added; `kept` stays.
+  static void KeepWithinBound(const QString& kept);
 
  signals:
   void ready(const QString& wavPath);

@@ -3,6 +3,7 @@
 #include "platform/media/decoded_audio.h"
 #include "platform/media/media_log.h"
 #include "platform/media/player_start.h"
+#include "platform/media/time_stretch.h"
 
 #include <QAudio>
 #include <QAudioOutput>
@@ -11,8 +12,10 @@
 #include <QUrl>
 #include <QVideoWidget>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace sundrel {
 
@@ -24,19 +27,41 @@ QUrl SourceUrl(const QString& source) {
   return QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath());
 }
 
+// A local WAV file: played as PCM, so stretched when slowed.
+bool IsLocalWav(const QString& source) {
+  if (source.isEmpty() || source.contains(QLatin1String("://"))) return false;
+  const QFileInfo info(source);
+  return info.isFile() && info.suffix().compare(QLatin1String("wav"), Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
+
+// A stretched copy being made on a worker thread; the thread owns a share of it, so the
+// player may drop it (a new file, another rate) while the thread still runs.
+struct StretchJob {
+  double scale = 1.0;
+  std::optional<QString> copy;
+  std::atomic<bool> done{false};
+};
 
 QtMediaPlayer::QtMediaPlayer(PositionUnit unit, bool fixedRate, QObject* parent)
     : MediaPlayer(parent), unit_(unit), fixedRate_(fixedRate) {
   RouteSoundSystemMessages();
   pcmCopy_ = new DecodedAudio(this);
   connect(pcmCopy_, &DecodedAudio::ready, this, [this](const QString& wav) {
-    if (status_ == MediaStatus::Loading) setPlayerSource(QUrl::fromLocalFile(wav));
+    if (status_ == MediaStatus::Loading) playPcm(wav);
   });
   connect(pcmCopy_, &DecodedAudio::failed, this, [this] {
     // A file the decoder cannot read is left to the player itself: it plays it as it
     // can, or reports it invalid.
     if (status_ == MediaStatus::Loading) setPlayerSource(SourceUrl(source_));
+  });
+  stretchPoll_.setInterval(10);
+  connect(&stretchPoll_, &QTimer::timeout, this, [this] {
+    if (!stretchJob_ || !stretchJob_->done) return;
+    stretchPoll_.stop();
+    const std::shared_ptr<StretchJob> job = std::move(stretchJob_);
+    onStretched(job->copy, job->scale);
   });
   primeLimit_.setSingleShot(true);
   primeLimit_.setInterval(kPrimeLimitMs);
@@ -81,6 +106,11 @@ void QtMediaPlayer::open(const QString& source) {
   primeLimit_.stop();
   pendingSeekMs_.reset();
   source_ = source;
+  pcmFile_.clear();
+  timeScale_ = 1.0;
+  stretchRefused_ = false;
+  stretchJob_.reset();
+  stretchPoll_.stop();
   const QUrl url = source.isEmpty() ? QUrl() : SourceUrl(source);
   status_ = url.isEmpty() ? MediaStatus::NoMedia : MediaStatus::Loading;
   setState(!url.isEmpty() && autoStart_ ? PlayState::Playing : PlayState::Stopped);
@@ -107,8 +137,70 @@ void QtMediaPlayer::startLoading() {
     pcmCopy_->start(source_);
     return;
   }
+  if (IsLocalWav(source_)) {
+    playPcm(QFileInfo(source_).absoluteFilePath());
+    return;
+  }
   setPlayerSource(SourceUrl(source_));
 }
+
+double QtMediaPlayer::wantedScale() const {
+  return !fixedRate_ && !stretchRefused_ && rate_ != 1.0 ? rate_ : 1.0;
+}
+
+void QtMediaPlayer::playPcm(const QString& wav) {
+  pcmFile_ = wav;
+  stretchJob_.reset();
+  stretchPoll_.stop();
+  const double scale = wantedScale();
+  if (scale == 1.0) {
+    timeScale_ = 1.0;
+    setPlayerSource(QUrl::fromLocalFile(wav));
+    return;
+  }
+  const QString target = StretchedCopyPath(DecodedAudio::CacheFolder(), wav, scale);
+  if (QFileInfo::exists(target)) {
+    onStretched(MakeStretchedCopy(wav, scale, target), scale);
+    return;
+  }
+  clearPlayerSource();
+  auto job = std::make_shared<StretchJob>();
+  job->scale = scale;
+  stretchJob_ = job;
+  std::thread([job, wav, scale, target] {
+    job->copy = MakeStretchedCopy(wav, scale, target);
+    job->done = true;
+  }).detach();
+  stretchPoll_.start();
+}
+
+void QtMediaPlayer::onStretched(const std::optional<QString>& copy, double scale) {
+  if (status_ != MediaStatus::Loading) return;
+  if (!copy) {
+    // Not stretchable (not 16-bit PCM, or no room for the copy): the Qt player slows the
+    // file itself, lowering its pitch.
+    qCDebug(lcMedia) << "no stretched copy for" << pcmFile_ << "- played at the player's own rate";
+    stretchRefused_ = true;
+    timeScale_ = 1.0;
+    setPlayerSource(QUrl::fromLocalFile(pcmFile_));
+    return;
+  }
+  DecodedAudio::KeepWithinBound(*copy);
+  timeScale_ = scale;
+  setPlayerSource(QUrl::fromLocalFile(*copy));
+}
+
+qint64 QtMediaPlayer::toQtMs(qint64 ms) const {
+  return timeScale_ == 1.0 ? ms : static_cast<qint64>(std::llround(double(ms) / timeScale_));
+}
+
+qint64 QtMediaPlayer::fromQtMs(qint64 qtMs) const {
+  return timeScale_ == 1.0 ? qtMs : static_cast<qint64>(std::llround(double(qtMs) * timeScale_));
+}
+
+QString QtMediaPlayer::playedFile() const { return player_ ? player_->source().toLocalFile() : QString(); }
+
+double QtMediaPlayer::playedRate() const { return player_ ? player_->playbackRate() : 1.0; }
 
 void QtMediaPlayer::setPlayerSource(const QUrl& url) {
   // The old source goes first, also so that reopening the same file loads it again
@@ -181,14 +273,14 @@ void QtMediaPlayer::stop() {
 }
 
 double QtMediaPlayer::position() const {
-  if (status_ == MediaStatus::Loaded || status_ == MediaStatus::Ended) return fromMs(player_->position());
+  if (status_ == MediaStatus::Loaded || status_ == MediaStatus::Ended) return fromMs(fromQtMs(player_->position()));
   return fromMs(pendingSeekMs_.value_or(0));
 }
 
 void QtMediaPlayer::setPosition(double position) {
   const qint64 ms = std::max<qint64>(0, toMs(position));
   if (status_ == MediaStatus::Loaded || status_ == MediaStatus::Ended) {
-    player_->setPosition(ms);
+    player_->setPosition(toQtMs(ms));
     status_ = MediaStatus::Loaded;
     return;
   }
@@ -196,14 +288,23 @@ void QtMediaPlayer::setPosition(double position) {
 }
 
 double QtMediaPlayer::duration() const {
-  if (status_ == MediaStatus::Loaded || status_ == MediaStatus::Ended) return fromMs(player_->duration());
+  if (status_ == MediaStatus::Loaded || status_ == MediaStatus::Ended) return fromMs(fromQtMs(player_->duration()));
   return 0;
 }
 
 void QtMediaPlayer::setRate(double rate) {
   if (fixedRate_ || !(rate > 0)) return;
   rate_ = rate;
-  if (status_ == MediaStatus::Loaded || status_ == MediaStatus::Ended) player_->setPlaybackRate(rate_);
+  // While loading, the rate is applied when the file is loaded.
+  if (status_ != MediaStatus::Loaded && status_ != MediaStatus::Ended) return;
+  if (!pcmFile_.isEmpty() && wantedScale() != timeScale_) {
+    // Another copy for the new rate: opened again where it stands, in the same play state.
+    pendingSeekMs_ = fromQtMs(player_->position());
+    status_ = MediaStatus::Loading;
+    playPcm(pcmFile_);
+    return;
+  }
+  player_->setPlaybackRate(timeScale_ == 1.0 ? rate_ : 1.0);
 }
 
 double QtMediaPlayer::rate() const { return fixedRate_ ? 1.0 : rate_; }
@@ -289,16 +390,24 @@ void QtMediaPlayer::startPriming() {
 }
 
 void QtMediaPlayer::finishLoading() {
+  // The rate changed while the file loaded: the copy for the new rate is opened instead.
+  if (!pcmFile_.isEmpty() && !priming_ && wantedScale() != timeScale_) {
+    playPcm(pcmFile_);
+    return;
+  }
   const bool primed = priming_;
   priming_ = false;
   primeLimit_.stop();
   applyAudio();
   status_ = MediaStatus::Loaded;
-  if (!fixedRate_ && rate_ != 1.0) player_->setPlaybackRate(rate_);
+  if (!fixedRate_) {
+    const double qtRate = timeScale_ == 1.0 ? rate_ : 1.0;
+    if (player_->playbackRate() != qtRate) player_->setPlaybackRate(qtRate);
+  }
   // A primed file has moved on while muted: back to the start unless told otherwise.
   if (primed && !pendingSeekMs_) pendingSeekMs_ = 0;
   if (pendingSeekMs_) {
-    player_->setPosition(*pendingSeekMs_);
+    player_->setPosition(toQtMs(*pendingSeekMs_));
     pendingSeekMs_.reset();
   }
   if (state_ == PlayState::Playing) {

@@ -19,6 +19,11 @@
 // seeks land up to a frame before the time they report. The player stays loading
 // while the copy is made.
 //
+// At a rate other than 1 the default engine plays a PCM copy or WAV file from a copy
+// stretched in time (time_stretch.h), at rate 1, so that a slowed voice keeps its pitch;
+// positions and the duration are those of the recording. The stretched copy is made on
+// a worker thread (the player stays loading meanwhile) and kept beside the PCM copies.
+//
 // The Qt player is made when the first file is opened, and no sooner than the players may
 // start (player_start.h): the program's start-up shows its window before GStreamer starts.
 //
@@ -28,6 +33,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 #include "platform/media/media_player.h"
@@ -40,6 +46,7 @@ class QMediaPlayer;
 namespace sundrel {
 
 class DecodedAudio;
+struct StretchJob;
 
 class QtMediaPlayer : public MediaPlayer {
   Q_OBJECT
@@ -73,6 +80,11 @@ class QtMediaPlayer : public MediaPlayer {
   // duration (played muted meanwhile).
   static constexpr int kPrimeLimitMs = 5000;
 
+  // What is heard: the file the Qt player has open (the recording, its PCM copy or a
+  // stretched copy) and the rate it plays it at.
+  QString playedFile() const;
+  double playedRate() const;
+
  protected:
   QtMediaPlayer(PositionUnit unit, bool fixedRate, QObject* parent);
 
@@ -94,6 +106,14 @@ class QtMediaPlayer : public MediaPlayer {
   void startLoading();
   void setPlayerSource(const QUrl& url);
   void clearPlayerSource();
+  // Plays the PCM WAV file `wav`, from a stretched copy when the rate asks for one.
+  void playPcm(const QString& wav);
+  void onStretched(const std::optional<QString>& copy, double scale);
+  // The rate of the stretched copy the engine's rate asks for; 1 for the file itself.
+  double wantedScale() const;
+  // The Qt player's milliseconds and the recording's.
+  qint64 toQtMs(qint64 ms) const;
+  qint64 fromQtMs(qint64 qtMs) const;
 
   const PositionUnit unit_;
   const bool fixedRate_;
@@ -116,6 +136,15 @@ class QtMediaPlayer : public MediaPlayer {
   int volume_ = 100;
   bool muted_ = false;
   QTimer primeLimit_;
+  // The PCM WAV file played (a copy of an MP3 or the source itself), empty otherwise.
+  QString pcmFile_;
+  // Recording milliseconds per millisecond of the file the Qt player plays: the rate of
+  // the stretched copy, 1 for the file itself.
+  double timeScale_ = 1.0;
+  // Set when this file cannot be stretched: the Qt player's own rate is used then.
+  bool stretchRefused_ = false;
+  std::shared_ptr<StretchJob> stretchJob_;
+  QTimer stretchPoll_;
 };
 
 class DefaultEnginePlayer : public QtMediaPlayer {

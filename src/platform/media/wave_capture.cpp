@@ -51,19 +51,26 @@ QtWaveCapture::~QtWaveCapture() {
 
 bool QtWaveCapture::record(const QString& wavPath, const PcmFormat& format) {
   stop();
-  const QAudioDevice device = QMediaDevices::defaultAudioInput();
-  if (device.isNull() || !format.isValid()) return false;
-  QAudioFormat qf;
-  qf.setSampleRate(format.sampleRate);
-  qf.setChannelCount(format.channels);
-  qf.setSampleFormat(format.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-  if (!device.isFormatSupported(qf)) return false;
+  if (!format.isValid()) return false;
+  std::unique_ptr<QAudioSource> source;
+  QIODevice* input = testInput_;
+  if (!input) {
+    const QAudioDevice device = QMediaDevices::defaultAudioInput();
+    if (device.isNull()) return false;
+    QAudioFormat qf;
+    qf.setSampleRate(format.sampleRate);
+    qf.setChannelCount(format.channels);
+    qf.setSampleFormat(format.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    if (!device.isFormatSupported(qf)) return false;
+    source = std::make_unique<QAudioSource>(device, qf);
+  }
 
   auto writer = std::make_unique<WavWriter>(wavPath);
   if (!writer->open(format)) return false;
-  auto source = std::make_unique<QAudioSource>(device, qf);
-  QIODevice* input = source->start();
-  if (!input || source->error() != QAudio::NoError) return false;  // the writer discards its file
+  if (source) {
+    input = source->start();
+    if (!input || source->error() != QAudio::NoError) return false;  // the writer discards its file
+  }
 
   format_ = format;
   writer_ = std::move(writer);
@@ -82,10 +89,12 @@ void QtWaveCapture::readAvailable() {
 }
 
 void QtWaveCapture::stopRecording() {
-  if (!source_) return;
-  readAvailable();
-  source_->stop();
-  input_ = nullptr;
+  QIODevice* input = input_;
+  if (!input || !writer_) return;
+  input_ = nullptr;  // a failed write of the rest below does not come back here
+  disconnect(input, &QIODevice::readyRead, this, &QtWaveCapture::readAvailable);
+  writer_->write(input->readAll());
+  if (source_) source_->stop();
   source_.reset();
   const qint64 length = BytesToMs(writer_->dataBytes(), format_);
   const QString path = writer_->targetPath();

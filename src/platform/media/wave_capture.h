@@ -8,6 +8,7 @@
 // stays "stopped" and the position 0.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -61,6 +62,11 @@ class QtWaveCapture : public WaveCapture {
   explicit QtWaveCapture(QObject* parent = nullptr);
   ~QtWaveCapture() override;
 
+  // Records from `input` (an open device that gives samples in the asked format as they
+  // come, announcing them with readyRead) in place of the default sound input: a sound
+  // source for checks on a machine without one. Null returns to the sound input.
+  void setInput(QIODevice* input) { testInput_ = input; }
+
   bool record(const QString& wavPath, const PcmFormat& format) override;
   void stop() override;
   bool play(qint64 fromMs) override;
@@ -76,6 +82,7 @@ class QtWaveCapture : public WaveCapture {
   void setMode(CaptureMode mode);
 
   std::unique_ptr<QAudioSource> source_;
+  QPointer<QIODevice> testInput_;
   QIODevice* input_ = nullptr;
   std::unique_ptr<WavWriter> writer_;
   BackupEnginePlayer* player_ = nullptr;

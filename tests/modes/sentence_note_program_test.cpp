@@ -1,0 +1,88 @@
+// The running program on a copy of the sample folder: a note typed into the sentence panel's
+// note box is kept when the learner steps on to the next sentence, and after a restart it is in
+// the lesson file, its icon shows on the text page and the box shows it again.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/qt_platform.h"
+#include "library/lesson_file.h"
+#include "library/lesson_library.h"
+#include "modes/mode_control.h"
+#include "modes/study_mode.h"
+#include "platform/run_events.h"
+#include "presentation/current_sentence.h"
+#include "support/program_folder.h"
+#include "support/study_fixture.h"
+#include "window/form1.h"
+
+namespace sundrel {
+namespace {
+
+using testing::ProgramFolder;
+
+TEST(SentenceNoteProgramTest, ATypedNoteIsKeptAcrossARestart) {
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  const QString note = QStringLiteral("stress on the first word");
+  int noted = 0;
+  QString lessonPath;
+  {
+    QtPlatform platform;
+    App app(folder.Path(), platform);
+    app.Start();
+    ASSERT_EQ(app.state.ModeIndex, StudyMode::SentenceStudy);
+    Form1& form = *app.Form1;
+    noted = app.state.f;
+    lessonPath = app.library().LessonPath(app.state.CurrentBook, app.state.LessonIndex);
+    ASSERT_TRUE(form.SenNoteText->Text().isEmpty()) << "the sample sentence has a note already";
+    ASSERT_TRUE(form.NoteImage.Exists(noted));
+    ASSERT_FALSE(form.NoteImage(noted).Visible());
+
+    QWidget* window = form.SenNoteText->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // The note box: a one-line or a many-line edit, clicked where the learner clicks.
+    QWidget* box = form.SenNoteText->findChild<QLineEdit*>();
+    QWidget* clicked = box;
+    if (auto* lines = form.SenNoteText->findChild<QPlainTextEdit*>()) {
+      box = lines;
+      clicked = lines->viewport();
+    }
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    ASSERT_TRUE(RunEventsUntil([&] { return box->hasFocus(); }, 2000)) << "the note box took no focus";
+    QTest::keyClicks(box, note);
+
+    // "下一句": the box loses the focus to the button, and the note is stored and saved.
+    QAbstractButton* next = testing::ReachableButton(form.SenNextCommand);
+    ASSERT_NE(next, nullptr);
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(app.state.f, noted + 1);
+    EXPECT_TRUE(form.NoteImage(noted).Visible());
+    EXPECT_TRUE(form.SenNoteText->Text().isEmpty()) << "the next sentence shows its own note";
+    // Closed without the exit button: nothing but the note's own save keeps it.
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  const QStringList records = lesson::SplitRecords(lesson::ReadLessonFile(lessonPath).value_or(QString()));
+  ASSERT_GE(records.size(), noted);
+  EXPECT_EQ(lesson::Field(records[noted - 1], 5).value_or(QString()), note);
+
+  QtPlatform platform;
+  App app(folder.Path(), platform);
+  app.Start();
+  Form1& form = *app.Form1;
+  ASSERT_TRUE(form.NoteImage.Exists(noted));
+  EXPECT_TRUE(form.NoteImage(noted).Visible()) << "the note's icon on the text page";
+  app.state.f = noted;
+  app.presentation().ShowCurrentSen();
+  EXPECT_EQ(form.SenNoteText->Text(), note);
+}
+
+}  // namespace
+}  // namespace sundrel
