@@ -1,6 +1,7 @@
 // The full re-layout of the main window for its current size.
 
 #include "app/app.h"
+#include "media/video.h"
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
 #include "window/window_frame.h"
@@ -10,7 +11,11 @@ namespace sundrel {
 void WindowFrame::WinMax() {
   auto& s = app.state;
   Form1& f1 = app.Form1.Get();
+  // The video size step first: the rest works from the preview's size and the panels' left edges.
+  app.video().VideoSizeZoom();
   qCDebug(lcWindow) << "WindowFrame::WinMax: the panels' sizes for the window are not built yet";
+  app.video().SetVideoFormPos();
+  app.video().SetPos();
   // The word labels flow again against the panels' widths.
   app.presentation().ReflowSenWords();
   // The fill-in panel's current word takes the dictation underline's place.
