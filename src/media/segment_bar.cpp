@@ -77,6 +77,7 @@ void Video::Label3_MouseMove(int i) {
   PictureBox& tip = form.Picture7(kSegmentTip);
   // 1-2. The same segment again keeps the tip's text and place.
   tip.SetVisible(true);
+  tip.ZOrder(0);  // above the control bar it may overlap
   if (i == LastSegmentIndex) return;
   // 3-5.
   LastSegmentIndex = i;
