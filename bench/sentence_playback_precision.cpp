@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "support/precision_helpers.h"
 #include "app/qt_platform.h"
 #include "library/lesson_file.h"
 #include "platform/media/decoded_audio.h"
@@ -55,33 +56,16 @@
 #endif
 
 using namespace sundrel;
+using sundrel::bench::CopyFolder;
+using sundrel::bench::Median;
 
 namespace {
 
 constexpr double kMaxMedianOvershootMs = 20;
 constexpr double kMaxStartErrorMs = 30;
 
-void CopyFolder(const QString& from, const QString& to) {
-  QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString file = it.next();
-    const QString relative = QDir(from).relativeFilePath(file);
-    if (relative == QLatin1String("sundrel")) continue;
-    const QString target = QDir(to).filePath(relative);
-    QDir().mkpath(QFileInfo(target).path());
-    QFile::copy(file, target);
-  }
-}
-
 void Wait(int ms) {
   RunEventsUntil([] { return false; }, ms);
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 struct Reading {

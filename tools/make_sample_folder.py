@@ -179,6 +179,7 @@ def main():
     started = time.monotonic()
     data = os.path.abspath(args.data)
     espeak, lame, sox = tool("espeak-ng"), tool("lame"), tool("sox")
+    gst = tool("gst-launch-1.0")
     convert = pictures.find_convert()
 
     base_forms = read_base_forms(os.path.join(data, "base_forms.txt"))
@@ -289,8 +290,15 @@ def main():
                 if book.timed:
                     mp3, job = recording_jobs[(bi, li)]
                     times = job.result()
-                    with open(mp3, "rb") as f:
-                        folder.write(f"Sound\\{book.name}\\{li + 1}.mp3", f.read())
+                    if book.video:
+                        # The picture runs with the sound the sentence times were measured on.
+                        wmv = tmp_path(f"r{bi}_{li}.wmv")
+                        audio.build_lesson_video(tmp_path(f"r{bi}_{li}") + ".decoded.wav", wmv, gst)
+                        with open(wmv, "rb") as f:
+                            folder.write(f"Sound\\{book.name}\\{li + 1}.wmv", f.read())
+                    else:
+                        with open(mp3, "rb") as f:
+                            folder.write(f"Sound\\{book.name}\\{li + 1}.mp3", f.read())
                 else:
                     times = [("0", "0")] * len(sentences)
                 records = [sentence_record(s, start, end) for s, (start, end) in zip(sentences, times)]

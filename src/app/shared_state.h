@@ -247,10 +247,6 @@ struct SharedState {
   int ABStep = 0;              // presses of the A-B button since it was cleared
   float CaptionLineWidth = 0;  // twips of the caption words laid in one line
   // ---- Mode switching (added)
-  // ---- Playback engines (added)
-  // The end of the lesson's last sentence is their sum, in the engine's unit: a position p lies
-  // beyond the lesson exactly when p - LessonRangeStart > LessonRangeLength.
-  double LessonRangeStart = 0, LessonRangeLength = 0;
 };
 
 inline Loose* SharedState::TM(int n) {

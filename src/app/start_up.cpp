@@ -12,6 +12,9 @@
 #include "app/settings_fields.h"
 #include "library/course_catalogue.h"
 #include "media/playback.h"
+#include "media/video.h"
+#include "media/video_form.h"
+#include "menus/form4.h"
 #include "modes/dictation.h"
 #include "platform/dates.h"
 #include "platform/text_files.h"
@@ -49,7 +52,9 @@ void StartUp::Form_Load() {
   RestoreColourThemeAndFonts();    // 23
   RestoreCoursePosition();         // 24
   RestoreDictationOptions();       // 25
+  LoadMediaHost();                 // before 26
   OpenFirstLesson();               // 26
+  CropStartupVideo();              // after 26
   PlaceFirstFullTextRow();         // 27
   RestoreTestModeAndStudyTimes();  // 28
   EnterSavedMode();                // 29
@@ -57,6 +62,22 @@ void StartUp::Form_Load() {
   PlaceFirstFullTextRow();         // 31
   RestoreWordBrowseOptions();      // 32
   GetTime();                       // 33
+}
+
+void StartUp::LoadMediaHost() {
+  Form1& form = app.Form1.Get();
+  if (form.Option3->Value()) return;
+  app.VideoForm.Get();
+  if (app.state.WmpEnable == 1) return;
+  form.Option3->SetValue(true);
+  form.Option4->SetValue(false);
+}
+
+void StartUp::CropStartupVideo() {
+  app.video().tly();
+  auto& items = app.Form4->VideoSize;
+  if (app.state.VideoSizeIndex == 1) items(1).SetEnabled(false);
+  if (app.state.VideoSizeIndex == 4) items(0).SetEnabled(false);
 }
 
 // Before 1. The temporary files of saves that were cut off before they replaced their file

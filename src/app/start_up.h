@@ -76,7 +76,12 @@ class StartUp {
   void RestoreColourThemeAndFonts();   // 23: fields 87 to 91
   void RestoreCoursePosition();        // 24: fields 46, 47, 0, 1, 2, 7, 8
   void RestoreDictationOptions();      // 25: fields 71, 72, 39, 62, 63
+  // Before 26, with the default engine: the media-player host window, whose load finds out
+  // whether its players work; without them the program runs on the backup engine.
+  void LoadMediaHost();
   void OpenFirstLesson();              // 26: fields 6, 5, 40, 105, 3, 4, 32
+  // After 26: the player's crop in the host window, and the size items for the step.
+  void CropStartupVideo();
   // 27 and 31: PlaceFirstFullTextRow()
   void RestoreTestModeAndStudyTimes();  // 28: fields 41, 73 to 75
   void EnterSavedMode();                // 29: field 49

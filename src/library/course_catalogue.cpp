@@ -17,13 +17,13 @@ QString Enclosed(const QStringList& names) {
 const std::vector<CatalogueCategory>& CourseCatalogue::Categories() {
   static const std::vector<CatalogueCategory> categories = {
       {"基础教材", {Book("入门英语第一册")}},
-      {"口语听力", {Book("日常口语")}},
+      {"口语听力", {Book("日常口语"), Book("情景英语第一册视频版")}},
   };
   return categories;
 }
 
 const QString& CourseCatalogue::KnownBookList() {
-  static const QString list = Enclosed({"入门英语第一册", "日常口语", "我的笔记本"});
+  static const QString list = Enclosed({"入门英语第一册", "日常口语", "情景英语第一册视频版", "我的笔记本"});
   return list;
 }
 

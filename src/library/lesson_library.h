@@ -88,6 +88,9 @@ class LessonLibrary {
   // LessonSpanStart exceeds LessonEndSpan (engine units).
   double LessonEndSpan = 0;
   double LessonSpanStart = 0;
+  // Sets both from the open lesson's last timed sentence and the current S1, in the units of
+  // the engine in use; the loader and both engine switches call it.
+  void SetLessonEnd();
   // The widest speaker label of the lesson (twips).
   float CharLabelMaxWidth = 0;
   // The loaded sentence with the most "^" in its English field, and that number.

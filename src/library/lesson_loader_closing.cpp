@@ -4,6 +4,9 @@
 // kind of book, the arrays' high-water marks, the delayed actions, the new-word list, the window
 // state and layout, and the video and course-tree area.
 
+#include <limits>
+#include <optional>
+
 #include "app/app.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
@@ -32,27 +35,33 @@ const QString kNoteImport = QStringLiteral("将当前句导入笔记本");
 
 }  // namespace
 
+void LessonLibrary::SetLessonEnd() {
+  const auto& s = app.state;
+  const bool backupEngine = app.Form1->Option3->Value();
+  // The end of the lesson is that of its last timed sentence: an untimed record at the end (end
+  // time 0) would otherwise end the lesson at any position.
+  std::optional<double> lessonEnd;
+  const QStringList records = lesson::SplitRecords(LessonText);
+  for (auto it = records.crbegin(); it != records.crend() && !lessonEnd; ++it) {
+    const double end = Val(lesson::Field(*it, 4).value_or(QString()));
+    if (end != 0) lessonEnd = end;
+  }
+  const double start = s.S1.number();
+  const double unit = backupEngine ? 1000 : 1;
+  LessonSpanStart = start * unit;
+  // A lesson without any timed sentence has no end to reach.
+  LessonEndSpan = lessonEnd ? (*lessonEnd - start) * unit : std::numeric_limits<double>::infinity();
+}
+
 void LessonLibrary::ClosingSteps() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   auto& menus = app.Form2.Get();
   const float r = s.DpiRatio;
-  const bool backupEngine = form.Option3->Value();
   const bool notebook = s.CurrentBook == kNoteBook;
 
-  // 1. The lesson-end test: the end time of the lesson's last record against the current start.
-  if (LessonTextLength >= 2) {
-    const qsizetype star = LessonText.lastIndexOf(u'*', LessonTextLength - 2);
-    if (star >= 0) {
-      const QString last = LessonText.mid(star + 1, LessonTextLength - 2 - star);
-      if (const auto end = lesson::Field(last, 4)) {
-        const double lessonEnd = Val(*end);
-        const double start = s.S1.number();
-        LessonEndSpan = backupEngine ? (lessonEnd - start) * 1000 : lessonEnd - start;
-        LessonSpanStart = backupEngine ? start * 1000 : start;
-      }
-    }
-  }
+  // 1. The lesson-end test.
+  SetLessonEnd();
 
   // 2. The text-recall cover.
   if (s.ClickMode == 1) app.exercises().PointChinese();

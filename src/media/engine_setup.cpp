@@ -9,10 +9,12 @@
 #include "app/start_up.h"
 #include "library/course_catalogue.h"
 #include "library/lesson_file.h"
+#include "library/lesson_library.h"
 #include "library/recording_choice.h"
 #include "media/caption_bar.h"
 #include "media/playback.h"
 #include "media/video.h"
+#include "media/video_form.h"
 #include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
@@ -105,12 +107,8 @@ void Playback::ChangePlayMode() {
   auto& form = app.Form1.Get();
   // 1.
   s.PlaybackEngineSetting = 1;
-  // 2. The lesson's range in milliseconds, start and length from the same S1, so that their sum
-  // is the last sentence's end x 1000 whatever unit S1 held.
-  const QStringList records = lesson::SplitRecords(form.LessonRichTextBox->Text());
-  const double lastEnd = records.isEmpty() ? 0 : Val(lesson::Field(records.last(), 4).value_or(QString()));
-  s.LessonRangeLength = (lastEnd - s.S1.number()) * 1000;
-  s.LessonRangeStart = s.S1.number() * 1000;
+  // 2. The lesson's end in milliseconds, from the same S1 as before the switch.
+  app.library().SetLessonEnd();
   // 3.
   app.modes().SetVideoLayout();
   app.modes().SetNoteTreeView();
@@ -128,6 +126,7 @@ void Playback::ChangePlayMode() {
   // 7. The media-player host window goes, and its players with it.
   WindowsMediaPlayer1().close();
   WindowsMediaPlayer2().close();
+  app.VideoForm.Unload();
   // 8-11.
   form.Picture7(elements::kEnginePanel).SetVisible(false);
   app.modes().SetFoc();
@@ -138,8 +137,12 @@ void Playback::ChangePlayMode() {
 }
 
 void Playback::LoadVideoForm() {
-  // The host window's load sets WmpEnable only when its players work.
-  if (WindowsMediaPlayer1().available() && WindowsMediaPlayer2().available()) app.state.WmpEnable = 1;
+  // The host window's load finds out whether its players work (WmpEnable); a window loaded
+  // when they did not is loaded again, as the media service may work now.
+  if (app.state.WmpEnable != 1) app.VideoForm.Unload();
+  app.VideoForm.Get();
+  // Its players need the media service as well.
+  if (!WindowsMediaPlayer1().available() || !WindowsMediaPlayer2().available()) app.state.WmpEnable = 0;
 }
 
 void Playback::Option4_MouseUp() {
@@ -156,15 +159,18 @@ void Playback::Option4_MouseUp() {
     // 2.4
     app.modes().SetVideoLayout();
     app.modes().SetNoteTreeView();
-    // 2.5
-    if (IsVideoLesson(s.CurrentBook, s.LessonIndex))
-      qCDebug(lcMedia) << "Option4_MouseUp: the media-player window comes with video";
+    // 2.5 A video lesson shows in the host window again.
+    if (IsVideoLesson(s.CurrentBook, s.LessonIndex) && s.ModeIndex != StudyMode::Mini)
+      app.modes().ShowVideoForm();
     // 2.6
     form.Picture13->SetVisible(false);
     MMControl2().close();
     VoiceSet();
     VoiceOpen();
     app.modes().SenFrist();
+    // The lesson's end in seconds, from S1 once sentence 1 holds it in seconds again (until then
+    // it holds the backup engine's milliseconds).
+    app.library().SetLessonEnd();
     form.Picture7(elements::kEnginePanel).SetVisible(false);
   } else {
     // 3. The backup engine stays; the engine panel stays open.

@@ -1,5 +1,6 @@
 #pragma once
-// Video lessons and the media-player host window.
+// Video lessons and the media-player host window: the follow timer of video mode, the host
+// window's place and size steps, and the sentence segment bar under the video.
 
 #include "media/logging.h"
 #include "platform/timer.h"
@@ -8,19 +9,52 @@ namespace sundrel {
 
 class App;
 
+// The player's place and size inside the host window (twips before the DPI ratio).
+struct PlayerCrop {
+  float left, top, height, width;
+};
+
+// One video size step: the preview area's size, the left edge of the study panels, and the
+// player's margin and offsets from the crop table.
+struct VideoSizeStep {
+  float previewHeight, previewWidth, panelLeft;
+  float margin, playerLeft, playerTop;
+};
+
+// The player's place at start-up for a book without a row of its own.
+inline constexpr PlayerCrop kStartupCrop{-30, 0, 2350, 3120};
+// Steps 1 to 4 for a book without a crop row of its own.
+inline constexpr VideoSizeStep kVideoSizeSteps[4] = {
+    {2810, 3455, 3550, 330, -15, -150},
+    {3310, 3955, 4050, 530, -30, -245},
+    {4310, 4955, 5050, 865, -30, -405},
+    {5310, 5955, 6050, 1245, -45, -580},
+};
+
 class Video {
  public:
   explicit Video(App& app);
 
-  // Lays out one segment of the video panel's bar per sentence (comes with video).
-  void SetPos() { qCDebug(lcMedia) << "Video::SetPos: not built yet"; }
+  // ---- The sentence segment bar (src/media/segment_bar.cpp)
+  // Lays out one segment of the video panel's bar per sentence, side by side across the video
+  // area, and puts the hover tip under it. A lesson without sentences shows no segment.
+  void SetPos();
+  // A click on segment i plays sentence i and follows on from there.
+  void Label3_Click(int i);
+  // The pointer on segment i shows the tip with its English text.
+  void Label3_MouseMove(int i);
+  // The segment hovered last; 0 for none, so the first hover after a layout fills the tip.
+  int LastSegmentIndex = 0;
+
   // Shows the video window for a notebook sentence from a video lesson (comes with video).
   void SetNoteVideo() { qCDebug(lcMedia) << "Video::SetNoteVideo: not built yet"; }
   // Lays out the caption bar window over the video (comes with video).
   void xdp() { qCDebug(lcMedia) << "Video::xdp: not built yet"; }
 
-  // The 10 ms play watch of video mode; its handler comes with video.
+  // The 10 ms follow timer of video mode: the current sentence keeps up with the playing video,
+  // and at the end of the lesson the next lesson opens or playback stops.
   Timer VideoTimer;
+  void VideoTimer_Timer();
 
   // ---- The control bar under the video (src/media/video_bar.cpp). Its play button is
   // ModeControl::VideoReadCommand_Click. Each button hides the subtitle tip Picture7(18).
@@ -38,13 +72,21 @@ class Video {
   // "自动跳转下一课" ticked, else sentence 1.
   void VideoNextCommand_Click();
 
-  // Until the video window is built these do nothing.
-  // Shows the lesson media player unless the user closed the video window.
-  void CloseVideo() { qCDebug(lcMedia) << "Video::CloseVideo: not built yet"; }
-  // Places the floating video window for the current mode.
-  void SetVideoFormPos() { qCDebug(lcMedia) << "Video::SetVideoFormPos: not built yet"; }
-  // Applies the video size step VideoSizeIndex to the video preview area.
-  void VideoSizeZoom() { qCDebug(lcMedia) << "Video::VideoSizeZoom: not built yet"; }
+  // ---- The host window's place and size (src/media/video_window.cpp)
+  // Shows the lesson player on a change of mode: always in video mode, elsewhere only while the
+  // user has not closed the video ("关闭视频").
+  void CloseVideo();
+  // Places the host window for the current mode: parked over the preview area, over the video
+  // area in video mode (full screen off), hidden in mini mode. Nothing with the backup engine.
+  void SetVideoFormPos();
+  // Once at start-up: no automatic start, and the player's crop inside the host window.
+  void tly();
+  // Applies the video size step VideoSizeIndex to the preview area, the host window, the
+  // player's crop, the course tree and the study panels' left edges.
+  void VideoSizeZoom();
+  // The items of the menu "视频窗口": 0 enlarge, 1 reduce, 3 close the video.
+  void VideoSize_Click(int index);
+
   // Whether full-screen video keeps its control bar (the video window's hidden box reads
   // "显示工具栏").
   bool FullScreenToolBar() const {
@@ -52,10 +94,8 @@ class Video {
     return false;
   }
 
-  // Lays out the caption bar window for the current sentence.
-
  private:
-  [[maybe_unused]] App& app;
+  App& app;
 };
 
 }  // namespace sundrel

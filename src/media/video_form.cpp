@@ -1,14 +1,112 @@
 #include "media/video_form.h"
 
+#include <QVideoWidget>
+
 #include "app/app.h"
+#include "media/playback.h"
+#include "menus/form2.h"
+#include "menus/form4.h"
+#include "modes/study_mode.h"
+#include "platform/controls/video_surface.h"
+#include "platform/media/media_player.h"
+#include "window/form1.h"
 
 namespace sundrel {
 
+namespace {
+
+const QString kNoteBook = QStringLiteral("我的笔记本");
+const QString kFullScreenOff = QStringLiteral("全屏播放");
+const QString kVideoShown = QStringLiteral("关闭视频");
+
+}  // namespace
+
 VideoForm::VideoForm(App& app_) : Form("VideoForm"), app(app_) {
-  SetBackColor(RGB(0, 0, 0));
+  SetBackColor(RGB(243, 243, 243));
   SetShowInTaskbar(false);
+  Move(0, 0, 2955, 2310);
+  WindowsMediaPlayer1 = new VideoSurface(this, "WindowsMediaPlayer1");
+  WindowsMediaPlayer1->Move(-15, 0, 3120, 2355);
+  connect(this, &Form::Resize, this, [this] { Form_Resize(); });
+  connect(this, &Control::Click, this, [this](int) { Form_Click(); });
+  // Outside video mode a release over the picture opens the menu of the preview's size.
+  connect(WindowsMediaPlayer1, &Control::MouseUp, this, [this](int, int, int, float, float) {
+    if (app.state.ModeIndex != StudyMode::Video) app.Form4->VideoWin->Popup();
+  });
 }
 
-void VideoForm::Form_Load() { app.state.WmpEnable = 1; }
+void VideoForm::Form_Load() {
+  // 1. First: the program knows from here on that the players exist.
+  app.state.WmpEnable = 1;
+  // Without a picture to draw into there is no default engine: the program runs on the backup
+  // engine instead, without a word to the learner (the engine switch tells them when they ask
+  // for this engine themselves).
+  QVideoWidget* output = WindowsMediaPlayer1->Output();
+  if (!output || !output->videoSink()) {
+    app.state.WmpEnable = 0;
+    return;
+  }
+  MediaPlayer& lesson = app.media().WindowsMediaPlayer1();
+  lesson.setVideoOutput(output);
+  connect(&lesson, &MediaPlayer::stateChanged, this, [this] { WindowsMediaPlayer1_PlayStateChange(); });
+  // 3-7.
+  ScaleForScreen();
+}
+
+void VideoForm::Form_Unload(int& /*cancel*/) { app.media().WindowsMediaPlayer1().setVideoOutput(nullptr); }
+
+void VideoForm::ScaleForScreen() {
+  const int dpi = app.state.DPI;
+  if (dpi == 0) return;
+  VideoDpiRatio = 1440.0f / static_cast<float>(dpi) / 15.0f;
+  if (dpi == 96 || VideoDpiRatio == 1.0f) return;
+  const float r = VideoDpiRatio;
+  SetLeft(Left() * r);
+  SetWidth(Width() * r);
+  SetTop(Top() * r);
+  SetHeight(Height() * r);
+  SetFontSize(FontSize() * r);
+  VideoSurface& player = *WindowsMediaPlayer1;
+  player.SetLeft(0);
+  player.SetWidth(player.Width() * r);
+  player.SetTop(0);
+  player.SetHeight(player.Height() * r);
+  Show(*app.Form1);
+}
+
+void VideoForm::Form_Resize() {
+  // In full screen the full-screen layouts size the player.
+  const Form2* menus = app.Form2.IfLoaded();
+  if (menus && menus->AllScreen->Caption() != kFullScreenOff) return;
+  WindowsMediaPlayer1->SetWidth(Width());
+  WindowsMediaPlayer1->SetHeight(Height());
+}
+
+void VideoForm::Form_Click() {
+  // The window's own grey shows only while the user has closed the video.
+  WindowsMediaPlayer1->SetVisible(true);
+  app.Form4->VideoSize(3).SetCaption(kVideoShown);
+}
+
+void VideoForm::WindowsMediaPlayer1_PlayStateChange() {
+  SharedState& s = app.state;
+  const Form1& form = *app.Form1;
+  // 1. In the notebook, in word browsing and in sentence fill-in a sentence plays only when the
+  // learner asked for it.
+  const bool playing = app.media().WindowsMediaPlayer1().state() == PlayState::Playing;
+  const bool askedOnly = s.CurrentBook == kNoteBook || s.ModeIndex == StudyMode::WordBrowsing ||
+                         s.ModeIndex == StudyMode::SentenceFillIn;
+  if (playing && !s.NoteReadSen && askedOnly) app.media().VoicePause();
+  // 2. Outside video mode the window is parked over the preview area.
+  const float r = VideoDpiRatio;
+  if (s.ModeIndex != StudyMode::Video) Move(form.Left() + 30 * r, form.Top() + 1020 * r);
+  // 3. In video mode, full screen off, it lies over the video area.
+  if (app.Form2->AllScreen->Caption() == kFullScreenOff && s.ModeIndex == StudyMode::Video) {
+    Move(form.Left() + form.VideoModePicture->Left() + 75 * r, form.Top() + 1385 * r, form.Picture8->Width(),
+         form.Picture8->Height());
+    WindowsMediaPlayer1->SetWidth(Width());
+    WindowsMediaPlayer1->SetHeight(Height());
+  }
+}
 
 }  // namespace sundrel

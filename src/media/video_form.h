@@ -1,14 +1,20 @@
 #pragma once
-// The media-player host window, VideoForm: a borderless window that always lies exactly over the
-// place where the video is to appear (the mode-5 video area, or the preview area above the course
-// tree). The mode switches and the video placement show, hide and place it; the picture of the
-// lesson video is drawn into it once the video subsystem adds it.
+// The media-player host window, VideoForm: a borderless window, out of the taskbar, that lies over
+// the place where the video is to appear (the mode-5 video area, or the preview area above the
+// course tree). It shows the picture of the lesson player WindowsMediaPlayer1; the word-sound
+// player makes sound only and has no picture here.
+//
+// The lesson player's picture is larger than the window and starts left of it, so that the window
+// shows a cut-out of it; the placement and the size steps (src/media/video_window.cpp) set both.
+// While the user has closed the video (menu "关闭视频") the player is hidden and the window shows
+// its own grey; a click on it brings the picture back.
 
 #include "platform/controls/form.h"
 
 namespace sundrel {
 
 class App;
+class VideoSurface;
 
 class VideoForm : public Form {
   Q_OBJECT
@@ -16,10 +22,27 @@ class VideoForm : public Form {
  public:
   explicit VideoForm(App& app);
 
-  // The load step: the media player can be used from now on.
+  // The load step: the window's players can be used from now on (WmpEnable), and on a screen
+  // that is not at 96 DPI the window scales itself.
   void Form_Load() override;
+  // The lesson player lets go of the picture before the window goes.
+  void Form_Unload(int& cancel) override;
+
+  // The lesson player's picture.
+  VideoSurface* WindowsMediaPlayer1 = nullptr;
+  // The window's own DPI ratio, 1440 / logical pixels per inch / 15, set by the load on a
+  // screen that reports its DPI.
+  float VideoDpiRatio = 1.0f;
 
   App& app;
+
+ private:
+  void Form_Resize();
+  void Form_Click();
+  // Every change of the lesson player's play state: playback nobody asked for is paused, and
+  // the window goes back to its place.
+  void WindowsMediaPlayer1_PlayStateChange();
+  void ScaleForScreen();
 };
 
 }  // namespace sundrel

@@ -1,6 +1,7 @@
 #include "menus/form4.h"
 
 #include "app/app.h"
+#include "media/video.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -12,10 +13,13 @@ Form4::Form4(App& app_) : Form("Form4"), app(app_) {
   RichTextBox1->SetVisible(false);
   RichTextBox2 = new RichTextBox(this, QStringLiteral("RichTextBox2"));
   RichTextBox2->SetVisible(false);
-  VideoSize.Add(0, this)->SetCaption(QStringLiteral("放大视频"));
-  VideoSize.Add(1, this)->SetCaption(QStringLiteral("缩小视频"));
-  VideoSize.Add(2, this)->SetCaption(QStringLiteral("-"));
-  VideoSize.Add(3, this)->SetCaption(QStringLiteral("关闭视频"));
+  VideoWin = new MenuItem(this, "VideoWin");
+  VideoWin->SetCaption(QStringLiteral("视频窗口"));
+  VideoSize.Add(0, VideoWin)->SetCaption(QStringLiteral("放大视频"));
+  VideoSize.Add(1, VideoWin)->SetCaption(QStringLiteral("缩小视频"));
+  VideoSize.Add(2, VideoWin)->SetCaption(QStringLiteral("-"));
+  VideoSize.Add(3, VideoWin)->SetCaption(QStringLiteral("关闭视频"));
+  VideoSize.Connect(&MenuItem::Click, this, [this](int index) { app.video().VideoSize_Click(index); });
 }
 
 }  // namespace sundrel

@@ -29,6 +29,8 @@ class Form4 : public Form {
   RichTextBox* RichTextBox2 = nullptr;
   // The video window menu: 0 "放大视频", 1 "缩小视频", 2 a separator, 3 "关闭视频" while
   // the video window is shown, "打开视频" while the user has closed it.
+  // It pops up as the menu "视频窗口" over the video preview.
+  MenuItem* VideoWin = nullptr;
   ControlArray<MenuItem> VideoSize{"VideoSize"};
 };
 

@@ -143,10 +143,27 @@ void Form1::CreateLibraryControls() {
   TitleLabel(Label1.Add(45, VideoModePicture), 390, 60);
   Picture8 = Panel(VideoModePicture, "Picture8", 75, 360, 8955, 5490, true);
   Picture8->SetBackColor(RGB(0, 0, 0));
+  // The segment bar's template: the first segment starts 120 twips right of its left edge,
+  // which is the video area's left edge.
   DrawnLabel* segment = Hidden(Label3.Add(0, VideoModePicture));
-  segment->Move(75, 5865, 8955, 120);
-  segment->SetBorderStyle(1);
-  segment->SetBackColor(RGB(200, 200, 200));
+  segment->Move(-45, 5850, 135, 60);
+  segment->SetBackStyle(1);
+  segment->SetBackColor(RGB(172, 193, 223));
+  segment->SetForeColor(RGB(172, 193, 223));
+  segment->SetMousePointer(vbCustom);
+  // The tip under the bar with the English of the segment under the pointer.
+  PictureBox* segmentTip = Hidden(Picture7.Add(36, VideoModePicture));
+  segmentTip->Move(255, 300, 8415, 330);
+  segmentTip->SetBackColor(RGB(255, 255, 225));
+  Label* segmentText = Label1.Add(56, segmentTip);
+  segmentText->Move(120, 30, 0, 0);
+  segmentText->SetBackStyle(0);
+  segmentText->SetFont(kTextChineseFont);
+  segmentText->SetAutoSize(true);
+  Video& video = app.video();
+  Label3.Connect(&DrawnEvents::Click, this, [&video](int i) { video.Label3_Click(i); });
+  Label3.Connect(&DrawnEvents::MouseMove, this,
+                 [&video](int i, int, int, float, float) { video.Label3_MouseMove(i); });
   Picture4 = Panel(VideoModePicture, "Picture4", 1500, 6480, 6000, 480, true);
   // Its row: first, previous, play or pause (one shown at a time), next.
   constexpr float kBarRowTop = 60;
@@ -161,6 +178,10 @@ void Form1::CreateLibraryControls() {
   VideoReadCommand->SetVisible(false);
   VideoNextCommand = design::RowButton(new CommandButton(Picture4, "VideoNextCommand"), 3420, kBarRowTop,
                                        QStringLiteral("下一句"));
+  // The segment tip goes as soon as the pointer leaves the bar for the panel, the video area or
+  // the control bar.
+  for (Control* under : std::initializer_list<Control*>{VideoModePicture, Picture8, Picture4})
+    connect(under, &Control::MouseMove, segmentTip, [segmentTip] { segmentTip->SetVisible(false); });
 
   // The single-sentence panels, all in the place of the sentence panel. They draw their per-word
   // labels and underlines: a sentence of thousands of pieces would otherwise make as many widgets

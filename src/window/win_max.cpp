@@ -331,7 +331,11 @@ class LayoutPass {
     f1.SenNoteText->SetHeight(panel.Height() - f1.SenNoteText->Top() - 690 * r);
   }
 
-  void Step11VideoBarsAndSettingsIcons() {}
+  // The segment bar and the video window follow the video panel's new size.
+  void Step11VideoBarsAndSettingsIcons() {
+    app.video().SetPos();
+    app.video().SetVideoFormPos();
+  }
 
   void Step12FillInPanelAndScrolling() {
     SizeLikeSentencePanel(*f1.CurrentWordModePicture, 0);

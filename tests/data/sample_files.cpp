@@ -12,6 +12,7 @@ const std::vector<ExpectedBook>& ExpectedBooks() {
   static const std::vector<ExpectedBook> books = {
       {"入门英语第一册", 3, 3, 12, true, false},
       {"日常口语", 2, 2, 10, true, true},
+      {"情景英语第一册视频版", 2, 2, 5, true, false, true},
       {"我的笔记本", 10, 10, 0, false, false},
       {"[自建]课本1", 100, 1, 3, false, false},
       {"[自建]课本2", 100, 0, 0, false, false},

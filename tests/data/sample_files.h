@@ -17,6 +17,7 @@ struct ExpectedBook {
   int sentences;      // sentences of each lesson file (0: the lessons are empty, "*")
   bool timed;         // lessons have a recording and sentence times
   bool speakers;      // every sentence names its speaker
+  bool video = false; // the recordings are videos, Sound\<book>\<n>.wmv
 };
 
 const std::vector<ExpectedBook>& ExpectedBooks();

@@ -1,10 +1,11 @@
 #pragma once
 // A small program folder for the course tree and the lesson loader, and the program started on it
-// with the fake platform. The title lists give the sample catalogue's two books three and two
-// lessons, the notebook book its ten notebooks and each self-built book its 100 lessons, so that
-// the nodes are numbered:
+// with the fake platform. The title lists give the sample catalogue's first two books three and
+// two lessons (the video book has none here), the notebook book its ten notebooks and each
+// self-built book its 100 lessons, so that the nodes are numbered:
 //   1 基础教材, 2 入门英语第一册, 3-5 its lessons, 6 口语听力, 7 日常口语, 8-9 its lessons,
-//   10 我的笔记本, 11-20 the notebooks, 21 自建课本, 22 [自建]课本1, 23-122 its lessons, 123 ...
+//   10 情景英语第一册视频版, 11 我的笔记本, 12-21 the notebooks, 22 自建课本, 23 [自建]课本1,
+//   24-123 its lessons, 124 ...
 
 #include <QString>
 #include <memory>
@@ -24,8 +25,8 @@ inline const QString kSelfBuilt2 = QStringLiteral("[自建]课本2");
 
 inline constexpr int kTextbookNode = 2;
 inline constexpr int kSpokenNode = 7;
-inline constexpr int kNoteRootNode = 10;
-inline constexpr int kSelfBuilt1Node = 22;
+inline constexpr int kNoteRootNode = 11;
+inline constexpr int kSelfBuilt1Node = 23;
 
 // A record as the add-sentence dialog writes it, from the English pieces "a b" given as words.
 QString Record(const QString& english, const QString& chinese, const QString& start = "0",

@@ -4,6 +4,7 @@
 
 #include "app/settings_slots.h"
 #include "library/lesson_file.h"
+#include "library/lesson_library.h"
 #include "media/engine_setup.h"
 #include "media/playback.h"
 #include "menus/form2.h"
@@ -90,6 +91,8 @@ TEST(EngineSwitchTest, TheBackupEngineReopensTheLessonInMillisecondsAtSentenceOn
   SharedState& s = session.state();
   Form1& form = session.form();
   form.LessonRichTextBox->SetText(lesson::JoinRecords(TimedLesson(4)));
+  LessonLibrary& library = session.app.library();
+  library.LessonText = lesson::JoinRecords(TimedLesson(4));
   s.f = 3;
   session.app.presentation().ShowCurrentSen();
   ASSERT_EQ(s.S1.number(), 6.0);
@@ -98,8 +101,8 @@ TEST(EngineSwitchTest, TheBackupEngineReopensTheLessonInMillisecondsAtSentenceOn
   Playback& media = session.app.media();
   media.Option3_MouseUp();
   EXPECT_TRUE(form.Option3->Value());
-  EXPECT_EQ(s.LessonRangeStart, 6000);
-  EXPECT_EQ(s.LessonRangeStart + s.LessonRangeLength, 9000) << "the range ends with the last sentence";
+  EXPECT_EQ(library.LessonSpanStart, 6000);
+  EXPECT_EQ(library.LessonSpanStart + library.LessonEndSpan, 9000) << "the range ends with the last sentence";
   EXPECT_EQ(s.PlaybackEngineSetting.text(), QStringLiteral("1"));
   EXPECT_EQ(session.folder->ReadText(QStringLiteral("SETTING\\SetFile.dat")).split('/').value(33), QStringLiteral("1"))
       << "the choice is saved at once";
@@ -124,7 +127,7 @@ TEST(EngineSwitchTest, TheBackupEngineReopensTheLessonInMillisecondsAtSentenceOn
   media.Option3_MouseUp();
   EXPECT_TRUE(backup.calls().contains(PlayerCall::Open(s.GetCurrentPath))) << "the lesson is opened again";
   EXPECT_EQ(s.f, 1);
-  EXPECT_EQ(s.LessonRangeStart + s.LessonRangeLength, 9000);
+  EXPECT_EQ(library.LessonSpanStart + library.LessonEndSpan, 9000);
 }
 
 TEST(EngineSwitchTest, TheDefaultEngineIsChosenOnlyWhenTheMediaServiceWorks) {

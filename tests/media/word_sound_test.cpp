@@ -10,6 +10,8 @@
 #include "platform/media/fake_speech_voice.h"
 #include "support/study_fixture.h"
 #include "window/form1.h"
+#include "platform/values.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 namespace {
@@ -137,6 +139,7 @@ TEST(WordEndTest, TheEndOfAWordGoesOnWithTheStudyMode) {
       {Source::Voice, 9, false, false, false, false, false, 0, false},
       {Source::Voice, 8, false, true, true, false, false, 700, true},
       {Source::DefaultPlayer, 8, false, true, true, false, false, 700, true},
+      {Source::DefaultPlayer, 8, false, true, false, false, false, 700, false},
       {Source::BackupPlayer, 8, false, true, false, false, false, 700, false},
       {Source::Voice, 8, false, false, true, false, false, 0, false},
       {Source::DefaultPlayer, 2, true, true, true, false, false, 0, false},
@@ -162,10 +165,15 @@ TEST(WordEndTest, TheEndOfAWordGoesOnWithTheStudyMode) {
     Fake(media.MMControl3()).setDurationMs(400);
 
     if (c.source == Source::Voice) VoiceOf(session.app.Form7.Get()).setSpeechTime(400);
+    const QString readingsBefore = form.Label1(elements::kWordReadingsTotal).Caption();
     media.WordSoundOpen();
     session.Advance(300);
     EXPECT_FALSE(form.Timer25[Form1::kNextWordReading]->enabled()) << "nothing before the word has ended";
     session.Advance(300);
+    if (c.source != Source::Voice) {
+      EXPECT_EQ(Val(form.Label1(elements::kWordReadingsTotal).Caption()), Val(readingsBefore) + 1)
+          << "every ended word sound counts once";
+    }
     EXPECT_EQ(form.Timer25[Form1::kNextWordReading]->enabled(), c.nextReading);
     EXPECT_EQ(sentence.count(Call::Kind::Play) > 0, c.sentenceRead);
     EXPECT_EQ(form.Timer25[Form1::kByEarWordLoop]->interval(), c.loopInterval ? c.loopInterval : loopIntervalBefore);

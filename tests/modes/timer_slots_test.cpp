@@ -482,6 +482,7 @@ TEST(TimerSlotsTest, SingleTimersPauseOrCueTheSentence) {
     StudySession session({Record({"Long", "sentence"}, "0", "30")}, StudyMode::WordBrowsing);
     Form1& form = session.form();
     session.Advance(100);  // the sentence shown in word browsing stands cued at its start
+    session.state().NoteReadSen = true;  // word browsing plays a sentence only when asked to
     session.app.modes().SenPlayCommand_Click();
     session.Advance(300);
     ASSERT_TRUE((session.Player().state() == PlayState::Playing));

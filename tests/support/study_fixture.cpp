@@ -10,6 +10,7 @@
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "presentation/current_sentence.h"
+#include "media/video_form.h"
 #include "window/form1.h"
 
 namespace sundrel::testing {
@@ -99,7 +100,11 @@ StudySession::StudySession(const QStringList& records, int mode, bool backupEngi
     : folder(folder_ ? std::move(folder_) : FolderWithoutPacing()), app(folder->Path(), platform) {
   app.Start();
   app.state.ModeIndex = mode;
-  if (backupEngine) app.Form1->Option3->SetValue(true);
+  if (backupEngine) {
+    // The backup engine has no media-player host window (start-up loaded it for the default one).
+    app.Form1->Option3->SetValue(true);
+    app.VideoForm.Unload();
+  }
   app.state.GetCurrentPath = folder->FilePath(QStringLiteral("Sound/lesson.mp3"));
   app.media().VoiceSet();
   app.media().VoiceOpen();

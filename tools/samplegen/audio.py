@@ -210,3 +210,24 @@ def build_lesson_recording(pieces, mp3_path, work_prefix, lame="lame"):
         if not e1 < s2:
             raise ValueError(f"{mp3_path}: sentence times overlap ({e1} >= {s2})")
     return [(format_time(s), format_time(e)) for s, e in times]
+
+
+VIDEO_SIZE = (320, 240)
+VIDEO_FPS = 25
+
+
+def build_lesson_video(wav_path, wmv_path, gst="gst-launch-1.0"):
+    """A test picture with the running time drawn on it, for as long as the lesson's sound, and
+    that sound, as a Windows Media file (WMV2 picture, WMA2 sound in ASF). Written streamable:
+    asfmux's seekable layout of two streams leaves a picture that no decoder here shows."""
+    rate, samples = read_wav(wav_path)
+    frames = max(1, math.ceil(len(samples) / rate * VIDEO_FPS))
+    width, height = VIDEO_SIZE
+    subprocess.run([gst, "-q",
+                    "videotestsrc", f"num-buffers={frames}", "pattern=smpte", "!",
+                    f"video/x-raw,width={width},height={height},framerate={VIDEO_FPS}/1", "!",
+                    "timeoverlay", "font-desc=Sans 24", "!", "videoconvert", "!", "avenc_wmv2", "bitrate=300000", "!",
+                    "queue", "!", "asfmux", "name=mux", "streamable=true", "!", "filesink", f"location={wmv_path}",
+                    "filesrc", f"location={wav_path}", "!", "wavparse", "!", "audioconvert", "!",
+                    "audioresample", "!", "avenc_wmav2", "!", "queue", "!", "mux."],
+                   check=True)

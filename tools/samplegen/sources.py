@@ -45,6 +45,7 @@ class Book:
     lesson_count: int = 0
     title_format: str = ""
     files_all: bool = False
+    video: bool = False         # recordings are videos (Sound\<book>\<n>.wmv)
     lessons: list = field(default_factory=list)
 
     def titles(self):
@@ -134,7 +135,7 @@ def read_book_file(path, base_forms):
     lesson = None
     for number, line in _lines(path):
         where = f"{path}:{number}"
-        m = re.match(r"^(book|category|timed|lessons|title|lesson|files):\s*(.*)$", line)
+        m = re.match(r"^(book|category|timed|video|lessons|title|lesson|files):\s*(.*)$", line)
         if m:
             key, value = m.group(1), m.group(2).strip()
             if key == "book":
@@ -149,6 +150,8 @@ def read_book_file(path, base_forms):
                 book.category = value
             elif key == "timed":
                 book.timed = value == "yes"
+            elif key == "video":
+                book.video = value == "yes"
             elif key == "lessons":
                 book.lesson_count = int(value)
             elif key == "title":

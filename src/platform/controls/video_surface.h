@@ -1,0 +1,29 @@
+#pragma once
+// The picture of a media player: a control whose whole area shows the video of the player given
+// it, stretched to the control's size whatever the picture's own shape, with no menu of its own.
+// The control may be larger than its container and stand at negative offsets, so that the
+// container shows a cut-out of the picture. Its mouse events are the control's.
+
+#include "platform/controls/control.h"
+
+class QVideoWidget;
+
+namespace sundrel {
+
+class VideoSurface : public Control {
+  Q_OBJECT
+
+ public:
+  VideoSurface(QWidget* container, const QString& name, int index = -1);
+
+  // Where a player draws its picture.
+  QVideoWidget* Output() const { return video_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QVideoWidget* video_ = nullptr;
+};
+
+}  // namespace sundrel

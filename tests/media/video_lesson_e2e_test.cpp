@@ -1,0 +1,104 @@
+// The sample folder's video lesson: the real default engine shows its pictures, and in video
+// mode the program plays it through sentence by sentence, over the video panel, into the next
+// lesson or to a pause at its end.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
+
+#include "library/lesson_library.h"
+#include "media/video.h"
+#include "media/video_form.h"
+#include "menus/form2.h"
+#include "modes/study_mode.h"
+#include "platform/controls/menu_item.h"
+#include "platform/media/fake_media_player.h"
+#include "platform/media/qt_media_player.h"
+#include "support/study_fixture.h"
+#include "window/form1.h"
+
+namespace sundrel {
+namespace {
+
+const QString kVideoBook = QStringLiteral("情景英语第一册视频版");
+
+QString SampleVideo(int lesson) {
+  return QStringLiteral(SUNDREL_PROGRAM_DIR "/Sound/") + kVideoBook + QStringLiteral("/%1.wmv").arg(lesson);
+}
+
+TEST(VideoLessonTest, TheDefaultEngineShowsThePicturesOfTheSampleVideo) {
+  QVideoWidget widget;
+  widget.resize(320, 240);
+  widget.show();
+  int frames = 0;
+  QObject::connect(widget.videoSink(), &QVideoSink::videoFrameChanged, &widget,
+                   [&frames](const QVideoFrame&) { ++frames; });
+  DefaultEnginePlayer player;
+  player.setVideoOutput(&widget);
+  bool failed = false;
+  QObject::connect(&player, &MediaPlayer::failed, &widget, [&failed] { failed = true; });
+  player.open(SampleVideo(1));
+  if (!QTest::qWaitFor([&] { return player.status() == MediaStatus::Loaded || failed; }, 10000) || failed)
+    GTEST_SKIP() << "the media service cannot open the sample video here (GStreamer's asfdemux missing?)";
+  player.play();
+  // Offscreen, Qt's video sink may hand on only the first picture; one shows that the picture
+  // is decoded and reaches the widget.
+  const bool seen = QTest::qWaitFor([&] { return frames >= 1; }, 5000);
+  if (!seen) GTEST_SKIP() << "the media service gives no video frames on this machine";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return player.position() > 0.5; }, 5000)) << "the video plays on";
+}
+
+// The program on a copy of the sample folder with the fake players, on the video book's first
+// lesson in video mode.
+struct VideoLesson : testing::StudySession {
+  explicit VideoLesson(bool autoNext)
+      : StudySession({}, StudyMode::Video, false,
+                     std::make_unique<testing::ProgramFolder>(testing::ProgramFolder::CopyOfSample())) {
+    app.Form2->AutoNextLesson->SetChecked(autoNext);
+    const int book = form().TreeView1->NodeIndex(kVideoBook);
+    EXPECT_NE(book, 0);
+    app.library().TreeView1_NodeClick(book + 1);
+  }
+};
+
+TEST(VideoLessonTest, VideoModeFollowsTheLessonOverTheVideoPanel) {
+  VideoLesson session(/*autoNext=*/false);
+  SharedState& s = session.state();
+  Form1& form = session.form();
+  ASSERT_EQ(s.CurrentBook, kVideoBook);
+  ASSERT_EQ(s.LessonIndex, 1);
+  const VideoForm& window = *session.app.VideoForm;
+  EXPECT_TRUE(window.Visible());
+  EXPECT_EQ(window.Left(), form.Left() + form.VideoModePicture->Left() + 75 * s.DpiRatio);
+  EXPECT_EQ(window.Top(), form.Top() + 1385 * s.DpiRatio);
+  EXPECT_EQ(window.Width(), form.Picture8->Width());
+  EXPECT_EQ(window.Height(), form.Picture8->Height());
+  EXPECT_TRUE(session.app.video().VideoTimer.enabled()) << "the lesson plays as it opens";
+
+  // Each sentence becomes current once the video has passed the one before.
+  QList<int> sentences{s.f};
+  ASSERT_TRUE(session.AdvanceUntil(
+      [&] {
+        if (sentences.last() != s.f) sentences << s.f;
+        return !session.app.video().VideoTimer.enabled();
+      },
+      60000));
+  EXPECT_EQ(sentences, (QList<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(session.Player().state(), PlayState::Paused) << "the lesson's end pauses the video";
+  EXPECT_TRUE(form.VideoReadCommand->Visible());
+  EXPECT_EQ(s.LessonIndex, 1);
+}
+
+TEST(VideoLessonTest, TheLessonsEndOpensTheNextLessonWhenAsked) {
+  VideoLesson session(/*autoNext=*/true);
+  SharedState& s = session.state();
+  ASSERT_TRUE(session.AdvanceUntil([&] { return s.LessonIndex == 2; }, 60000));
+  EXPECT_EQ(s.f, 1);
+  EXPECT_TRUE(session.app.video().VideoTimer.enabled());
+  EXPECT_EQ(session.Player().state(), PlayState::Playing) << "the next lesson plays on";
+}
+
+}  // namespace
+}  // namespace sundrel

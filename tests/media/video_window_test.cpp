@@ -1,0 +1,213 @@
+// The media-player host window: the pause of playback nobody asked for, its place for the mode
+// (parked over the preview, over the video area in video mode, hidden in mini mode, untouched by
+// the backup engine), the preview's size steps and the closing of the video picture.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "media/playback.h"
+#include "media/video.h"
+#include "media/video_form.h"
+#include "menus/form2.h"
+#include "menus/form4.h"
+#include "modes/study_mode.h"
+#include "platform/controls/menu_item.h"
+#include "platform/controls/video_surface.h"
+#include "platform/media/fake_media_player.h"
+#include "support/study_fixture.h"
+#include "window/form1.h"
+
+namespace sundrel {
+namespace {
+
+using testing::StudySession;
+using testing::TimedLesson;
+
+const QString kNoteBook = QStringLiteral("我的笔记本");
+
+struct Rect {
+  float left, top, width, height;
+  bool operator==(const Rect&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Rect& r) {
+  return out << r.left << "," << r.top << " " << r.width << "x" << r.height;
+}
+Rect Of(const ControlProperties& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+Rect Of(const Form& f) { return {f.Left(), f.Top(), f.Width(), f.Height()}; }
+
+TEST(VideoHostTest, PlaybackNobodyAskedForIsPausedInTheNotebookAndTheWordModes) {
+  struct Case {
+    const char* what;
+    bool notebook;
+    int mode;
+    bool asked;  // NoteReadSen
+    bool plays;
+  };
+  const Case cases[] = {
+      {"the notebook book", true, StudyMode::SentenceStudy, false, false},
+      {"word browsing", false, StudyMode::WordBrowsing, false, false},
+      {"sentence fill-in, asked for", false, StudyMode::SentenceFillIn, true, true},
+      {"sentence study", false, StudyMode::SentenceStudy, false, true},
+      {"video mode", false, StudyMode::Video, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudySession session(TimedLesson(3), c.mode);
+    session.Advance(100);  // what the mode cues when it opens is over
+    session.state().NoteReadSen = c.asked;
+    if (c.notebook) session.state().CurrentBook = kNoteBook;
+    session.Player().play();
+    session.Advance(20);
+    EXPECT_EQ(session.Player().state() == PlayState::Playing, c.plays);
+  }
+}
+
+TEST(VideoHostTest, EveryPlayStateChangeReplacesTheHostWindowForTheMode) {
+  struct Case {
+    int mode;
+    Rect expected;  // main window at 600, 300
+  };
+  const Case cases[] = {
+      {StudyMode::SentenceStudy, {630, 1320, 2955, 2310}},
+      {StudyMode::Mini, {630, 1320, 2955, 2310}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    StudySession session(TimedLesson(3), c.mode);
+    session.form().Move(600, 300);
+    VideoForm& window = *session.app.VideoForm;
+    window.Move(0, 0, 2955, 2310);
+    session.Player().play();
+    session.Advance(20);
+    EXPECT_EQ(Of(window), c.expected);
+  }
+  // In video mode, full screen off, it lies over the video area at the area's size.
+  StudySession session(TimedLesson(3), StudyMode::Video);
+  Form1& form = session.form();
+  form.Move(600, 300);
+  form.VideoModePicture->SetLeft(3000);
+  session.Player().play();
+  session.Advance(20);
+  const PictureBox& area = *form.Picture8;
+  EXPECT_EQ(Of(*session.app.VideoForm), (Rect{600 + 3000 + 75, 300 + 1385, area.Width(), area.Height()}));
+  EXPECT_EQ(session.app.VideoForm->WindowsMediaPlayer1->Width(), area.Width());
+}
+
+TEST(VideoHostTest, SetVideoFormPosPlacesTheWindowForTheModeAndEngine) {
+  struct Case {
+    const char* what;
+    int mode;
+    bool backup;
+    bool fullScreen;
+    Rect window;  // from 0, 0, 2000 x 1000, visible; the main window at 0, 0
+    bool visible;
+    Rect player;  // from -30, 0, 3120 x 2350
+  };
+  const Rect untouched{0, 0, 2000, 1000};
+  const Rect crop{-30, 0, 3120, 2350};
+  const Case cases[] = {
+      {"parked outside video mode", StudyMode::SentenceStudy, false, false, {30, 1020, 2000, 1000}, true, crop},
+      {"parked, full screen on", StudyMode::FullText, false, true, {30, 1020, 2000, 1000}, true, crop},
+      {"over the video area", StudyMode::Video, false, false, {3075, 1385, 8955, 5490}, true, {0, 0, 8955, 5490}},
+      {"video mode in full screen", StudyMode::Video, false, true, untouched, true, crop},
+      {"hidden in mini mode", StudyMode::Mini, false, false, untouched, false, crop},
+      {"the backup engine", StudyMode::Video, true, false, untouched, true, crop},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudySession session(TimedLesson(3), c.mode);
+    Form1& form = session.form();
+    form.Move(0, 0);
+    form.VideoModePicture->SetLeft(3000);
+    form.Picture8->Move(75, 360, 8955, 5490);
+    VideoForm& window = *session.app.VideoForm;
+    window.Show(form);
+    window.Move(0, 0, 2000, 1000);
+    window.WindowsMediaPlayer1->Move(-30, 0, 3120, 2350);
+    session.app.Form2->AllScreen->SetCaption(c.fullScreen ? QStringLiteral("退出全屏") : QStringLiteral("全屏播放"));
+    if (c.backup) form.Option3->SetValue(true);
+    session.app.video().SetVideoFormPos();
+    EXPECT_EQ(Of(window), c.window);
+    EXPECT_EQ(window.Visible(), c.visible);
+    EXPECT_EQ(Of(*window.WindowsMediaPlayer1), c.player);
+  }
+}
+
+TEST(VideoSizeTest, AStepSizesThePreviewTheCroppedPlayerAndThePanels) {
+  StudySession session(TimedLesson(3), StudyMode::SentenceStudy);
+  Form1& form = session.form();
+  session.state().VideoSizeIndex = 1;
+  session.app.video().VideoSizeZoom();
+  const VideoForm& window = *session.app.VideoForm;
+  EXPECT_EQ(form.Picture6->Width(), 3455);
+  EXPECT_EQ(form.Picture6->Height(), 2810);
+  EXPECT_EQ(window.Width(), 3455);
+  EXPECT_EQ(window.Height(), 2810);
+  EXPECT_EQ(Of(*window.WindowsMediaPlayer1), (Rect{-15, -150, 3455 + 330, 2810 + 330}));
+  EXPECT_EQ(form.TreeView1->Width(), 3455);
+  EXPECT_EQ(form.BackModePicture->Left(), 3550);
+  EXPECT_EQ(form.SenModePicture->Left(), 3550);
+  EXPECT_EQ(form.VideoModePicture->Left(), 3505);
+  EXPECT_EQ(form.TextModePicture->Left(), 3535);
+  EXPECT_EQ(form.AllWordModePicture->Left(), 3535);
+
+  // In video mode and with the backup engine the column keeps its last geometry.
+  for (const bool video : {true, false}) {
+    session.state().VideoSizeIndex = 4;
+    session.state().ModeIndex = video ? StudyMode::Video : StudyMode::SentenceStudy;
+    form.Option3->SetValue(!video);
+    session.app.video().VideoSizeZoom();
+    EXPECT_EQ(form.Picture6->Width(), 3455);
+    EXPECT_EQ(form.BackModePicture->Left(), 3550);
+  }
+}
+
+TEST(VideoSizeTest, TheMenuStepsOneAtATimeWithinOneToFour) {
+  StudySession session(TimedLesson(3), StudyMode::SentenceStudy);
+  SharedState& s = session.state();
+  auto& items = session.app.Form4->VideoSize;
+  s.VideoSizeIndex = 2;
+  items(1).SetEnabled(false);
+  session.app.video().VideoSize_Click(0);
+  EXPECT_TRUE(items(1).Enabled()) << "the first enlarge makes reducing possible again";
+  EXPECT_TRUE(items(0).Enabled());
+  session.app.video().VideoSize_Click(0);
+  EXPECT_EQ(s.VideoSizeIndex, 4);
+  EXPECT_EQ(s.CurrentVideoSize, 4);
+  EXPECT_FALSE(items(0).Enabled()) << "放大视频 at the largest step";
+  EXPECT_EQ(session.form().Picture6->Width(), 5955) << "the full layout applied the step";
+  for (int k = 0; k < 3; ++k) session.app.video().VideoSize_Click(1);
+  EXPECT_EQ(s.VideoSizeIndex, 1);
+  EXPECT_FALSE(items(1).Enabled());
+  EXPECT_TRUE(items(0).Enabled());
+}
+
+TEST(VideoSizeTest, ClosingTheVideoHidesOnlyThePlayerUntilTheWindowIsClicked) {
+  StudySession session(TimedLesson(3), StudyMode::SentenceStudy);
+  auto& items = session.app.Form4->VideoSize;
+  VideoForm& window = *session.app.VideoForm;
+  window.Show(session.form());
+  window.WindowsMediaPlayer1->SetVisible(true);
+  session.app.video().VideoSize_Click(3);
+  EXPECT_EQ(items(3).Caption(), QStringLiteral("打开视频"));
+  EXPECT_FALSE(window.WindowsMediaPlayer1->isVisible());
+  EXPECT_TRUE(window.Visible()) << "the window stays, empty";
+
+  // A change of mode shows the picture in video mode only, while it stays closed.
+  struct Step {
+    int mode;
+    bool shown;
+  };
+  for (const Step& step : {Step{StudyMode::Video, true}, Step{StudyMode::SentenceStudy, false}}) {
+    session.state().ModeIndex = step.mode;
+    session.app.video().CloseVideo();
+    EXPECT_EQ(window.WindowsMediaPlayer1->isVisible(), step.shown) << step.mode;
+  }
+
+  QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(window.WindowsMediaPlayer1->isVisible());
+  EXPECT_EQ(items(3).Caption(), QStringLiteral("关闭视频"));
+}
+
+}  // namespace
+}  // namespace sundrel
