@@ -216,7 +216,7 @@ bool LessonLibrary::SaveData() {
   // view keeps the whole lesson in Label2; a filtered view that does not (the key-sentence filter
   // is not built yet) shows the whole lesson, so a save never writes fewer records than it holds.
   QStringList records;
-  const int kept = form.Label2.Count() - 1;
+  const int kept = std::min(s.FullSenCount, form.Label2.Count() - 1);
   if (s.ShowLessonMode != 0 && kept >= s.AllSenCount) {
     for (int i = 1; i <= kept; ++i) records << form.Label2(i).Caption();
   } else {
