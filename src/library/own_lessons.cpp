@@ -2,6 +2,7 @@
 // self-built lesson after a sentence was added to it, and deleting the current sentence from
 // the open lesson or notebook.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -42,6 +43,7 @@ bool LessonLibrary::SetNote() {
   const auto path = NotebookFile(app.data, s.NoteBookIndex);
   std::optional<QString> notebook = QStringLiteral("*");
   if (path && QFileInfo::exists(*path)) notebook = lesson::ReadLessonFile(*path);
+  if (path) QDir().mkpath(QFileInfo(*path).path());  // the first import creates the notebook book's folder
   const QString updated = notebook ? *notebook + copy + lesson::kRecordSeparator : QString();
   if (!path || !notebook || !lesson::SaveLessonFile(*path, updated)) {
     qCDebug(lcLibrary) << "SetNote: the notebook could not be written:" << s.NoteBookIndex;
