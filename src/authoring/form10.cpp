@@ -8,6 +8,8 @@
 #include "app/screen_scaling.h"
 #include "authoring/form8.h"
 #include "authoring/logging.h"
+#include "app/start_up.h"
+#include "library/lesson_library.h"
 #include "platform/controls/rich_text_box.h"
 #include "platform/dialogs.h"
 #include "window/form1.h"
@@ -168,11 +170,15 @@ bool Form10::Command1_Click() {
   Form8& adder = *app.Form8;
   const bool englishFirst = Option1->Value();
   bool stored = true;
+  // The settings are saved once, after the last pair, rather than after every reopening.
+  app.library().BatchAdding = true;
   for (qsizetype k = 0; k + 1 < items->size() && stored; k += 2) {
     adder.Text2->SetText(englishFirst ? (*items)[k] : (*items)[k + 1]);
     adder.Text3->SetText(englishFirst ? (*items)[k + 1] : (*items)[k]);
     stored = adder.Command1_Click();
   }
+  app.library().BatchAdding = false;
+  app.startUp().SetDat();
   // 9. The main window comes back maximised.
   app.Form1->SetWindowState(0);
   app.frame().MaxCommand_Click();

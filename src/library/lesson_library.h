@@ -53,8 +53,10 @@ class LessonLibrary {
   // Imports the current sentence into notebook NoteBookIndex (appended to the notebook as it is on
   // disk); false, with a message, when the notebook could not be written.
   bool SetNote();
-  // Opens lesson PickIndex of PickBook in full-text mode at its last sentence, just added.
+  // Opens lesson PickIndex of PickBook in full-text mode at its last sentence, just added, and
+  // saves the settings (unless a batch is adding, which saves them once at its end).
   void OpenPick();
+  bool BatchAdding = false;
   // Deletes the current sentence from the open notebook.
   bool ToDel();
   // Deletes the current sentence from the loaded lesson's own file, counting the whole lesson also

@@ -93,7 +93,7 @@ void LessonLibrary::OpenPick() {
   app.modes().SenPlayCommand_Click();
   // 9 - 11.
   app.modes().SetFoc();
-  app.startUp().SetDat();
+  if (!BatchAdding) app.startUp().SetDat();
   app.modes().MarkModeTab(StudyMode::FullText);
   app.exercises().ScrollTextToCurrent();
   app.fullText().AllSen();
