@@ -73,6 +73,7 @@ Form10::Form10(App& app_) : Form("Form10"), app(app_) {
   title->Move(390, 150, 3000, 255);
   title->SetBackStyle(0);
   title->SetFontBold(true);
+  title->SetForeColor(RGB(255, 255, 255));
   title->SetCaption(QStringLiteral("批量添加句子"));
   ExitCommand = new CommandButton(this, "ExitCommand");
   ExitCommand->Move(11340, 0, 645, 315);

@@ -57,6 +57,7 @@ Form8::Form8(App& app_) : Form("Form8"), app(app_), Timer1(app_.timers, 100) {
   Move(0, 0, 7965, 5505);
   Label1 = DialogLabel(*this, "Label1", 420, 165, kTitle);
   Label1->SetFontBold(true);
+  Label1->SetForeColor(RGB(255, 255, 255));
   ExitCommand = new CommandButton(this, "ExitCommand");
   ExitCommand->Move(7305, 0, 645, 315);
   ExitCommand->SetCaption(QStringLiteral("×"));

@@ -177,15 +177,25 @@ TEST_F(OwnLessonsTest, KeySentencesFilterAndEveryEditKeepsTheWholeLesson) {
   records = RecordsOf(program.LessonFile(kSelfBuilt1, 2));
   ASSERT_EQ(records.size(), 4);
   EXPECT_EQ(lesson::Field(records[2], 5), QStringLiteral("x@y.z"));
-  // The notebook delete is refused while filtered.
+  // A delete while filtered counts the whole lesson: only the shown sentence goes.
+  ASSERT_TRUE(program.app().library().DeleteCurrentSentence(QStringLiteral("删除")));
+  records = RecordsOf(program.LessonFile(kSelfBuilt1, 2));
+  ASSERT_EQ(records.size(), 3);
+  for (const QString& record : records) EXPECT_FALSE(lesson::IsKeySentence(record));
+  EXPECT_EQ(s.ShowLessonMode, 0);
+  s.f = 3;
+  Choose(*menus.SetKeySen);
+  program.app().modes().StoreNote(QStringLiteral("x@y.z"));
+  menus.ShowTextMode_Click(1);
   menus.ShowTextMode_Click(0);
-  EXPECT_EQ(s.AllSenCount, 4);
+  EXPECT_EQ(s.AllSenCount, 3);
   EXPECT_TRUE(menus.SetKeySen->Enabled());
   // Unmarked in bulk: a note with "@" is no key mark.
   Choose(menus.ymk(2));
   records = RecordsOf(program.LessonFile(kSelfBuilt1, 2));
-  ASSERT_EQ(records.size(), 4);
+  ASSERT_EQ(records.size(), 3);
   for (const QString& record : records) EXPECT_FALSE(lesson::IsKeySentence(record));
+  EXPECT_EQ(lesson::Field(records[2], 5), QStringLiteral("x@y.z"));
   EXPECT_FALSE(program.form().KeyImage(3).Visible());
 }
 
