@@ -73,6 +73,7 @@ constexpr std::array<EndingRow, 5> kEndingRows{{
 }  // namespace
 
 HeadwordIndex::HeadwordIndex(const QString& library) : library_(library) {
+  first_.reserve(library_.count(kEntryStart));
   qsizetype at = library_.indexOf(kEntryStart);
   while (at >= 0) {
     const qsizetype next = library_.indexOf(kEntryStart, at + 1);
