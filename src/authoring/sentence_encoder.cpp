@@ -7,9 +7,6 @@ namespace sundrel {
 
 namespace {
 
-constexpr QChar kEntryStart = u'$';
-constexpr QChar kPhoneticStart = u'[';
-
 // A letter is a character whose lower-case form is one of a to z.
 bool IsLetter(QChar c) {
   const QChar lower = c.toLower();
@@ -72,34 +69,10 @@ constexpr std::array<EndingRow, 5> kEndingRows{{
 
 }  // namespace
 
-HeadwordIndex::HeadwordIndex(const QString& library) : library_(library) {
-  first_.reserve(library_.count(kEntryStart));
-  qsizetype at = library_.indexOf(kEntryStart);
-  while (at >= 0) {
-    const qsizetype next = library_.indexOf(kEntryStart, at + 1);
-    const qsizetype entryEnd = next < 0 ? library_.size() : next;
-    const qsizetype bracket = library_.indexOf(kPhoneticStart, at + 1);
-    if (bracket >= 0 && bracket < entryEnd) {
-      const QString headword = library_.mid(at + 1, bracket - at - 1);
-      const QString key = headword.toCaseFolded();
-      if (!first_.contains(key)) first_.insert(key, headword);
-    }
-    at = next;
-  }
-}
-
 std::optional<QString> HeadwordIndex::LookUpHeadword(const QString& candidate) const {
-  if (!candidate.contains(kEntryStart) && !candidate.contains(kPhoneticStart)) {
-    const auto it = first_.constFind(candidate.toCaseFolded());
-    if (it == first_.constEnd()) return std::nullopt;
-    return *it;
-  }
-  // A candidate holding "$" or "[" can only be answered by the text itself.
-  const QString needle = kEntryStart + candidate + kPhoneticStart;
-  const qsizetype hit = library_.indexOf(needle, 0, Qt::CaseInsensitive);
-  if (hit < 0) return std::nullopt;
-  const qsizetype bracket = library_.indexOf(kPhoneticStart, hit + 1);
-  return library_.mid(hit + 1, bracket - hit - 1);
+  const qsizetype pos = index_.Find(library_, candidate);
+  if (pos <= 0) return std::nullopt;
+  return EntryAt(library_, pos).headword;
 }
 
 const HeadwordIndex& HeadwordIndexFor(const QString& library) {

@@ -8,33 +8,33 @@
 // the "$" that begins the next one. A headword is looked up without regard to case, the first
 // entry in library order winning; the answer is the headword as the library writes it.
 
-#include <QHash>
 #include <QString>
 #include <optional>
 
+#include "words/word_library.h"
+
 namespace sundrel {
 
-// The headwords of one library text, for the encoder's lookups. Built from the text; answers
-// exactly as a case-insensitive search of "$" + candidate + "[" in the text would.
+// The headword lookups of one library text, through the word library's index (which answers
+// exactly as a case-insensitive search of "$" + candidate + "[" in the text would).
 class HeadwordIndex {
  public:
   HeadwordIndex() = default;
-  explicit HeadwordIndex(const QString& library);
+  explicit HeadwordIndex(const QString& library) : library_(library) {}
 
   // The headword as the library writes it when the library holds `candidate`.
   std::optional<QString> LookUpHeadword(const QString& candidate) const;
-  // Whether "$" + candidate + "[" occurs in the library, case aside.
-  bool Holds(const QString& candidate) const { return LookUpHeadword(candidate).has_value(); }
+  bool Holds(const QString& candidate) const { return index_.Find(library_, candidate) > 0; }
 
   const QString& Library() const { return library_; }
 
  private:
   QString library_;
-  QHash<QString, QString> first_;  // case-folded headword -> the first entry's own spelling
+  mutable WordLibraryIndex index_;
 };
 
-// The index of `library`, kept between calls and built again whenever the text differs from
-// the one it was built from (the word card appends words while the program runs).
+// The lookups of `library`, kept between calls; the index builds itself again whenever the text
+// changed (the word card appends words while the program runs).
 const HeadwordIndex& HeadwordIndexFor(const QString& library);
 
 // A word's base form: the headword itself, or the headword that one of the ending rows ("ing",
