@@ -2,6 +2,7 @@
 
 #include "app/platform.h"
 #include "app/start_up.h"
+#include "authoring/form10.h"
 #include "authoring/form8.h"
 #include "library/lesson_library.h"
 #include "media/caption_bar.h"
@@ -39,6 +40,8 @@ App::App(const QString& programFolder, Platform& platform_)
       Form2([this] { return std::make_unique<sundrel::Form2>(*this); }),
       Form4([this] { return std::make_unique<sundrel::Form4>(*this); }),
       Form8([this] { return std::make_unique<sundrel::Form8>(*this); }),
+      Form10([this] { return std::make_unique<sundrel::Form10>(*this); }),
+      Form11([this] { return std::make_unique<sundrel::Form11>(*this); }),
       Form15([this] { return std::make_unique<sundrel::Form15>(*this); }),
       Form7([this] { return std::make_unique<sundrel::Form7>(*this); }),
       Form16([this] { return std::make_unique<sundrel::Form16>(*this); }),

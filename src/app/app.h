@@ -36,6 +36,8 @@ class Form1;
 class Form2;
 class Form4;
 class Form8;
+class Form10;
+class Form11;
 class Form15;
 class Form7;
 class Form16;
@@ -64,6 +66,8 @@ class App {
   FormHost<sundrel::Form2> Form2;
   FormHost<sundrel::Form4> Form4;
   FormHost<sundrel::Form8> Form8;    // add-sentence dialog of the self-built books
+  FormHost<sundrel::Form10> Form10;  // batch-add dialog
+  FormHost<sundrel::Form11> Form11;  // sample-text viewer
   FormHost<sundrel::Form15> Form15;  // caption bar over the video
   FormHost<sundrel::Form7> Form7;    // the English voice
   FormHost<sundrel::Form16> Form16;  // the Chinese voice

@@ -11,7 +11,11 @@ std::unique_ptr<MediaPlayer> FakePlatform::makePlayer(PositionUnit unit) {
   return player;
 }
 
-std::unique_ptr<SpeechVoice> FakePlatform::makeVoice() { return std::make_unique<FakeSpeechVoice>(manualClock); }
+std::unique_ptr<SpeechVoice> FakePlatform::makeVoice() {
+  auto voice = std::make_unique<FakeSpeechVoice>(manualClock);
+  voices.push_back(voice.get());
+  return voice;
+}
 
 std::unique_ptr<WaveCapture> FakePlatform::makeCapture() {
   auto capture = std::make_unique<FakeWaveCapture>(manualClock);

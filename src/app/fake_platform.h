@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/manual_clock.h"
 #include "platform/media/fake_media_player.h"
+#include "platform/media/fake_speech_voice.h"
 #include "platform/media/fake_wave_capture.h"
 #include "platform/media/interface_sound.h"
 #include "platform/services/desktop_opener.h"
@@ -45,6 +46,8 @@ class FakePlatform : public Platform {
   std::vector<FakeMediaPlayer*> players;
   // Every recorder handed out, in order; each has an input device while captureInput is set.
   std::vector<FakeWaveCapture*> captures;
+  // Every voice handed out, in order.
+  std::vector<FakeSpeechVoice*> voices;
   bool captureInput = true;
 
  private:

@@ -139,6 +139,7 @@ struct SharedState {
   int TextMoveCount = 0;        // pointer moves over the text-recall page since the course tree
   // While the view is filtered: element i is the Label2 index of filtered sentence i.
   std::vector<int> FilteredSourceIndex;
+  int FullSenCount = 0;         // while filtered: the whole lesson's sentences, Label2(1..FullSenCount)
   bool WordPessMode = false;    // a word or the word card is being pressed
   bool ski = false;             // a full-text word label is pressed
   bool ClickWordRead = false;   // sentence identification: a clicked word is being read

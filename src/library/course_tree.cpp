@@ -178,16 +178,7 @@ void LessonLibrary::TreeView1_NodeClick(int node) {
     SelectBookFromNode();
     if (s.CurrentBook == kNoteBook) {
       // A notebook always opens with all its sentences.
-      auto& menus = app.Form2.Get();
-      menus.SetKeySen->SetEnabled(true);
-      for (int i = 0; i <= 2; ++i) menus.ymk(i).SetEnabled(true);
-      menus.SetSenColor->SetEnabled(true);
-      menus.WordSetSen->SetEnabled(true);
-      menus.WebListWord(3).SetEnabled(true);
-      s.ShowLessonMode = 0;
-      menus.ShowTextMode(0).SetChecked(true);
-      menus.ShowTextMode(1).SetChecked(false);
-      menus.ShowKeySen->SetEnabled(true);
+      app.Form2->LeaveKeySentenceView();
     }
     s.SavedSenIndex = 1;
     LoadData();

@@ -49,6 +49,22 @@ class LessonLibrary {
   // caption bar (elements that exist stay as they are).
   void LoadWordLabels(int n);
 
+  // ---- Own material
+  // Imports the current sentence into notebook NoteBookIndex (appended to the notebook as it is on
+  // disk); false, with a message, when the notebook could not be written.
+  bool SetNote();
+  // Opens lesson PickIndex of PickBook in full-text mode at its last sentence, just added, and
+  // saves the settings (unless a batch is adding, which saves them once at its end).
+  void OpenPick();
+  bool BatchAdding = false;
+  // Deletes the current sentence from the open notebook.
+  bool ToDel();
+  // Deletes the current sentence from the loaded lesson's own file, counting the whole lesson also
+  // while the view is filtered; the emptied lesson's file is removed and the first lesson of the
+  // tree opens. Shows `message` when done; false, with a message, when the file could not be
+  // written or removed.
+  bool DeleteCurrentSentence(const QString& message);
+
   // The lesson file of a book and lesson, or empty when the names cannot form a path.
   QString LessonPath(const QString& book, int lessonIndex) const;
 

@@ -212,11 +212,11 @@ bool LessonLibrary::SaveData() {
   auto& form = app.Form1.Get();
   // Only the loaded lesson is written, and only into its own file.
   if (LoadedNodeIndex < 1 || s.NodeIndex != LoadedNodeIndex) return false;
-  // 1, 2. The records: the shown ones, or every record while the view is filtered. The filtered
-  // view keeps the whole lesson in Label2; a filtered view that does not (the key-sentence filter
-  // is not built yet) shows the whole lesson, so a save never writes fewer records than it holds.
+  // 1, 2. The records: the shown ones, or every record while the view is filtered, which keeps
+  // the whole lesson in Label2(1..FullSenCount); a filtered view without them shows the whole
+  // lesson, so a save never writes fewer records than the lesson holds.
   QStringList records;
-  const int kept = form.Label2.Count() - 1;
+  const int kept = std::min(s.FullSenCount, form.Label2.Count() - 1);
   if (s.ShowLessonMode != 0 && kept >= s.AllSenCount) {
     for (int i = 1; i <= kept; ++i) records << form.Label2(i).Caption();
   } else {

@@ -267,7 +267,7 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k) {
   s.AllWordCount = k;
 
   // 3.9 A key sentence's tokens are opaque while every sentence is shown.
-  if (end.Caption().contains(u'@') && s.ShowLessonMode == 0) {
+  if (lesson::IsKeySentence(record) && s.ShowLessonMode == 0) {
     for (int j = firstToken; j <= k - 1; ++j) form.AllWordTextLabel(j).SetBackStyle(1);
   }
 
@@ -283,7 +283,7 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k) {
   form.NoteImage(i).SetVisible(HasNote(FieldAt(record, p, 5)));
   s.AllSenCount = i;
   form.KeyImage(i).ZOrder(0);
-  form.KeyImage(i).SetVisible(record.contains(u'@') && s.ShowLessonMode == 0);
+  form.KeyImage(i).SetVisible(lesson::IsKeySentence(record) && s.ShowLessonMode == 0);
 }
 
 void LessonLibrary::GetLonggestSen() {

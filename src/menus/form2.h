@@ -258,6 +258,23 @@ class Form2 : public Form {
   void SetAutoNextLesson(bool on);
   void HelpTool_Click(int index);
 
+  // The key-sentence, notebook, note and copy items (form2_notes.cpp).
+  // The marking items ("设当前句为重点句", the bulk items, the highlight and its colour, the word
+  // menu's and the list menu's items) enabled or disabled together.
+  void EnableKeySentenceMarking(bool on);
+  // Back to the whole lesson: the marking items enabled, "显示全文" checked, ShowLessonMode 0.
+  void LeaveKeySentenceView();
+  void ToggleKeySentence();
+  void ShowTextMode_Click(int index);
+  void ShowKeySen_Click();
+  void CurrentNoteIndex_Click(int index);
+  void ToNote_Click();
+  // Renames the open notebook; refuses an empty name or one holding "^" or "*".
+  bool RenameNotebook();
+  void ShowNotePanel();
+  void CopyLesson();
+  void CopySentence();
+
   // The mini strip's menu (form2_mini.cpp).
   void MiniNext_Click();
   void MiniPause_Click();
@@ -272,6 +289,7 @@ class Form2 : public Form {
   void ConnectSpeedGroups();
   void ConnectFullTextOptions();
   void ConnectMiniMenu();
+  void ConnectNoteMenus();
   // The three sub-mode entries of a dictation menu, then its hidden "选择拼写方式" submenu and hidden
   // separator `line`; the submenu.
   MenuItem* SubModeHead(MenuItem* menu, ControlArray<MenuItem>& entries, const char* select, const char* line);

@@ -1,6 +1,10 @@
 #pragma once
 // Full-text browsing, key sentences and new words.
 
+#include <functional>
+
+#include <QString>
+
 #include "modes/logging.h"
 
 namespace sundrel {
@@ -17,8 +21,22 @@ class FullText {
   // Builds the new-word list from the full-text tokens (comes with the new-word list).
   void LoadWordList() { qCDebug(lcModes) << "FullText::LoadWordList: not built yet"; }
 
-  // Builds the key-sentence view and reloads on it (comes with key sentences).
-  void ShowKeySen() { qCDebug(lcModes) << "FullText::ShowKeySen: not built yet"; }
+  // ---- Key sentences (key_sentences.cpp). A key sentence's record ends with "@#".
+  // With the Ctrl flag set and every sentence shown: marks or unmarks the current sentence and
+  // saves the lesson.
+  void SetAllKeySen();
+  // Every sentence with a new word, or with a note, marked; every key sentence unmarked. Each
+  // saves the lesson when a record changed and reloads it once at the end.
+  void AutoWordSen();
+  void AutoNoteSen();
+  void AutoDelSen();
+  // Filters the view down to the key sentences (every record kept in Label2); without any key
+  // sentence a message, and the whole lesson back 300 ms later.
+  void ShowKeySen();
+  // The whole lesson again.
+  void ShowAllSen();
+  // Each sentence's key icon: hidden while the highlight is on, else shown for a key sentence.
+  void SetKeyImage();
   // Scrolls the full-text page to the current sentence; comes with the full-text page.
   // Scrolls the full-text page so that the current sentence's first word is centred.
   void AllSen() { qCDebug(lcModes) << "FullText::AllSen: not built yet"; }
@@ -34,7 +52,10 @@ class FullText {
   void AutoShowChinese() { qCDebug(lcModes) << "FullText::AutoShowChinese: not built yet"; }
 
  private:
-  [[maybe_unused]] App& app;
+  // Marks (`mark`) or unmarks every sentence for which `qualifies` holds, while every sentence is
+  // shown; then reloads.
+  void MarkEach(bool mark, const std::function<bool(int sentence, const QString& record)>& qualifies);
+  App& app;
 };
 
 }  // namespace sundrel

@@ -10,6 +10,7 @@
 #include "app/settings_record.h"
 #include "library/lesson_file.h"
 #include "library/lesson_program.h"
+#include "modes/mode_control.h"
 #include "library/recording_choice.h"
 #include "platform/dialogs.h"
 #include "authoring/form8.h"
@@ -337,15 +338,17 @@ TEST(LessonLoadingTest, ASaveInTheKeySentenceViewKeepsEveryRecord) {
   for (const int node : {0, kTextbookNode + 2}) {  // as started, and opened again from the tree
     SCOPED_TRACE(node);
     if (node) program.Click(node);
-    Form1& form = program.form();
-    const QString edited = lesson::ReplaceField(form.BasicLabel(3).Caption(), 5, U("注释") + QString::number(node));
-    form.BasicLabel(3).SetCaption(edited);
-    ASSERT_TRUE(program.app().library().SaveData());
+    // The view shows the key sentence alone; a note written there is saved into its record.
+    ASSERT_EQ(program.state().AllSenCount, 1);
+    program.state().f = 1;
+    const QString note = U("注释") + QString::number(node);
+    program.app().modes().StoreNote(note);
     const QStringList saved = lesson::SplitRecords(program.LessonFile(kTextbook, 2));
     ASSERT_EQ(saved.size(), 3) << "every record of the lesson is written";
     EXPECT_EQ(saved[0], records[0]);
-    EXPECT_EQ(saved[1], records[1]);
-    EXPECT_EQ(saved[2], edited);
+    EXPECT_EQ(lesson::Field(saved[1], 5), note);
+    EXPECT_TRUE(lesson::IsKeySentence(saved[1]));
+    EXPECT_EQ(saved[2], records[2]);
   }
 }
 

@@ -1,0 +1,219 @@
+// The key-sentence, notebook, note and copy items of the full-text menu and the word menu, and
+// the self-built book's add item. The handlers decide the case and hand over to the main window's
+// procedures.
+
+#include <QFileInfo>
+
+#include "app/app.h"
+#include "app/settings_paths.h"
+#include "app/settings_slots.h"
+#include "authoring/form8.h"
+#include "library/lesson_file.h"
+#include "library/lesson_library.h"
+#include "media/english_speech.h"
+#include "menus/form2.h"
+#include "modes/full_text.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/text_files.h"
+#include "window/form1.h"
+
+namespace sundrel {
+
+namespace {
+
+const QString kNoteBook = QStringLiteral("我的笔记本");
+const QString kNoticeTitle = QStringLiteral("提示");
+constexpr int kNotePanel = 22;       // Picture7(22), the note panel
+constexpr int kLessonTitle = 1;      // Label1(1), the open lesson's title
+enum SelfBuiltItem : int { kAddSentence = 6, kSpeechSettings = 7 };
+
+// The notebook-name list with entry `index` (from 0) replaced; nullopt when the list has no such
+// entry.
+std::optional<QString> RenamedList(const QString& list, int index, const QString& name) {
+  QStringList names = ParseNotebookNames(list);
+  if (index < 0 || index >= names.size()) return std::nullopt;
+  names[index] = name;
+  return u'^' + names.join(u'^') + u'^';
+}
+
+}  // namespace
+
+void Form2::EnableKeySentenceMarking(bool on) {
+  SetKeySen->SetEnabled(on);
+  for (int i = 0; i <= 2; ++i) ymk(i).SetEnabled(on);
+  SetSenColor->SetEnabled(on);
+  WordSetSen->SetEnabled(on);
+  WebListWord(3).SetEnabled(on);
+  ShowKeySen->SetEnabled(on);
+}
+
+void Form2::LeaveKeySentenceView() {
+  EnableKeySentenceMarking(true);
+  app.state.ShowLessonMode = 0;
+  ShowTextMode(0).SetChecked(true);
+  ShowTextMode(1).SetChecked(false);
+}
+
+void Form2::ConnectNoteMenus() {
+  connect(SetKeySen, &MenuItem::Click, this, [this](int) {
+    ToggleKeySentence();
+    const auto& s = app.state;
+    auto& form = app.Form1.Get();
+    // The message follows what the toggle did to the sentence.
+    const bool key = s.f >= 1 && s.f < form.BasicLabel.Count() && lesson::IsKeySentence(form.BasicLabel(s.f).Caption());
+    MsgBox(key ? QStringLiteral("已将当前句子设为重点句（快捷键：Ctrl+鼠标点击句子）")
+               : QStringLiteral("已取消当前句子为重点句（快捷键：Ctrl+鼠标点击句子）"),
+           vbInformation, kNoticeTitle);
+  });
+  connect(WordSetSen, &MenuItem::Click, this, [this](int) { ToggleKeySentence(); });
+  ymk.Connect(&MenuItem::Click, this, [this](int index) {
+    if (index == 0) app.fullText().AutoWordSen();
+    if (index == 1) app.fullText().AutoNoteSen();
+    if (index == 2) app.fullText().AutoDelSen();
+  });
+  ShowTextMode.Connect(&MenuItem::Click, this, [this](int index) { ShowTextMode_Click(index); });
+  connect(ShowKeySen, &MenuItem::Click, this, [this](int) { ShowKeySen_Click(); });
+  CurrentNoteIndex.Connect(&MenuItem::Click, this, [this](int index) { CurrentNoteIndex_Click(index); });
+  connect(ToNote, &MenuItem::Click, this, [this](int) { ToNote_Click(); });
+  connect(WordSetNote, &MenuItem::Click, this, [this](int) { ToNote_Click(); });
+  irk.Connect(&MenuItem::Click, this, [this](int index) {
+    if (index == 0) RenameNotebook();
+    if (index == 5) ShowNotePanel();
+    if (index == 6) CopyLesson();
+  });
+  connect(WordSetAll, &MenuItem::Click, this, [this](int) { ShowNotePanel(); });
+  connect(CopySen, &MenuItem::Click, this, [this](int) { CopySentence(); });
+  ytg.Connect(&MenuItem::Click, this, [this](int index) {
+    if (index == kAddSentence) app.Form8->Show(app.Form1.Get());
+    if (index == kSpeechSettings) app.Form7->ShowSettings();
+  });
+}
+
+void Form2::ToggleKeySentence() {
+  auto& s = app.state;
+  s.AllSetWord = -1;
+  app.fullText().SetAllKeySen();
+  s.AllSetWord = 0;
+}
+
+void Form2::ShowTextMode_Click(int index) {
+  if (index != 0 && index != 1) return;
+  ShowTextMode(0).SetChecked(false);
+  ShowTextMode(1).SetChecked(false);
+  if (index == 0) {
+    ShowTextMode(0).SetChecked(true);
+    app.state.ShowLessonMode = 0;
+    app.fullText().ShowAllSen();
+    ShowKeySen->SetEnabled(true);
+    SetSenColor->SetEnabled(app.state.TM25 != kKeySentenceHighlightOff);
+  } else {
+    ShowTextMode(1).SetChecked(true);
+    app.state.ShowLessonMode = 1;
+    app.fullText().ShowKeySen();
+    ShowKeySen->SetEnabled(false);
+  }
+}
+
+void Form2::ShowKeySen_Click() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  const bool on = !ShowKeySen->Checked();
+  ShowKeySen->SetChecked(on);
+  SetSenColor->SetEnabled(on);
+  const qint32 colour = on ? s.SenColor : form.AllWordTextPicture->BackColor();
+  for (int i = 1; i <= s.AllWordCount && form.AllWordTextLabel.Exists(i); ++i) {
+    DrawnLabel& token = form.AllWordTextLabel(i);
+    if (token.BackStyle() == 1) token.SetBackColor(colour);
+  }
+  DrawnLabel& model = form.AllWordTextLabel(0);
+  model.SetBackStyle(1);
+  model.SetBackColor(colour);
+  model.SetBackStyle(0);
+  s.TM25 = QString(on ? kKeySentenceHighlightOn : kKeySentenceHighlightOff);
+  app.fullText().SetKeyImage();
+}
+
+void Form2::CurrentNoteIndex_Click(int index) {
+  if (index < 0 || index > 9) return;
+  auto& s = app.state;
+  s.NoteBookIndex = index + 1;
+  for (int i = 0; i <= 9; ++i) CurrentNoteIndex(i).SetChecked(i == index);
+  RichTextBox& buffer = *app.Form1->RichTextBox1;
+  const auto path = NotebookFile(app.data, s.NoteBookIndex);
+  if (!path || !QFileInfo::exists(*path) || !buffer.LoadFile(*path)) buffer.SetText(QStringLiteral("*"));
+}
+
+void Form2::ToNote_Click() {
+  auto& s = app.state;
+  if (s.CurrentBook != kNoteBook) {
+    app.library().SetNote();
+  } else if (s.ShowLessonMode == 1) {
+    MsgBox(QStringLiteral("请切换回“显示全文”模式再删除"), vbInformation, kNoticeTitle);
+  } else {
+    app.library().ToDel();
+  }
+}
+
+bool Form2::RenameNotebook() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  if (s.CurrentBook != kNoteBook) return false;
+  const QString name = InputBox(QStringLiteral("请输入当前笔记本名称："), QStringLiteral("重命名笔记本"),
+                                form.Label1(kLessonTitle).Caption());
+  // The list separates names with "^": such a name, or none, would shift every later notebook.
+  if (name.isEmpty() || name.contains(u'^') || name.contains(u'*')) {
+    MsgBox(QStringLiteral("笔记本名称不能为空，也不能含有“^”或“*”。"), vbInformation, kNoticeTitle);
+    return false;
+  }
+  const auto path = app.data.Under({"SETTING", "BookList", kNoteBook + ".dat"});
+  const auto list = path ? ReadDocumentText(*path) : std::nullopt;
+  const auto renamed = list ? RenamedList(*list, s.LessonIndex - 1, name) : std::nullopt;
+  if (!renamed || !SaveDocumentRtf(*path, *renamed)) {
+    MsgBox(QStringLiteral("笔记本名称无法保存。"), vbInformation, kNoticeTitle);
+    return false;
+  }
+  if (s.NodeIndex >= 1 && s.NodeIndex <= form.TreeView1->NodeCount()) form.TreeView1->Nodes(s.NodeIndex).SetText(name);
+  form.Label1(kLessonTitle).SetCaption(name);
+  CurrentNoteIndex(s.LessonIndex - 1).SetCaption(name);
+  return true;
+}
+
+void Form2::ShowNotePanel() {
+  auto& form = app.Form1.Get();
+  if (!form.Picture7.Exists(kNotePanel)) return;
+  PictureBox& panel = form.Picture7(kNotePanel);
+  panel.Move(static_cast<int>(form.Width() / 2) - static_cast<int>(panel.Width() / 2),
+             static_cast<int>(form.Height() / 2) - static_cast<int>(panel.Height() / 2));
+  panel.ZOrder(0);
+  panel.SetVisible(true);
+}
+
+void Form2::CopyLesson() {
+  const auto& s = app.state;
+  auto& form = app.Form1.Get();
+  const bool numbers = ShowIndex->Caption() == QStringLiteral("隐藏句子序号");
+  QString text;
+  for (int i = 1; i <= s.AllSenCount; ++i) {
+    if (numbers && form.SenNumLabel.Exists(i)) text += form.SenNumLabel(i).Caption();
+    if (form.EnglishTextLabel.Exists(i)) text += form.EnglishTextLabel(i).Caption();
+    text += QStringLiteral("\r\n");
+    if (s.AllChineseCheck.number() != 0 && form.ChineseTextLabel.Exists(i)) text += form.ChineseTextLabel(i).Caption() + QStringLiteral("\r\n");
+    text += QStringLiteral("\r\n");
+  }
+  ClearClipboard();
+  SetClipboardText(text);
+}
+
+void Form2::CopySentence() {
+  const auto& s = app.state;
+  auto& form = app.Form1.Get();
+  QString text = form.SenEnglishTextLabel->Caption();
+  if (s.SenChineseCheck != 0) {
+    text += QStringLiteral("\r\n") + form.SenChineseLabel->Caption() + QStringLiteral("\r\n") + form.SenNoteText->Text();
+  }
+  ClearClipboard();
+  SetClipboardText(text);
+}
+
+}  // namespace sundrel

@@ -1,0 +1,247 @@
+// Own lessons in the program on a small folder: sentences added one by one and in batch, the
+// notebook import and delete, key sentences and their filter, the notebook rename. Every edit is
+// checked on disk.
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include "authoring/form10.h"
+#include "authoring/form8.h"
+#include "library/lesson_file.h"
+#include "library/lesson_library.h"
+#include "library/lesson_program.h"
+#include "menus/form2.h"
+#include "modes/full_text.h"
+#include "modes/mode_control.h"
+#include "platform/manual_clock.h"
+#include "window/form1.h"
+
+namespace sundrel::testing {
+namespace {
+
+constexpr int kLesson2Node = kSelfBuilt1Node + 2;
+const QString kWordLibrary = QStringLiteral("$he[p]m$put[p]m$off[p]m$put off[p]m$cat[p]m$");
+
+QStringList RecordsOf(const QString& text) { return lesson::SplitRecords(text); }
+void Choose(MenuItem& item) { item.Action()->trigger(); }
+
+class OwnLessonsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program.WriteLesson(kTextbook, 1, LessonOf(2));
+    program.WriteLesson(kSelfBuilt1, 1, LessonOf(1));
+    program.Start();
+    program.state().WordData = kWordLibrary;
+    program.state().PickBook = kSelfBuilt1;
+    program.state().PickIndex = 2;
+    program.TakeMessages();
+  }
+  Form8& Dialog() { return *program.app().Form8; }
+  bool Add(const QString& english, const QString& chinese) {
+    Dialog().Text2->SetText(english);
+    Dialog().Text3->SetText(chinese);
+    return Dialog().Command1_Click();
+  }
+  std::vector<QString> Prompts() {
+    std::vector<QString> prompts;
+    for (const auto& shown : program.TakeMessages()) prompts.push_back(shown.prompt);
+    return prompts;
+  }
+  LessonProgram program;
+};
+
+TEST_F(OwnLessonsTest, AddedSentencesGoToTheEndAndOpenCurrent) {
+  ASSERT_TRUE(Add(QStringLiteral("He put off the c\nats"), QStringLiteral("他推迟了")));
+  ASSERT_TRUE(Add(QStringLiteral("a#b*c~d"), QStringLiteral("甲#乙")));
+  const QStringList records = RecordsOf(program.LessonFile(kSelfBuilt1, 2));
+  ASSERT_EQ(records.size(), 2);
+  EXPECT_EQ(records[0], QStringLiteral("^He$he$$$$$^ ^put off$put off$$$$$^ ^the$the$$$$$^ ^cats$cat$$$$$^#他推迟了"
+                                       "#0#0#############"));
+  EXPECT_EQ(lesson::Field(records[1], 2), QStringLiteral("甲＃乙"));
+  EXPECT_TRUE(records[1].contains(QStringLiteral("＃^b$b$$$$$^＊^c$c$$$$$^～")));
+  // The main window shows the lesson with the newest sentence current; the boxes are empty.
+  EXPECT_EQ(program.state().NodeIndex, kLesson2Node);
+  EXPECT_EQ(program.state().f, 2);
+  EXPECT_EQ(program.state().AllSenCount, 2);
+  EXPECT_TRUE(Dialog().Text2->Text().isEmpty());
+  EXPECT_TRUE(Dialog().Text3->Text().isEmpty());
+  EXPECT_TRUE(Prompts().empty());
+}
+
+TEST_F(OwnLessonsTest, EmptyBoxes) {
+  ASSERT_TRUE(Add(QStringLiteral("Hello"), QString()));
+  EXPECT_EQ(lesson::Field(RecordsOf(program.LessonFile(kSelfBuilt1, 2)).value(0), 2), QStringLiteral("暂无中文"));
+  const QString before = program.LessonFile(kSelfBuilt1, 2);
+  EXPECT_FALSE(Add(QString(), QStringLiteral("中文")));
+  EXPECT_EQ(Prompts(), std::vector<QString>{QStringLiteral("请输入英文！")});
+  EXPECT_EQ(program.LessonFile(kSelfBuilt1, 2), before);
+  EXPECT_EQ(Dialog().Text3->Text(), QStringLiteral("中文"));
+}
+
+TEST_F(OwnLessonsTest, AddKeepsWhatChangedOnDiskMeanwhile) {
+  Dialog().Show();
+  program.WriteLesson(kSelfBuilt1, 2, Lesson({Record("Changed on disk", "改了")}));
+  ASSERT_TRUE(Add(QStringLiteral("New"), QStringLiteral("新")));
+  const QStringList records = RecordsOf(program.LessonFile(kSelfBuilt1, 2));
+  ASSERT_EQ(records.size(), 2);
+  EXPECT_EQ(records[0], Record("Changed on disk", "改了"));
+}
+
+TEST_F(OwnLessonsTest, AFailedWriteIsReportedAndKeepsTheTypedText) {
+  // The book's folder is a file: nothing can be written below it.
+  QDir(program.folder.FilePath("Book/" + kSelfBuilt1)).removeRecursively();
+  program.folder.WritePlain("Book/" + kSelfBuilt1, QStringLiteral("x"));
+  EXPECT_FALSE(Add(QStringLiteral("Kept"), QStringLiteral("保留")));
+  const auto prompts = Prompts();
+  ASSERT_EQ(prompts.size(), 1u);
+  EXPECT_TRUE(prompts[0].contains(QStringLiteral("没有添加")));
+  EXPECT_EQ(Dialog().Text2->Text(), QStringLiteral("Kept"));
+  EXPECT_EQ(Dialog().Text3->Text(), QStringLiteral("保留"));
+}
+
+struct BatchCase {
+  const char* name;
+  QString text;
+  std::optional<QStringList> items;
+};
+
+TEST(BatchItemsTest, LinesPairUpOrAreRefused) {
+  const BatchCase cases[] = {
+      {"NoLineBreak", QStringLiteral("one line"), std::nullopt},
+      {"OddCount", QStringLiteral("a\nb\nc"), std::nullopt},
+      {"OneLineAndBreak", QStringLiteral("a\r\n"), std::nullopt},
+      {"Pairs", QStringLiteral("a\r\nA\r\nb\r\nB"), QStringList{"a", "A", "b", "B"}},
+      {"BlankLinesDropped", QStringLiteral("\n\n  a\n\n\nA\n\n"), QStringList{"  a", "A"}},
+      {"SpacesLineIsAnItem", QStringLiteral("a\n \nb\nB"), QStringList{"a", " ", "b", "B"}},
+      {"StarSplits", QStringLiteral("a*b\nB"), std::nullopt},
+      {"StarSplitsIntoPairs", QStringLiteral("a*b\nB\nC"), QStringList{"a", "b", "B", "C"}},
+  };
+  for (const BatchCase& c : cases) EXPECT_EQ(BatchItems(c.text), c.items) << c.name;
+}
+
+TEST_F(OwnLessonsTest, BatchAddsPairsInOrderAndClosesBothDialogs) {
+  for (const char* order : {"0", "1"}) {
+    program.state().TM5 = QString::fromLatin1(order);
+    Dialog().Show();
+    Form10& batch = *program.app().Form10;
+    EXPECT_EQ(program.state().InputLoad, 1);
+    batch.Text1->SetText(QStringLiteral("One\n一\n\nTwo\n二\nThree\n三"));
+    ASSERT_TRUE(batch.Command1_Click());
+    EXPECT_FALSE(program.app().Form10.IsLoaded());
+    EXPECT_FALSE(program.app().Form8.IsLoaded());
+    EXPECT_EQ(program.state().InputLoad, 0);
+    EXPECT_EQ(Prompts().back(), QStringLiteral("批量添加句子完成！"));
+  }
+  const QStringList records = RecordsOf(program.LessonFile(kSelfBuilt1, 2));
+  ASSERT_EQ(records.size(), 6);
+  EXPECT_EQ(lesson::Field(records[2], 2), QStringLiteral("三"));
+  EXPECT_EQ(lesson::Field(records[3], 2), QStringLiteral("One"));  // Chinese line first: swapped
+  for (const QString& record : records) EXPECT_TRUE(lesson::HasNoRecording(record));
+}
+
+TEST_F(OwnLessonsTest, BatchWithAnOddCountAddsNothing) {
+  Dialog().Show();
+  Form10& batch = *program.app().Form10;
+  batch.Text1->SetText(QStringLiteral("One\n一\nTwo"));
+  EXPECT_FALSE(batch.Command1_Click());
+  EXPECT_EQ(Prompts(), std::vector<QString>{QStringLiteral("格式不正确！")});
+  EXPECT_FALSE(program.folder.Exists(LessonProgram::LessonRelative(kSelfBuilt1, 2)));
+  EXPECT_TRUE(program.app().Form10.IsLoaded());
+}
+
+TEST_F(OwnLessonsTest, KeySentencesFilterAndEveryEditKeepsTheWholeLesson) {
+  program.WriteLesson(kSelfBuilt1, 2, LessonOf(4));
+  program.Click(kLesson2Node);
+  Form2& menus = *program.app().Form2;
+  auto& s = program.state();
+  // No key sentence yet: the message, and the whole lesson back 300 ms later.
+  menus.ShowTextMode_Click(1);
+  EXPECT_EQ(Prompts().size(), 1u);
+  program.platform.manualClock.advance(300);
+  EXPECT_TRUE(menus.ShowTextMode(0).Checked());
+  EXPECT_FALSE(menus.ShowTextMode(1).Checked());
+  EXPECT_EQ(s.ShowLessonMode, 0);
+  // Sentence 3 marked: the file keeps every sentence, sentence 3 ends with the key mark.
+  s.f = 3;
+  Choose(*menus.SetKeySen);
+  EXPECT_EQ(Prompts(), std::vector<QString>{QStringLiteral("已将当前句子设为重点句（快捷键：Ctrl+鼠标点击句子）")});
+  QStringList records = RecordsOf(program.LessonFile(kSelfBuilt1, 2));
+  ASSERT_EQ(records.size(), 4);
+  EXPECT_TRUE(lesson::IsKeySentence(records[2]));
+  // The filter shows it alone; a note written there and a save keep all four.
+  menus.ShowTextMode_Click(1);
+  EXPECT_EQ(s.AllSenCount, 1);
+  EXPECT_FALSE(menus.SetKeySen->Enabled());
+  s.f = 1;
+  program.app().modes().StoreNote(QStringLiteral("x@y.z"));
+  records = RecordsOf(program.LessonFile(kSelfBuilt1, 2));
+  ASSERT_EQ(records.size(), 4);
+  EXPECT_EQ(lesson::Field(records[2], 5), QStringLiteral("x@y.z"));
+  // A delete while filtered counts the whole lesson: only the shown sentence goes.
+  ASSERT_TRUE(program.app().library().DeleteCurrentSentence(QStringLiteral("删除")));
+  records = RecordsOf(program.LessonFile(kSelfBuilt1, 2));
+  ASSERT_EQ(records.size(), 3);
+  for (const QString& record : records) EXPECT_FALSE(lesson::IsKeySentence(record));
+  EXPECT_EQ(s.ShowLessonMode, 0);
+  s.f = 3;
+  Choose(*menus.SetKeySen);
+  program.app().modes().StoreNote(QStringLiteral("x@y.z"));
+  menus.ShowTextMode_Click(1);
+  menus.ShowTextMode_Click(0);
+  EXPECT_EQ(s.AllSenCount, 3);
+  EXPECT_TRUE(menus.SetKeySen->Enabled());
+  // Unmarked in bulk: a note with "@" is no key mark.
+  Choose(menus.ymk(2));
+  records = RecordsOf(program.LessonFile(kSelfBuilt1, 2));
+  ASSERT_EQ(records.size(), 3);
+  for (const QString& record : records) EXPECT_FALSE(lesson::IsKeySentence(record));
+  EXPECT_EQ(lesson::Field(records[2], 5), QStringLiteral("x@y.z"));
+  EXPECT_FALSE(program.form().KeyImage(3).Visible());
+}
+
+TEST_F(OwnLessonsTest, NotebookImportAndDelete) {
+  program.WriteLesson(kSelfBuilt1, 2, LessonOf(2));
+  program.Click(kLesson2Node);
+  Form2& menus = *program.app().Form2;
+  auto& s = program.state();
+  menus.CurrentNoteIndex_Click(1);
+  EXPECT_EQ(s.NoteBookIndex, 2);
+  s.f = 2;
+  program.form().BasicLabel(2).SetCaption(lesson::SetKeyMark(program.form().BasicLabel(2).Caption()));
+  Choose(*menus.ToNote);
+  Choose(*menus.ToNote);
+  QStringList notes = RecordsOf(program.LessonFile(kNotebooks, 2));
+  ASSERT_EQ(notes.size(), 2);
+  EXPECT_TRUE(notes[0].endsWith(QStringLiteral("#") + kSelfBuilt1 + QStringLiteral("~2#@#")));
+  // Inside the notebook the same item deletes, the last one removing the file.
+  program.Click(kNoteRootNode + 2);
+  ASSERT_EQ(s.CurrentBook, kNotebooks);
+  EXPECT_EQ(menus.ToNote->Caption(), QStringLiteral("将当前句从笔记本中删除"));
+  program.TakeMessages();
+  s.f = 1;
+  Choose(*menus.ToNote);
+  EXPECT_EQ(RecordsOf(program.LessonFile(kNotebooks, 2)).size(), 1);
+  Choose(*menus.ToNote);
+  EXPECT_FALSE(program.folder.Exists(LessonProgram::LessonRelative(kNotebooks, 2)));
+  EXPECT_EQ(Prompts().back(), QStringLiteral("已将当前句从笔记本中删除（快捷键：Shift+鼠标点击句子）"));
+  EXPECT_EQ(s.ShowLessonMode, 0);
+}
+
+TEST_F(OwnLessonsTest, NotebookRenameRefusesNamesThatBreakTheList) {
+  program.WriteLesson(kNotebooks, 1, LessonOf(1));
+  program.Click(kNoteRootNode + 1);
+  Form2& menus = *program.app().Form2;
+  const QString list = program.folder.ReadText("SETTING/BookList/" + kNotebooks + ".dat");
+  for (const QString& name : {QStringLiteral("a^b"), QString()}) {
+    program.platform.dialogs.AnswerInput(name);
+    EXPECT_FALSE(menus.RenameNotebook()) << name.toStdString();
+    EXPECT_EQ(program.folder.ReadText("SETTING/BookList/" + kNotebooks + ".dat"), list);
+  }
+  program.platform.dialogs.AnswerInput(QStringLiteral("单词本"));
+  EXPECT_TRUE(menus.RenameNotebook());
+  EXPECT_TRUE(program.folder.ReadText("SETTING/BookList/" + kNotebooks + ".dat").startsWith(QStringLiteral("^单词本^笔记本2^")));
+  EXPECT_EQ(menus.CurrentNoteIndex(0).Caption(), QStringLiteral("单词本"));
+}
+
+}  // namespace
+}  // namespace sundrel::testing
