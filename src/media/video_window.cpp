@@ -15,6 +15,7 @@
 #include "platform/controls/video_surface.h"
 #include "platform/media/media_player.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "window/window_frame.h"
 
 namespace sundrel {
@@ -28,8 +29,6 @@ const QString kVideoClosed = QStringLiteral("打开视频");
 
 constexpr int kEnlarge = 0, kReduce = 1, kCloseVideo = 3;
 constexpr int kSmallestStep = 1, kLargestStep = 4;
-// The column divider right of the preview area.
-constexpr int kColumnDivider = 112;
 constexpr int kPreviewFrame = 51;
 
 }  // namespace
@@ -94,7 +93,7 @@ void Video::VideoSizeZoom() {
   preview.SetHeight(step.previewHeight * r);
   preview.SetWidth(step.previewWidth * r);
   form.Label1(kPreviewFrame).SetWidth(preview.Width() + 15 * r);
-  form.Label1(kColumnDivider).SetLeft(preview.Left() + preview.Width());
+  form.Label1(elements::kDividerStrip).SetLeft(preview.Left() + preview.Width());
   // 6. The player, larger than the preview and shifted, so the window shows a cut-out.
   VideoForm& window = *app.VideoForm;
   VideoSurface& player = *window.WindowsMediaPlayer1;

@@ -73,10 +73,6 @@ void Form1::CreateTabControls() {
   Picture6 = Hidden(new PictureBox(this, "Picture6"));
   Picture6->Move(30, 1020, 2955, 2310);
   Picture6->SetBackColor(RGB(0, 0, 0));
-  // The divider between the left column and the study panels, at the preview area's right edge.
-  Label* divider = Label1.Add(112, this);
-  divider->Move(2985, 1020, 15, 7065);
-  divider->SetBackColor(RGB(203, 221, 239));
 
   ModeControl& modes = app.modes();
   TabImage.Connect(&Control::Click, this, [&modes](int index) { modes.TabImage_Click(index); });
