@@ -227,7 +227,8 @@ void AudioRecorder::Form_Unload(int& /*cancel*/) {
   QCoreApplication::quit();
 }
 
-void AudioRecorder::cmdReset_Click() {
+// The idle state both Reset and Settings return to: the buttons, the device and the stored options.
+void AudioRecorder::ReturnToIdle() {
   Slider1->SetMax(kSliderMaxAfterReset);
   Slider1->SetValue(0);
   cmdRecord->SetEnabled(true);
@@ -238,6 +239,10 @@ void AudioRecorder::cmdReset_Click() {
   ReadSettings();
   ImmediateRecording = true;
   ProgramDone = ProgramRunning = CapturePlaying = false;
+}
+
+void AudioRecorder::cmdReset_Click() {
+  ReturnToIdle();
   MidiFileName.clear();
   SetCaptureFormat();
 }
@@ -305,16 +310,7 @@ void AudioRecorder::cmdSave_Click() {
 
 void AudioRecorder::cmdSettings_Click() {
   if (MsgBox(QStringLiteral("If you continue your data will be lost!"), vbOKCancel) == vbCancel) return;
-  Slider1->SetMax(kSliderMaxAfterReset);
-  Slider1->SetValue(0);
-  cmdRecord->SetEnabled(true);
-  cmdStop->SetEnabled(false);
-  cmdPlay->SetEnabled(false);
-  cmdSave->SetEnabled(false);
-  OpenCaptureDevice();
-  ReadSettings();
-  ImmediateRecording = true;
-  ProgramDone = ProgramRunning = CapturePlaying = false;
+  ReturnToIdle();
   SetCaptureFormat();
   frmSettings->optRecordImmediate->SetValue(true);
   frmSettings->ShowModal(this);

@@ -108,6 +108,7 @@ class AudioRecorder : public Form {
 
  private:
   void ReadSettings();
+  void ReturnToIdle();
   void WriteSettings();
   // Step 5.5: the settings dialog back to manual recording.
   void SettingsBackToManual();
