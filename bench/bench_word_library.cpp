@@ -14,6 +14,7 @@
 #include "app/fake_platform.h"
 #include "menus/form4.h"
 #include "platform/text_files.h"
+#include "support/generated_words.h"
 #include "support/program_folder.h"
 #include "words/word_lookup.h"
 
@@ -21,14 +22,8 @@ namespace {
 
 using namespace sundrel;
 
-constexpr int kEntries = 14000;
-
-// A headword of letters only, different for every i, never ending in one of the inflections.
-QString Headword(int i) {
-  QString word = QStringLiteral("w");
-  for (int n = i + 1; n > 0; n /= 26) word += QChar(u'a' + n % 26);
-  return word + QStringLiteral("o");
-}
+constexpr int kEntries = bench::kLibraryEntries;
+const auto Headword = bench::GeneratedHeadword;
 
 void BM_WordLookup(benchmark::State& state) {
   testing::ProgramFolder folder;

@@ -274,6 +274,8 @@ def main():
             rate, pieces = job.result()
             for e, samples in zip(chunk, pieces):
                 word = e.word.lower()
+                if " " in word or "-" in word:
+                    continue                    # the program plays no sound file for a phrase
                 speech = audio.trim(samples, rate, pad=0.05)
                 folder.write(f"Word\\{word[0]}\\{word}.wav", wav_bytes(rate, speech))
 

@@ -14,6 +14,7 @@
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "menus/form2.h"
+#include "menus/form4.h"
 #include "modes/dictation.h"
 #include "modes/exercises.h"
 #include "modes/full_text.h"
@@ -70,6 +71,7 @@ void StartUp::OpenFirstLesson() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   TreeView& tree = *form.TreeView1;
+  app.Form4.Get();  // its load reads the word lists and the word library before the course tree
 
   // B1. The tree's pictures, numbered as its nodes use them: 1 a book or sub-group, 2 a lesson,
   // 3 a root. A picture that cannot be read leaves its number with no picture.

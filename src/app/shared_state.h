@@ -147,6 +147,7 @@ struct SharedState {
   int SpellBoxLetterCount = 0;  // letters revealed in the word-browsing typing box
   int ParseTokenIndex = 0;      // the dictation word pointer: token that ParseSenWord reads
   QString ParsedBaseForm;       // the base form ParseSenWord found
+  bool NoteSetWord = false;     // Shift is held: a picked word copies its sentence into the notebook
 
   // ---- Statistics and dates
   double StudyTime = 0;         // field 73: total study seconds

@@ -2,6 +2,9 @@
 
 #include "app/app.h"
 #include "media/video.h"
+#include "menus/logging.h"
+#include "platform/dialogs.h"
+#include "platform/text_files.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -26,6 +29,35 @@ Form4::Form4(App& app_) : Form("Form4"), app(app_) {
 
 namespace sundrel {
 
-void Form4::Form_Load() { app.words().ReadWordLibrary(); }
+namespace {
+
+// One list file, read whole as GBK text; empty when it is missing or cannot be read.
+QString ReadWordList(App& app, const QString& relative) {
+  const QString path = app.Path(relative);
+  if (path.isEmpty()) return {};
+  const std::optional<QByteArray> bytes = ReadFileBytes(path);
+  if (!bytes) {
+    qCDebug(lcMenus) << "Form4: word list missing or unreadable:" << path;
+    return {};
+  }
+  return DecodeGbk(*bytes);
+}
+
+}  // namespace
+
+void Form4::Form_Load() {
+  // 1.
+  for (int n = 1; n <= 5; ++n)
+    WordLists.levels[n - 1] = ReadWordList(app, QStringLiteral("SETTING\\Level\\%1.dat").arg(n));
+  // 2. A library that is there but unreadable is kept from every save; the user hears of it once.
+  WordLookup& words = app.words();
+  words.ReadWordLibrary();
+  if (!words.WordLibraryWritable)
+    MsgBox(QStringLiteral("单词库文件 SETTING\\lib.dll 无法读取，本次运行中对单词库的修改不会保存，以免覆盖原文件。"),
+           vbInformation, QStringLiteral("提示"));
+  // 3.
+  for (int n = 1; n <= 7; ++n)
+    WordLists.sorts[n - 1] = ReadWordList(app, QStringLiteral("SETTING\\Level\\S%1.dat").arg(n));
+}
 
 }  // namespace sundrel

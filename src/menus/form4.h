@@ -6,6 +6,7 @@
 #include "platform/controls/form.h"
 #include "platform/controls/menu_item.h"
 #include "platform/controls/rich_text_box.h"
+#include "words/word_levels.h"
 
 namespace sundrel {
 
@@ -17,10 +18,15 @@ class Form4 : public Form {
  public:
   explicit Form4(App& app);
 
-  // Reads the word library into WordData, once per run (the lesson loader loads this window first).
+  // Reads, once per run and before the course tree is built, the five frequency lists, the word
+  // library into WordData and the seven exam lists, each whole and each on its own: a file that
+  // cannot be read leaves its text empty and the others are still read.
   void Form_Load() override;
 
   App& app;
+
+  // The twelve word-level lists (WordLevel1..5 and WordSort1..7), never changed after the load.
+  WordLevelLists WordLists;
 
   // Items that the lesson loader sets; their menus come with the settings menus.
   MenuItem* DownLoadLesson = nullptr;  // "下载离线语音包"

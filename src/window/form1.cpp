@@ -94,6 +94,7 @@ void Form1::CreateControls() {
   CreateTextPageControls();
   CreatePanelFrameControls();
   ConnectMenuOpeners();
+  CreateWordLevelControls();
 
   connect(TreeView1, &TreeView::NodeClick, this, [this](int node) { app.library().TreeView1_NodeClick(node); });
   connect(ExitCommand, &Control::Click, this, [this](int) { app.startUp().ExitCommand_Click(); });

@@ -442,6 +442,8 @@ class Form1 : public Form {
   // and (27) close it, (28) shows the scoring rule; Picture7(21) is the tip box under a star.
   ControlArray<PictureBox> Frame1{"Frame1"};
   ControlArray<CommandButton> Command12{"Command12"};
+  // Hidden holders of the level captions: 0 the current word's, 1 to 3 a phrase's parts'.
+  ControlArray<Label> Label7{"Label7"};
 
  private:
   // The window's design, one function per area, each in its own file
@@ -458,6 +460,7 @@ class Form1 : public Form {
   void CreatePanelFrameControls();  // the panels' frames and their bottom hint rows
   void CreateStatisticsControls();  // the statistics panel, its grid and stars
   void CreateTextPageControls();  // text pages' scroll bars, Chinese switch, own-voice buttons
+  void CreateWordLevelControls();  // the level captions and the panels' star icons and exam tags
   // ---- Settings menus: the panels' right buttons and the play buttons open Form2's menus.
   void ConnectMenuOpeners();
 };

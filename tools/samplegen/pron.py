@@ -32,7 +32,8 @@ def read_pron_table(path):
 
 class PronEncoder:
     """IPA text to pron letters: table symbols become their letters, ASCII letters that are
-    not used as codes stay themselves; anything else is an error."""
+    not used as codes stay themselves, and so does the space between the words of a phrase;
+    anything else is an error."""
 
     def __init__(self, table):
         self.to_letter = {ipa: letter for letter, ipa in table}
@@ -43,7 +44,7 @@ class PronEncoder:
         for ch in ipa:
             if ch in self.to_letter:
                 out.append(self.to_letter[ch])
-            elif ch.isascii() and ch.isalpha() and ch not in self.code_letters:
+            elif (ch.isascii() and ch.isalpha() and ch not in self.code_letters) or ch == " ":
                 out.append(ch)
             else:
                 raise ValueError(f"IPA symbol {ch!r} (U+{ord(ch):04X}) of {ipa!r} has no pron letter")

@@ -202,8 +202,9 @@ def read_words(path):
         word, stars, exam, meaning = parts[:4]
         ipa = parts[4] if len(parts) == 5 else ""
         where = f"{path}:{number}"
-        if not re.fullmatch(r"[A-Za-z]+", word):
-            raise SourceError(f"{where}: a headword of letters only")
+        # A phrase joins words of letters by single spaces or hyphens ("look after", "up-to-date").
+        if not re.fullmatch(r"[A-Za-z]+(?:[ -][A-Za-z]+)*", word):
+            raise SourceError(f"{where}: a headword of letters, or a phrase of such words")
         if word.lower() in seen:
             raise SourceError(f"{where}: {word} is listed twice")
         seen.add(word.lower())

@@ -1,0 +1,78 @@
+// SetWordLevel: the frequency stars and the exam tag of the word parsed last, drawn at once on the
+// word card, in the hint panel, the word-by-word and fill-in panels and the new-word list. Every
+// call starts from a reset, so the result depends only on the word, the lists and the panels'
+// icon places. A level picture that cannot be read leaves its icon without a picture.
+
+#include "app/app.h"
+#include "menus/form4.h"
+#include "window/form1.h"
+#include "words/word_card.h"
+#include "words/word_levels.h"
+
+namespace sundrel {
+
+namespace {
+
+// An image without a picture is a plain 15 twips wide.
+void ClearPicture(Image& icon) {
+  icon.SetPicture(QPixmap());
+  icon.SetWidth(15);
+}
+
+}  // namespace
+
+void WordCard::SetWordLevel() {
+  SharedState& s = app.state;
+  Form1& f1 = *app.Form1;
+  WordPictureForm& card = *Window;
+  const WordLevelLists& lists = app.Form4->WordLists;
+  const float r = Ratio();
+  const QString& word = s.ParsedBaseForm;
+  Image& cardStars = card.IconImage(60);
+
+  // 1.
+  for (int k = 0; k <= 4; ++k) f1.Label7(k).SetCaption(QString());
+  for (int k = 60; k <= 63; ++k) ClearPicture(card.IconImage(k));
+  for (int k = 61; k <= 63; ++k) card.IconImage(k).SetVisible(false);
+  for (int k = 0; k <= 2; ++k) card.Picture7(k).SetVisible(false);
+  ClearPicture(f1.IconImage(68));
+  cardStars.SetVisible(false);
+  for (int k : {64, 66, 67}) ClearPicture(f1.IconImage(k));
+
+  // 2.
+  if (const int level = FrequencyLevel(lists, word)) {
+    const WordLevelDesign& design = kWordLevels[level - 1];
+    f1.Label7(0).SetCaption(QString::fromUtf16(design.caption));
+    cardStars.LoadPicture(app.Path(QLatin1String(design.cardPicture)));
+    cardStars.SetVisible(true);
+    f1.IconImage(68).LoadPicture(app.Path(QLatin1String(design.hintPicture)));
+    for (int k : {64, 66, 67}) f1.IconImage(k).LoadPicture(app.Path(QLatin1String(design.panelPicture)));
+  }
+
+  // 3.
+  Label& tag = f1.Label1(272);
+  tag.SetCaption(ExamTag(lists, word));
+
+  // 4.
+  PictureBox& browseBox = f1.Picture7(64);
+  browseBox.SetWidth(tag.Width() + 15 * r);
+  card.Label1(272).SetCaption(tag.Caption());
+  card.Picture7(64).SetWidth(browseBox.Width());
+  f1.Label1(273).SetCaption(tag.Caption());
+  f1.Label1(274).SetCaption(tag.Caption());
+  const bool hasLevel = cardStars.Visible();
+  Image& hintStars = f1.IconImage(68);
+  PictureBox& hintBox = f1.Picture7(66);
+  hintBox.SetWidth(browseBox.Width());
+  hintBox.SetLeft(hintStars.Left() + hintStars.Width() + (hasLevel ? 90 * r : -60 * r));
+  hintBox.SetTop(hintStars.Top() - 15 * r);
+  f1.IconImage(64).SetVisible(hasLevel);
+  Image& fillInStars = f1.IconImage(66);
+  fillInStars.SetVisible(hasLevel);
+  PictureBox& fillInBox = f1.Picture7(65);
+  fillInBox.SetWidth(browseBox.Width());
+  fillInBox.SetLeft(fillInStars.Left() + fillInStars.Width() + (fillInStars.Visible() ? 60 * r : -90 * r));
+  fillInBox.SetTop(fillInStars.Top());
+}
+
+}  // namespace sundrel
