@@ -180,7 +180,15 @@ WordPictureForm::WordPictureForm(float ratio) : Form(QStringLiteral("WordPicture
 }
 
 WordCard::WordCard(App& app_)
-    : Window([this] { return std::make_unique<sundrel::WordPictureForm>(Ratio()); }), app(app_) {
+    : Window([this] {
+        auto card = std::make_unique<sundrel::WordPictureForm>(Ratio());
+        // The card's own pictures: the more icon and the parts' speakers.
+        card->WordMoreImage->LoadPicture(app.Path(QStringLiteral("Bitmap\\WordMore.gif")));
+        for (const PartDesign& part : kParts)
+          card->IconImage(part.speaker).LoadPicture(app.Path(QStringLiteral("Bitmap\\Read_0.gif")));
+        return card;
+      }),
+      app(app_) {
   PointerPixels = [this] {
     // Qt gives logical pixels; the card counts the screen's own, 15 x DpiRatio twips each.
     const QPoint at = QCursor::pos();

@@ -74,6 +74,8 @@ TEST(SampleWords, EveryLibraryWordHasItsWordAudio) {
   ASSERT_FALSE(library.isEmpty());
   for (auto it = library.cbegin(); it != library.cend(); ++it) {
     const QString& word = it.key();
+    // The program plays no sound file for a phrase: its parts have theirs.
+    if (word.contains(' ') || word.contains('-')) continue;
     const QString rel = QString("Word\\%1\\%2.wav").arg(word.left(1), word);
     auto bytes = ReadFileBytes(ProgramPath(rel));
     ASSERT_TRUE(bytes) << rel.toStdString();

@@ -236,6 +236,15 @@ def hint_icon():
                                      "-draw", "rectangle 7,4 9,5"]
 
 
+def more_icon():
+    """The word card's more-actions icon: three white dots in a blue disc."""
+    args = canvas(16, 16, "none") + ["-fill", BLUE, "-stroke", "none", "-draw", "circle 8,8 8,1",
+                                     "-fill", "white"]
+    for x in (4, 8, 12):
+        args += ["-draw", f"circle {x},8 {x + 1.2},8"]
+    return args
+
+
 def picture_jobs():
     """[(program-folder path, convert arguments without the output)], the output format given by
     the path's extension (BMP written as version 3, which every reader takes)."""
@@ -283,6 +292,7 @@ def picture_jobs():
         ("Bitmap\\SkinTopRight.png", skin_piece(1, 27, "#9fb2cc", "#9fb2cc")),
         ("Bitmap\\SkinGrip.png", skin_grip()),
         ("Bitmap\\Hint.png", hint_icon()),
+        ("Bitmap\\WordMore.gif", more_icon()),
     ]
     for n in range(1, 6):
         jobs.append((f"Bitmap\\word{n}.bmp", level_stars(n, 11, "white")))
