@@ -464,3 +464,33 @@ TEST_F(WordCardSession, TheDeferredSizingWidensTheCardForAWideBadge) {
 
 }  // namespace
 }  // namespace sundrel
+
+namespace sundrel {
+namespace {
+
+TEST(WordCardOnAnotherScreen, TheCardScalesItsDesignAndCountsTheRatioTwiceInItsWidth) {
+  std::unique_ptr<ProgramFolder> folder = CardFolder();
+  FakePlatform platform(72);  // 1440 / 72 / 15: a ratio of 4/3
+  App app(folder->Path(), platform);
+  app.Start();
+  const float r = app.state.DpiRatio;
+  ASSERT_FLOAT_EQ(r, 1440.0f / 72 / 15);
+  WordCard& card = app.wordCard();
+  card.PointerPixels = [] { return QPointF(100, 200); };
+  app.state.CurrentWord = app.state.ParsedBaseForm = QStringLiteral("walk");
+  app.words().FindCurrentWord();
+  card.WordPictureSet();
+  WordPictureForm& window = *card.Window;
+  // The template is scaled when the card loads, to a whole pixel.
+  EXPECT_NEAR(window.Label5(0).Width(), 195 * r, 15);
+  EXPECT_FLOAT_EQ(window.WordEnglishTextLabel->Left(), 165 * r);
+  EXPECT_FLOAT_EQ(window.Width(), std::max(window.Label5(0).Width() * 25 * r, window.WordMoreImage->Left() +
+                                                                 window.WordMoreImage->Width() + 115 * r));
+  EXPECT_FLOAT_EQ(window.Left(), r * (100 * 15) + 150 * r);
+  EXPECT_FLOAT_EQ(window.Top(), r * (200 * 15) + 150 * r);
+  EXPECT_FLOAT_EQ(window.WordPronTextLabel->Top(),
+                  window.WordEnglishTextLabel->Top() + window.WordEnglishTextLabel->Height() + 60 * r);
+}
+
+}  // namespace
+}  // namespace sundrel
