@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "app/fake_platform.h"
+#include "media/caption_bar.h"
 #include "media/video_form.h"
 #include "menus/form4.h"
 #include "modes/study_mode.h"
@@ -445,6 +446,28 @@ TEST_F(WordCardSession, TheCardOpensBesideThePointerOwnedByTheRightWindow) {
   card.FitToContents();
   EXPECT_EQ(Right(window), 1920 * 15);
   EXPECT_LE(Bottom(window), 1040 * 15);
+}
+
+TEST_F(WordCardSession, ACaptionBarWordOpensTheCardOverTheCaptionBarAndAMarkDoesNot) {
+  SharedState& s = session.state();
+  int word = 0, mark = 0;
+  for (int i = 1; i <= s.SenWordCount; ++i) {
+    const DrawnLabel* label = f1.SenWordLabel[i];
+    if (!label) continue;
+    if (label->Caption() == QStringLiteral("tree")) word = i;
+    if (label->MousePointer() != vbCustom && mark == 0) mark = i;
+  }
+  ASSERT_GT(word, 0);
+  ASSERT_GT(mark, 0);
+  s.CurrentBook = QStringLiteral("我的笔记本");
+  card.VideoWord(mark);
+  EXPECT_EQ(s.SenCurrentWord, mark);
+  EXPECT_FALSE(window.isVisible()) << "no card for a token without the hand pointer";
+  card.VideoWord(word);
+  EXPECT_EQ(s.CurrentWord, QStringLiteral("tree")) << "the token's base form";
+  EXPECT_EQ(window.WordEnglishTextLabel->Caption(), QStringLiteral("tree"));
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.parentWidget(), &*session.app.Form15);
 }
 
 TEST_F(WordCardSession, TheDeferredSizingWidensTheCardForAWideBadge) {
