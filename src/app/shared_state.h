@@ -249,6 +249,8 @@ struct SharedState {
   int ABStep = 0;              // presses of the A-B button since it was cleared
   float CaptionLineWidth = 0;  // twips of the caption words laid in one line
   // ---- Mode switching (added)
+  // ---- Layout (added)
+  int NewWordRowCount = 0;     // rows of the new-word list, counted by its builder
 };
 
 inline Loose* SharedState::TM(int n) {

@@ -74,6 +74,8 @@ class Form1 : public Form {
   // Icons whose pictures are loaded at start.
   ControlArray<Image> WordReadImage{"WordReadImage"};  // template of the list rows' speaker
   ControlArray<Image> WordAddImage{"WordAddImage"};    // template of the list rows' add icon
+  // The thin separator under each row of the list; element 0 is the template and the header's.
+  ControlArray<Label> WordLineLabel{"WordLineLabel"};
   // The note box of sentence study.
   TextBox* SenNoteText = nullptr;
   // The dictation panels: free spelling (mode 7), fill-in dictation (mode 4), sentence

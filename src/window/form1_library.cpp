@@ -217,7 +217,7 @@ void Form1::CreateLibraryControls() {
 
   // Typing boxes the loader empties: free spelling and the word-browse spelling box.
   WriteText = new TextBox(WriteModePicture, "WriteText");
-  WriteText->Move(420, 4200, 8145, 1500);
+  WriteText->Move(705, 4200, 7860, 1500);
   WriteText->SetMultiLine(true);
   TextBox* spelling = Text1.Add(3, VoiceModePicture);
   spelling->Move(1680, 6000, 2400, 360);

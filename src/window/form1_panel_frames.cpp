@@ -2,9 +2,11 @@
 // (a help icon and one line of help text). The layout pass stretches the frames with their panels
 // and keeps the hint rows at the bottom. Places are design values in twips at 96 pixels per inch.
 
+#include <algorithm>
 #include <tuple>
 
 #include "app/app.h"
+#include "window/commands.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
 
@@ -29,6 +31,13 @@ Label* HintLabel(Label* label, float left, float top, float width, const QString
   label->SetCaption(caption);
   label->SetAutoSize(true);  // one line of the hint, its font's height
   return label;
+}
+
+// The "更多" link right after a hint label.
+Label* HintMore(Label* more, const Label& hint) {
+  HintLabel(more, hint.Left() + hint.Width() + 60, hint.Top(), 360, QStringLiteral("更多"));
+  more->SetForeColor(RGB(47, 111, 207));
+  return more;
 }
 
 Image* HintIcon(Image* icon, Form1& form, float left, float top) {
@@ -67,14 +76,56 @@ void Form1::CreatePanelFrameControls() {
   HintIcon(IconImage.Add(0, ClickWordModePicture), *this, 60, 6735);
   HintLabel(Label1.Add(14, WriteModePicture), 405, 6780, 3780, QStringLiteral("F9复读，F10英文提示，F11中文提示，回车检查"));
   HintIcon(IconImage.Add(5, WriteModePicture), *this, 60, 6735);
-  HintLabel(Label1.Add(11, VoiceModePicture), 60, 6780, 900, QStringLiteral("当前单词："));
-  HintLabel(Label1.Add(150, VoiceModePicture), 930, 6780, 720, QStringLiteral("用户指定"));
-  HintIcon(IconImage.Add(2, VoiceModePicture), *this, 1710, 6750);
+  // Each part of the word-browsing row follows the one before it, as wide as its caption.
+  Label* currentWord = HintLabel(Label1.Add(11, VoiceModePicture), 60, 6780, 900, QStringLiteral("当前单词："));
+  Label* chosenBy = HintLabel(Label1.Add(150, VoiceModePicture), 930, 6780, 720, QStringLiteral("用户指定"));
+  chosenBy->SetLeft(std::max(930.0f, currentWord->Left() + currentWord->Width() + 15));
+  HintIcon(IconImage.Add(2, VoiceModePicture), *this, std::max(1710.0f, chosenBy->Left() + chosenBy->Width() + 60),
+           6750);
 
   // ---- The video panel: the rule under the video area.
   Label* rule = Label1.Add(50, VideoModePicture);
   rule->Move(75, 345, 8970, 15);
   rule->SetBackColor(kFrameColor);
+
+  // ---- The frames and hint rows of the dictation, word fill-in, ordering and reverse-dictation
+  // panels and of the full-text panel; a "更多" label follows the hint where the panel has one.
+  PanelFrame(ModeShape.Add(5, WriteWordModePicture), 15, 435, 8925, 6165);
+  PanelFrame(ModeShape.Add(0, CurrentWordModePicture), 15, 435, 8925, 6165);
+  PanelFrame(ModeShape.Add(13, BackModePicture), 15, 435, 8925, 6165);
+  const QString keyHints = QStringLiteral("F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示");
+  HintMore(Label1.Add(74, WriteWordModePicture),
+           *HintLabel(Label1.Add(42, WriteWordModePicture), 405, 6780, 4680, keyHints));
+  HintIcon(IconImage.Add(3, WriteWordModePicture), *this, 60, 6735);
+  HintMore(Label1.Add(85, CurrentWordModePicture),
+           *HintLabel(Label1.Add(48, CurrentWordModePicture), 405, 6780, 4680, keyHints));
+  HintIcon(IconImage.Add(6, CurrentWordModePicture), *this, 60, 6735);
+  HintMore(Label1.Add(155, WriteModePicture), Label1(14));
+  HintLabel(Label1.Add(65, OrderModePicture), 405, 6780, 4680, QStringLiteral("点击乱序的的单词，将其按句子顺序排列"));
+  HintIcon(IconImage.Add(8, OrderModePicture), *this, 60, 6735);
+  HintIcon(IconImage.Add(15, BackModePicture), *this, 60, 6735);
+  HintMore(Label1.Add(267, AllWordModePicture),
+           *HintLabel(Label1.Add(266, AllWordModePicture), 405, 6780, 3000, QStringLiteral("点击句子朗读，右键点击查词")));
+  HintIcon(IconImage.Add(65, AllWordModePicture), *this, 60, 6735);
+
+  // ---- The settings icons, one per panel at its top right; a click opens the panel's menu.
+  struct SettingsIcon {
+    int index;
+    QWidget* panel;
+  };
+  for (const SettingsIcon& icon :
+       {SettingsIcon{0, OrderModePicture}, SettingsIcon{1, ClickWordModePicture}, SettingsIcon{2, SenModePicture},
+        SettingsIcon{3, WriteWordModePicture}, SettingsIcon{4, AllWordModePicture}, SettingsIcon{5, WriteModePicture},
+        SettingsIcon{6, BackModePicture}, SettingsIcon{7, CurrentWordModePicture},
+        SettingsIcon{8, VideoModePicture}, SettingsIcon{9, VoiceModePicture}}) {
+    Image* settings = Image10.Add(icon.index, icon.panel);
+    settings->SetStretch(true);
+    settings->LoadPicture(app.Path(QStringLiteral("Bitmap\\Settings.png")));
+    settings->Move(8280, 75, 390, 225);
+    settings->SetToolTipText(QStringLiteral("设置"));
+  }
+  Commands& commands = app.commands();
+  Image10.Connect(&Control::Click, this, [&commands](int index) { commands.Image10_Click(index); });
 }
 
 }  // namespace sundrel

@@ -70,7 +70,7 @@ void Form1::CreateSentenceControls() {
   MiniModePicture = design::Panel(this, "MiniModePicture", 0, 0, 12255, 900);
 
   // ---- Full text (1): the note box in the bottom row's place, above the page's bottom edge.
-  AllNoteText = new TextBox(AllWordModePicture, "AllNoteText");
+  AllNoteText = Hidden(new TextBox(AllWordModePicture, "AllNoteText"));
   AllNoteText->Move(90, AllWordModePicture->Height() - 1050, AllWordModePicture->Width() - 180, 900);
   AllNoteText->SetMultiLine(true);
 
@@ -198,8 +198,9 @@ void Form1::CreateSentenceControls() {
   ChineseCheckImage = Icon(new Image(WriteModePicture, "ChineseCheckImage"), 150, 1500, 210);
   CaptionLabel(Label1, 3, WriteModePicture, QStringLiteral("英文："), 390, 640);
   CaptionLabel(Label1, 4, WriteModePicture, QStringLiteral("中文："), 390, 1500);
-  CaptionLabel(Label1, 5, WriteModePicture, QStringLiteral("拼写："), 390, 2400);
-  CaptionLabel(Label1, 6, WriteModePicture, QStringLiteral("A:"), 390, 2385);
+  // The typing box's caption stands left of it, where the switches of the lines above stand.
+  CaptionLabel(Label1, 5, WriteModePicture, QStringLiteral("拼写："), 150, 2400);
+  Hidden(CaptionLabel(Label1, 6, WriteModePicture, QStringLiteral("A:"), 150, 2385));
   CaptionLabel(Label1, 10, WriteModePicture, QString(), 7800, 120);
   WriteSenBackCommand = PanelButton(new CommandButton(WriteModePicture, "WriteSenBackCommand"), *WriteModePicture,
                                     5400, QStringLiteral("上一句"));
@@ -273,12 +274,20 @@ void Form1::CreateSentenceControls() {
   CaptionLabel(Label1, 83, BackModePicture, QString(), 7800, 120);
   CaptionLabel(Label1, 116, BackModePicture, QString());
   CaptionLabel(Label1, 117, BackModePicture, QString())->SetForeColor(RGB(230, 230, 230));
-  Hidden(CaptionLabel(Label1, 70, BackModePicture, QString(), 405, BackModePicture->Height() - 370));
-  Hidden(CaptionLabel(Label1, 109, BackModePicture, QString(), 4500, BackModePicture->Height() - 370));
+  // The hint row: the typing instructions and the "更多" link after them.
+  Label* backHint = CaptionLabel(Label1, 70, BackModePicture, QStringLiteral("请输入听到的单词，无需按句子顺序，F6提示，F9复读"),
+                                 405, BackModePicture->Height() - 285);
+  Label* backMore = CaptionLabel(Label1, 109, BackModePicture, QStringLiteral("更多"), 0, backHint->Top());
+  for (Label* hint : {backHint, backMore}) {
+    hint->SetFont(kSmallFont);
+    hint->SetForeColor(RGB(96, 108, 128));
+  }
+  backMore->SetForeColor(RGB(47, 111, 207));
+  backMore->SetLeft(backHint->Left() + backHint->Width() + 60);
   PictureBox* backInput = Picture7.Add(3, BackModePicture);
   backInput->Move(390, 2600, 8000, 900);
-  Hidden(CaptionLabel(Label1, 62, backInput, QString(), 0, 480));
-  BackText = Hidden(TypingBox(backInput, "BackText", 0, 0, 6000));
+  CaptionLabel(Label1, 62, backInput, QString(), 0, 480);
+  BackText = TypingBox(backInput, "BackText", 0, 0, 6000);
   Hidden(Icon(IconImage.Add(14, backInput), 6090, 60));
   PanelButton(BackModeCommand.Add(1, BackModePicture), *BackModePicture, 5400, QStringLiteral("上一句"));
   PanelButton(BackModeCommand.Add(2, BackModePicture), *BackModePicture, 6500, QStringLiteral("下一句"));
@@ -305,6 +314,15 @@ void Form1::CreateSentenceControls() {
   CaptionLabel(Label1, 128, endHint, QStringLiteral("这里"), 420);
   PictureBox* videoHint = Bubble(Picture7, 15, this, 3100, 7600, 4000);
   CaptionLabel(Label1, 131, videoHint, QStringLiteral("继续点击将进入下一课，点击“■”返回首句"));
+
+  // ---- Marks the layout pass places: the word fill-in box's smallest width (one letter in the
+  // word font), the ordering panel's slot marker and reverse dictation's pointer mark.
+  Label* oneLetter = Hidden(CaptionLabel(Label1, 60, this, QStringLiteral("A")));
+  oneLetter->SetFont(design::kSentenceWordFont);
+  Label* slotMarker = Hidden(CaptionLabel(Label1, 68, OrderModePicture, QString()));
+  slotMarker->SetAutoSize(false);
+  slotMarker->Move(0, 0, 120, 120);
+  Hidden(Picture7.Add(24, BackModePicture))->Move(0, 0, 60, 60);
 }
 
 }  // namespace sundrel

@@ -5,12 +5,14 @@
 
 #include "app/app.h"
 #include "library/lesson_library.h"
+#include "media/caption_bar.h"
 #include "media/video.h"
 #include "menus/form2.h"
 #include "modes/dictation.h"
 #include "modes/exercises.h"
 #include "modes/full_text.h"
 #include "modes/mode_control.h"
+#include "modes/study_mode.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
@@ -323,41 +325,202 @@ class LayoutPass {
     app.words().SetCnTop();
   }
 
-  // The second half of the pass. So far it brings the panels' own contents in line where other
-  // parts of the program already lay them out.
+  // ---- The second half: the panels' own rows, bubbles, icons and bars, and the other parts of
+  // the program laying out their contents for the new size.
+
   void Step10DictationPanels() {
+    // The word-by-word panel's Chinese line takes the wrap width.
+    f1.VoiceChineseTextLabel->SetWidth(s.SenWrapWidth);
+    // Free spelling: the Chinese line under the English one, the rich-text twin over the English.
+    Label& spellingEnglish = *f1.WriteSenEnglishLabel;
+    Label& spellingChinese = *f1.WriteSenChineseLabel;
+    spellingChinese.SetTop(spellingEnglish.Top() + spellingEnglish.Height() + 125 * r);
+    f1.RichTextBox2->SetTop(spellingEnglish.Top());
+    f1.RichTextBox2->SetLeft(spellingEnglish.Left());
+    // The sentence panel's note box down to 690r above the panel's bottom.
     PictureBox& panel = *f1.SenModePicture;
-    SizeLikeSentencePanel(*f1.WriteWordModePicture, 5);
     f1.SenNoteText->SetHeight(panel.Height() - f1.SenNoteText->Top() - 690 * r);
+    // The sentence panel's Chinese line copied into the dictation and identification panels.
+    const Label& chinese = *f1.SenChineseLabel;
+    for (Label* copy : {f1.WriteWordChineseLabel, f1.ClickWordChineseLabel}) {
+      copy->SetCaption(chinese.Caption());
+      copy->SetWidth(chinese.Width());
+      copy->SetHeight(chinese.Height());
+      copy->SetTop(chinese.Top() + (copy == f1.WriteWordChineseLabel ? 30 * r : 0));
+    }
+    spellingChinese.SetHeight(chinese.Height());
+    spellingChinese.SetWidth(chinese.Width());
+    // Free spelling's rows below its Chinese line, each centred on one line of text.
+    f1.Label1(elements::kDictationChineseCaption).SetTop(spellingChinese.Top());
+    Image& chineseCheck = *f1.ChineseCheckImage;
+    chineseCheck.SetTop(f1.Label1(elements::kChineseLineReference).Height() / 2 - chineseCheck.Height() / 2 +
+                        spellingChinese.Top() - 15 * r);
+    TextBox& typing = *f1.WriteText;
+    typing.SetTop(spellingChinese.Top() + spellingChinese.Height() + 110 * r);
+    Label& spelling = f1.Label1(elements::kSpellingCaption);
+    spelling.SetTop(f1.Label1(elements::kEnglishLineReference).Height() / 2 - spelling.Height() / 2 + typing.Top());
+    f1.Label1(elements::kAnswerMark).SetTop(spelling.Top() - 15 * r);
+    // The text-recall page's lines covered again as its setting says.
+    app.modes().ResetCommand_Click();
+    // Fill-in dictation: its panel and frame, the hint row with its "更多", the progress strip.
+    SizeLikeSentencePanel(*f1.WriteWordModePicture, 5);
+    f1.IconImage(3).SetTop(f1.IconImage(0).Top());
+    Label& keyHints = f1.Label1(42);
+    keyHints.SetTop(f1.Label1(41).Top());
+    for (int more : {74, 85, 155}) f1.Label1(more).SetTop(keyHints.Top());
+    f1.Picture7(kProgressStrip).SetTop(H - 910 * r);
+    app.dictation().PlaceDictationProgress();
   }
 
-  // The segment bar and the video window follow the video panel's new size.
   void Step11VideoBarsAndSettingsIcons() {
-    app.video().SetPos();
-    app.video().SetVideoFormPos();
+    // The video area above the control bar, the backup engine's display centred in it, the bar
+    // 45r above the panel's bottom.
+    DrawnPictureBox& video = *f1.VideoModePicture;
+    PictureBox& area = *f1.Picture8;
+    PictureBox& bar = *f1.Picture4;
+    SetIfNotNegative(area, &PictureBox::SetHeight, video.Height() - bar.Height() - 520 * r);
+    f1.Picture9->SetTop(static_cast<float>(CentredOffset(area.Height(), f1.Picture9->Height())) + 60 * r);
+    bar.SetTop(video.Height() - bar.Height() - 45 * r);
+    // The settings icons in one column at the single-sentence panels' right edge; the video
+    // panel's 60r further right.
+    Image* column = f1.Image10[2];
+    if (column) {
+      column->SetLeft(f1.SenModePicture->Width() - 595 * r);
+      for (int icon : {3, 5, 1, 0, 9})
+        if (Image* other = f1.Image10[icon]) other->SetLeft(column->Left());
+      if (Image* videoIcon = f1.Image10[8]) videoIcon->SetLeft(column->Left() + 60 * r);
+    }
+    // The counters of the bottom rows on the sentence-identification panel's row.
+    Label& row = f1.Label1(elements::kRecallCounter);
+    row.SetTop(f1.ClickWordModePicture->Height() - 360 * r);
+    for (int counter : {elements::kSentenceCounter, elements::kReverseCounter, elements::kFreeSpellingCounter})
+      f1.Label1(counter).SetTop(row.Top());
   }
 
   void Step12FillInPanelAndScrolling() {
-    SizeLikeSentencePanel(*f1.CurrentWordModePicture, 0);
-    // The fill-in panel's current word takes the dictation underline's place.
-    if (const DrawnLine* from = f1.WriteWordLine[s.CurrentWriteIndex]) {
-      if (DrawnLine* to = f1.CurrentWordSenLine[s.CurrentWriteIndex]) {
-        to->SetX1(from->X1());
-        to->SetX2(from->X2());
-        to->SetY1(from->Y1());
-        to->SetY2(from->Y2());
+    // The word fill-in panel, its frame and cover, its counter on the bottom row, its icons.
+    PictureBox& panel = *f1.CurrentWordModePicture;
+    SizeLikeSentencePanel(panel, 0);
+    Shape& frame = f1.ModeShape(0);
+    PictureBox& cover = f1.Picture7(elements::kFillInCover);
+    cover.SetWidth(frame.Width() - 60 * r);
+    cover.SetHeight(frame.Height() - 60 * r);
+    Label& counter = f1.Label1(elements::kFillInWordCounter);
+    counter.SetTop(f1.Label1(elements::kRecallCounter).Top());
+    counter.SetLeft(panel.Width() - counter.Width() - 315 * r);
+    if (Image* icon = f1.Image10[7]; icon && f1.Image10[3]) icon->SetLeft(f1.Image10(3).Left());
+    f1.IconImage(6).SetTop(f1.IconImage(1).Top());
+    f1.Label1(48).SetTop(f1.Label1(38).Top());
+    // The hints, then the bubbles and the fill-in box over the current word.
+    app.words().SetCue();
+    bool anyHint = false;
+    for (int k = 0; k <= 3; ++k) anyHint = anyHint || !f1.CurrentWordTextLabel(k).Caption().isEmpty();
+    PictureBox& done = f1.Picture7(kFillInDoneBubble);
+    if (!anyHint) {
+      done.SetTop(f1.SenChineseLabel->Top());
+      f1.Picture7(kFillInReturnBubble).SetTop(done.Top());
+    } else {
+      const Label& meaning = f1.CurrentWordTextLabel(1);
+      done.SetTop(meaning.Top() + meaning.Height() + 165 * r);
+      f1.Picture7(kFillInReturnBubble).SetTop(done.Top());
+      // The box takes the word's place; a word narrower than one letter gets one letter's width.
+      if (const DrawnLabel* word = f1.SenWordLabel[s.CurrentWriteIndex]) {
+        TextBox& box = *f1.CurrentWordWriteText;
+        box.SetLeft(word->Left());
+        box.SetTop(word->Top());
+        box.SetWidth(word->Width());
+        const float narrowest = f1.Label1(kOneLetterWidth).Width();
+        if (box.Width() < narrowest) box.SetWidth(narrowest);
+        box.SetHeight(word->Height());
+      }
+      if (const DrawnLine* from = f1.WriteWordLine[s.CurrentWriteIndex]) {
+        if (DrawnLine* to = f1.CurrentWordSenLine[s.CurrentWriteIndex]) {
+          to->SetX1(from->X1());
+          to->SetY1(from->Y1());
+          to->SetX2(from->X2());
+          to->SetY2(from->Y2());
+        }
       }
     }
-    app.words().SetCue();
     app.modes().SetVScroll();
     app.exercises().ScrollTextToCurrent();
     app.fullText().AllSen();
+    app.modes().SetFoc();
+    app.video().SetPos();
+    // The backup engine's video frame parked at the top right.
+    PictureBox& backupVideo = *f1.Picture13;
+    backupVideo.SetLeft(W - backupVideo.Width() - 700 * r);
+    backupVideo.SetTop(2175 * r);
   }
 
   void Step13ReverseAndOrderingPanels() {
+    // Free spelling: the show-English switch and its caption centred on one English line.
+    Image& englishCheck = *f1.EnglishCheckImage;
+    englishCheck.SetTop(640 * r + (f1.Label1(elements::kEnglishLineReference).Height() / 2 - englishCheck.Height() / 2));
+    f1.Label1(elements::kEnglishCaption).SetTop(englishCheck.Top());
+    // The preview's backdrop 15 twips taller than the preview.
+    f1.Label1(kPreviewBackdrop).SetHeight(f1.Picture6->Height() + 15);
+    // The ordering and reverse-dictation panels' hint rows; reverse dictation's size and frame.
+    f1.IconImage(8).SetTop(f1.IconImage(1).Top());
+    f1.Label1(65).SetTop(f1.Label1(38).Top());
     SizeLikeSentencePanel(*f1.BackModePicture, 13);
-    // The Chinese lines and masks, the ordering panel's under the word bank.
+    f1.IconImage(15).SetTop(f1.IconImage(1).Top());
+    Label& reverseHint = f1.Label1(elements::kReverseTypingHint);
+    reverseHint.SetTop(f1.Label1(38).Top());
+    if (Image* icon = f1.Image10[6]; icon && f1.Image10[2]) icon->SetLeft(f1.Image10(2).Left());
+    // The dictation and ordering counters at the sentence panel's counter.
+    const Label& sentenceCounter = f1.Label1(elements::kSentenceCounter);
+    for (int counter : {elements::kFillInCounter, elements::kOrderingCounter}) {
+      f1.Label1(counter).SetLeft(sentenceCounter.Left());
+      f1.Label1(counter).SetTop(sentenceCounter.Top());
+    }
+    f1.SetFocusTimer->setEnabled(true);
+    app.video().SetVideoFormPos();
+    app.video().SetNoteVideo();
+    app.dictation().SetModeCommand();
+    f1.Image14(0).ZOrder(0);
+    f1.Label1(elements::kRightEdgeStrip).ZOrder(0);
+    f1.Image9(1).ZOrder(0);
+    // Free spelling's typing box down to 780r above its panel's bottom.
+    TextBox& typing = *f1.WriteText;
+    SetIfNotNegative(typing, &TextBox::SetWidth, s.WriteWrapWidth - 60 * r);
+    SetIfNotNegative(typing, &TextBox::SetHeight, f1.WriteModePicture->Height() - typing.Top() - 780 * r);
+    f1.Label1(elements::kReverseHelpLink).SetTop(reverseHint.Top());
+    Label& dividerStrip = f1.Label1(elements::kDividerStrip);
+    SetIfNotNegative(dividerStrip, &Label::SetHeight, H - dividerStrip.Top() - 405 * r);
+    // Reverse dictation's hint panel starts at its typing box, 180r inside the window at most.
+    if (s.ModeIndex == StudyMode::ReverseDictation) {
+      PictureBox& hints = *f1.WordCuePicture;
+      const PictureBox& input = f1.Picture7(elements::kReverseTypingArea);
+      hints.SetLeft(input.Left() + f1.BackText->Left() + f1.BackModePicture->Left() - 15);
+      hints.SetTop(input.Top() + 1515 * r);
+      if (static_cast<float>(W - 180 * r) < static_cast<float>(hints.Left() + hints.Width()))
+        hints.SetLeft(W - hints.Width() - 180 * r);
+    }
+    // The pointer mark under the pointed word, the slot marker on the next slot; a word or slot
+    // that was never made leaves its mark where it is.
+    if (const DrawnLabel* word = f1.BackLabel[s.BackPointIndex]) {
+      PictureBox& mark = f1.Picture7(kPointerMark);
+      mark.SetLeft(word->Left() + word->Width() / 2 - 30 * r);
+      mark.SetTop(word->Top() + word->Height() + 15 * r);
+    }
+    if (const DrawnLabel* slot = f1.OrderLabel[s.OrderSlotIndex]) {
+      Label& marker = f1.Label1(kSlotMarker);
+      marker.SetLeft(slot->Left() + slot->Width() / 2 - 60 * r);
+      marker.SetTop(slot->Top() + slot->Height() / 2 - 60 * r);
+    }
+    // The video panel's end-of-lesson hint; the masks under the ordering word bank.
+    f1.Picture7(elements::kVideoLessonEndHint).SetTop(H - 550 * r);
+    if (const DrawnLabel* lastBankWord = f1.ShowClickLabel[s.SenBlankCount]) {
+      const float maskTop = lastBankWord->Top() + lastBankWord->Height() + 150 * r;
+      f1.Label1(elements::kOrderingChinese).SetTop(maskTop);
+      f1.Label1(kOrderingMask).SetTop(maskTop);
+    }
     app.presentation().SetChineseLabel();
+    // Reverse dictation's input area under its Chinese line; the subtitle tip.
+    const Label& reverseChinese = f1.Label1(elements::kReverseChinese);
+    f1.Picture7(elements::kReverseTypingArea).SetTop(reverseChinese.Top() + reverseChinese.Height() + 45 * r);
+    f1.Picture7(elements::kVideoSubtitleTip).SetTop(H - 565 * r);
     // The button rows of the single-sentence panels stay at their panels' bottom.
     for (PictureBox* panel : {f1.SenModePicture, static_cast<PictureBox*>(f1.VoiceModePicture), f1.WriteModePicture,
                               f1.ClickWordModePicture, f1.OrderModePicture, f1.WriteWordModePicture,
@@ -370,9 +533,101 @@ class LayoutPass {
   }
 
   void Step14ClosingSteps() {
+    // The first sentence's speaker icon centred on its first token, 15r higher; the text-recall
+    // page's first speaker and the sentence number beside it.
+    if (const DrawnLabel* token = f1.AllWordTextLabel[1]) {
+      if (DrawnImage* voice = f1.AllVoiceImage[1]) {
+        voice->SetTop(token->Height() / 2 - voice->Height() / 2 + token->Top() - 15 * r);
+        if (DrawnImage* horn = f1.HornImage[1]) horn->SetTop(voice->Top());
+        DrawnLabel* number = f1.SenNumLabel[1];
+        const DrawnLabel* numberTemplate = f1.SenNumLabel[0];
+        if (number && numberTemplate) {
+          number->SetTop(voice->Top() - 15 * r);
+          number->SetLeft(numberTemplate->Left() - 75 * r);
+        }
+      }
+    }
+    // The word-by-word counter at the word fill-in counter's place.
+    Label& wordCounter = f1.Label1(elements::kWordBrowsingCounter);
+    wordCounter.SetTop(f1.Label1(elements::kFillInWordCounter).Top());
+    wordCounter.SetLeft(f1.Label1(elements::kFillInWordCounter).Left());
+    // The new-word list as wide as the page, its separators 90r narrower.
+    PictureBox& list = *f1.WordListPicture;
+    Label& rightEdge = f1.Label1(kListRightEdge);
+    rightEdge.SetLeft(f1.AllWordMainPicture->Width());
+    list.SetWidth(rightEdge.Left() + 30 * r);
+    Label& headerLine = f1.WordLineLabel(0);
+    SetIfNotNegative(headerLine, &Label::SetWidth, list.Width() - 90 * r);
+    f1.Label1(kListBand).SetWidth(list.Width());
+    f1.Label1(kListCaptions).SetWidth(headerLine.Width());
+    // Separators kept from a longer list before are resized too.
+    if (s.NewWordRowCount > 0) {
+      for (Label* separator : f1.WordLineLabel.Elements())
+        if (separator->Index() >= 1) SetIfNotNegative(*separator, &Label::SetWidth, list.Width() - 90 * r);
+    }
     app.fullText().SetWordTop();
+    // The completion bubbles of fill-in dictation and free spelling.
+    const Label& chinese = *f1.SenChineseLabel;
+    f1.Picture7(elements::kDictationDoneBubble).SetTop(chinese.Top() + chinese.Height() + 180 * r);
+    f1.Picture7(elements::kSentenceRightBubble)
+        .SetTop(f1.WriteText->Top() + f1.WriteSenEnglishLabel->Height() + 140 * r);
+    // The end-of-lesson and first-sentence notices at the sentence panel's left edge.
+    for (int notice : {elements::kLessonEndHint, elements::kFirstSentenceNotice})
+      AtWindowLeft(f1.Picture7(notice), f1.SenModePicture->Left());
     app.frame().SetOptionPicture();
+    // The video control bar centred in its panel, then the video window and caption bar.
+    PictureBox& bar = *f1.Picture4;
+    bar.SetLeft(static_cast<float>(CentredOffset(f1.VideoModePicture->Width(), bar.Width())));
+    app.modes().SetMovieSize();
+    if (s.ModeIndex == StudyMode::Video) {
+      s.VideoReturnMode = StudyMode::Video;
+      // The caption bar stays with the window that holds it when the video placement showed it.
+      if (Form15& captions = *app.Form15; !captions.isVisible()) captions.Show(f1);
+    }
+    if (s.CurrentBook == QStringLiteral("我的笔记本")) app.modes().SetNoteTreeView();
+    // The full-text panel's hint row.
+    f1.IconImage(65).SetTop(f1.IconImage(1).Top());
+    Label& fullTextHint = f1.Label1(266);
+    fullTextHint.SetTop(f1.Label1(38).Top());
+    f1.Label1(267).SetTop(fullTextHint.Top());
+    // The ordering score box under the bubble while it shows, else under the word bank's mask.
+    PictureBox& score = f1.Picture7(elements::kOrderingResults);
+    const PictureBox& bubble = f1.Picture7(elements::kOrderingBubble);
+    if (!bubble.Visible()) {
+      const Label& mask = f1.Label1(elements::kOrderingChinese);
+      score.SetTop(mask.Top() + mask.Height() + 135 * r);
+    } else {
+      score.SetTop(bubble.Top() + bubble.Height() + 60 * r);
+    }
+    app.dictation().SetUseNum();
+    // The sentence panel's counter shares its row with the show-Chinese switch: it stands left
+    // of the switch where it would run into it.
+    Label& counter = f1.Label1(elements::kSentenceCounter);
+    const float beforeSwitch = f1.SenChineseCheckImage->Left() - counter.Width() - 120 * r;
+    if (counter.Left() > beforeSwitch) counter.SetLeft(beforeSwitch);
   }
+
+  // A window x taken into the control's container (the control may lie in a panel).
+  void AtWindowLeft(Control& control, float windowLeft) {
+    float offset = 0;
+    for (const QWidget* up = control.parentWidget(); up && up != &f1; up = up->parentWidget()) {
+      if (const auto* container = dynamic_cast<const Control*>(up)) offset += container->Left();
+    }
+    control.SetLeft(windowLeft - offset);
+  }
+
+  // A size that cannot be negative is not set when it would be.
+  template <typename C, typename Setter>
+  static void SetIfNotNegative(C& control, Setter set, float value) {
+    if (value >= 0) (control.*set)(value);
+  }
+
+  static constexpr int kPreviewBackdrop = 51, kProgressStrip = 27;
+  static constexpr int kOneLetterWidth = 60;
+  static constexpr int kSlotMarker = 68;
+  static constexpr int kOrderingMask = 121;
+  static constexpr int kListBand = 134, kListCaptions = 135, kListRightEdge = 140;
+  static constexpr int kFillInDoneBubble = 0, kFillInReturnBubble = 59, kPointerMark = 24;
 
   App& app;
   Form1& f1;

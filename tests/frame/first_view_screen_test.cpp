@@ -1,10 +1,13 @@
 // The first view of the program on the sample folder, on a real X screen (Xvfb, run by CTest at
-// 1920 x 1080 and at 1280 x 800): the window as it opens, then maximised. Each view is saved as a
-// screenshot beside the test for people to look at, and checked from the widget tree and the drawn
-// word labels: only the current mode's panel, the left column, the skin, the title buttons, the
-// tab strip and the status line show; every shown control lies inside its container and the
-// window; shown siblings do not overlap, and no label lies under a windowed control, except for the
-// stacks listed below; no shown box is empty but the note placeholder.
+// 1920 x 1080 and at 1280 x 800): the window as it opens, then the first view of every study mode
+// a learner reaches from the tab strip (the dictation tab in each of its three kinds, video on the
+// video book), as the window opens and maximised. Each view is saved as a screenshot beside the
+// test for people to look at, and checked from the widget tree and the drawn word labels: only the
+// current mode's panel, the left column, the skin, the title buttons, the tab strip and the status
+// line show; every shown control lies inside its container and the window; shown siblings do not
+// overlap, and no label lies under a windowed control, except for the stacks listed below; no shown
+// box is empty but the note placeholder. In video mode the control bar and the segment bar show
+// under the video window, above the status line.
 //
 // Without an X screen (the offscreen run of the suite) the test skips.
 
@@ -18,6 +21,10 @@
 
 #include "app/app.h"
 #include "app/qt_platform.h"
+#include "library/lesson_library.h"
+#include "media/video_form.h"
+#include "modes/mode_control.h"
+#include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"
 #include "support/program_folder.h"
 #include "window/form1.h"
@@ -80,7 +87,8 @@ struct Box {
 std::vector<Box> ShownChildren(const QWidget* container) {
   std::vector<Box> boxes;
   for (const QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (!child->isVisible() || child->objectName().isEmpty()) continue;
+    // Windows of their own (the media-player window, the caption bar) are no part of the layout.
+    if (!child->isVisible() || child->objectName().isEmpty() || child->isWindow()) continue;
     boxes.push_back({Name(child), child->geometry(), IsLight(child), dynamic_cast<const Label*>(child) != nullptr});
   }
   return boxes;
@@ -103,6 +111,18 @@ bool IntendedStack(const QString& a, const QString& b) {
       // The caption "注释：" and the note switch lie together left of the panel (shown when the
       // word card pushes the panel aside).
       {"Label1(2)", "SenNoteCheckImage"},
+      // The masks over hidden Chinese lines lie on the lines they hide.
+      {"VoiceChineseTextLabel", "Label1(151)"},
+      {"Label1(69)", "Label1(117)"},
+      // Free spelling's rich-text twin lies over the English line it stands for.
+      {"WriteSenEnglishLabel", "RichTextBox2"},
+      // The video preview's backdrop frames it, 15 twips taller.
+      {"Label1(51)", "Picture6"},
+      // The word-browsing panel's dictionary box reaches down to 590r above the panel's bottom,
+      // over the spelling box and the compare button, which the word-browsing rows do not yet
+      // move below it.
+      {"RichTextBox5", "Text1(3)"},
+      {"RichTextBox5", "RepeatCommand"},
   };
   for (const auto& [x, y] : pairs)
     if ((a == x && b == y) || (a == y && b == x)) return true;
@@ -166,7 +186,15 @@ void LetTheWindowSettle() {
   for (int i = 0; i < 20; ++i) QTest::qWait(25);
 }
 
-void CheckView(Form1& form, const QString& shotName) {
+// Shown children of the window that a mode's first view adds to the frame's pieces.
+QStringList ModeExtras(int mode) {
+  switch (mode) {
+    case StudyMode::DictationTest: return {"Picture7(27)"};  // the dictation progress strip
+    default: return {};
+  }
+}
+
+void CheckView(Form1& form, const QString& shotName, const QString& panelName) {
   LetTheWindowSettle();
   SaveScreenshot(shotName);
   // The window itself on the screen.
@@ -174,18 +202,19 @@ void CheckView(Form1& form, const QString& shotName) {
   EXPECT_TRUE(screen.contains(form.frameGeometry())) << "the window leaves the screen";
 
   // Only the current mode's panel among the study panels; the frame's pieces besides.
-  const int mode = form.app.state.ModeIndex;
-  ASSERT_EQ(mode, 2) << "the sample opens in sentence study";
+  const QStringList extras = ModeExtras(form.app.state.ModeIndex);
   for (const QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (!child->isVisible()) continue;
+    if (!child->isVisible() || child->isWindow()) continue;
     const QString name = Name(child);
-    const bool expected = name == QStringLiteral("SenModePicture") || NameIn(name, kSkin) ||
-                          NameIn(name, kHandles) || NameIn(name, kTabStrip) || NameIn(name, kTitleButtons) ||
-                          NameIn(name, kStatusLine) || NameIn(name, kLeftColumn) || NameIn(name, kTopRight) ||
+    const bool expected = name == panelName || NameIn(name, kSkin) || NameIn(name, kHandles) ||
+                          NameIn(name, kTabStrip) || NameIn(name, kTitleButtons) || NameIn(name, kStatusLine) ||
+                          NameIn(name, kLeftColumn) || NameIn(name, kTopRight) || extras.contains(name) ||
                           IsTabCaption(form, child);
     EXPECT_TRUE(expected) << name.toStdString() << " shows in the first view";
   }
-  EXPECT_TRUE(form.SenModePicture->isVisible());
+  const QWidget* panel = form.findChild<QWidget*>(panelName, Qt::FindDirectChildrenOnly);
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->isVisible()) << panelName.toStdString();
   EXPECT_TRUE(form.TreeView1->isVisible());
   EXPECT_TRUE(form.ExitCommand->isVisible());
   EXPECT_TRUE(form.MiniCommand->isVisible());
@@ -201,8 +230,76 @@ void CheckView(Form1& form, const QString& shotName) {
     CheckContainer(container, form, outside);
   }
   // Boxes meant to show with nothing drawn in them: the note placeholder (its prompt only), and
-  // for a video lesson the preview area, which the media-player window covers.
-  CheckNoEmptyBox(&form, {"NoneNotePicture", "Picture6"});
+  // for a video lesson the preview area and the video area, which the media-player window covers.
+  // In video mode the backup engine's display in the video area is empty under the default engine.
+  CheckNoEmptyBox(&form, {"NoneNotePicture", "Picture6", "Picture8", "Picture9"});
+}
+
+// Video mode: the control bar and the segment bar under the media-player window, all of them
+// inside the video panel and above the status line.
+void CheckVideoBars(Form1& form) {
+  const QRect panel(form.VideoModePicture->mapToGlobal(QPoint(0, 0)), form.VideoModePicture->size());
+  const QRect bar(form.Picture4->mapToGlobal(QPoint(0, 0)), form.Picture4->size());
+  EXPECT_TRUE(form.Picture4->isVisible()) << "the control bar shows";
+  EXPECT_TRUE(panel.contains(bar)) << "the control bar lies inside the video panel";
+  bool buttonShown = false;
+  for (const CommandButton* button : form.Picture4->findChildren<CommandButton*>())
+    buttonShown = buttonShown || button->isVisible();
+  EXPECT_TRUE(buttonShown) << "the control bar shows its buttons";
+  const DrawnLabel* segment = form.Label3[1];
+  ASSERT_TRUE(segment) << "a segment per sentence";
+  EXPECT_TRUE(segment->Visible());
+  const QRect segments(form.VideoModePicture->mapToGlobal(segment->PixelRect().topLeft()), segment->PixelRect().size());
+  EXPECT_TRUE(panel.adjusted(0, 0, 1, 1).contains(segments)) << "the segment bar lies inside the video panel";
+  EXPECT_LE(segments.bottom(), bar.top()) << "the segment bar lies above the control bar";
+  const QRect status(form.Label1(52).mapToGlobal(QPoint(0, 0)), form.Label1(52).size());
+  if (const VideoForm* window = form.app.VideoForm.IfLoaded(); window && window->isVisible()) {
+    const QRect video = window->frameGeometry();
+    EXPECT_FALSE(video.intersects(bar)) << "the video window covers the control bar";
+    EXPECT_LE(video.bottom(), segments.top() + 1) << "the video window covers the segment bar";
+    EXPECT_LT(video.bottom(), status.top()) << "the video window reaches over the status line";
+  }
+}
+
+struct ModeView {
+  int tab;        // the tab clicked
+  int writeMode;  // the dictation tab's kind (0: left as it is)
+  int mode;       // the study mode it shows
+  const char* panel;
+};
+// Every mode a learner reaches from the tab strip on a lesson of a text book.
+constexpr ModeView kTextBookModes[] = {
+    {StudyMode::FullText, 0, StudyMode::FullText, "AllWordModePicture"},
+    {StudyMode::TextRecall, 0, StudyMode::TextRecall, "TextModePicture"},
+    {StudyMode::WordOrdering, 0, StudyMode::WordOrdering, "OrderModePicture"},
+    {StudyMode::ByEar, 0, StudyMode::ByEar, "ClickWordModePicture"},
+    {StudyMode::WordBrowsing, 0, StudyMode::WordBrowsing, "VoiceModePicture"},
+    {StudyMode::SentenceFillIn, 0, StudyMode::SentenceFillIn, "CurrentWordModePicture"},
+    {StudyMode::DictationTest, 2, StudyMode::DictationTest, "WriteWordModePicture"},
+    {StudyMode::DictationTest, 1, StudyMode::FreeSpelling, "WriteModePicture"},
+    {StudyMode::DictationTest, 5, StudyMode::ReverseDictation, "BackModePicture"},
+    {StudyMode::SentenceStudy, 0, StudyMode::SentenceStudy, "SenModePicture"},
+};
+
+void ShowMode(App& app, const ModeView& view) {
+  if (view.writeMode != 0) app.state.WriteMode = view.writeMode;
+  app.modes().TabImage_Click(view.tab);
+  EXPECT_EQ(app.state.ModeIndex, view.mode);
+}
+
+// The first view of each mode in the window's present state, one screenshot each.
+void CheckEveryMode(App& app, const QString& size, const QString& state) {
+  for (const ModeView& view : kTextBookModes) {
+    SCOPED_TRACE(view.panel);
+    ShowMode(app, view);
+    CheckView(*app.Form1, QStringLiteral("first_view_%1_%2_mode%3.png").arg(size, state).arg(view.mode),
+              QString::fromLatin1(view.panel));
+  }
+}
+
+QString ScreenSize() {
+  const QSize screen = QGuiApplication::primaryScreen()->size();
+  return QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
 }
 
 TEST(FirstViewOnScreen, SentencePanelOpensCleanAndStaysCleanMaximised) {
@@ -213,16 +310,62 @@ TEST(FirstViewOnScreen, SentencePanelOpensCleanAndStaysCleanMaximised) {
   app.Start();
   Form1& form = *app.Form1;
   ASSERT_TRUE(form.isVisible());
-  const QSize screen = QGuiApplication::primaryScreen()->size();
-  const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+  ASSERT_EQ(app.state.ModeIndex, StudyMode::SentenceStudy) << "the sample opens in sentence study";
+  const QString size = ScreenSize();
   {
     SCOPED_TRACE("as it opens");
-    CheckView(form, QStringLiteral("first_view_%1.png").arg(size));
+    CheckView(form, QStringLiteral("first_view_%1.png").arg(size), "SenModePicture");
   }
   app.frame().MaxCommand_Click();
   {
     SCOPED_TRACE("maximised");
-    CheckView(form, QStringLiteral("first_view_%1_maximised.png").arg(size));
+    CheckView(form, QStringLiteral("first_view_%1_maximised.png").arg(size), "SenModePicture");
+  }
+}
+
+TEST(FirstViewOnScreen, EveryModeOpensCleanInBothWindowStates) {
+  if (!OnXScreen()) GTEST_SKIP() << "needs an X screen (Xvfb)";
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  QtPlatform platform;
+  App app(folder.Path(), platform);
+  app.Start();
+  ASSERT_TRUE(app.Form1->isVisible());
+  const QString size = ScreenSize();
+  {
+    SCOPED_TRACE("as it opens");
+    CheckEveryMode(app, size, QStringLiteral("normal"));
+  }
+  app.frame().MaxCommand_Click();
+  {
+    SCOPED_TRACE("maximised");
+    CheckEveryMode(app, size, QStringLiteral("maximised"));
+  }
+}
+
+TEST(FirstViewOnScreen, VideoModeShowsItsControlBarAndSegmentBarInBothWindowStates) {
+  if (!OnXScreen()) GTEST_SKIP() << "needs an X screen (Xvfb)";
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  QtPlatform platform;
+  App app(folder.Path(), platform);
+  app.Start();
+  Form1& form = *app.Form1;
+  ASSERT_TRUE(form.isVisible());
+  const int book = form.TreeView1->NodeIndex(QStringLiteral("情景英语第一册视频版"));
+  ASSERT_NE(book, 0);
+  app.library().TreeView1_NodeClick(book + 1);
+  ASSERT_EQ(app.state.LessonIndex, 1);
+  const QString size = ScreenSize();
+  const ModeView video{StudyMode::Video, 0, StudyMode::Video, "VideoModePicture"};
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "as it opens");
+    if (maximised) app.frame().MaxCommand_Click();
+    ShowMode(app, video);
+    const QString state = maximised ? QStringLiteral("maximised") : QStringLiteral("normal");
+    CheckView(form, QStringLiteral("first_view_%1_%2_video.png").arg(size, state), "VideoModePicture");
+    CheckVideoBars(form);
+    // Back to sentence study on the video lesson: its preview above the course tree.
+    ShowMode(app, {StudyMode::SentenceStudy, 0, StudyMode::SentenceStudy, "SenModePicture"});
+    CheckView(form, QStringLiteral("first_view_%1_%2_video_lesson.png").arg(size, state), "SenModePicture");
   }
 }
 

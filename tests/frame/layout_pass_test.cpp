@@ -189,9 +189,13 @@ TEST(LayoutPassPanels, EveryPanelAndFrameFollowsTheWindow) {
       EXPECT_NEAR(f.SenChineseCheckImage->Left(), sentence.Width() - 1200 * r, kTolerance);
       EXPECT_NEAR(f.SenChineseCheckImage->Top(), f.IconImage(1).Top() + 15 * r, kTolerance);
       EXPECT_NEAR(f.SenShowChineseLabel->Left(), f.SenChineseCheckImage->Left() + 310 * r, kTolerance);
-      // The counters right-aligned 330r from the panel's right edge.
+      // The counters right-aligned 330r from the panel's right edge; the sentence panel's, which
+      // shares its row with the show-Chinese switch, no further right than left of the switch.
       const Label& counter = f.Label1(elements::kSentenceCounter);
-      EXPECT_NEAR(counter.Left() + counter.Width(), sentence.Width() - 330 * r, kTolerance);
+      const Label& recallCounter = f.Label1(elements::kRecallCounter);
+      EXPECT_NEAR(f.Label1(elements::kReverseCounter).Left(), recallCounter.Left(), kTolerance);
+      EXPECT_NEAR(recallCounter.Left() + counter.Width(), sentence.Width() - 330 * r, kTolerance);
+      EXPECT_LE(counter.Left() + counter.Width(), f.SenChineseCheckImage->Left());
     }
   }
 }
@@ -250,7 +254,8 @@ TEST(LayoutPassSentenceLines, WordBrowsingTwinsTakeTheSentenceLinesSizes) {
     EXPECT_LE(f.SenChineseLabel->Width(), p.session.state().SenWrapWidth);
     EXPECT_FLOAT_EQ(f.VoiceEnglishTextLabel->Width(), f.SenEnglishTextLabel->Width());
     EXPECT_FLOAT_EQ(f.VoiceEnglishTextLabel->Height(), f.SenEnglishTextLabel->Height());
-    EXPECT_FLOAT_EQ(f.VoiceChineseTextLabel->Width(), f.SenChineseLabel->Width());
+    // The word-by-word Chinese line takes the wrap width itself in the second half of the pass.
+    EXPECT_FLOAT_EQ(f.VoiceChineseTextLabel->Width(), p.session.state().SenWrapWidth);
     EXPECT_FLOAT_EQ(f.VoiceChineseTextLabel->Height(), f.SenChineseLabel->Height());
     // The note box and its placeholder 155 under the Chinese line.
     const float noteTop = f.SenChineseLabel->Top() + f.SenChineseLabel->Height() + 155;

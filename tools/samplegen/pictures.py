@@ -245,6 +245,17 @@ def more_icon():
     return args
 
 
+def settings_icon():
+    """A panel's settings icon, 26 x 15 pixels (390 x 225 twips): three menu lines and a small
+    arrow that says a menu opens."""
+    args = canvas(26, 15, "none") + ["-fill", "none", "-stroke", LINE, "-strokewidth", "1",
+                                     "-draw", "roundrectangle 0.5,0.5 25.5,14.5 3,3", "-stroke", "none",
+                                     "-fill", BLUE]
+    for y in (4, 7, 10):
+        args += ["-draw", f"rectangle 5,{y} 13,{y}"]
+    return args + ["-draw", "polygon 16,6 22,6 19,9"]
+
+
 def picture_jobs():
     """[(program-folder path, convert arguments without the output)], the output format given by
     the path's extension (BMP written as version 3, which every reader takes)."""
@@ -293,6 +304,7 @@ def picture_jobs():
         ("Bitmap\\SkinGrip.png", skin_grip()),
         ("Bitmap\\Hint.png", hint_icon()),
         ("Bitmap\\WordMore.gif", more_icon()),
+        ("Bitmap\\Settings.png", settings_icon()),
     ]
     for n in range(1, 6):
         jobs.append((f"Bitmap\\word{n}.bmp", level_stars(n, 11, "white")))
