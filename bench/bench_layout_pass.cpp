@@ -1,10 +1,10 @@
 // The main window's full layout pass after a change of the window's size, with the window shown
-// (offscreen) on a lesson open in sentence study: the window alternately at 1280 x 800 and at
+// (offscreen) on a lesson open in a study mode: the window alternately at 1280 x 800 and at
 // 1920 x 1080 pixels, then WinMax. It runs at the end of every resize, maximise and restore, so it
 // must fit in one frame (16 ms).
 //
-//   BM_LayoutPass/300    a lesson of 300 sentences
-//   BM_LayoutPass/2000   a lesson of 2,000 sentences
+//   BM_LayoutPass/<mode>               a lesson of 300 sentences in study mode 2, 4, 5, 9 or 11
+//   BM_LayoutPassLongLesson/2000       a lesson of 2,000 sentences in sentence study
 //
 // Each iteration is timed on its own; the counters give the median and the largest in ms.
 #include <benchmark/benchmark.h>
@@ -23,9 +23,8 @@ namespace {
 
 using namespace sundrel;
 
-void BM_LayoutPass(benchmark::State& state) {
-  const int sentences = static_cast<int>(state.range(0));
-  testing::StudySession session(testing::TimedLesson(sentences), 2);
+void TimeLayoutPasses(benchmark::State& state, int sentences, int mode) {
+  testing::StudySession session(testing::TimedLesson(sentences), mode);
   Form1& form = session.form();
   session.platform.screen = {0, 0, 1920, 1080};
   session.platform.work = {0, 0, 1920, 1040};
@@ -50,7 +49,13 @@ void BM_LayoutPass(benchmark::State& state) {
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["max_ms"] = times.back();
   state.counters["sentences"] = session.state().AllSenCount;
+  state.counters["mode"] = session.state().ModeIndex;
 }
-BENCHMARK(BM_LayoutPass)->Arg(300)->Arg(2000)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+
+void BM_LayoutPass(benchmark::State& state) { TimeLayoutPasses(state, 300, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_LayoutPass)->Arg(2)->Arg(4)->Arg(5)->Arg(9)->Arg(11)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+
+void BM_LayoutPassLongLesson(benchmark::State& state) { TimeLayoutPasses(state, static_cast<int>(state.range(0)), 2); }
+BENCHMARK(BM_LayoutPassLongLesson)->Arg(2000)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,13 @@
 
 #include "app/app.h"
 #include "app/screen_scaling.h"
+#include "media/caption_bar.h"
+#include "media/playback.h"
+#include "menus/form2.h"
+#include "modes/mode_control.h"
+#include "platform/controls/menu_item.h"
+#include "platform/media/fake_media_player.h"
+#include "window/commands.h"
 #include "modes/study_mode.h"
 #include "presentation/current_sentence.h"
 #include "support/study_fixture.h"
@@ -300,6 +307,279 @@ TEST(LayoutPassSentenceLines, SentenceWithoutWordsKeepsTheChineseLineWhereItIs) 
   f.SenChineseLabel->SetTop(1545);
   p.LayOut(14700, 10200);
   EXPECT_FLOAT_EQ(f.SenChineseLabel->Top(), 1545);
+}
+
+// ---- The second half of the pass.
+
+TEST(LayoutPassDictation, ProgressStripStands910rAboveTheBottomAndTheChineseLinesAreCopied) {
+  for (const float r : kRatios) {
+    SCOPED_TRACE(r);
+    Pass p(r, {Record({"Hello", "world"}, "0", "1", QStringLiteral("你好，世界。"))});
+    Form1& f = p.form();
+    p.LayOut(14700, 10200);
+    EXPECT_NEAR(f.Picture7(27).Top(), f.Height() - 910 * r, kTolerance);
+    const Label& chinese = *f.SenChineseLabel;
+    EXPECT_EQ(f.WriteWordChineseLabel->Caption(), chinese.Caption());
+    EXPECT_NEAR(f.WriteWordChineseLabel->Top(), chinese.Top() + 30 * r, kTolerance);
+    EXPECT_FLOAT_EQ(f.ClickWordChineseLabel->Top(), chinese.Top());
+    EXPECT_FLOAT_EQ(f.WriteSenChineseLabel->Height(), chinese.Height());
+    // Free spelling: the typing box 110r under its Chinese line, its caption on the box's first line.
+    EXPECT_NEAR(f.WriteText->Top(), f.WriteSenChineseLabel->Top() + f.WriteSenChineseLabel->Height() + 110 * r,
+                kTolerance);
+    EXPECT_NEAR(f.WriteText->Height(), f.WriteModePicture->Height() - f.WriteText->Top() - 780 * r, kTolerance);
+    EXPECT_FLOAT_EQ(f.WriteWordModePicture->Width(), f.SenModePicture->Width());
+    EXPECT_FLOAT_EQ(f.ModeShape(5).Height(), f.ModeShape(3).Height());
+    // The hint rows and their "更多" labels of dictation, word fill-in and free spelling.
+    for (const int label : {42, 74, 85, 155}) EXPECT_FLOAT_EQ(f.Label1(label).Top(), f.Label1(41).Top()) << label;
+  }
+}
+
+TEST(LayoutPassVideo, BackupDisplayIsCentredDownwardsAndTheBarCentredUnderTheVideo) {
+  Pass p(1.0f);
+  Form1& f = p.form();
+  // The video area 901 high under a bar of the rest, a display 400 high: 450 - 200 + 60.
+  f.Picture9->SetHeight(400);
+  p.LayOut(14700, 10200);
+  f.Picture4->SetHeight(f.VideoModePicture->Height() - 520 - 901);
+  // A panel 9001 wide under a bar 6000 wide: 4500 - 3000 (in video mode the size step leaves the
+  // panel's place alone).
+  p.session.state().ModeIndex = StudyMode::Video;
+  f.VideoModePicture->SetLeft(14700 - 60 - 9001);
+  f.Picture4->SetWidth(6000);
+  p.LayOut(14700, 10200);
+  EXPECT_FLOAT_EQ(f.Picture8->Height(), 901);
+  EXPECT_FLOAT_EQ(f.Picture9->Top(), 310);
+  EXPECT_FLOAT_EQ(f.VideoModePicture->Width(), 9001);
+  EXPECT_FLOAT_EQ(f.Picture4->Left(), 1500);
+}
+
+TEST(LayoutPassVideo, ControlBarAndSegmentBarStayUnderTheVideoAreaInsideThePanel) {
+  for (const float r : kRatios) {
+    for (const auto& [width, height] : {std::pair{12780.0f, 8700.0f}, std::pair{28800.0f, 15600.0f}}) {
+      SCOPED_TRACE(::testing::Message() << r << " " << width << " x " << height);
+      Pass p(r);
+      Form1& f = p.form();
+      p.LayOut(width, height);
+      const DrawnPictureBox& panel = *f.VideoModePicture;
+      const PictureBox& area = *f.Picture8;
+      const PictureBox& bar = *f.Picture4;
+      EXPECT_NEAR(bar.Top() + bar.Height(), panel.Height() - 45 * r, kTolerance);
+      EXPECT_NEAR(area.Top() + area.Height(), bar.Top() - 115 * r, kTolerance);
+      ASSERT_TRUE(f.Label3.Exists(1));
+      EXPECT_FLOAT_EQ(f.Label3(1).Top(), area.Top() + area.Height());
+      EXPECT_LE(f.Label3(1).Top() + f.Label3(1).Height(), bar.Top());
+      EXPECT_GE(bar.Left(), 0);
+      EXPECT_LE(bar.Left() + bar.Width(), panel.Width());
+    }
+  }
+}
+
+TEST(LayoutPassIcons, SettingsIconsStandInOneColumnAtTheSentencePanelsRightEdge) {
+  for (const float r : kRatios) {
+    SCOPED_TRACE(r);
+    Pass p(r);
+    Form1& f = p.form();
+    p.LayOut(20000, 12000);
+    const float column = f.SenModePicture->Width() - 595 * r;
+    for (const int icon : {0, 1, 2, 3, 5, 6, 7, 9}) EXPECT_NEAR(f.Image10(icon).Left(), column, kTolerance) << icon;
+    EXPECT_NEAR(f.Image10(8).Left(), column + 60 * r, kTolerance);
+    EXPECT_NEAR(f.Image10(4).Left(), f.ModeShape(9).Left() + f.ModeShape(9).Width() - 685 * r, kTolerance);
+    // The bottom rows' counters on one row, 360r above the panel's bottom.
+    for (const int counter : {43, 9, 83, 10, 49, 71, 20})
+      EXPECT_NEAR(f.Label1(counter).Top(), f.ClickWordModePicture->Height() - 360 * r, kTolerance) << counter;
+  }
+}
+
+// A fill-in case: the hint captions shown (or none), the word at CurrentWriteIndex.
+struct FillInCase {
+  const char* name;
+  QStringList words;
+  bool hints;
+};
+
+TEST(LayoutPassFillIn, BoxTakesTheWordsPlaceAtLeastOneLetterWideOrStaysWithoutHints) {
+  const FillInCase cases[] = {{"one narrow letter", {"I", "am", "here"}, true},
+                              {"a long word", {"Wonderful", "day"}, true},
+                              {"no hint shows", {"I", "am"}, false}};
+  for (const float r : kRatios) {
+    for (const FillInCase& c : cases) {
+      SCOPED_TRACE(::testing::Message() << r << " " << c.name);
+      Pass p(r, {Record(c.words, "0", "1", QStringLiteral("中文。"))});
+      Form1& f = p.form();
+      p.session.state().CurrentWriteIndex = 1;
+      for (int k = 0; k <= 3; ++k) f.CurrentWordTextLabel(k).SetCaption(QString());
+      if (c.hints) f.CurrentWordTextLabel(1).SetCaption(QStringLiteral("我"));
+      TextBox& box = *f.CurrentWordWriteText;
+      box.Move(11, 22, 33, 44);
+      p.LayOut(14700, 10200);
+      const DrawnLabel& word = f.SenWordLabel(1);
+      if (c.hints) {
+        EXPECT_FLOAT_EQ(box.Left(), word.Left());
+        EXPECT_FLOAT_EQ(box.Top(), word.Top());
+        EXPECT_FLOAT_EQ(box.Width(), std::max(word.Width(), f.Label1(60).Width()));
+        EXPECT_FLOAT_EQ(box.Height(), word.Height());
+        const Label& meaning = f.CurrentWordTextLabel(1);
+        EXPECT_NEAR(f.Picture7(0).Top(), meaning.Top() + meaning.Height() + 165 * r, kTolerance);
+      } else {
+        EXPECT_EQ(std::tuple(box.Left(), box.Top(), box.Width(), box.Height()),
+                  std::tuple(11.0f * 1, 22.0f, 33.0f, 44.0f));
+        EXPECT_FLOAT_EQ(f.Picture7(0).Top(), f.SenChineseLabel->Top());
+      }
+      EXPECT_FLOAT_EQ(f.Picture7(59).Top(), f.Picture7(0).Top());
+    }
+  }
+  // The one-letter word is narrower than the letter "A" the box keeps as its least width.
+  Pass p(1.0f, {Record({"I"}, "0", "1")});
+  EXPECT_LT(p.form().SenWordLabel(1).Width(), p.form().Label1(60).Width());
+}
+
+TEST(LayoutPassReverse, HintPanelFollowsTheTypingBoxOnlyInReverseDictation) {
+  for (const float r : kRatios) {
+    for (const int mode : {StudyMode::ReverseDictation, StudyMode::SentenceStudy}) {
+      for (const float width : {28800.0f, 12780.0f}) {
+        SCOPED_TRACE(::testing::Message() << r << " mode " << mode << " width " << width);
+        Pass p(r);
+        Form1& f = p.form();
+        p.session.state().ModeIndex = mode;
+        PictureBox& hints = *f.WordCuePicture;
+        const PictureBox& input = f.Picture7(3);
+        // The typing box near the panel's right edge: a narrow window pulls the panel in.
+        f.BackText->SetLeft(8000 * r);
+        hints.Move(1, 2, hints.Width(), hints.Height());
+        // The panel reads the input area's top before the pass moves the area: the second pass
+        // sees the area where the first put it.
+        if (mode == StudyMode::ReverseDictation) p.LayOut(width, 10200);
+        p.LayOut(width, 10200);
+        if (mode != StudyMode::ReverseDictation) {
+          EXPECT_FLOAT_EQ(hints.Left(), 1);
+          EXPECT_FLOAT_EQ(hints.Top(), 2);
+          continue;
+        }
+        const float plain = input.Left() + f.BackText->Left() + f.BackModePicture->Left() - 15;
+        EXPECT_NEAR(hints.Top(), input.Top() + 1515 * r, kTolerance);
+        if (plain + hints.Width() <= f.Width() - 180 * r) {
+          EXPECT_FLOAT_EQ(hints.Left(), plain);
+          EXPECT_EQ(width, 28800.0f) << "the wide window leaves it at the box";
+        } else {
+          EXPECT_NEAR(hints.Left() + hints.Width(), f.Width() - 180 * r, kTolerance);
+          EXPECT_EQ(width, 12780.0f) << "the narrow window pulls it in";
+        }
+      }
+    }
+  }
+}
+
+TEST(LayoutPassNewWords, SeparatorsFollowTheListWidthWhileTheListHasRows) {
+  for (const float r : kRatios) {
+    for (const int rows : {5, 0}) {
+      SCOPED_TRACE(::testing::Message() << r << " rows " << rows);
+      Pass p(r);
+      Form1& f = p.form();
+      // Separators of an earlier list of 30 rows.
+      for (int i = 1; i <= 30; ++i) {
+        f.WordLineLabel.Load(i);
+        f.WordLineLabel(i).SetWidth(77);
+      }
+      p.session.state().NewWordRowCount = rows;
+      p.LayOut(20000, 12000);
+      const float list = f.AllWordMainPicture->Width() + 30 * r;
+      EXPECT_NEAR(f.WordListPicture->Width(), list, kTolerance);
+      EXPECT_NEAR(f.WordLineLabel(0).Width(), list - 90 * r, kTolerance);
+      EXPECT_NEAR(f.Label1(134).Width(), list, kTolerance);
+      EXPECT_FLOAT_EQ(f.Label1(135).Width(), f.WordLineLabel(0).Width());
+      for (int i = 1; i <= 30; ++i)
+        EXPECT_NEAR(f.WordLineLabel(i).Width(), rows > 0 ? list - 90 * r : 77, kTolerance) << i;
+    }
+  }
+}
+
+TEST(LayoutPassVideo, APassInVideoModeShowsTheCaptionBarAndTheNextModeChangeLaysOutOnce) {
+  Pass p(1.0f);
+  Form1& f = p.form();
+  SharedState& s = p.session.state();
+  App& app = p.session.app;
+  s.ModeIndex = StudyMode::Video;
+  p.LayOut(20000, 12000);
+  EXPECT_TRUE(app.Form15->isVisible());
+  EXPECT_EQ(s.VideoReturnMode, StudyMode::Video);
+  // Out of video mode: one more pass (it parks the backup engine's frame again), the mark cleared.
+  s.ModeIndex = StudyMode::FullText;
+  f.Picture13->SetTop(0);
+  app.modes().sck();
+  EXPECT_FLOAT_EQ(f.Picture13->Top(), 2175);
+  EXPECT_EQ(s.VideoReturnMode, 0);
+  // Another change runs none.
+  s.ModeIndex = StudyMode::SentenceStudy;
+  f.Picture13->SetTop(0);
+  app.modes().sck();
+  EXPECT_FLOAT_EQ(f.Picture13->Top(), 0);
+}
+
+// What the pass reads through an index that names no element is left out: its target keeps its
+// place, and the steps after it still run.
+TEST(LayoutPassFaults, MissingElementsLeaveTheirTargetsAndThePassRunsToItsEnd) {
+  for (const float r : kRatios) {
+    SCOPED_TRACE(r);
+    Pass p(r);
+    Form1& f = p.form();
+    SharedState& s = p.session.state();
+    s.BackPointIndex = 999;
+    s.OrderSlotIndex = 999;
+    s.CurrentWriteIndex = 999;
+    s.SenBlankCount = 999;
+    f.CurrentWordTextLabel(1).SetCaption(QStringLiteral("我"));
+    f.Picture7(24).Move(1, 2, 60, 60);
+    f.Label1(68).Move(3, 4, 120, 120);
+    f.CurrentWordWriteText->Move(5, 6, 70, 80);
+    f.Label1(120).SetTop(7);
+    f.Picture4->SetLeft(-1);
+    p.LayOut(20000, 12000);
+    EXPECT_FLOAT_EQ(f.Picture7(24).Left(), 1);
+    EXPECT_FLOAT_EQ(f.Picture7(24).Top(), 2);
+    EXPECT_FLOAT_EQ(f.Label1(68).Left(), 3);
+    EXPECT_FLOAT_EQ(f.CurrentWordWriteText->Left(), 5);
+    EXPECT_FLOAT_EQ(f.CurrentWordWriteText->Width(), 70);
+    // The last steps ran: the bar is centred and the ordering score box placed under the mask.
+    EXPECT_GE(f.Picture4->Left(), 0);
+    EXPECT_NEAR(f.Picture7(55).Top(), f.Label1(120).Top() + f.Label1(120).Height() + 135 * r, kTolerance);
+  }
+}
+
+// ---- The settings icons.
+
+class SettingsIcons : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetPopupHook([this](MenuItem& menu, const QPoint&) { opened << menu.Caption(); });
+  }
+  void TearDown() override { SetPopupHook({}); }
+  QStringList opened;
+};
+
+TEST_F(SettingsIcons, EachIconOpensItsPanelsMenuAndOnlyTheFullTextIconNamesTheKeySentenceItem) {
+  Pass p(1.0f, {Record({"Hello", "world"}, "0", "1"), Record({"Good", "bye"}, "1", "2")});
+  Form1& f = p.form();
+  App& app = p.session.app;
+  // A sentence playing: no icon pauses it.
+  app.media().VoicePlay();
+  const qsizetype pauses = p.session.Player().count(PlayerCall::Kind::Pause);
+  MenuItem& keyItem = *app.Form2->SetKeySen;
+  keyItem.SetCaption(QStringLiteral("untouched"));
+  for (int icon : {0, 1, 2, 3, 5, 6, 7, 8, 9}) f.Image10(icon).Click(icon);
+  EXPECT_EQ(opened, (QStringList{"句子排序设置", "句子回想设置", "句子浏览设置", "听写测试设置", "自由拼写设置",
+                                 "逆向听写设置", "单词填空设置", "视频播放设置", "跟读对比"}));
+  EXPECT_EQ(keyItem.Caption(), QStringLiteral("untouched"));
+  // The full-text icon on a key sentence (its first token opaque), then on one that is not.
+  DrawnLabel& first = f.AllWordTextLabel(p.session.state().PrevEndToken + 1);
+  first.SetBackStyle(1);
+  opened.clear();
+  f.Image10(4).Click(4);
+  EXPECT_EQ(opened, QStringList{"全文模式设置"});
+  EXPECT_EQ(keyItem.Caption(), QStringLiteral("取消当前句为重点句"));
+  first.SetBackStyle(0);
+  f.Image10(4).Click(4);
+  EXPECT_EQ(keyItem.Caption(), QStringLiteral("将当前句设为重点句"));
+  EXPECT_EQ(p.session.Player().count(PlayerCall::Kind::Pause), pauses);
 }
 
 }  // namespace
