@@ -11,6 +11,9 @@
 //
 // Without an X screen (the offscreen run of the suite) the test skips.
 
+#include <memory>
+#include <optional>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -302,69 +305,64 @@ QString ScreenSize() {
   return QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
 }
 
-TEST(FirstViewOnScreen, SentencePanelOpensCleanAndStaysCleanMaximised) {
-  if (!OnXScreen()) GTEST_SKIP() << "needs an X screen (Xvfb)";
-  ProgramFolder folder = ProgramFolder::CopyOfSample();
+// The program on a copy of the sample folder on the X screen, as it opens.
+class FirstViewOnScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OnXScreen()) GTEST_SKIP() << "needs an X screen (Xvfb)";
+    folder.emplace(ProgramFolder::CopyOfSample());
+    app = std::make_unique<App>(folder->Path(), platform);
+    app->Start();
+    ASSERT_TRUE(app->Form1->isVisible());
+  }
+  std::optional<ProgramFolder> folder;
   QtPlatform platform;
-  App app(folder.Path(), platform);
-  app.Start();
-  Form1& form = *app.Form1;
-  ASSERT_TRUE(form.isVisible());
-  ASSERT_EQ(app.state.ModeIndex, StudyMode::SentenceStudy) << "the sample opens in sentence study";
+  std::unique_ptr<App> app;
   const QString size = ScreenSize();
+};
+
+TEST_F(FirstViewOnScreen, SentencePanelOpensCleanAndStaysCleanMaximised) {
+  Form1& form = *app->Form1;
+  ASSERT_EQ(app->state.ModeIndex, StudyMode::SentenceStudy) << "the sample opens in sentence study";
   {
     SCOPED_TRACE("as it opens");
     CheckView(form, QStringLiteral("first_view_%1.png").arg(size), "SenModePicture");
   }
-  app.frame().MaxCommand_Click();
+  app->frame().MaxCommand_Click();
   {
     SCOPED_TRACE("maximised");
     CheckView(form, QStringLiteral("first_view_%1_maximised.png").arg(size), "SenModePicture");
   }
 }
 
-TEST(FirstViewOnScreen, EveryModeOpensCleanInBothWindowStates) {
-  if (!OnXScreen()) GTEST_SKIP() << "needs an X screen (Xvfb)";
-  ProgramFolder folder = ProgramFolder::CopyOfSample();
-  QtPlatform platform;
-  App app(folder.Path(), platform);
-  app.Start();
-  ASSERT_TRUE(app.Form1->isVisible());
-  const QString size = ScreenSize();
+TEST_F(FirstViewOnScreen, EveryModeOpensCleanInBothWindowStates) {
   {
     SCOPED_TRACE("as it opens");
-    CheckEveryMode(app, size, QStringLiteral("normal"));
+    CheckEveryMode(*app, size, QStringLiteral("normal"));
   }
-  app.frame().MaxCommand_Click();
+  app->frame().MaxCommand_Click();
   {
     SCOPED_TRACE("maximised");
-    CheckEveryMode(app, size, QStringLiteral("maximised"));
+    CheckEveryMode(*app, size, QStringLiteral("maximised"));
   }
 }
 
-TEST(FirstViewOnScreen, VideoModeShowsItsControlBarAndSegmentBarInBothWindowStates) {
-  if (!OnXScreen()) GTEST_SKIP() << "needs an X screen (Xvfb)";
-  ProgramFolder folder = ProgramFolder::CopyOfSample();
-  QtPlatform platform;
-  App app(folder.Path(), platform);
-  app.Start();
-  Form1& form = *app.Form1;
-  ASSERT_TRUE(form.isVisible());
+TEST_F(FirstViewOnScreen, VideoModeShowsItsControlBarAndSegmentBarInBothWindowStates) {
+  Form1& form = *app->Form1;
   const int book = form.TreeView1->NodeIndex(QStringLiteral("情景英语第一册视频版"));
   ASSERT_NE(book, 0);
-  app.library().TreeView1_NodeClick(book + 1);
-  ASSERT_EQ(app.state.LessonIndex, 1);
-  const QString size = ScreenSize();
+  app->library().TreeView1_NodeClick(book + 1);
+  ASSERT_EQ(app->state.LessonIndex, 1);
   const ModeView video{StudyMode::Video, 0, StudyMode::Video, "VideoModePicture"};
   for (const bool maximised : {false, true}) {
     SCOPED_TRACE(maximised ? "maximised" : "as it opens");
-    if (maximised) app.frame().MaxCommand_Click();
-    ShowMode(app, video);
+    if (maximised) app->frame().MaxCommand_Click();
+    ShowMode(*app, video);
     const QString state = maximised ? QStringLiteral("maximised") : QStringLiteral("normal");
     CheckView(form, QStringLiteral("first_view_%1_%2_video.png").arg(size, state), "VideoModePicture");
     CheckVideoBars(form);
     // Back to sentence study on the video lesson: its preview above the course tree.
-    ShowMode(app, {StudyMode::SentenceStudy, 0, StudyMode::SentenceStudy, "SenModePicture"});
+    ShowMode(*app, {StudyMode::SentenceStudy, 0, StudyMode::SentenceStudy, "SenModePicture"});
     CheckView(form, QStringLiteral("first_view_%1_%2_video_lesson.png").arg(size, state), "SenModePicture");
   }
 }

@@ -148,63 +148,71 @@ TEST(LayoutPassFrame, TitleButtonsStandRightToLeftFromTheRightEdge) {
   }
 }
 
-TEST(LayoutPassPanels, EveryPanelAndFrameFollowsTheWindow) {
+// `check` on a pass at each ratio, in the smallest window and in a large one.
+template <typename Check>
+void AtEachRatioAndSize(Check check) {
   for (const float r : kRatios) {
     for (const auto& [width, height] : {std::pair{12780.0f, 8700.0f}, std::pair{28800.0f, 15600.0f}}) {
       SCOPED_TRACE(::testing::Message() << r << " " << width << " x " << height);
       Pass p(r);
-      Form1& f = p.form();
       p.LayOut(width, height);
-      const PictureBox& sentence = *f.SenModePicture;
-      EXPECT_NEAR(sentence.Left() + sentence.Width(), f.Width() - 90 * r, kTolerance);
-      EXPECT_NEAR(sentence.Top() + sentence.Height(), f.Height() - 400 * r, kTolerance);
-      for (const PictureBox* panel : {static_cast<PictureBox*>(f.VoiceModePicture), f.WriteModePicture,
-                                      f.ClickWordModePicture, f.OrderModePicture}) {
-        EXPECT_FLOAT_EQ(panel->Width(), sentence.Width()) << panel->objectName().toStdString();
-        EXPECT_FLOAT_EQ(panel->Height(), sentence.Height()) << panel->objectName().toStdString();
-      }
-      for (const int frame : {3, 4, 7, 8, 10}) {
-        EXPECT_NEAR(f.ModeShape(frame).Width(), sentence.Width() - 45 * r, kTolerance) << frame;
-        EXPECT_NEAR(f.ModeShape(frame).Height(), sentence.Height() - 960 * r, kTolerance) << frame;
-      }
-      // The text pages: one geometry, frames 30r larger than the scrolled areas.
-      const PictureBox& recall = *f.TextModePicture;
-      EXPECT_NEAR(recall.Left() + recall.Width(), f.Width() - 90 * r, kTolerance);
-      EXPECT_FLOAT_EQ(f.AllWordModePicture->Width(), recall.Width());
-      EXPECT_FLOAT_EQ(f.AllWordModePicture->Height(), recall.Height());
-      EXPECT_NEAR(f.TextPicture->Top() + f.TextPicture->Height(), recall.Height() - 560 * r, kTolerance);
-      EXPECT_FLOAT_EQ(f.AllWordTextPicture->Width(), f.TextPicture->Width());
-      for (const int frame : {9, 6}) {
-        EXPECT_NEAR(f.ModeShape(frame).Width(), f.TextPicture->Width() + 30 * r, kTolerance) << frame;
-        EXPECT_NEAR(f.ModeShape(frame).Height(), f.TextPicture->Height() + 30 * r, kTolerance) << frame;
-      }
-      // The scroll bar along the scrolled area's right edge, its thumb back at the top.
-      EXPECT_NEAR(f.VScrollImage->Left() + f.VScrollImage->Width(), f.TextPicture->Width(), kTolerance);
-      EXPECT_NEAR(f.DownCommand->Top() + f.DownCommand->Height(), f.TextPicture->Height(), kTolerance);
-      EXPECT_NEAR(f.MoveImage->Top(), 255 * r, kTolerance);
-      EXPECT_FLOAT_EQ(f.MainPicture->Top(), 0);
-      // The video panel: 60r on the right, the sentence panel's height.
-      EXPECT_NEAR(f.VideoModePicture->Left() + f.VideoModePicture->Width(), f.Width() - 60 * r, kTolerance);
-      EXPECT_FLOAT_EQ(f.VideoModePicture->Height(), sentence.Height());
-      EXPECT_NEAR(f.Picture8->Width(), f.VideoModePicture->Width() - 120 * r, kTolerance);
-      // The bottom rows keep their distance to the bottom edge.
-      EXPECT_NEAR(f.Label1(38).Top(), sentence.Height() - 370 * r, kTolerance);
-      EXPECT_NEAR(f.IconImage(1).Top(), sentence.Height() - 415 * r, kTolerance);
-      EXPECT_NEAR(f.Label1(11).Top(), f.VoiceModePicture->Height() - 365 * r, kTolerance);
-      EXPECT_NEAR(f.Label1(8).Top(), recall.Height() - 360 * r, kTolerance);
-      EXPECT_NEAR(f.ResetCommand->Top(), recall.Height() - 465 * r, kTolerance);
-      EXPECT_NEAR(f.SenChineseCheckImage->Left(), sentence.Width() - 1200 * r, kTolerance);
-      EXPECT_NEAR(f.SenChineseCheckImage->Top(), f.IconImage(1).Top() + 15 * r, kTolerance);
-      EXPECT_NEAR(f.SenShowChineseLabel->Left(), f.SenChineseCheckImage->Left() + 310 * r, kTolerance);
-      // The counters right-aligned 330r from the panel's right edge; the sentence panel's, which
-      // shares its row with the show-Chinese switch, no further right than left of the switch.
-      const Label& counter = f.Label1(elements::kSentenceCounter);
-      const Label& recallCounter = f.Label1(elements::kRecallCounter);
-      EXPECT_NEAR(f.Label1(elements::kReverseCounter).Left(), recallCounter.Left(), kTolerance);
-      EXPECT_NEAR(recallCounter.Left() + counter.Width(), sentence.Width() - 330 * r, kTolerance);
-      EXPECT_LE(counter.Left() + counter.Width(), f.SenChineseCheckImage->Left());
+      check(p, r);
     }
   }
+}
+
+TEST(LayoutPassPanels, EveryPanelAndFrameFollowsTheWindow) {
+  AtEachRatioAndSize([](Pass& p, float r) {
+    Form1& f = p.form();
+    const PictureBox& sentence = *f.SenModePicture;
+    EXPECT_NEAR(sentence.Left() + sentence.Width(), f.Width() - 90 * r, kTolerance);
+    EXPECT_NEAR(sentence.Top() + sentence.Height(), f.Height() - 400 * r, kTolerance);
+    for (const PictureBox* panel : {static_cast<PictureBox*>(f.VoiceModePicture), f.WriteModePicture,
+                                    f.ClickWordModePicture, f.OrderModePicture}) {
+      EXPECT_FLOAT_EQ(panel->Width(), sentence.Width()) << panel->objectName().toStdString();
+      EXPECT_FLOAT_EQ(panel->Height(), sentence.Height()) << panel->objectName().toStdString();
+    }
+    for (const int frame : {3, 4, 7, 8, 10}) {
+      EXPECT_NEAR(f.ModeShape(frame).Width(), sentence.Width() - 45 * r, kTolerance) << frame;
+      EXPECT_NEAR(f.ModeShape(frame).Height(), sentence.Height() - 960 * r, kTolerance) << frame;
+    }
+    // The text pages: one geometry, frames 30r larger than the scrolled areas.
+    const PictureBox& recall = *f.TextModePicture;
+    EXPECT_NEAR(recall.Left() + recall.Width(), f.Width() - 90 * r, kTolerance);
+    EXPECT_FLOAT_EQ(f.AllWordModePicture->Width(), recall.Width());
+    EXPECT_FLOAT_EQ(f.AllWordModePicture->Height(), recall.Height());
+    EXPECT_NEAR(f.TextPicture->Top() + f.TextPicture->Height(), recall.Height() - 560 * r, kTolerance);
+    EXPECT_FLOAT_EQ(f.AllWordTextPicture->Width(), f.TextPicture->Width());
+    for (const int frame : {9, 6}) {
+      EXPECT_NEAR(f.ModeShape(frame).Width(), f.TextPicture->Width() + 30 * r, kTolerance) << frame;
+      EXPECT_NEAR(f.ModeShape(frame).Height(), f.TextPicture->Height() + 30 * r, kTolerance) << frame;
+    }
+    // The scroll bar along the scrolled area's right edge, its thumb back at the top.
+    EXPECT_NEAR(f.VScrollImage->Left() + f.VScrollImage->Width(), f.TextPicture->Width(), kTolerance);
+    EXPECT_NEAR(f.DownCommand->Top() + f.DownCommand->Height(), f.TextPicture->Height(), kTolerance);
+    EXPECT_NEAR(f.MoveImage->Top(), 255 * r, kTolerance);
+    EXPECT_FLOAT_EQ(f.MainPicture->Top(), 0);
+    // The video panel: 60r on the right, the sentence panel's height.
+    EXPECT_NEAR(f.VideoModePicture->Left() + f.VideoModePicture->Width(), f.Width() - 60 * r, kTolerance);
+    EXPECT_FLOAT_EQ(f.VideoModePicture->Height(), sentence.Height());
+    EXPECT_NEAR(f.Picture8->Width(), f.VideoModePicture->Width() - 120 * r, kTolerance);
+    // The bottom rows keep their distance to the bottom edge.
+    EXPECT_NEAR(f.Label1(38).Top(), sentence.Height() - 370 * r, kTolerance);
+    EXPECT_NEAR(f.IconImage(1).Top(), sentence.Height() - 415 * r, kTolerance);
+    EXPECT_NEAR(f.Label1(11).Top(), f.VoiceModePicture->Height() - 365 * r, kTolerance);
+    EXPECT_NEAR(f.Label1(8).Top(), recall.Height() - 360 * r, kTolerance);
+    EXPECT_NEAR(f.ResetCommand->Top(), recall.Height() - 465 * r, kTolerance);
+    EXPECT_NEAR(f.SenChineseCheckImage->Left(), sentence.Width() - 1200 * r, kTolerance);
+    EXPECT_NEAR(f.SenChineseCheckImage->Top(), f.IconImage(1).Top() + 15 * r, kTolerance);
+    EXPECT_NEAR(f.SenShowChineseLabel->Left(), f.SenChineseCheckImage->Left() + 310 * r, kTolerance);
+    // The counters right-aligned 330r from the panel's right edge; the sentence panel's, which
+    // shares its row with the show-Chinese switch, no further right than left of the switch.
+    const Label& counter = f.Label1(elements::kSentenceCounter);
+    const Label& recallCounter = f.Label1(elements::kRecallCounter);
+    EXPECT_NEAR(f.Label1(elements::kReverseCounter).Left(), recallCounter.Left(), kTolerance);
+    EXPECT_NEAR(recallCounter.Left() + counter.Width(), sentence.Width() - 330 * r, kTolerance);
+    EXPECT_LE(counter.Left() + counter.Width(), f.SenChineseCheckImage->Left());
+  });
 }
 
 TEST(LayoutPassVideo, BackupDisplayIsCentredInWholeTwipsInTheVideoArea) {
@@ -354,24 +362,19 @@ TEST(LayoutPassVideo, BackupDisplayIsCentredDownwardsAndTheBarCentredUnderTheVid
 }
 
 TEST(LayoutPassVideo, ControlBarAndSegmentBarStayUnderTheVideoAreaInsideThePanel) {
-  for (const float r : kRatios) {
-    for (const auto& [width, height] : {std::pair{12780.0f, 8700.0f}, std::pair{28800.0f, 15600.0f}}) {
-      SCOPED_TRACE(::testing::Message() << r << " " << width << " x " << height);
-      Pass p(r);
-      Form1& f = p.form();
-      p.LayOut(width, height);
-      const DrawnPictureBox& panel = *f.VideoModePicture;
-      const PictureBox& area = *f.Picture8;
-      const PictureBox& bar = *f.Picture4;
-      EXPECT_NEAR(bar.Top() + bar.Height(), panel.Height() - 45 * r, kTolerance);
-      EXPECT_NEAR(area.Top() + area.Height(), bar.Top() - 115 * r, kTolerance);
-      ASSERT_TRUE(f.Label3.Exists(1));
-      EXPECT_FLOAT_EQ(f.Label3(1).Top(), area.Top() + area.Height());
-      EXPECT_LE(f.Label3(1).Top() + f.Label3(1).Height(), bar.Top());
-      EXPECT_GE(bar.Left(), 0);
-      EXPECT_LE(bar.Left() + bar.Width(), panel.Width());
-    }
-  }
+  AtEachRatioAndSize([](Pass& p, float r) {
+    Form1& f = p.form();
+    const DrawnPictureBox& panel = *f.VideoModePicture;
+    const PictureBox& area = *f.Picture8;
+    const PictureBox& bar = *f.Picture4;
+    EXPECT_NEAR(bar.Top() + bar.Height(), panel.Height() - 45 * r, kTolerance);
+    EXPECT_NEAR(area.Top() + area.Height(), bar.Top() - 115 * r, kTolerance);
+    ASSERT_TRUE(f.Label3.Exists(1));
+    EXPECT_FLOAT_EQ(f.Label3(1).Top(), area.Top() + area.Height());
+    EXPECT_LE(f.Label3(1).Top() + f.Label3(1).Height(), bar.Top());
+    EXPECT_GE(bar.Left(), 0);
+    EXPECT_LE(bar.Left() + bar.Width(), panel.Width());
+  });
 }
 
 TEST(LayoutPassIcons, SettingsIconsStandInOneColumnAtTheSentencePanelsRightEdge) {
