@@ -256,7 +256,11 @@ void CheckVideoBars(Form1& form) {
   EXPECT_TRUE(panel.adjusted(0, 0, 1, 1).contains(segments)) << "the segment bar lies inside the video panel";
   EXPECT_LE(segments.bottom(), bar.top()) << "the segment bar lies above the control bar";
   const QRect status(form.Label1(52).mapToGlobal(QPoint(0, 0)), form.Label1(52).size());
-  if (const VideoForm* window = form.app.VideoForm.IfLoaded(); window && window->isVisible()) {
+  const VideoForm* window = form.app.VideoForm.IfLoaded();
+  if (form.app.state.WmpEnable == 1) {
+    EXPECT_TRUE(window && window->isVisible()) << "the video window shows";
+  }
+  if (window && window->isVisible()) {
     const QRect video = window->frameGeometry();
     EXPECT_FALSE(video.intersects(bar)) << "the video window covers the control bar";
     EXPECT_LE(video.bottom(), segments.top() + 1) << "the video window covers the segment bar";

@@ -3,6 +3,7 @@
 // block, at the screen ratios 1 and 0.8 (the window's design scaled as start-up scales it).
 
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -568,7 +569,10 @@ TEST_F(SettingsIcons, EachIconOpensItsPanelsMenuAndOnlyTheFullTextIconNamesTheKe
   const qsizetype pauses = p.session.Player().count(PlayerCall::Kind::Pause);
   MenuItem& keyItem = *app.Form2->SetKeySen;
   keyItem.SetCaption(QStringLiteral("untouched"));
-  for (int icon : {0, 1, 2, 3, 5, 6, 7, 8, 9}) f.Image10(icon).Click(icon);
+  // The learner's click on each icon of the shown window.
+  f.show();
+  const auto click = [&f](int icon) { QTest::mouseClick(&f.Image10(icon), Qt::LeftButton, {}, QPoint(3, 3)); };
+  for (int icon : {0, 1, 2, 3, 5, 6, 7, 8, 9}) click(icon);
   EXPECT_EQ(opened, (QStringList{"句子排序设置", "句子回想设置", "句子浏览设置", "听写测试设置", "自由拼写设置",
                                  "逆向听写设置", "单词填空设置", "视频播放设置", "跟读对比"}));
   EXPECT_EQ(keyItem.Caption(), QStringLiteral("untouched"));
@@ -576,11 +580,11 @@ TEST_F(SettingsIcons, EachIconOpensItsPanelsMenuAndOnlyTheFullTextIconNamesTheKe
   DrawnLabel& first = f.AllWordTextLabel(p.session.state().PrevEndToken + 1);
   first.SetBackStyle(1);
   opened.clear();
-  f.Image10(4).Click(4);
+  click(4);
   EXPECT_EQ(opened, QStringList{"全文模式设置"});
   EXPECT_EQ(keyItem.Caption(), QStringLiteral("取消当前句为重点句"));
   first.SetBackStyle(0);
-  f.Image10(4).Click(4);
+  click(4);
   EXPECT_EQ(keyItem.Caption(), QStringLiteral("将当前句设为重点句"));
   EXPECT_EQ(p.session.Player().count(PlayerCall::Kind::Pause), pauses);
 }
