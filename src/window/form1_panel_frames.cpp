@@ -122,7 +122,6 @@ void Form1::CreatePanelFrameControls() {
     settings->SetStretch(true);
     settings->LoadPicture(app.Path(QStringLiteral("Bitmap\\Settings.png")));
     settings->Move(8280, 75, 390, 225);
-    settings->SetToolTipText(QStringLiteral("设置"));
   }
   Commands& commands = app.commands();
   Image10.Connect(&Control::Click, this, [&commands](int index) { commands.Image10_Click(index); });

@@ -84,8 +84,9 @@ class WindowFrame {
   float DragStartY = 0;
 
   // ---- The layout pass
-  // The full re-layout of the window for its size (src/window/win_max.cpp). So far it only
-  // brings the current sentence's word labels and Chinese masks in line with the panels.
+  // The full re-layout of the window for its size (src/window/win_max.cpp): the skin, the title
+  // buttons, every study panel with its rows, bubbles, icons and bars, and the other parts of the
+  // program laying out their contents, in a fixed order.
   void WinMax();
   // Rebuilds the mini-mode strip for the current sentence.
   void SetMiniMode() { qCDebug(lcWindow) << "WindowFrame::SetMiniMode: not built yet"; }
