@@ -388,6 +388,10 @@ TEST(LayoutPassIcons, SettingsIconsStandInOneColumnAtTheSentencePanelsRightEdge)
     for (const int icon : {0, 1, 2, 3, 5, 6, 7, 9}) EXPECT_NEAR(f.Image10(icon).Left(), column, kTolerance) << icon;
     EXPECT_NEAR(f.Image10(8).Left(), column + 60 * r, kTolerance);
     EXPECT_NEAR(f.Image10(4).Left(), f.ModeShape(9).Left() + f.ModeShape(9).Width() - 685 * r, kTolerance);
+    // Every panel's hint row on the sentence panel's: the help icons, the hints and their "更多".
+    for (const int icon : {0, 3, 5, 6, 8, 15, 65}) EXPECT_FLOAT_EQ(f.IconImage(icon).Top(), f.IconImage(1).Top()) << icon;
+    for (const int hint : {41, 14, 42, 74, 48, 85, 155, 65, 70, 109, 266, 267})
+      EXPECT_FLOAT_EQ(f.Label1(hint).Top(), f.Label1(38).Top()) << hint;
     // The bottom rows' counters on one row, 360r above the panel's bottom.
     for (const int counter : {43, 9, 83, 10, 49, 71, 20})
       EXPECT_NEAR(f.Label1(counter).Top(), f.ClickWordModePicture->Height() - 360 * r, kTolerance) << counter;
