@@ -3,6 +3,8 @@
 // sentence records and the controls of every page, and writing it back.
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "library/logging.h"
 
@@ -65,6 +67,25 @@ class LessonLibrary {
   // written or removed.
   bool DeleteCurrentSentence(const QString& message);
 
+  // Delete the current sentence from the open lesson ("删除句子") and from an open self-built
+  // lesson ("删除当前句子"); refused while the key-sentence filter is on.
+  bool SenDel();
+  bool PickDel();
+  // Merge the current sentence with the previous and with the next one; the merged record is
+  // composed from both records as they stand when the merge runs. Refused while the filter is on;
+  // a lesson that could not be written is reported and stays as it is on disk.
+  bool LastSaveAdd();
+  bool NextSaveAdd();
+  // Stores Form9's start and end (Text3, Text4) as fields 3 and 4 of the current record and saves
+  // the lesson; a failed save is reported and the record keeps what the file holds.
+  bool SavePickSound();
+  // The edits of the lesson text that no command reaches: the new-word mark on the first token
+  // whose base form is `selected` (Text4's double click), the page mark before the current
+  // sentence, and the clean-up of a blank first piece. Each saves the loaded lesson's file.
+  void Text4_DblClick(const QString& selected);
+  void EnterLine();
+  void vct();
+
   // The lesson file of a book and lesson, or empty when the names cannot form a path.
   QString LessonPath(const QString& book, int lessonIndex) const;
 
@@ -72,9 +93,12 @@ class LessonLibrary {
   // Enables the word panels' next-lesson commands at the lesson's end (comes with navigation).
 
   // ---- Lesson-audio download
-  // Opens the download window for the lesson's missing recording. The window comes later: until
-  // then nothing is downloaded.
-  void OpenDownLoadForm() { qCDebug(lcLibrary) << "LessonLibrary::OpenDownLoadForm: not built yet"; }
+  // Opens the download window for the lesson's missing recording; a download still running for
+  // an earlier lesson is stopped first.
+  void OpenDownLoadForm();
+  // The address code of a book's recordings on the download hosts; none for a book the table
+  // does not name.
+  static std::optional<QString> BookAudioPackCode(const QString& book);
   // The next lesson of the current book; after the last lesson the results file lists, lesson 1.
   void IntoNextLesson();
   // Opens lesson `LessonIndex` (already raised) of the book, or lesson 1 past the book's last.
@@ -126,6 +150,13 @@ class LessonLibrary {
   void BuildLessonPage();
   void BuildSentence(int i, const QString& record, int& k);
   void ClosingSteps();
+  // Own material: the filter refusal, writing an edited record list as the loaded lesson's file
+  // (reported with `failure` when it cannot be), the merge of sentence `earlier` and the one after
+  // it, and LessonText saved as the loaded lesson.
+  bool RefusedWhileFiltered();
+  bool WriteEditedLesson(const QStringList& records, const QString& failure);
+  bool MergeSentences(int earlier, bool withNext);
+  bool SaveLessonText();
 
   App& app;
   int NoteRootNode_ = 0;

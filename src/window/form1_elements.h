@@ -115,4 +115,14 @@ constexpr int kFirstNotices[] = {kWordBrowseFirstNotice, kFillInFirstNotice, kFi
 constexpr int kSentenceTips[] = {kWordBrowseFirstNotice, kFirstSentenceNotice, kFillInFirstNotice, kWordHintTip,
                                  kWordLabelTip,          kLessonEndHint,       kVideoLessonEndHint};
 
+// ---- The notebook rename panel: Picture7, its Label1 captions, Text1 box and Command12 buttons
+constexpr int kRenamePanel = 53;
+constexpr int kRenameTitle = 240;               // "重命名笔记本"
+constexpr int kRenamePrompt = 241;              // "请输入当前笔记本名称："
+constexpr int kRenameBox = 9;
+constexpr int kRenameOk = 34;                   // "确定"
+constexpr int kRenameCancel = 35;               // "取消"
+constexpr int kRenameClose = 36;                // the close icon
+constexpr int kTimingPanel = 20;                // Picture7: the sentence-timing panel, where the rename panel opens
+
 }  // namespace sundrel::elements
