@@ -59,6 +59,9 @@ class LessonLibrary {
   // saves the settings (unless a batch is adding, which saves them once at its end).
   void OpenPick();
   bool BatchAdding = false;
+  // "打开笔记本" of the import notice: notebook NoteBookIndex in full-text mode at its last
+  // sentence, heard.
+  void OpenNotebook();
   // Deletes the current sentence from the open notebook.
   bool ToDel();
   // Deletes the current sentence from the loaded lesson's own file, counting the whole lesson also
@@ -157,6 +160,9 @@ class LessonLibrary {
   bool WriteEditedLesson(const QStringList& records, const QString& failure);
   bool MergeSentences(int earlier, bool withNext);
   bool SaveLessonText();
+  // The closing steps of opening an own lesson at its end: the last sentence current and heard,
+  // the focus, the settings saved (unless a batch adds), the full-text tab marked, scrolled.
+  void ShowLastSentence();
 
   App& app;
   int NoteRootNode_ = 0;

@@ -91,16 +91,36 @@ void LessonLibrary::OpenPick() {
   s.InputLoad = 1;
   LoadData();
   s.InputLoad = 0;
-  // 8. The new (last) sentence current and heard.
-  s.f = static_cast<int>(Val(form.SenCountLabel->Caption()));
+  // 8 - 11.
+  ShowLastSentence();
+}
+
+void LessonLibrary::ShowLastSentence() {
+  auto& s = app.state;
+  // The new (last) sentence current and heard.
+  s.f = static_cast<int>(Val(app.Form1->SenCountLabel->Caption()));
   app.presentation().ShowCurrentSen();
   app.modes().SenPlayCommand_Click();
-  // 9 - 11.
   app.modes().SetFoc();
   if (!BatchAdding) app.startUp().SetDat();
   app.modes().MarkModeTab(StudyMode::FullText);
   app.exercises().ScrollTextToCurrent();
   app.fullText().AllSen();
+}
+
+void LessonLibrary::OpenNotebook() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  LoadNoteNode();
+  app.Form2->LeaveKeySentenceView();
+  if (form.Picture7.Exists(kNotebookNotice)) form.Picture7(kNotebookNotice).SetVisible(false);
+  s.NodeIndex = NoteRootNode() + s.NoteBookIndex;
+  SelectBookFromNode();
+  s.ModeIndex = StudyMode::FullText;
+  if (s.NodeIndex >= 1 && s.NodeIndex <= form.TreeView1->NodeCount()) form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
+  s.SavedSenIndex = 1;
+  LoadData();
+  ShowLastSentence();
 }
 
 bool LessonLibrary::DeleteCurrentSentence(const QString& message) {

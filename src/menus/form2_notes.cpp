@@ -13,6 +13,7 @@
 #include "media/english_speech.h"
 #include "menus/form2.h"
 #include "modes/full_text.h"
+#include "modes/study_mode.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/text_files.h"
@@ -88,7 +89,12 @@ void Form2::ConnectNoteMenus() {
   connect(ShowKeySen, &MenuItem::Click, this, [this](int) { ShowKeySen_Click(); });
   CurrentNoteIndex.Connect(&MenuItem::Click, this, [this](int index) { CurrentNoteIndex_Click(index); });
   connect(ToNote, &MenuItem::Click, this, [this](int) { ToNote_Click(); });
-  connect(WordSetNote, &MenuItem::Click, this, [this](int) { ToNote_Click(); });
+  connect(WordSetNote, &MenuItem::Click, this, [this](int) {
+    const bool importing = app.state.CurrentBook != kNoteBook;
+    ToNote_Click();
+    // Over the mini strip the import notice would stand in the way: it goes out of sight.
+    if (importing && app.state.ModeIndex == StudyMode::Mini) app.Form1->Picture7(elements::kImportNotice).SetTop(-2999);
+  });
   irk.Connect(&MenuItem::Click, this, [this](int index) {
     if (index == 0) ShowRenamePanel();
     if (index == 5) ShowNotePanel();

@@ -227,6 +227,33 @@ TEST_F(OwnLessonsTest, NotebookImportAndDelete) {
   EXPECT_EQ(s.ShowLessonMode, 0);
 }
 
+TEST_F(OwnLessonsTest, TheImportNoticeClosesOrOpensTheNotebookAtItsLastSentence) {
+  program.WriteLesson(kSelfBuilt1, 2, LessonOf(3));
+  program.WriteLesson(kNotebooks, 3, Lesson({Record("Old note", "旧")}));
+  program.Click(kLesson2Node);
+  Form2& menus = *program.app().Form2;
+  Form1& form = program.form();
+  auto& s = program.state();
+  menus.CurrentNoteIndex_Click(2);
+  PictureBox& notice = form.Picture7(23);
+  const auto press = [&](int button) { emit form.Command12(button).Click(button); };
+  for (int button : {9, 10, 11}) {
+    SCOPED_TRACE(button);
+    s.f = 2;
+    Choose(*menus.ToNote);
+    ASSERT_TRUE(notice.Visible());
+    EXPECT_EQ(notice.Left(), static_cast<int>(form.Width() / 2) - static_cast<int>(notice.Width() / 2) + 760 * s.DpiRatio);
+    press(button);
+    EXPECT_FALSE(notice.Visible());
+  }
+  // "打开笔记本": notebook 3 in full text, the last import current.
+  EXPECT_EQ(s.CurrentBook, kNotebooks);
+  EXPECT_EQ(s.LessonIndex, 3);
+  EXPECT_EQ(s.ModeIndex, 1);
+  EXPECT_EQ(s.AllSenCount, 4);
+  EXPECT_EQ(s.f, 4);
+}
+
 TEST_F(OwnLessonsTest, NotebookRenamePanelRenamesListResultsAndTreeAndRefusesNamesThatBreakTheList) {
   program.WriteLesson(kNotebooks, 1, LessonOf(1));
   program.folder.WriteRtf("SETTING/Results/" + kNotebooks + ".dat", QStringLiteral("^★笔记本1^☆笔记本2^"));
