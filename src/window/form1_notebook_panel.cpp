@@ -17,43 +17,48 @@ using design::Hidden;
 
 namespace {
 
-Label* Title(Label* title, float width, const QString& caption) {
-  title->Move(0, 0, width, 315);
+// A hidden floating panel of `width` x `height` twips with its title strip and its text line.
+struct NotebookPanel {
+  int panel, title, text;
+  float left, top, width, height, textWidth;
+  const char* titleText;
+  const char* textText;
+};
+constexpr NotebookPanel kImportNoticeDesign{elements::kImportNotice, elements::kImportNoticeTitle, elements::kImportNoticeText,
+                                            3100, 3000, 5400, 1500, 4920, "  提示",
+                                            "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"};
+constexpr NotebookPanel kRenamePanelDesign{elements::kRenamePanel, elements::kRenameTitle, elements::kRenamePrompt,
+                                           3100, 1400, 3600, 1590, 3240, "  重命名笔记本", "请输入当前笔记本名称："};
+
+PictureBox* MakePanel(Form1& form, const NotebookPanel& d) {
+  PictureBox* panel = Hidden(form.Picture7.Add(d.panel, &form));
+  panel->Move(d.left, d.top, d.width, d.height);
+  panel->SetBorderStyle(1);
+  panel->SetBackColor(RGB(240, 247, 255));
+  Label* title = form.Label1.Add(d.title, panel);
+  title->Move(0, 0, d.width, 315);
   title->SetBackStyle(1);
   title->SetBackColor(RGB(0, 94, 172));
   title->SetForeColor(RGB(255, 255, 255));
   title->SetFont(design::kTitleFont);
-  title->SetCaption(caption);
-  return title;
+  title->SetCaption(QString::fromUtf8(d.titleText));
+  Label* text = form.Label1.Add(d.text, panel);
+  text->Move(180, 480, d.textWidth, 255);
+  text->SetBackStyle(0);
+  text->SetFont(design::kSmallFont);
+  text->SetCaption(QString::fromUtf8(d.textText));
+  return panel;
 }
 
 }  // namespace
 
 void Form1::CreateNotebookPanelControls() {
-  PictureBox* notice = Hidden(Picture7.Add(elements::kImportNotice, this));
-  notice->Move(3100, 3000, 5400, 1500);
-  notice->SetBorderStyle(1);
-  notice->SetBackColor(RGB(240, 247, 255));
-  Title(Label1.Add(elements::kImportNoticeTitle, notice), 5400, QStringLiteral("  提示"));
-  Label* text = Label1.Add(elements::kImportNoticeText, notice);
-  text->Move(240, 510, 4920, 255);
-  text->SetBackStyle(0);
-  text->SetFont(design::kSmallFont);
-  text->SetCaption(QStringLiteral("已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"));
+  PictureBox* notice = MakePanel(*this, kImportNoticeDesign);
   design::RowButton(Command12.Add(elements::kImportNoticeOpen, notice), 2880, 1050, QStringLiteral("打开笔记本"))->Move(2880, 1050, 1200, 300);
   design::RowButton(Command12.Add(elements::kImportNoticeClose, notice), 4200, 1050, QStringLiteral("关闭"))->SetHeight(300);
   design::RowButton(Command12.Add(elements::kImportNoticeCloseIcon, notice), 4980, 0, QStringLiteral("×"))->Move(4980, 0, 420, 315);
 
-  PictureBox* panel = Hidden(Picture7.Add(elements::kRenamePanel, this));
-  panel->Move(3100, 1400, 3600, 1590);
-  panel->SetBorderStyle(1);
-  panel->SetBackColor(RGB(240, 247, 255));
-  Title(Label1.Add(elements::kRenameTitle, panel), 3600, QStringLiteral("  重命名笔记本"));
-  Label* prompt = Label1.Add(elements::kRenamePrompt, panel);
-  prompt->Move(180, 450, 3240, 255);
-  prompt->SetBackStyle(0);
-  prompt->SetFont(design::kSmallFont);
-  prompt->SetCaption(QStringLiteral("请输入当前笔记本名称："));
+  PictureBox* panel = MakePanel(*this, kRenamePanelDesign);
   Text1.Add(elements::kRenameBox, panel)->Move(180, 735, 3240, 330);
   design::RowButton(Command12.Add(elements::kRenameOk, panel), 1080, 1170, QStringLiteral("确定"))->SetHeight(300);
   design::RowButton(Command12.Add(elements::kRenameCancel, panel), 2280, 1170, QStringLiteral("取消"))->SetHeight(300);
