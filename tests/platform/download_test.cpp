@@ -226,6 +226,17 @@ TEST_F(DownloadTest, RedirectsOnlyWithinTheSameHostAndBodiesWithinTheCapAndCheck
   }
 }
 
+TEST_F(DownloadTest, ADownloadReleasedMidTransferLeavesNothingBehind) {
+  {
+    NetworkDownload download;
+    Outcome outcome(download);
+    ASSERT_TRUE(download.start(server_.url("/slow.mp3"), target_));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !outcome.progress.isEmpty() && outcome.progress.back().first > 0; }, 10000));
+  }
+  QTest::qWait(200);
+  EXPECT_TRUE(Files().isEmpty()) << Files().join(",").toStdString();
+}
+
 TEST(DownloadRulesTest, Mp3Starts) {
   EXPECT_TRUE(LooksLikeMp3("ID3\x04"));
   EXPECT_TRUE(LooksLikeMp3("\xFF\xFB\x90"));
