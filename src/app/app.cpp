@@ -4,6 +4,8 @@
 #include "app/start_up.h"
 #include "authoring/form10.h"
 #include "authoring/form8.h"
+#include "authoring/form9.h"
+#include "library/download_form.h"
 #include "library/lesson_library.h"
 #include "media/caption_bar.h"
 #include "media/chinese_speech.h"
@@ -48,6 +50,8 @@ App::App(const QString& programFolder, Platform& platform_)
       VideoForm([this] { return std::make_unique<sundrel::VideoForm>(*this); }),
       AudioRecorder([this] { return std::make_unique<sundrel::AudioRecorder>(*this); }),
       Form17([this] { return std::make_unique<sundrel::Form17>(*this); }),
+      Form9([this] { return std::make_unique<sundrel::Form9>(*this); }),
+      DownLoadForm([this] { return std::make_unique<sundrel::DownLoadForm>(*this); }),
       startUp_(std::make_unique<StartUp>(*this)),
       library_(std::make_unique<LessonLibrary>(*this)),
       presentation_(std::make_unique<CurrentSentence>(*this)),

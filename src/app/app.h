@@ -44,6 +44,8 @@ class Form16;
 class VideoForm;
 class AudioRecorder;
 class Form17;
+class Form9;
+class DownLoadForm;
 class UserStore;
 
 class App {
@@ -74,6 +76,8 @@ class App {
   FormHost<sundrel::VideoForm> VideoForm;  // the media-player host over the video area
   FormHost<sundrel::AudioRecorder> AudioRecorder;  // the wave recorder, never shown
   FormHost<sundrel::Form17> Form17;                // the volume dialog "音量调节"
+  FormHost<sundrel::Form9> Form9;                  // the voice-timing dialog of the self-built books
+  FormHost<sundrel::DownLoadForm> DownLoadForm;    // the lesson-audio download window
 
   // The per-user store of the recorder's options (the user's own unless a test sets another).
   UserStore& userStore();

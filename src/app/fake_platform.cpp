@@ -24,4 +24,11 @@ std::unique_ptr<WaveCapture> FakePlatform::makeCapture() {
   return capture;
 }
 
+std::unique_ptr<Download> FakePlatform::makeDownload() {
+  if (networkDownloads) return std::make_unique<NetworkDownload>();
+  auto download = std::make_unique<FakeDownload>();
+  downloads.emplace_back(download.get());
+  return download;
+}
+
 }  // namespace sundrel

@@ -13,6 +13,9 @@
 #include "platform/media/fake_wave_capture.h"
 #include "platform/media/interface_sound.h"
 #include "platform/services/desktop_opener.h"
+#include "platform/services/download.h"
+
+#include <QPointer>
 
 namespace sundrel {
 
@@ -32,6 +35,7 @@ class FakePlatform : public Platform {
   std::unique_ptr<WaveCapture> makeCapture() override;
   InterfaceSound& sounds() override { return fakeSounds; }
   DesktopOpener& opener() override { return fakeOpener; }
+  std::unique_ptr<Download> makeDownload() override;
 
   ManualClock manualClock;
   QDate todayDate{2024, 6, 7};
@@ -49,6 +53,10 @@ class FakePlatform : public Platform {
   // Every voice handed out, in order.
   std::vector<FakeSpeechVoice*> voices;
   bool captureInput = true;
+  // Every download handed out, in order (null once its owner released it); real network downloads
+  // in their place while networkDownloads is set (for a loopback server).
+  std::vector<QPointer<FakeDownload>> downloads;
+  bool networkDownloads = false;
 
  private:
   int dpi_;

@@ -1,7 +1,7 @@
 #pragma once
 // What the program needs of the machine: one clock, the screen's pixels per inch,
-// players, speech voices, the recorder, interface sounds, the desktop opener,
-// today's date, the installed fonts. Message boxes go through the dialog service of
+// players, speech voices, the recorder, downloads, interface sounds, the desktop
+// opener, today's date, the installed fonts. Message boxes go through the dialog service of
 // platform/dialogs.h. The running program uses QtPlatform; tests and benchmarks use
 // FakePlatform, whose clock only moves when the test advances it.
 
@@ -19,6 +19,7 @@ class SpeechVoice;
 class WaveCapture;
 class InterfaceSound;
 class DesktopOpener;
+class Download;
 
 class Platform {
  public:
@@ -39,6 +40,8 @@ class Platform {
   virtual std::unique_ptr<WaveCapture> makeCapture() = 0;
   virtual InterfaceSound& sounds() = 0;
   virtual DesktopOpener& opener() = 0;
+  // A download of one URL into one file (its safe forms in platform/services/download.h).
+  virtual std::unique_ptr<Download> makeDownload() = 0;
 };
 
 }  // namespace sundrel

@@ -7,6 +7,7 @@
 #include "platform/media/qt_media_player.h"
 #include "platform/media/speech_voice.h"
 #include "platform/media/wave_capture.h"
+#include "platform/services/download.h"
 
 namespace sundrel {
 
@@ -41,5 +42,7 @@ std::unique_ptr<MediaPlayer> QtPlatform::makePlayer(PositionUnit unit) {
 std::unique_ptr<SpeechVoice> QtPlatform::makeVoice() { return std::make_unique<QtSpeechVoice>(); }
 
 std::unique_ptr<WaveCapture> QtPlatform::makeCapture() { return std::make_unique<QtWaveCapture>(); }
+
+std::unique_ptr<Download> QtPlatform::makeDownload() { return std::make_unique<NetworkDownload>(); }
 
 }  // namespace sundrel

@@ -26,6 +26,7 @@ class QtPlatform : public Platform {
   std::unique_ptr<WaveCapture> makeCapture() override;
   InterfaceSound& sounds() override { return *sounds_; }
   DesktopOpener& opener() override { return opener_; }
+  std::unique_ptr<Download> makeDownload() override;
 
  private:
   std::unique_ptr<Clock> clock_;

@@ -25,15 +25,6 @@ const QString kChineseFirst = QStringLiteral("文本格式：一行中文，一�
 constexpr char kEnglishFirstSlot[] = "0";
 constexpr char kChineseFirstSlot[] = "1";
 
-Label* PlainLabel(Form& form, const char* name, float left, float top, const QString& caption) {
-  auto* label = new Label(&form, name);
-  label->Move(left, top, 6000, 255);
-  label->SetBackStyle(0);
-  label->SetAutoSize(true);
-  label->SetCaption(caption);
-  return label;
-}
-
 OptionButton* LineOrder(Form& form, const char* name, float left, float top, const QString& caption) {
   auto* option = new OptionButton(&form, name);
   option->Move(left, top, 1200, 300);
@@ -78,8 +69,8 @@ Form10::Form10(App& app_) : Form("Form10"), app(app_) {
   ExitCommand = new CommandButton(this, "ExitCommand");
   ExitCommand->Move(11340, 0, 645, 315);
   ExitCommand->SetCaption(QStringLiteral("×"));
-  Label2 = PlainLabel(*this, "Label2", 180, 615, kEnglishFirst);
-  Label7 = PlainLabel(*this, "Label7", 10635, 600, QStringLiteral("查看示例文本"));
+  Label2 = CaptionLabelAt(this, "Label2", 180, 615, kEnglishFirst);
+  Label7 = CaptionLabelAt(this, "Label7", 10635, 600, QStringLiteral("查看示例文本"));
   Label7->SetForeColor(RGB(0, 0, 128));
   Label7->SetMousePointer(99);
   Line1 = new Line(this, "Line1");
@@ -94,7 +85,7 @@ Form10::Form10(App& app_) : Form("Form10"), app(app_) {
   Text1->Move(105, 930, 11775, 7485);
   Text1->SetFontName(QStringLiteral("新宋体"));
   Text1->SetFontSize(10.5F);
-  Label3 = PlainLabel(*this, "Label3", 255, 8595, QStringLiteral("格式选择："));
+  Label3 = CaptionLabelAt(this, "Label3", 255, 8595, QStringLiteral("格式选择："));
   Option1 = LineOrder(*this, "Option1", 1320, 8505, QStringLiteral("英上中下"));
   Option2 = LineOrder(*this, "Option2", 2625, 8520, QStringLiteral("中上英下"));
   Command1 = new CommandButton(this, "Command1");
@@ -197,7 +188,7 @@ Form11::Form11(App& app_) : Form("Form11"), app(app_) {
   SetShowInTaskbar(false);
   SetBackColor(RGB(240, 247, 255));
   Move(0, 0, 9000, 7200);
-  Label1 = PlainLabel(*this, "Label1", 240, 120, QString());
+  Label1 = CaptionLabelAt(this, "Label1", 240, 120, QString());
   Label1->SetFontBold(true);
   RichTextBox1 = new RichTextBox(this, "RichTextBox1");
   RichTextBox1->Move(120, 480, 8760, 6600);

@@ -26,15 +26,6 @@ const QString kNoticeTitle = QStringLiteral("提示");
 const QString kNoChinese = QStringLiteral("暂无中文");
 const QString kRecordTail = QStringLiteral("#0#0#############");
 
-Label* DialogLabel(Form8& form, const char* name, float left, float top, const QString& caption) {
-  auto* label = new Label(&form, name);
-  label->Move(left, top, 2400, 255);
-  label->SetBackStyle(0);
-  label->SetAutoSize(true);
-  label->SetCaption(caption);
-  return label;
-}
-
 }  // namespace
 
 QString JoinedLines(QString text) {
@@ -55,13 +46,13 @@ Form8::Form8(App& app_) : Form("Form8"), app(app_), Timer1(app_.timers, 100) {
   SetShowInTaskbar(false);
   SetBackColor(RGB(240, 247, 255));
   Move(0, 0, 7965, 5505);
-  Label1 = DialogLabel(*this, "Label1", 420, 165, kTitle);
+  Label1 = CaptionLabelAt(this, "Label1", 420, 165, kTitle);
   Label1->SetFontBold(true);
   Label1->SetForeColor(RGB(255, 255, 255));
   ExitCommand = new CommandButton(this, "ExitCommand");
   ExitCommand->Move(7305, 0, 645, 315);
   ExitCommand->SetCaption(QStringLiteral("×"));
-  Label7 = DialogLabel(*this, "Label7", 7005, 600, QStringLiteral("设置语音"));
+  Label7 = CaptionLabelAt(this, "Label7", 7005, 600, QStringLiteral("设置语音"));
   Label7->SetForeColor(RGB(0, 0, 128));
   Label7->SetMousePointer(99);
   Line1 = new Line(this, "Line1");
@@ -70,21 +61,21 @@ Form8::Form8(App& app_) : Form("Form8"), app(app_), Timer1(app_.timers, 100) {
   Line1->SetX2(7710);
   Line1->SetY2(795);
   Line1->SetBorderColor(RGB(0, 0, 128));
-  Label2 = DialogLabel(*this, "Label2", 180, 600, QStringLiteral("请输入英文句子："));
+  Label2 = CaptionLabelAt(this, "Label2", 180, 600, QStringLiteral("请输入英文句子："));
   Text2 = new TextBox(this, "Text2");
   Text2->SetMultiLine(true);
   Text2->SetBorderStyle(0);
   Text2->Move(225, 1020, 7515, 1530);
   Text2->SetFontName(QStringLiteral("Arial"));
   Text2->SetFontSize(14.25F);
-  Label3 = DialogLabel(*this, "Label3", 195, 2820, QStringLiteral("请输入中文句子："));
+  Label3 = CaptionLabelAt(this, "Label3", 195, 2820, QStringLiteral("请输入中文句子："));
   Text3 = new TextBox(this, "Text3");
   Text3->SetMultiLine(true);
   Text3->SetBorderStyle(0);
   Text3->Move(240, 3210, 7500, 1305);
   Text3->SetFontName(QStringLiteral("新宋体"));
   Text3->SetFontSize(10.5F);
-  Label5 = DialogLabel(*this, "Label5", 195, 4755, QStringLiteral("添加至："));
+  Label5 = CaptionLabelAt(this, "Label5", 195, 4755, QStringLiteral("添加至："));
   Combo2 = new ComboBox(this, "Combo2", -1, 0);
   Combo2->Move(180, 5025, 1650, 315);
   Combo1 = new ComboBox(this, "Combo1", -1, 0);
@@ -95,7 +86,7 @@ Form8::Form8(App& app_) : Form("Form8"), app(app_), Timer1(app_.timers, 100) {
   Command2 = new CommandButton(this, "Command2");
   Command2->Move(6405, 4965, 1380, 390);
   Command2->SetCaption(QStringLiteral("批量添加"));
-  Label4 = DialogLabel(*this, "Label4", 240, 6000, kWorking);
+  Label4 = CaptionLabelAt(this, "Label4", 240, 6000, kWorking);
   Label4->SetVisible(false);
 
   Timer1.setSingleShot(true);

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "library/course_catalogue.h"
+#include "library/download_form.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "library/logging.h"
@@ -134,9 +135,22 @@ void LessonLibrary::SelectBookFromNode() {
 }
 
 void LessonLibrary::DownLoadBook() {
+  if (const auto code = BookAudioPackCode(app.state.CurrentBook)) app.state.DownLoadIndex = *code;
+}
+
+std::optional<QString> LessonLibrary::BookAudioPackCode(const QString& book) {
   for (const auto& row : CourseCatalogue::BookAudioPacks()) {
-    if (row.book == app.state.CurrentBook) app.state.DownLoadIndex = row.code;
+    if (row.book == book) return row.code;
   }
+  return std::nullopt;
+}
+
+void LessonLibrary::OpenDownLoadForm() {
+  if (auto* running = app.DownLoadForm.IfLoaded(); running && !running->cmdStart->Enabled()) app.DownLoadForm.Unload();
+  DownLoadForm& form = app.DownLoadForm.Get();
+  form.ForLesson(app.state.CurrentBook, app.state.LessonIndex);
+  form.Show(app.Form1.Get());
+  form.Timer1.setEnabled(true);
 }
 
 void LessonLibrary::DownLoadNote() {

@@ -194,13 +194,16 @@ QString ClearKeyMark(QStringView record) {
 bool HasNoRecording(QStringView record) { return record.contains(kNoRecording); }
 
 std::optional<NotebookSource> FindNotebookSource(QStringView record) {
-  const qsizetype tilde = record.indexOf(kSourceSeparator);
-  if (tilde < 0) return std::nullopt;
-  const qsizetype hashBefore = record.first(tilde).lastIndexOf(kFieldSeparator);
-  const qsizetype hashAfter = record.indexOf(kFieldSeparator, tilde + 1);
-  if (hashBefore < 0 || hashAfter < 0) return std::nullopt;
-  return NotebookSource{record.sliced(hashBefore + 1, tilde - hashBefore - 1).toString(),
-                        record.sliced(tilde + 1, hashAfter - tilde - 1).toString()};
+  // The tail is read from the end, so a "~" in the Chinese or the note ("3~5岁") is no source.
+  QStringView rest = record.endsWith(kKeyMark) ? record.chopped(kKeyMark.size()) : record;
+  if (!rest.endsWith(kFieldSeparator)) return std::nullopt;
+  rest.chop(1);
+  const qsizetype tilde = rest.lastIndexOf(kSourceSeparator);
+  if (tilde < 0 || rest.sliced(tilde + 1).contains(kFieldSeparator)) return std::nullopt;
+  const qsizetype hashBefore = rest.first(tilde).lastIndexOf(kFieldSeparator);
+  if (hashBefore < 0) return std::nullopt;
+  return NotebookSource{rest.sliced(hashBefore + 1, tilde - hashBefore - 1).toString(),
+                        rest.sliced(tilde + 1).toString()};
 }
 
 QString NotebookCopy(QStringView record, QStringView book, int lessonIndex) {

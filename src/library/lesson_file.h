@@ -125,8 +125,8 @@ bool HasNoRecording(QStringView record);
 
 // The source of a notebook copy.
 struct NotebookSource {
-  QString book;    // between the last "#" before the first "~" and that "~"
-  QString lesson;  // from that "~" to the next "#"
+  QString book;    // between the "#" and the "~" of the record's last "#<book>~<lesson>#"
+  QString lesson;  // between that "~" and the closing "#" (before an optional "@#")
   bool operator==(const NotebookSource&) const = default;
 };
 std::optional<NotebookSource> FindNotebookSource(QStringView record);

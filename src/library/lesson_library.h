@@ -3,6 +3,8 @@
 // sentence records and the controls of every page, and writing it back.
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "library/logging.h"
 
@@ -57,6 +59,9 @@ class LessonLibrary {
   // saves the settings (unless a batch is adding, which saves them once at its end).
   void OpenPick();
   bool BatchAdding = false;
+  // "打开笔记本" of the import notice: notebook NoteBookIndex in full-text mode at its last
+  // sentence, heard.
+  void OpenNotebook();
   // Deletes the current sentence from the open notebook.
   bool ToDel();
   // Deletes the current sentence from the loaded lesson's own file, counting the whole lesson also
@@ -65,6 +70,25 @@ class LessonLibrary {
   // written or removed.
   bool DeleteCurrentSentence(const QString& message);
 
+  // Delete the current sentence from the open lesson ("删除句子") and from an open self-built
+  // lesson ("删除当前句子"); refused while the key-sentence filter is on.
+  bool SenDel();
+  bool PickDel();
+  // Merge the current sentence with the previous and with the next one; the merged record is
+  // composed from both records as they stand when the merge runs. Refused while the filter is on;
+  // a lesson that could not be written is reported and stays as it is on disk.
+  bool LastSaveAdd();
+  bool NextSaveAdd();
+  // Stores Form9's start and end (Text3, Text4) as fields 3 and 4 of the current record and saves
+  // the lesson; a failed save is reported and the record keeps what the file holds.
+  bool SavePickSound();
+  // The edits of the lesson text that no command reaches: the new-word mark on the first token
+  // whose base form is `selected` (Text4's double click), the page mark before the current
+  // sentence, and the clean-up of a blank first piece. Each saves the loaded lesson's file.
+  void Text4_DblClick(const QString& selected);
+  void EnterLine();
+  void vct();
+
   // The lesson file of a book and lesson, or empty when the names cannot form a path.
   QString LessonPath(const QString& book, int lessonIndex) const;
 
@@ -72,9 +96,12 @@ class LessonLibrary {
   // Enables the word panels' next-lesson commands at the lesson's end (comes with navigation).
 
   // ---- Lesson-audio download
-  // Opens the download window for the lesson's missing recording. The window comes later: until
-  // then nothing is downloaded.
-  void OpenDownLoadForm() { qCDebug(lcLibrary) << "LessonLibrary::OpenDownLoadForm: not built yet"; }
+  // Opens the download window for the lesson's missing recording; a download still running for
+  // an earlier lesson is stopped first.
+  void OpenDownLoadForm();
+  // The address code of a book's recordings on the download hosts; none for a book the table
+  // does not name.
+  static std::optional<QString> BookAudioPackCode(const QString& book);
   // The next lesson of the current book; after the last lesson the results file lists, lesson 1.
   void IntoNextLesson();
   // Opens lesson `LessonIndex` (already raised) of the book, or lesson 1 past the book's last.
@@ -126,6 +153,16 @@ class LessonLibrary {
   void BuildLessonPage();
   void BuildSentence(int i, const QString& record, int& k);
   void ClosingSteps();
+  // Own material: the filter refusal, writing an edited record list as the loaded lesson's file
+  // (reported with `failure` when it cannot be), the merge of sentence `earlier` and the one after
+  // it, and LessonText saved as the loaded lesson.
+  bool RefusedWhileFiltered();
+  bool WriteEditedLesson(const QStringList& records, const QString& failure);
+  bool MergeSentences(int earlier, bool withNext);
+  bool SaveLessonText();
+  // The closing steps of opening an own lesson at its end: the last sentence current and heard,
+  // the focus, the settings saved (unless a batch adds), the full-text tab marked, scrolled.
+  void ShowLastSentence();
 
   App& app;
   int NoteRootNode_ = 0;

@@ -1,6 +1,7 @@
 // The learner's own material: importing the current sentence into a notebook, reopening a
-// self-built lesson after a sentence was added to it, and deleting the current sentence from
-// the open lesson or notebook.
+// self-built lesson after a sentence was added to it, storing a sentence's times, merging the
+// current sentence with a neighbour and deleting it from the open lesson or notebook, and the
+// edits of the lesson text that no command reaches.
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include "app/platform.h"
 #include "app/settings_paths.h"
 #include "app/start_up.h"
+#include "authoring/form9.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "media/playback.h"
@@ -21,6 +23,7 @@
 #include "platform/dialogs.h"
 #include "platform/media/interface_sound.h"
 #include "platform/values.h"
+#include "presentation/merge_candidates.h"
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
 
@@ -30,6 +33,7 @@ namespace {
 
 const QString kNoticeTitle = QStringLiteral("提示");
 constexpr int kNotebookNotice = 23;  // Picture7(23): "已将当前句子导入到笔记本"
+const QString kFilteredRefusal = QStringLiteral("请切换回“显示全文”模式再删除");
 
 }  // namespace
 
@@ -87,16 +91,36 @@ void LessonLibrary::OpenPick() {
   s.InputLoad = 1;
   LoadData();
   s.InputLoad = 0;
-  // 8. The new (last) sentence current and heard.
-  s.f = static_cast<int>(Val(form.SenCountLabel->Caption()));
+  // 8 - 11.
+  ShowLastSentence();
+}
+
+void LessonLibrary::ShowLastSentence() {
+  auto& s = app.state;
+  // The new (last) sentence current and heard.
+  s.f = static_cast<int>(Val(app.Form1->SenCountLabel->Caption()));
   app.presentation().ShowCurrentSen();
   app.modes().SenPlayCommand_Click();
-  // 9 - 11.
   app.modes().SetFoc();
   if (!BatchAdding) app.startUp().SetDat();
   app.modes().MarkModeTab(StudyMode::FullText);
   app.exercises().ScrollTextToCurrent();
   app.fullText().AllSen();
+}
+
+void LessonLibrary::OpenNotebook() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  LoadNoteNode();
+  app.Form2->LeaveKeySentenceView();
+  if (form.Picture7.Exists(kNotebookNotice)) form.Picture7(kNotebookNotice).SetVisible(false);
+  s.NodeIndex = NoteRootNode() + s.NoteBookIndex;
+  SelectBookFromNode();
+  s.ModeIndex = StudyMode::FullText;
+  if (s.NodeIndex >= 1 && s.NodeIndex <= form.TreeView1->NodeCount()) form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
+  s.SavedSenIndex = 1;
+  LoadData();
+  ShowLastSentence();
 }
 
 bool LessonLibrary::DeleteCurrentSentence(const QString& message) {
@@ -115,21 +139,11 @@ bool LessonLibrary::DeleteCurrentSentence(const QString& message) {
     for (int i = 1; i <= s.AllSenCount; ++i) records << form.BasicLabel(i).Caption();
   }
   if (doomed < 1 || doomed > records.size()) return false;
-  const QString path = LessonPath(LoadedBook, LoadedLessonIndex);
 
   if (records.size() > 1) {
     // A. The lesson without the sentence.
     records.removeAt(doomed - 1);
-    const QString text = lesson::JoinRecords(records);
-    if (path.isEmpty() || !lesson::SaveLessonFile(path, text)) {
-      qCDebug(lcLibrary) << "DeleteCurrentSentence: the lesson could not be written:" << path;
-      MsgBox(QStringLiteral("课文文件无法保存，句子没有删除。"), vbInformation, kNoticeTitle);
-      return false;
-    }
-    s.NodeIndex = LoadedNodeIndex;
-    SelectBookFromNode();
-    LessonText = text;
-    form.LessonRichTextBox->SetText(text);
+    if (!WriteEditedLesson(records, QStringLiteral("课文文件无法保存，句子没有删除。"))) return false;
     s.ShowLessonMode = 0;
     app.Form2->LeaveKeySentenceView();
     if (doomed > static_cast<int>(records.size())) doomed = static_cast<int>(records.size());
@@ -138,6 +152,7 @@ bool LessonLibrary::DeleteCurrentSentence(const QString& message) {
     LoadData();
   } else {
     // B. The emptied lesson's file goes, and the first lesson of the tree opens in full text.
+    const QString path = LessonPath(LoadedBook, LoadedLessonIndex);
     if (!path.isEmpty() && QFileInfo::exists(path) && !QFile::remove(path)) {
       qCDebug(lcLibrary) << "DeleteCurrentSentence: the lesson file could not be removed:" << path;
       MsgBox(QStringLiteral("课文文件无法删除，句子没有删除。"), vbInformation, kNoticeTitle);
@@ -165,6 +180,137 @@ bool LessonLibrary::DeleteCurrentSentence(const QString& message) {
 
 bool LessonLibrary::ToDel() {
   return DeleteCurrentSentence(QStringLiteral("已将当前句从笔记本中删除（快捷键：Shift+鼠标点击句子）"));
+}
+
+bool LessonLibrary::RefusedWhileFiltered() {
+  if (app.state.ShowLessonMode != 1) return false;
+  MsgBox(kFilteredRefusal, vbInformation, kNoticeTitle);
+  return true;
+}
+
+bool LessonLibrary::SenDel() {
+  if (RefusedWhileFiltered()) return false;
+  return DeleteCurrentSentence(QStringLiteral("已将当前句从本课删除"));
+}
+
+bool LessonLibrary::PickDel() {
+  if (RefusedWhileFiltered()) return false;
+  return DeleteCurrentSentence(QStringLiteral("已将当前句从自建课本中删除"));
+}
+
+bool LessonLibrary::WriteEditedLesson(const QStringList& records, const QString& failure) {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  const QString text = lesson::JoinRecords(records);
+  const QString path = LessonPath(LoadedBook, LoadedLessonIndex);
+  if (path.isEmpty() || !lesson::SaveLessonFile(path, text)) {
+    qCDebug(lcLibrary) << "WriteEditedLesson: the lesson could not be written:" << path;
+    MsgBox(failure, vbInformation, kNoticeTitle);
+    return false;
+  }
+  s.NodeIndex = LoadedNodeIndex;
+  SelectBookFromNode();
+  LessonText = text;
+  form.LessonRichTextBox->SetText(text);
+  return true;
+}
+
+bool LessonLibrary::MergeSentences(int earlier, bool withNext) {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  if (RefusedWhileFiltered()) return false;
+  if (earlier < 1 || earlier + 1 > s.AllSenCount || LoadedNodeIndex < 1) return false;
+  // 1. The merged record from both records as they stand now: a note or a mark set since the
+  // sentence was shown is in it.
+  QStringList records;
+  for (int i = 1; i <= s.AllSenCount; ++i) records << form.BasicLabel(i).Caption();
+  const QString& a = records[earlier - 1];
+  const QString& b = records[earlier];
+  const auto merged = withNext ? NextMergeRecordOf(a, b) : LastMergeRecordOf(a, b);
+  if (!merged) {
+    MsgBox(QStringLiteral("这两句的格式不完整，无法合并。"), vbInformation, kNoticeTitle);
+    return false;
+  }
+  if (withNext) s.NextMergeRecord = *merged;
+  else s.LastMergeRecord = *merged;
+  records[earlier - 1] = *merged;
+  records.removeAt(earlier);
+  // 2. Written; the lesson shown stays as it is when the file could not be.
+  if (!WriteEditedLesson(records, QStringLiteral("课文文件无法保存，句子没有合并。"))) return false;
+  // 3. Reloaded with the merged sentence, where the earlier of the two stood, current.
+  s.f = earlier;
+  s.SavedSenIndex = earlier;
+  LoadData();
+  // 4.
+  MsgBox(QStringLiteral("句子合并完成！"), vbInformation, kNoticeTitle);
+  return true;
+}
+
+bool LessonLibrary::NextSaveAdd() { return MergeSentences(app.state.f, true); }
+
+bool LessonLibrary::LastSaveAdd() { return MergeSentences(app.state.f - 1, false); }
+
+bool LessonLibrary::SavePickSound() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  auto& dialog = app.Form9.Get();
+  if (s.f < 1 || s.f > s.AllSenCount) return false;
+  // 1.
+  if (dialog.Text3->Text() == QStringLiteral("0") && s.f == 1) dialog.Text3->SetText(QStringLiteral("0.01"));
+  // 2. Fields 3 and 4 of the shown record, and of its copy while the view is filtered.
+  const auto timed = [&](const QString& record) {
+    return lesson::ReplaceField(lesson::ReplaceField(record, 3, dialog.Text3->Text()), 4, dialog.Text4->Text());
+  };
+  const QString before = form.BasicLabel(s.f).Caption();
+  int copy = 0;
+  if (s.ShowLessonMode != 0 && s.f < static_cast<int>(s.FilteredSourceIndex.size())) copy = s.FilteredSourceIndex[s.f];
+  const QString copyBefore = form.Label2.Exists(copy) ? form.Label2(copy).Caption() : QString();
+  form.BasicLabel(s.f).SetCaption(timed(before));
+  if (copy >= 1 && form.Label2.Exists(copy)) form.Label2(copy).SetCaption(timed(copyBefore));
+  // 3. A failed save is reported and the record goes back to what the file holds.
+  if (SaveData()) return true;
+  form.BasicLabel(s.f).SetCaption(before);
+  if (copy >= 1 && form.Label2.Exists(copy)) form.Label2(copy).SetCaption(copyBefore);
+  MsgBox(QStringLiteral("课文文件无法保存，时间没有保存。"), vbInformation, kNoticeTitle);
+  return false;
+}
+
+void LessonLibrary::Text4_DblClick(const QString& selected) {
+  QString word = selected.trimmed();
+  word.remove(u' ');
+  if (word.isEmpty()) return;
+  const QString mark = QStringLiteral("$") + word + QStringLiteral("$");
+  const qsizetype at = LessonText.indexOf(mark);
+  if (at >= 0) LessonText.insert(at + mark.size(), lesson::kNewWordMark);
+  SaveLessonText();
+}
+
+void LessonLibrary::EnterLine() {
+  auto& s = app.state;
+  if (s.f < 1 || s.f >= app.Form1->BasicLabel.Count()) return;
+  const QString record = app.Form1->BasicLabel(s.f).Caption();
+  LessonText.replace(QString(17, u'#') + QStringLiteral("*") + record,
+                     QStringLiteral("###|") + QString(14, u'#') + QStringLiteral("*") + record);
+  SaveLessonText();
+  app.modes().SetFoc();
+}
+
+void LessonLibrary::vct() {
+  LessonText.replace(QStringLiteral("*^ ^"), QStringLiteral("*^"));
+  SaveLessonText();
+}
+
+bool LessonLibrary::SaveLessonText() {
+  auto& s = app.state;
+  SelectBookFromNode();
+  app.Form1->LessonRichTextBox->SetText(LessonText);
+  // Only the loaded lesson's own file, and only while it is the one selected.
+  const QString path = LessonPath(LoadedBook, LoadedLessonIndex);
+  if (LoadedNodeIndex < 1 || s.NodeIndex != LoadedNodeIndex || path.isEmpty() || !lesson::SaveLessonFile(path, LessonText)) {
+    qCDebug(lcLibrary) << "SaveLessonText: the lesson could not be written:" << path;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace sundrel

@@ -269,8 +269,15 @@ class Form2 : public Form {
   void ShowKeySen_Click();
   void CurrentNoteIndex_Click(int index);
   void ToNote_Click();
-  // Renames the open notebook; refuses an empty name or one holding "^" or "*".
-  bool RenameNotebook();
+  // The two merge items: 0 with the previous sentence, 1 with the next.
+  void TwoSen_Click(int index);
+  // "重命名笔记本": the rename panel where the sentence-timing panel stands, holding the open
+  // notebook's name.
+  void ShowRenamePanel();
+  // Renames the open notebook in the name list, the notebook book's results file, the tree, the
+  // title and the notebook item, and closes the panel; refuses an empty name or one holding "^" or
+  // "*", and reports a list or results file that could not be written.
+  bool RenameNotebook(const QString& name);
   void ShowNotePanel();
   void CopyLesson();
   void CopySentence();

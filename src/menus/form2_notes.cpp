@@ -13,10 +13,12 @@
 #include "media/english_speech.h"
 #include "menus/form2.h"
 #include "modes/full_text.h"
+#include "modes/study_mode.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/text_files.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -26,7 +28,7 @@ const QString kNoteBook = QStringLiteral("我的笔记本");
 const QString kNoticeTitle = QStringLiteral("提示");
 constexpr int kNotePanel = 22;       // Picture7(22), the note panel
 constexpr int kLessonTitle = 1;      // Label1(1), the open lesson's title
-enum SelfBuiltItem : int { kAddSentence = 6, kSpeechSettings = 7 };
+enum SelfBuiltItem : int { kAddSentence = 6, kSpeechSettings = 7, kDeleteSentence = 11 };
 
 // The notebook-name list with entry `index` (from 0) replaced; nullopt when the list has no such
 // entry.
@@ -35,6 +37,17 @@ std::optional<QString> RenamedList(const QString& list, int index, const QString
   if (index < 0 || index >= names.size()) return std::nullopt;
   names[index] = name;
   return u'^' + names.join(u'^') + u'^';
+}
+
+// The results text "^<mark><name>^..." with the name of entry `index` (from 0) replaced and its
+// mark kept; the text as it was when it has no such entry.
+QString RenamedResults(const QString& text, int index, const QString& name) {
+  QStringList entries = lesson::ResultsEntries(text);
+  if (index < 0 || index >= entries.size() || text.isEmpty()) return text;
+  const QString& entry = entries[index];
+  const bool marked = entry.startsWith(u'☆') || entry.startsWith(u'★');
+  entries[index] = (marked ? entry.left(1) : QString()) + name;
+  return text.left(1) + entries.join(u'^') + u'^';
 }
 
 }  // namespace
@@ -76,9 +89,14 @@ void Form2::ConnectNoteMenus() {
   connect(ShowKeySen, &MenuItem::Click, this, [this](int) { ShowKeySen_Click(); });
   CurrentNoteIndex.Connect(&MenuItem::Click, this, [this](int index) { CurrentNoteIndex_Click(index); });
   connect(ToNote, &MenuItem::Click, this, [this](int) { ToNote_Click(); });
-  connect(WordSetNote, &MenuItem::Click, this, [this](int) { ToNote_Click(); });
+  connect(WordSetNote, &MenuItem::Click, this, [this](int) {
+    const bool importing = app.state.CurrentBook != kNoteBook;
+    ToNote_Click();
+    // Over the mini strip the import notice would stand in the way: it goes out of sight.
+    if (importing && app.state.ModeIndex == StudyMode::Mini) app.Form1->Picture7(elements::kImportNotice).SetTop(-2999);
+  });
   irk.Connect(&MenuItem::Click, this, [this](int index) {
-    if (index == 0) RenameNotebook();
+    if (index == 0) ShowRenamePanel();
     if (index == 5) ShowNotePanel();
     if (index == 6) CopyLesson();
   });
@@ -87,7 +105,15 @@ void Form2::ConnectNoteMenus() {
   ytg.Connect(&MenuItem::Click, this, [this](int index) {
     if (index == kAddSentence) app.Form8->Show(app.Form1.Get());
     if (index == kSpeechSettings) app.Form7->ShowSettings();
+    if (index == kDeleteSentence) app.library().PickDel();
   });
+  TwoSen.Connect(&MenuItem::Click, this, [this](int index) { TwoSen_Click(index); });
+  connect(&SenEdit(3), &MenuItem::Click, this, [this](int) { app.library().SenDel(); });
+}
+
+void Form2::TwoSen_Click(int index) {
+  if (index == 0) app.library().LastSaveAdd();
+  if (index == 1) app.library().NextSaveAdd();
 }
 
 void Form2::ToggleKeySentence() {
@@ -155,12 +181,20 @@ void Form2::ToNote_Click() {
   }
 }
 
-bool Form2::RenameNotebook() {
+void Form2::ShowRenamePanel() {
+  auto& form = app.Form1.Get();
+  PictureBox& panel = form.Picture7(elements::kRenamePanel);
+  const PictureBox& timing = form.Picture7(elements::kTimingPanel);
+  panel.Move(timing.Left(), timing.Top());
+  panel.SetVisible(true);
+  panel.ZOrder(0);
+  form.Text1(elements::kRenameBox).SetText(form.Label1(kLessonTitle).Caption());
+}
+
+bool Form2::RenameNotebook(const QString& name) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   if (s.CurrentBook != kNoteBook) return false;
-  const QString name = InputBox(QStringLiteral("请输入当前笔记本名称："), QStringLiteral("重命名笔记本"),
-                                form.Label1(kLessonTitle).Caption());
   // The list separates names with "^": such a name, or none, would shift every later notebook.
   if (name.isEmpty() || name.contains(u'^') || name.contains(u'*')) {
     MsgBox(QStringLiteral("笔记本名称不能为空，也不能含有“^”或“*”。"), vbInformation, kNoticeTitle);
@@ -169,13 +203,22 @@ bool Form2::RenameNotebook() {
   const auto path = app.data.Under({"SETTING", "BookList", kNoteBook + ".dat"});
   const auto list = path ? ReadDocumentText(*path) : std::nullopt;
   const auto renamed = list ? RenamedList(*list, s.LessonIndex - 1, name) : std::nullopt;
-  if (!renamed || !SaveDocumentRtf(*path, *renamed)) {
+  // The results file keeps each notebook's finished mark before its name.
+  const auto results = app.data.Under({"SETTING", "Results", kNoteBook + ".dat"});
+  std::optional<QString> resultsText;
+  if (results && QFileInfo::exists(*results)) {
+    resultsText = ReadDocumentText(*results);
+    if (resultsText) resultsText = RenamedResults(*resultsText, s.LessonIndex - 1, name);
+  }
+  const bool resultsSaved = !results || !QFileInfo::exists(*results) || (resultsText && SaveDocumentRtf(*results, *resultsText));
+  if (!renamed || !resultsSaved || !SaveDocumentRtf(*path, *renamed)) {
     MsgBox(QStringLiteral("笔记本名称无法保存。"), vbInformation, kNoticeTitle);
     return false;
   }
   if (s.NodeIndex >= 1 && s.NodeIndex <= form.TreeView1->NodeCount()) form.TreeView1->Nodes(s.NodeIndex).SetText(name);
   form.Label1(kLessonTitle).SetCaption(name);
   CurrentNoteIndex(s.LessonIndex - 1).SetCaption(name);
+  form.Picture7(elements::kRenamePanel).SetVisible(false);
   return true;
 }
 

@@ -93,6 +93,7 @@ void Form1::CreateControls() {
   CreateFrameControls();
   CreateTextPageControls();
   CreatePanelFrameControls();
+  CreateNotebookPanelControls();
   ConnectMenuOpeners();
   CreateWordLevelControls();
 

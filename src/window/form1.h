@@ -460,6 +460,7 @@ class Form1 : public Form {
   void CreateTabControls();       // mode tabs, focus holders, video preview
   void CreateFrameControls();     // title buttons, resize handles, skin, the frame's mouse events
   void CreatePanelFrameControls();  // the panels' frames and their bottom hint rows
+  void CreateNotebookPanelControls();  // the notebook rename panel
   void CreateStatisticsControls();  // the statistics panel, its grid and stars
   void CreateTextPageControls();  // text pages' scroll bars, Chinese switch, own-voice buttons
   void CreateWordLevelControls();  // the level captions and the panels' star icons and exam tags

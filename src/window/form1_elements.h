@@ -115,4 +115,21 @@ constexpr int kFirstNotices[] = {kWordBrowseFirstNotice, kFillInFirstNotice, kFi
 constexpr int kSentenceTips[] = {kWordBrowseFirstNotice, kFirstSentenceNotice, kFillInFirstNotice, kWordHintTip,
                                  kWordLabelTip,          kLessonEndHint,       kVideoLessonEndHint};
 
+// ---- The notebook rename panel: Picture7, its Label1 captions, Text1 box and Command12 buttons
+constexpr int kRenamePanel = 53;
+constexpr int kRenameTitle = 240;               // "重命名笔记本"
+constexpr int kRenamePrompt = 241;              // "请输入当前笔记本名称："
+constexpr int kRenameBox = 9;
+constexpr int kRenameOk = 34;                   // "确定"
+constexpr int kRenameCancel = 35;               // "取消"
+constexpr int kRenameClose = 36;                // the close icon
+constexpr int kTimingPanel = 20;                // Picture7: the sentence-timing panel, where the rename panel opens
+// ---- The notebook import notice: Picture7, its Label1 captions and Command12 buttons
+constexpr int kImportNotice = 23;
+constexpr int kImportNoticeTitle = 242;         // "提示"
+constexpr int kImportNoticeText = 243;          // "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"
+constexpr int kImportNoticeClose = 9;           // "关闭"
+constexpr int kImportNoticeCloseIcon = 10;
+constexpr int kImportNoticeOpen = 11;           // "打开笔记本"
+
 }  // namespace sundrel::elements

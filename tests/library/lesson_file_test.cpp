@@ -170,6 +170,11 @@ TEST(SentenceRecordTest, NotebookCopiesCarryTheirSource) {
   EXPECT_EQ(FindNotebookSource(u"a~b"), std::nullopt);
   // A book name typed with "~" or "#" cannot break the tail.
   EXPECT_EQ(FindNotebookSource(NotebookCopy(record, u"a~b#c", 1)), (NotebookSource{U("a～b＃c"), "1"}));
+  // A "~" in the Chinese or the note is not the source: the tail is read from the end.
+  const QString tilde = U("^Age$age$$$$$^#3~5岁#1#2#a~b#############");
+  EXPECT_EQ(FindNotebookSource(NotebookCopy(tilde, U("日常口语"), 2)), (NotebookSource{U("日常口语"), "2"}));
+  EXPECT_EQ(FindNotebookSource(NotebookCopy(tilde + "@#", U("日常口语"), 2)), (NotebookSource{U("日常口语"), "2"}));
+  EXPECT_EQ(FindNotebookSource(tilde), std::nullopt);
 }
 
 TEST(WordTokenTest, PiecesOfTheEnglishField) {

@@ -227,20 +227,72 @@ TEST_F(OwnLessonsTest, NotebookImportAndDelete) {
   EXPECT_EQ(s.ShowLessonMode, 0);
 }
 
-TEST_F(OwnLessonsTest, NotebookRenameRefusesNamesThatBreakTheList) {
+TEST_F(OwnLessonsTest, TheImportNoticeClosesOrOpensTheNotebookAtItsLastSentence) {
+  program.WriteLesson(kSelfBuilt1, 2, LessonOf(3));
+  program.WriteLesson(kNotebooks, 3, Lesson({Record("Old note", "旧")}));
+  program.Click(kLesson2Node);
+  Form2& menus = *program.app().Form2;
+  Form1& form = program.form();
+  auto& s = program.state();
+  menus.CurrentNoteIndex_Click(2);
+  PictureBox& notice = form.Picture7(23);
+  const auto press = [&](int button) { emit form.Command12(button).Click(button); };
+  for (int button : {9, 10, 11}) {
+    SCOPED_TRACE(button);
+    s.f = 2;
+    Choose(*menus.ToNote);
+    ASSERT_TRUE(notice.Visible());
+    EXPECT_EQ(notice.Left(), static_cast<int>(form.Width() / 2) - static_cast<int>(notice.Width() / 2) + 760 * s.DpiRatio);
+    press(button);
+    EXPECT_FALSE(notice.Visible());
+  }
+  // "打开笔记本": notebook 3 in full text, the last import current.
+  EXPECT_EQ(s.CurrentBook, kNotebooks);
+  EXPECT_EQ(s.LessonIndex, 3);
+  EXPECT_EQ(s.ModeIndex, 1);
+  EXPECT_EQ(s.AllSenCount, 4);
+  EXPECT_EQ(s.f, 4);
+}
+
+TEST_F(OwnLessonsTest, NotebookRenamePanelRenamesListResultsAndTreeAndRefusesNamesThatBreakTheList) {
   program.WriteLesson(kNotebooks, 1, LessonOf(1));
+  program.folder.WriteRtf("SETTING/Results/" + kNotebooks + ".dat", QStringLiteral("^★笔记本1^☆笔记本2^"));
   program.Click(kNoteRootNode + 1);
   Form2& menus = *program.app().Form2;
+  Form1& form = program.form();
+  PictureBox& panel = form.Picture7(53);
+  TextBox& box = form.Text1(9);
+  const auto press = [&](int button) { emit form.Command12(button).Click(button); };
+  // "重命名笔记本" opens the panel where the timing panel stands, with the notebook's name.
+  Choose(menus.irk(0));
+  EXPECT_TRUE(panel.Visible());
+  EXPECT_EQ(panel.Left(), form.Picture7(20).Left());
+  EXPECT_EQ(panel.Top(), form.Picture7(20).Top());
+  EXPECT_EQ(box.Text(), QStringLiteral("笔记本1"));
   const QString list = program.folder.ReadText("SETTING/BookList/" + kNotebooks + ".dat");
   for (const QString& name : {QStringLiteral("a^b"), QString()}) {
-    program.platform.dialogs.AnswerInput(name);
-    EXPECT_FALSE(menus.RenameNotebook()) << name.toStdString();
-    EXPECT_EQ(program.folder.ReadText("SETTING/BookList/" + kNotebooks + ".dat"), list);
+    box.SetText(name);
+    press(34);
+    EXPECT_EQ(program.folder.ReadText("SETTING/BookList/" + kNotebooks + ".dat"), list) << name.toStdString();
+    EXPECT_TRUE(panel.Visible());
   }
-  program.platform.dialogs.AnswerInput(QStringLiteral("单词本"));
-  EXPECT_TRUE(menus.RenameNotebook());
+  EXPECT_EQ(program.TakeMessages().size(), 2u);
+  box.SetText(QStringLiteral("单词本"));
+  press(34);
+  EXPECT_FALSE(panel.Visible());
   EXPECT_TRUE(program.folder.ReadText("SETTING/BookList/" + kNotebooks + ".dat").startsWith(QStringLiteral("^单词本^笔记本2^")));
+  EXPECT_EQ(program.folder.ReadText("SETTING/Results/" + kNotebooks + ".dat"), QStringLiteral("^★单词本^☆笔记本2^"));
   EXPECT_EQ(menus.CurrentNoteIndex(0).Caption(), QStringLiteral("单词本"));
+  EXPECT_EQ(form.TreeView1->Nodes(kNoteRootNode + 1).Text(), QStringLiteral("单词本"));
+  EXPECT_EQ(form.Label1(1).Caption(), QStringLiteral("单词本"));
+  // "取消" and the close icon change nothing.
+  for (int button : {35, 36}) {
+    Choose(menus.irk(0));
+    box.SetText(QStringLiteral("别的"));
+    press(button);
+    EXPECT_FALSE(panel.Visible());
+    EXPECT_EQ(menus.CurrentNoteIndex(0).Caption(), QStringLiteral("单词本"));
+  }
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ QByteArray Body(int size) {
 }
 
 // Answers GET requests on 127.0.0.1: "/lesson.mp3" (20000 bytes), "/slow.mp3"
-// (100000 bytes, slowly), anything else 404. It ends with the test.
+// (100000 bytes, slowly), "/here" (a redirect to /lesson.mp3 on the same server),
+// "/away" (a redirect to another host), anything else 404. It ends with the test.
 class LoopbackServer {
  public:
   LoopbackServer() {
@@ -51,6 +52,11 @@ class LoopbackServer {
     if (path == "/lesson.mp3") {
       const QByteArray body = Body(20000);
       socket->write("HTTP/1.1 200 OK\r\nContent-Length: 20000\r\nConnection: close\r\n\r\n" + body);
+      socket->disconnectFromHost();
+    } else if (path == "/here" || path == "/away") {
+      const QByteArray to = path == "/here" ? QByteArray("/lesson.mp3")
+                                            : "http://localhost:" + QByteArray::number(socket->localPort()) + "/lesson.mp3";
+      socket->write("HTTP/1.1 302 Found\r\nLocation: " + to + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
       socket->disconnectFromHost();
     } else if (path == "/slow.mp3") {
       socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n");
@@ -182,6 +188,7 @@ TEST_F(DownloadTest, RefusesTargetsThatAreNotAFileAndAddressesThatAreNotWeb) {
       {server_.url("/lesson.mp3"), dir_.filePath("no/such/dir/3.mp3")},  // no folder
       {QUrl("file:///etc/hostname"), target_},
       {QUrl("ftp://127.0.0.1/3.mp3"), target_},
+      {QUrl("http://example.com/3.mp3"), target_},  // plain http only to the loopback address
       {QUrl("not a url"), target_},
   };
   for (const Case& c : cases) {
@@ -189,6 +196,53 @@ TEST_F(DownloadTest, RefusesTargetsThatAreNotAFileAndAddressesThatAreNotWeb) {
     EXPECT_FALSE(download.busy());
   }
   EXPECT_TRUE(Files().isEmpty());
+}
+
+TEST_F(DownloadTest, RedirectsOnlyWithinTheSameHostAndBodiesWithinTheCapAndCheck) {
+  struct Case {
+    const char* path;
+    qint64 cap;
+    bool mp3Only;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"/here", kDefaultDownloadSizeCap, false, true},
+      {"/away", kDefaultDownloadSizeCap, false, false},  // localhost is another host name
+      {"/lesson.mp3", 19999, false, false},
+      {"/lesson.mp3", 20000, false, true},
+      {"/lesson.mp3", kDefaultDownloadSizeCap, true, false},  // the body is no MP3
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    QFile::remove(target_);
+    NetworkDownload download;
+    download.setSizeCap(c.cap);
+    if (c.mp3Only) download.setBodyCheck(LooksLikeMp3);
+    Outcome outcome(download);
+    ASSERT_TRUE(download.start(server_.url(c.path), target_));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.finished > 0; }, 10000));
+    EXPECT_EQ(outcome.result.ok, c.ok) << outcome.result.statusText.toStdString();
+    EXPECT_EQ(Files(), c.ok ? QStringList{"3.mp3"} : QStringList{});
+  }
+}
+
+TEST_F(DownloadTest, ADownloadReleasedMidTransferLeavesNothingBehind) {
+  {
+    NetworkDownload download;
+    Outcome outcome(download);
+    ASSERT_TRUE(download.start(server_.url("/slow.mp3"), target_));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !outcome.progress.isEmpty() && outcome.progress.back().first > 0; }, 10000));
+  }
+  QTest::qWait(200);
+  EXPECT_TRUE(Files().isEmpty()) << Files().join(",").toStdString();
+}
+
+TEST(DownloadRulesTest, Mp3Starts) {
+  EXPECT_TRUE(LooksLikeMp3("ID3\x04"));
+  EXPECT_TRUE(LooksLikeMp3("\xFF\xFB\x90"));
+  EXPECT_FALSE(LooksLikeMp3("<html>"));
+  EXPECT_FALSE(LooksLikeMp3("\xFF"));
+  EXPECT_FALSE(LooksLikeMp3(""));
 }
 
 TEST(FakeDownloadTest, RecordsTheRequestAndWritesTheContentOnlyOnSuccess) {

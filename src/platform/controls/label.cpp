@@ -127,4 +127,13 @@ void Label::paintEvent(QPaintEvent* /*event*/) {
   painter.drawText(area, flags, CaptionDisplayText(caption_));
 }
 
+Label* CaptionLabelAt(QWidget* container, const char* name, float left, float top, const QString& caption) {
+  auto* label = new Label(container, name);
+  label->Move(left, top, 2400, 255);
+  label->SetBackStyle(0);
+  label->SetAutoSize(true);
+  label->SetCaption(caption);
+  return label;
+}
+
 }  // namespace sundrel

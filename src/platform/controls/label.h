@@ -69,4 +69,8 @@ class Label : public Control {
   bool fitting_ = false;
 };
 
+// A dialog's plain caption: a transparent label at `left`, `top` (twips) that sizes itself to
+// `caption`.
+Label* CaptionLabelAt(QWidget* container, const char* name, float left, float top, const QString& caption);
+
 }  // namespace sundrel

@@ -5,8 +5,11 @@
 // The data goes into a temporary file beside the target and is renamed to the
 // target only when the whole download has succeeded: a failed or aborted download
 // leaves the target as it was and no partial file behind. The file written is
-// always the one the caller named (never a name taken from the server), and only
-// http and https addresses are fetched.
+// always the one the caller named (never a name taken from the server). Only https
+// addresses are fetched, and plain http only from the loopback address; a redirect
+// is followed only to the same scheme, host and port. A body longer than the size
+// cap is refused, and a body check set by the caller (for example LooksLikeMp3)
+// must accept the body's first bytes before the rename.
 
 #include <QNetworkReply>
 #include <QObject>
@@ -15,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -25,7 +29,18 @@ struct DownloadResult {
   bool ok = false;
   int httpStatus = 0;  // 0 when no answer came
   QString statusText;  // the server's reason phrase, or what went wrong
+  bool aborted = false;  // stopped by abort(), not failed
 };
+
+// The largest body a download accepts unless told otherwise.
+inline constexpr qint64 kDefaultDownloadSizeCap = 64 * 1024 * 1024;
+
+// An https address, or an http one on the loopback address (127.0.0.0/8, ::1,
+// "localhost").
+bool DownloadAddressAllowed(const QUrl& url);
+
+// The first bytes of an MP3 file: an ID3 tag ("ID3") or a frame sync (eleven set bits).
+bool LooksLikeMp3(QByteArrayView head);
 
 class Download : public QObject {
   Q_OBJECT
@@ -41,11 +56,27 @@ class Download : public QObject {
   virtual void abort() = 0;
   virtual bool busy() const = 0;
 
+  // The most bytes a body may have; a longer one fails the download.
+  void setSizeCap(qint64 bytes) { sizeCap_ = bytes; }
+  qint64 sizeCap() const { return sizeCap_; }
+  // A test of the body's first bytes (at most 16), made before the file is renamed
+  // to the target; a body it refuses fails the download. None by default.
+  using BodyCheck = std::function<bool(QByteArrayView head)>;
+  void setBodyCheck(BodyCheck check) { bodyCheck_ = std::move(check); }
+
  signals:
   // Bytes received so far and the expected total (0 when the server gave none).
   void progress(qint64 received, qint64 total);
   // Once per started download.
   void finished(const sundrel::DownloadResult& result);
+
+ protected:
+  // Whether a complete body whose first bytes are `head` may become the target.
+  bool BodyAccepted(QByteArrayView head) const { return !bodyCheck_ || bodyCheck_(head); }
+
+ private:
+  qint64 sizeCap_ = kDefaultDownloadSizeCap;
+  BodyCheck bodyCheck_;
 };
 
 // Whether `targetFile` can take a download: a non-empty path whose folder exists
@@ -67,12 +98,18 @@ class NetworkDownload : public Download {
  private:
   void readAvailable();
   void onFinished();
+  // Ends the running transfer as failed with `why`.
+  void fail(const QString& why);
 
   QNetworkAccessManager* manager_ = nullptr;
   QPointer<QNetworkReply> reply_;
   std::unique_ptr<QSaveFile> file_;
+  QUrl url_;
+  QByteArray head_;
+  qint64 written_ = 0;
   bool aborted_ = false;
   bool writeFailed_ = false;
+  QString failure_;
 };
 
 // A download for tests: records what it was asked for and finishes when told.
@@ -88,7 +125,8 @@ class FakeDownload : public Download {
 
   // Drives the running download.
   void sendProgress(qint64 received, qint64 total) { emit progress(received, total); }
-  // Ends it; a successful end writes `content` to the target.
+  // Ends it; a successful end writes `content` to the target unless it is longer
+  // than the size cap or the body check refuses it.
   void finish(const DownloadResult& result, const QByteArray& content = {});
 
   QList<QUrl> urls;
