@@ -3,6 +3,7 @@
 // lesson or to a pause at its end.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -32,9 +33,20 @@ TEST(VideoLessonTest, TheDefaultEngineShowsThePicturesOfTheSampleVideo) {
   QVideoWidget widget;
   widget.resize(320, 240);
   widget.show();
-  int frames = 0;
-  QObject::connect(widget.videoSink(), &QVideoSink::videoFrameChanged, &widget,
-                   [&frames](const QVideoFrame&) { ++frames; });
+  // The first picture and each later one whose time and content differ from it: the picture moves.
+  QImage first;
+  qint64 firstTime = -1;
+  int changes = 0;
+  QObject::connect(widget.videoSink(), &QVideoSink::videoFrameChanged, &widget, [&](const QVideoFrame& frame) {
+    if (!frame.isValid()) return;
+    const QImage image = frame.toImage();
+    if (firstTime < 0) {
+      first = image;
+      firstTime = frame.startTime();
+    } else if (frame.startTime() != firstTime && image != first) {
+      ++changes;
+    }
+  });
   DefaultEnginePlayer player;
   player.setVideoOutput(&widget);
   bool failed = false;
@@ -43,11 +55,10 @@ TEST(VideoLessonTest, TheDefaultEngineShowsThePicturesOfTheSampleVideo) {
   if (!QTest::qWaitFor([&] { return player.status() == MediaStatus::Loaded || failed; }, 10000) || failed)
     GTEST_SKIP() << "the media service cannot open the sample video here (GStreamer's asfdemux missing?)";
   player.play();
-  // Offscreen, Qt's video sink may hand on only the first picture; one shows that the picture
-  // is decoded and reaches the widget.
-  const bool seen = QTest::qWaitFor([&] { return frames >= 1; }, 5000);
-  if (!seen) GTEST_SKIP() << "the media service gives no video frames on this machine";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return player.position() > 0.5; }, 5000)) << "the video plays on";
+  // 25 pictures a second: well over ten in the first second and a half, however busy the machine.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return changes >= 10; }, 5000)) << "changed pictures: " << changes;
+  EXPECT_GT(player.position(), 0.3) << "the video plays on";
+  EXPECT_FALSE(first.isNull()) << "the first picture reaches the widget";
 }
 
 // The program on a copy of the sample folder with the fake players, on the video book's first
