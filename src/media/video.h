@@ -9,26 +9,18 @@ namespace sundrel {
 
 class App;
 
-// The player's place and size inside the host window (twips before the DPI ratio).
-struct PlayerCrop {
-  float left, top, height, width;
-};
-
-// One video size step: the preview area's size, the left edge of the study panels, and the
-// player's margin and offsets from the crop table.
-struct VideoSizeStep {
+// The preview area at one video size step: its size and the left edge of the study panels
+// (twips before the DPI ratio). The player's crop at each step is the book's (video_crop.h).
+struct VideoPreviewStep {
   float previewHeight, previewWidth, panelLeft;
-  float margin, playerLeft, playerTop;
 };
 
-// The player's place at start-up for a book without a row of its own.
-inline constexpr PlayerCrop kStartupCrop{-30, 0, 2350, 3120};
-// Steps 1 to 4 for a book without a crop row of its own.
-inline constexpr VideoSizeStep kVideoSizeSteps[4] = {
-    {2810, 3455, 3550, 330, -15, -150},
-    {3310, 3955, 4050, 530, -30, -245},
-    {4310, 4955, 5050, 865, -30, -405},
-    {5310, 5955, 6050, 1245, -45, -580},
+// Steps 1 to 4.
+inline constexpr VideoPreviewStep kVideoPreviewSteps[4] = {
+    {2810, 3455, 3550},
+    {3310, 3955, 4050},
+    {4310, 4955, 5050},
+    {5310, 5955, 6050},
 };
 
 class Video {
@@ -95,6 +87,9 @@ class Video {
   }
 
  private:
+  // Steps 3 to 10 of VideoSizeZoom: the step VideoSizeIndex (1 to 4) applied to the column.
+  void ApplyVideoSizeStep();
+
   App& app;
 };
 

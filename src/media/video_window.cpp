@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "media/playback.h"
 #include "media/video.h"
+#include "media/video_crop.h"
 #include "media/video_form.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
@@ -69,38 +70,51 @@ void Video::SetVideoFormPos() {
 }
 
 void Video::tly() {
+  const SharedState& s = app.state;
   if (app.media().BackupEngine()) return;
   app.media().WindowsMediaPlayer1().setAutoStart(false);
-  const float r = app.state.DpiRatio;
+  const float r = s.DpiRatio;
+  const PlayerCrop crop = StartupCropFor(StartupCropTable(), s.CurrentBook, s.LessonIndex);
   VideoSurface& player = *app.VideoForm->WindowsMediaPlayer1;
-  player.SetLeft(kStartupCrop.left * r);
-  player.SetTop(kStartupCrop.top * r);
-  player.SetHeight(kStartupCrop.height * r);
-  player.SetWidth(kStartupCrop.width * r);
+  player.SetLeft(crop.left * r);
+  player.SetTop(crop.top * r);
+  player.SetHeight(crop.height * r);
+  player.SetWidth(crop.width * r);
 }
 
 void Video::VideoSizeZoom() {
   const SharedState& s = app.state;
   Form1& form = *app.Form1;
-  const float r = s.DpiRatio;
   // 1-2. Video mode, the backup engine and a step out of range leave the column as it is.
   const bool applies = s.ModeIndex != StudyMode::Video && !app.media().BackupEngine() &&
                        s.VideoSizeIndex >= kSmallestStep && s.VideoSizeIndex <= kLargestStep;
-  if (!applies) return;
-  const VideoSizeStep& step = kVideoSizeSteps[s.VideoSizeIndex - 1];
+  if (applies) ApplyVideoSizeStep();
+  // 11. In every case.
+  form.Picture1->SetLeft(form.AllWordModePicture->Left());
+}
+
+void Video::ApplyVideoSizeStep() {
+  const SharedState& s = app.state;
+  Form1& form = *app.Form1;
+  const float r = s.DpiRatio;
+  const VideoPreviewStep& step = kVideoPreviewSteps[s.VideoSizeIndex - 1];
   // 3-5. The preview area, its frame and the column divider.
   PictureBox& preview = *form.Picture6;
   preview.SetHeight(step.previewHeight * r);
   preview.SetWidth(step.previewWidth * r);
   form.Label1(kPreviewFrame).SetWidth(preview.Width() + 15 * r);
   form.Label1(elements::kDividerStrip).SetLeft(preview.Left() + preview.Width());
-  // 6. The player, larger than the preview and shifted, so the window shows a cut-out.
+  // 6. The player, larger than the preview and shifted by the book's crop, so the window shows
+  // a cut-out.
+  const StepCropRow& row = StepCropFor(StepCropTable(), s.CurrentBook, s.NoteCurrentBook);
+  const StepCrop& crop = row.steps[s.VideoSizeIndex - 1];
+  const float c = row.scaled ? r : 1.0f;
   VideoForm& window = *app.VideoForm;
   VideoSurface& player = *window.WindowsMediaPlayer1;
-  player.SetHeight(preview.Height() + step.margin * r);
-  player.SetWidth(preview.Width() + step.margin * r);
-  player.SetLeft(step.playerLeft * r);
-  player.SetTop(step.playerTop * r);
+  player.SetHeight(preview.Height() + crop.margin * c);
+  player.SetWidth(preview.Width() + crop.margin * c);
+  player.SetLeft(crop.playerLeft * c);
+  player.SetTop(crop.playerTop * c);
   // 7-8. The host window and the course tree take the preview's size.
   window.SetHeight(preview.Height());
   window.SetWidth(preview.Width());

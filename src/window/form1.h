@@ -414,6 +414,8 @@ class Form1 : public Form {
   ComboBox* Combo2 = nullptr;
   // The video preview at the top of the left column, with its backdrop Label1(51).
   PictureBox* Picture6 = nullptr;
+  // The status strip, hidden: no study mode shows it. It keeps the full-text panel's left edge.
+  PictureBox* Picture1 = nullptr;
   // 100 ms after a resize: the media-player window shown or hidden again.
   Timer* Timer8 = nullptr;
 

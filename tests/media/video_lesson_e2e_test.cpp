@@ -3,19 +3,26 @@
 // lesson or to a pause at its end.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
 
+#include "app/app.h"
+#include "app/qt_platform.h"
 #include "library/lesson_library.h"
 #include "media/video.h"
 #include "media/video_form.h"
 #include "menus/form2.h"
+#include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/controls/menu_item.h"
 #include "platform/media/fake_media_player.h"
 #include "platform/media/qt_media_player.h"
+#include "platform/run_events.h"
+#include "platform/controls/video_surface.h"
+#include "support/program_folder.h"
 #include "support/study_fixture.h"
 #include "window/form1.h"
 
@@ -28,13 +35,32 @@ QString SampleVideo(int lesson) {
   return QStringLiteral(SUNDREL_PROGRAM_DIR "/Sound/") + kVideoBook + QStringLiteral("/%1.wmv").arg(lesson);
 }
 
+// Counts the pictures a video sink receives after the first whose time and content differ from
+// it: the picture moves.
+struct PictureChanges {
+  explicit PictureChanges(QVideoSink* sink) {
+    QObject::connect(sink, &QVideoSink::videoFrameChanged, &context, [this](const QVideoFrame& frame) {
+      if (!frame.isValid()) return;
+      const QImage image = frame.toImage();
+      if (firstTime < 0) {
+        first = image;
+        firstTime = frame.startTime();
+      } else if (frame.startTime() != firstTime && image != first) {
+        ++count;
+      }
+    });
+  }
+  QObject context;
+  QImage first;
+  qint64 firstTime = -1;
+  int count = 0;
+};
+
 TEST(VideoLessonTest, TheDefaultEngineShowsThePicturesOfTheSampleVideo) {
   QVideoWidget widget;
   widget.resize(320, 240);
   widget.show();
-  int frames = 0;
-  QObject::connect(widget.videoSink(), &QVideoSink::videoFrameChanged, &widget,
-                   [&frames](const QVideoFrame&) { ++frames; });
+  PictureChanges changes(widget.videoSink());
   DefaultEnginePlayer player;
   player.setVideoOutput(&widget);
   bool failed = false;
@@ -43,11 +69,32 @@ TEST(VideoLessonTest, TheDefaultEngineShowsThePicturesOfTheSampleVideo) {
   if (!QTest::qWaitFor([&] { return player.status() == MediaStatus::Loaded || failed; }, 10000) || failed)
     GTEST_SKIP() << "the media service cannot open the sample video here (GStreamer's asfdemux missing?)";
   player.play();
-  // Offscreen, Qt's video sink may hand on only the first picture; one shows that the picture
-  // is decoded and reaches the widget.
-  const bool seen = QTest::qWaitFor([&] { return frames >= 1; }, 5000);
-  if (!seen) GTEST_SKIP() << "the media service gives no video frames on this machine";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return player.position() > 0.5; }, 5000)) << "the video plays on";
+  // 25 pictures a second: well over ten in the first second and a half, however busy the machine.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return changes.count >= 10; }, 5000)) << "changed pictures: " << changes.count;
+  EXPECT_GT(player.position(), 0.3) << "the video plays on";
+  EXPECT_FALSE(changes.first.isNull()) << "the first picture reaches the widget";
+}
+
+// The running program with the real players: the video lesson's tab, then its play button; the
+// picture moves in the host window over the video panel.
+TEST(VideoLessonTest, TheProgramPlaysTheMovingPictureOverTheVideoPanel) {
+  testing::ProgramFolder folder(testing::ProgramFolder::CopyOfSample());
+  QtPlatform platform;
+  App app(folder.Path(), platform);
+  app.Start();
+  Form1& form = *app.Form1;
+  app.library().TreeView1_NodeClick(form.TreeView1->NodeIndex(kVideoBook) + 1);
+  ASSERT_EQ(app.state.CurrentBook, kVideoBook);
+  app.modes().TabImage_Click(StudyMode::Video);
+  const VideoForm& window = *app.VideoForm;
+  PictureChanges changes(window.WindowsMediaPlayer1->Output()->videoSink());
+  app.modes().VideoReadCommand_Click();
+  EXPECT_TRUE(RunEventsUntil([&] { return changes.count >= 10; }, 20000)) << "changed pictures: " << changes.count;
+  EXPECT_TRUE(window.Visible());
+  EXPECT_EQ(window.Left(), form.Left() + form.VideoModePicture->Left() + 75 * app.state.DpiRatio);
+  EXPECT_EQ(window.Top(), form.Top() + 1385 * app.state.DpiRatio);
+  EXPECT_EQ(window.Width(), form.Picture8->Width());
+  EXPECT_EQ(window.WindowsMediaPlayer1->Width(), window.Width()) << "the player fills the window";
 }
 
 // The program on a copy of the sample folder with the fake players, on the video book's first

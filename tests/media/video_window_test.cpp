@@ -5,8 +5,10 @@
 
 #include <QTest>
 
+#include "library/lesson_library.h"
 #include "media/playback.h"
 #include "media/video.h"
+#include "media/video_crop.h"
 #include "media/video_form.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
@@ -151,16 +153,78 @@ TEST(VideoSizeTest, AStepSizesThePreviewTheCroppedPlayerAndThePanels) {
   EXPECT_EQ(form.TextModePicture->Left(), 3535);
   EXPECT_EQ(form.AllWordModePicture->Left(), 3535);
 
-  // In video mode and with the backup engine the column keeps its last geometry.
+  EXPECT_EQ(form.Picture1->Left(), 3535) << "the status strip follows the full-text panel";
+  EXPECT_FALSE(form.Picture1->Visible());
+
+  // In video mode and with the backup engine the column keeps its last geometry; only the status
+  // strip takes the full-text panel's left edge again.
   for (const bool video : {true, false}) {
+    SCOPED_TRACE(video ? "video mode" : "the backup engine");
     session.state().VideoSizeIndex = 4;
     session.state().ModeIndex = video ? StudyMode::Video : StudyMode::SentenceStudy;
     form.Option3->SetValue(!video);
+    form.AllWordModePicture->SetLeft(4000);
     session.app.video().VideoSizeZoom();
     EXPECT_EQ(form.Picture6->Width(), 3455);
     EXPECT_EQ(form.BackModePicture->Left(), 3550);
+    EXPECT_EQ(form.Picture1->Left(), 4000);
   }
 }
+
+TEST(VideoCropTest, TheStartUpRowIsFoundByEndingThenByTitleAndLesson) {
+  using Key = StartupCropRow::Key;
+  const PlayerCrop edition{0, 0, 2310, 2955}, later{-60, -90, 2500, 3300}, first{-10, 0, 2400, 3000},
+      any{-5, -5, 2320, 2960};
+  const std::vector<StartupCropRow> rows{
+      {Key::Title, "剑桥少儿英语", any},      {Key::FirstLesson, "剑桥少儿英语", first},
+      {Key::LaterLessons, "剑桥少儿英语", later}, {Key::Title, "新概念英语第一册", any},
+      {Key::VideoEdition, {}, edition},
+  };
+  struct Case {
+    const char* book;
+    int lesson;
+    PlayerCrop crop;
+  };
+  const Case cases[] = {
+      {"情景英语第一册视频版", 1, edition},  // the ending goes first, whatever the rows' order
+      {"剑桥少儿英语", 2, later},          {"剑桥少儿英语", 1, first},
+      {"剑桥少儿英语", 0, any},            {"新概念英语第一册", 7, any},
+      {"新概念英语第一册上", 1, kStartupCrop},  // titles match whole
+      {"日常口语", 1, kStartupCrop},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.book) + " " + std::to_string(c.lesson));
+    const PlayerCrop crop = StartupCropFor(rows, QString::fromUtf8(c.book), c.lesson);
+    EXPECT_EQ(crop, c.crop);
+  }
+}
+
+TEST(VideoCropTest, TheStepRowNamesTheBookOrTheNotebookSentencesBook) {
+  using Key = StepCropRow::Key;
+  const StepCropRow edition{Key::VideoEdition, {}, false, {}};
+  const StepCropRow listed{Key::TitlePrefix, "新概念英语第一册", true, {{{200, -3, -4}, {}, {}, {}}}};
+  const std::vector<StepCropRow> rows{listed, edition};
+  const StepCropRow* const byTitle = &rows[0];
+  const StepCropRow* const byEnding = &rows[1];
+  struct Case {
+    const char* book;
+    const char* noteBook;
+    const StepCropRow* row;
+  };
+  const Case cases[] = {
+      {"新概念英语第一册视频版", "", byEnding},  // the ending before the titles
+      {"新概念英语第一册（下）", "", byTitle},    // eight characters name the book
+      {"我的笔记本", "新概念英语第一册", byTitle},
+      {"我的笔记本", "情景英语第一册视频版", byEnding},
+      {"新概念英语", "", &kDefaultStepCrop},  // too short for the eight
+      {"我的笔记本", "", &kDefaultStepCrop},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.book + std::string(" / ") + c.noteBook);
+    EXPECT_EQ(&StepCropFor(rows, QString::fromUtf8(c.book), QString::fromUtf8(c.noteBook)), c.row);
+  }
+}
+
 
 TEST(VideoSizeTest, TheMenuStepsOneAtATimeWithinOneToFour) {
   StudySession session(TimedLesson(3), StudyMode::SentenceStudy);
@@ -207,6 +271,21 @@ TEST(VideoSizeTest, ClosingTheVideoHidesOnlyThePlayerUntilTheWindowIsClicked) {
   QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(window.WindowsMediaPlayer1->isVisible());
   EXPECT_EQ(items(3).Caption(), QStringLiteral("关闭视频"));
+}
+
+TEST(VideoCropTest, TheSampleVideoEditionIsShownWholeAtStartUpAndAtEachStep) {
+  const QString videoBook = QStringLiteral("情景英语第一册视频版");
+  StudySession session({}, StudyMode::SentenceStudy, false,
+                       std::make_unique<testing::ProgramFolder>(testing::ProgramFolder::CopyOfSample()));
+  session.app.library().TreeView1_NodeClick(session.form().TreeView1->NodeIndex(videoBook) + 1);
+  ASSERT_EQ(session.state().CurrentBook, videoBook);
+  const VideoSurface& player = *session.app.VideoForm->WindowsMediaPlayer1;
+  session.app.video().tly();
+  EXPECT_EQ(Of(player), (Rect{0, 0, 2955, 2310}));
+  session.state().VideoSizeIndex = 2;
+  session.app.video().VideoSizeZoom();
+  EXPECT_EQ(Of(player), (Rect{0, 0, 3955, 3310}));
+  EXPECT_EQ(Of(*session.app.VideoForm), (Rect{session.app.VideoForm->Left(), session.app.VideoForm->Top(), 3955, 3310}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ before its first voiced sample and its end a little after its last one.
 
 import array
 import math
+import os
 import subprocess
 import wave
 
@@ -218,16 +219,28 @@ VIDEO_FPS = 25
 
 def build_lesson_video(wav_path, wmv_path, gst="gst-launch-1.0"):
     """A test picture with the running time drawn on it, for as long as the lesson's sound, and
-    that sound, as a Windows Media file (WMV2 picture, WMA2 sound in ASF). Written streamable:
-    asfmux's seekable layout of two streams leaves a picture that no decoder here shows."""
+    that sound, as a seekable Windows Media file (WMV2 picture, WMA2 sound in ASF, with an index).
+
+    Made in two passes. The WMV2 encoder moves its pictures onto a timeline 1000 hours on (it
+    says so in its segment, which asfmux ignores), so muxed at once with the sound the pictures
+    would lie 1000 hours after it, and every player would show the first one and wait for the
+    next. The first pass writes the pictures alone; asfdemux takes a file's first time stamp for
+    its start, so read back they start at 0, and the second pass muxes them with the sound."""
     rate, samples = read_wav(wav_path)
     frames = max(1, math.ceil(len(samples) / rate * VIDEO_FPS))
     width, height = VIDEO_SIZE
+    pictures = wmv_path + ".pictures.wmv"
     subprocess.run([gst, "-q",
                     "videotestsrc", f"num-buffers={frames}", "pattern=smpte", "!",
                     f"video/x-raw,width={width},height={height},framerate={VIDEO_FPS}/1", "!",
                     "timeoverlay", "font-desc=Sans 24", "!", "videoconvert", "!", "avenc_wmv2", "bitrate=300000", "!",
-                    "queue", "!", "asfmux", "name=mux", "streamable=true", "!", "filesink", f"location={wmv_path}",
-                    "filesrc", f"location={wav_path}", "!", "wavparse", "!", "audioconvert", "!",
-                    "audioresample", "!", "avenc_wmav2", "!", "queue", "!", "mux."],
+                    "asfmux", "streamable=true", "!", "filesink", f"location={pictures}"],
                    check=True)
+    subprocess.run([gst, "-q",
+                    "filesrc", f"location={pictures}", "!", "asfdemux", "name=demux",
+                    "demux.video_0", "!", "queue", "!", "mux.video_%u",
+                    "asfmux", "name=mux", "!", "filesink", f"location={wmv_path}",
+                    "filesrc", f"location={wav_path}", "!", "wavparse", "!", "audioconvert", "!",
+                    "audioresample", "!", "avenc_wmav2", "!", "queue", "!", "mux.audio_%u"],
+                   check=True)
+    os.remove(pictures)
