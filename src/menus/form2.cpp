@@ -32,6 +32,7 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   ConnectFullTextOptions();
   ConnectMiniMenu();
   ConnectNoteMenus();
+  ConnectDictationMenus();
   SenRecSet.Connect(&MenuItem::Click, this, [this](int index) { app.modes().SenRecSet_Click(index); });
   connect(&ytg(1), &MenuItem::Click, this, [this](int) { OpenVolumeDialog(app); });
 }

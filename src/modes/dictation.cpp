@@ -1,9 +1,14 @@
 #include "modes/dictation.h"
 
 #include "app/app.h"
+#include "app/platform.h"
+#include "platform/media/interface_sound.h"
+#include "modes/mode_control.h"
 #include "modes/study_mode.h"
+#include "platform/values.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
+#include "words/word_card.h"
 
 namespace sundrel {
 
@@ -58,6 +63,117 @@ void Dictation::SetWriteSenEnglishLabel() {
   }
   form.WriteSenEnglishLabel->SetCaption(mask);
   form.RichTextBox2->SetText(mask);
+}
+
+void Dictation::PlaySound(QStringView file) {
+  app.platform.sounds().play(app.Path(QStringLiteral("SETTING\\Sound\\") + file.toString()));
+}
+
+// ---- Score and charges
+
+void Dictation::TakePoints(int shortBand, int mediumBand, int longBand) {
+  const int blanks = app.state.SenBlankCount;
+  const int points = blanks <= 5 ? shortBand : blanks <= 10 ? mediumBand : longBand;
+  Label& score = *app.Form1->SenFractionLabel;
+  score.SetCaption(NumberText(Val(score.Caption()) - points));
+}
+
+namespace {
+
+void CountOne(Label& counter) { counter.SetCaption(NumberText(Val(counter.Caption()) + 1)); }
+
+}  // namespace
+
+void Dictation::ChargeCuePenalty() {
+  CountOne(*app.Form1->NextCueCountLabel);
+  TakePoints(3, 2, 1);
+}
+
+void Dictation::SetShowEnglish() {
+  CountOne(*app.Form1->WordCueCountLabel);
+  TakePoints(70, 50, 30);
+}
+
+void Dictation::ChargeWordCue() {
+  CountOne(*app.Form1->WordCueCountLabel);
+  TakePoints(15, 10, 5);
+}
+
+void Dictation::ChargeEnglishCue() {
+  CountOne(*app.Form1->WordCueCountLabel);
+  TakePoints(10, 10, 10);
+}
+
+// ---- The button row and the tips
+
+void Dictation::SetModeCommand() {
+  auto& form = app.Form1.Get();
+  if (!form.WriteCommand.Exists(4) || !form.WriteCommand.Exists(5)) return;
+  if (app.state.WriteTestMode == 1) {
+    form.WriteCommand(4).SetVisible(true);
+  } else {
+    form.WriteCommand(4).SetVisible(!form.WriteCommand(5).Enabled());
+  }
+}
+
+void Dictation::SetUseNum() {
+  auto& form = app.Form1.Get();
+  const auto& s = app.state;
+  const float r = s.DpiRatio;
+  const float y = form.WriteWordChineseLabel->Top() + form.WriteWordChineseLabel->Height() + 90 * r;
+  const float off = -880 * r;
+  form.Picture7(38).SetTop(RightWordTotal < 300 && s.StartCount < 100 ? y : off);
+  form.Picture7(34).SetTop(WrongWordTotal < 10 && s.StartCount < 5 ? y : off);
+  form.Picture7(elements::kDictationTip).SetTop(off);
+}
+
+// ---- Redo and fill
+
+void Dictation::WriteToRest() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  // 1. Every word token a blank again, every other token plain.
+  const qint32 page = form.AllWordTextPicture->BackColor();
+  for (int i = 1; i <= s.SenWordCount; ++i) {
+    DrawnLabel* word = form.WriteWordLabel[i];
+    DrawnLine* line = form.WriteWordLine[i];
+    if (!word) continue;
+    const bool isWord = word->MousePointer() == vbCustom;
+    word->SetForeColor(isWord ? page : RGB(0, 0, 0));
+    if (line) line->SetVisible(isWord);
+  }
+  // 2, 3.
+  s.CueStep = 0;
+  s.CurrentBlankIndex = 0;
+  s.LastWord.clear();
+  form.WriteWordText->SetVisible(true);
+  GotoNextBlank();
+  // 4.
+  form.WordCuePicture->SetVisible(false);
+  app.wordCard().HideWordPictureForm();
+  form.WriteWordText->SetText(QString());
+  s.RevealedLetterCount = 0;
+  // 5.
+  form.WriteCommand(5).SetEnabled(true);
+  form.WriteCommand(6).SetEnabled(false);
+  form.WriteCommand(4).SetVisible(false);
+  // 6.
+  for (Label* counter : {form.WrongCountLabel, form.NextCueCountLabel, form.WordCueCountLabel})
+    counter->SetCaption(QStringLiteral("0"));
+  form.SenFractionLabel->SetCaption(QStringLiteral("100"));
+  // 7, 8.
+  app.modes().SenPlaySound();
+  form.Text1(2).SetVisible(false);
+}
+
+void Dictation::WritWordNext() {
+  auto& form = app.Form1.Get();
+  form.WordCuePicture->SetVisible(false);
+  form.WriteCommand(6).SetEnabled(true);
+  PlaySound(u"WordRight.wav");
+  GotoNextBlank();
+  form.WriteWordText->SetText(QString());
+  app.state.RevealedLetterCount = 0;
 }
 
 }  // namespace sundrel

@@ -6,28 +6,27 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "modes/mode_control.h"
+#include "modes/unfiltered_copy.h"
 #include "window/form1.h"
 #include "words/word_card.h"
 
 namespace sundrel {
 
-namespace {
-
-// The unfiltered copy of filtered sentence `f` among Label2(1) .. Label2(count - 1): by the
-// index the filter recorded, or, where it recorded none, the copy that still holds the
-// record as it was before this edit.
 DrawnLabel* UnfilteredCopy(Form1& f1, const SharedState& s, int f, const QString& before) {
   const int copies = f1.Label2.Count() - 1;
   if (f >= 1 && f < static_cast<int>(s.FilteredSourceIndex.size())) {
     const int index = s.FilteredSourceIndex[f];
     return index >= 1 && index <= copies ? &f1.Label2(index) : nullptr;
   }
-  for (int i = 1; i <= copies; ++i)
-    if (f1.Label2(i).Caption() == before) return &f1.Label2(i);
-  return nullptr;
+  // Only a copy that no other sentence could be: two sentences with the same record leave it open.
+  DrawnLabel* found = nullptr;
+  for (int i = 1; i <= copies; ++i) {
+    if (f1.Label2(i).Caption() != before) continue;
+    if (found) return nullptr;
+    found = &f1.Label2(i);
+  }
+  return found;
 }
-
-}  // namespace
 
 void ModeControl::SenChineseCheckImage_Click() {
   auto& s = app.state;

@@ -449,6 +449,22 @@ class Form1 : public Form {
   // Hidden holders of the level captions: 0 the current word's, 1 to 3 a phrase's parts'.
   ControlArray<Label> Label7{"Label7"};
 
+  // ---- Fill-in dictation's typing bubbles and the results panel (form1_dictation.cpp)
+  // Picture7(37) holds the rewrite icon IconImage(23); Label1(59) and (60) measure the typed text
+  // and the box's least width. ResultsPicture holds the lesson page (List1 undone, List2 done
+  // sentences) and the book page Picture7(9) (List3 finished, List4 unfinished lessons, the bar
+  // BookProgressPicture with its fill BookWidthPicture); Option2 and Option1 choose the page.
+  ListBox* List1 = nullptr;
+  ListBox* List2 = nullptr;
+  ListBox* List4 = nullptr;
+  OptionButton* Option1 = nullptr;  // "本册成绩"
+  OptionButton* Option2 = nullptr;  // "本课成绩"
+  ControlArray<CommandButton> ResultsSetCommand{"ResultsSetCommand"};
+  PictureBox* BookProgressPicture = nullptr;
+  PictureBox* BookWidthPicture = nullptr;
+  Label* WriteLessonCountLabel = nullptr;
+  RichTextBox* ClearRichTextBox = nullptr;
+
  private:
   // The window's design, one function per area, each in its own file
   // (form1_<area>.cpp), so that an area's controls are created where they are kept.
@@ -468,6 +484,7 @@ class Form1 : public Form {
   void CreateWordLevelControls();  // the level captions and the panels' star icons and exam tags
   // ---- Settings menus: the panels' right buttons and the play buttons open Form2's menus.
   void ConnectMenuOpeners();
+  void CreateDictationControls();  // fill-in dictation's bubbles, the results panel, the mode-4 keys
 };
 
 }  // namespace sundrel

@@ -1,4 +1,5 @@
-// Counting the lessons of a book's results file.
+// Counting, marking and reading the lessons of a book's results file, and clearing a lesson's
+// done flags.
 
 #include "app/results_lessons.h"
 
@@ -25,6 +26,56 @@ TEST(ResultsLessonsTest, CountsTheMarkedEntries) {
       {"^A☆^☆B^", 1},  // the mark must begin the entry
   };
   for (const Case& c : cases) EXPECT_EQ(ResultsLessonCount(QString::fromUtf8(c.text)), c.count) << c.text;
+}
+
+TEST(ResultsLessonsTest, MarksOnlyTheEntryThatIsExactlyTheTitle) {
+  struct Case {
+    const char* text;
+    const char* title;
+    int lesson;
+    const char* marked;
+  };
+  const Case cases[] = {
+      {"^☆第一课练习^☆第一课^", "第一课", 2, "^☆第一课练习^★第一课^"},  // one title begins with the other
+      {"^☆第一课^☆第一课练习^", "第一课", 1, "^★第一课^☆第一课练习^"},
+      {"^☆A^☆A^", "A", 2, "^☆A^★A^"},                                // the lesson's own place first
+      {"^☆A^☆A^", "A", 5, "^★A^☆A^"},                                // else the first
+      {"^★A^☆B^", "A", 1, "^★A^☆B^"},                                // already marked
+      {"^☆B^", "A", 1, "^☆B^"},                                       // no entry: unchanged
+      {"", "A", 1, ""},
+      {"^☆A", "A", 1, "^★A"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MarkLessonEntry(QString::fromUtf8(c.text), QString::fromUtf8(c.title), c.lesson, u'☆', u'★'),
+              QString::fromUtf8(c.marked))
+        << c.text;
+  }
+  EXPECT_EQ(ClearAllLessonMarks(QStringLiteral("^★A^☆B^★C^")), QStringLiteral("^☆A^☆B^☆C^"));
+}
+
+TEST(ResultsLessonsTest, TheBookPageSeparatesFinishedFromUnfinishedLessons) {
+  const ResultsBook book = ReadResultsBook(QStringLiteral("^★A^☆B^C^☆D★^"));
+  EXPECT_EQ(book.finished, QStringList{QStringLiteral("A")});
+  EXPECT_EQ(book.unfinished, (QStringList{QStringLiteral("B"), QStringLiteral("D★")}));
+  EXPECT_EQ(book.lessons, 3);
+  EXPECT_EQ(ReadResultsBook(QString()).lessons, 0);
+}
+
+TEST(ResultsLessonsTest, ClearingDoneFlagsKeepsEverythingElse) {
+  struct Case {
+    const char* text;
+    const char* cleared;
+  };
+  const Case cases[] = {
+      {"*e#c#1#2#n#1#x#*f#c#1#2##1#*", "*e#c#1#2#n##x#*f#c#1#2###*"},
+      {"*e#c#1#2#n#1#x#*tail", "*e#c#1#2#n##x#*tail"},  // text after the last "*" stays
+      {"head*e#c#1#2#n#1#*", "head*e#c#1#2#n##*"},
+      {"*short#1#*", "*short#1#*"},  // fewer than six "#": no field 6
+      {"*", "*"},
+      {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ClearedDoneFlags(QString::fromUtf8(c.text)), QString::fromUtf8(c.cleared)) << c.text;
 }
 
 }  // namespace

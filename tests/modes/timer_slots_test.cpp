@@ -294,27 +294,38 @@ TEST(TimerSlotsTest, AHeldRepeatEndsByItselfWhenItsButtonIsDisabled) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StudySession session(TimedLesson(1), StudyMode::DictationTest);
+    // Six words, so that the held fill has words left to fill.
+    StudySession session({testing::Record({"one", "two", "three", "four", "five", "six"}, "0", "1")},
+                         StudyMode::DictationTest);
     Form1& form = session.form();
     SharedState& s = session.state();
     ServiceCalls calls;
+    // The steps taken: the words the fill has revealed, or the calls of the delete step.
+    auto steps = [&] {
+      if (c.hold) return calls.Count(QStringLiteral("Dictation::WritWordBack"));
+      int revealed = 0;
+      for (int i = 1; i <= s.SenWordCount; ++i) revealed += form.WriteWordLabel(i).MousePointer() == vbCustom && !form.WriteWordLine(i).Visible();
+      return revealed;
+    };
     Timer& hold = c.hold ? *(form.*c.hold) : *form.Timer25[c.holdSlot];
     s.wnt = 2;
     form.WriteCommand(c.button).SetEnabled(true);
     hold.setEnabled(true);
     session.Advance(299);
     EXPECT_FALSE(form.RepeatFillMode) << "not repeating before 300 ms";
+    // The sentence's first blank started the automatic hints once already.
+    const int hintsBefore = calls.Count(QStringLiteral("Dictation::AutoCue"));
     session.Advance(1 + 50 * 3);
     EXPECT_TRUE(form.RepeatFillMode);
-    const QString step = c.hold ? QStringLiteral("Dictation::WritWordBack") : QStringLiteral("Dictation::WritWordNext");
-    EXPECT_EQ(calls.Count(step), 3);
+    EXPECT_EQ(steps(), 3);
     form.WriteCommand(c.button).SetEnabled(false);
     session.Advance(50);
     EXPECT_FALSE(form.RepeatFillMode);
     session.Advance(500);
-    EXPECT_EQ(calls.Count(step), 3) << "the repeat has stopped";
-    EXPECT_EQ(calls.Count(QStringLiteral("Dictation::AutoCue")), c.hintsAfter ? 1 : 0);
-    EXPECT_EQ(s.wnt, c.hintsAfter ? 0 : 2);
+    EXPECT_EQ(steps(), 3) << "the repeat has stopped";
+    EXPECT_EQ(calls.Count(QStringLiteral("Dictation::AutoCue")) - hintsBefore, c.hintsAfter ? 1 : 0);
+    // A filled word starts its next blank afresh (wnt 0); the delete's end starts the hints afresh.
+    EXPECT_EQ(s.wnt, 0);
   }
 }
 
@@ -350,10 +361,11 @@ TEST(TimerSlotsTest, EachSlotActsOnWhatItIsFor) {
          form.BackLabel(3).SetBackColor(0xFFFFFF);
          form.BackLabel(3).SetForeColor(0xFF);
        },
-       [](StudySession& t, const ServiceCalls& calls) {
+       [](StudySession& t, const ServiceCalls&) {
          EXPECT_EQ(t.form().BackLabel(1).ForeColor(), 0);
          EXPECT_EQ(t.form().BackLabel(3).ForeColor(), 0xFF) << "an uncovered word keeps its colour";
-         EXPECT_EQ(calls.Count(QStringLiteral("Dictation::SetShowEnglish")), 1) << "the hint is charged";
+         EXPECT_EQ(t.form().WordCueCountLabel->Caption(), QStringLiteral("1")) << "the hint is counted";
+         EXPECT_EQ(t.form().SenFractionLabel->Caption(), QStringLiteral("30")) << "and charged";
        }},
       {"22: back to the whole lesson and its menus", Form1::kWholeLessonBack, StudyMode::FullText,
        [](StudySession& t) {

@@ -1,0 +1,140 @@
+// The main window's design: what fill-in dictation's typing shows beside the typing box (the
+// bubble texts, the rewrite strip, the measuring labels), the dictation results panel with its two
+// pages, and the main window's key preview for the keys of mode 4.
+
+#include "window/form1.h"
+#include "window/form1_design.h"
+
+#include "app/app.h"
+#include "modes/dictation.h"
+#include "window/form1_elements.h"
+
+namespace sundrel {
+
+namespace {
+
+using design::Hidden;
+using design::kSmallFont;
+using design::kTitleFont;
+
+Label* NamedLabel(ControlArray<Label>& labels, int index, QWidget* container, const QString& caption, float left,
+               float top, const FontSpec& font = kSmallFont) {
+  Label* label = labels.Add(index, container);
+  label->Move(left, top, 3000, 255);
+  label->SetBackStyle(0);
+  label->SetFont(font);
+  label->SetAutoSize(true);
+  label->SetCaption(caption);
+  return label;
+}
+
+ListBox* ResultsList(QWidget* container, const QString& name, float top) {
+  auto* list = new ListBox(container, name);
+  list->Move(120, top, 5760, 1700);
+  return list;
+}
+
+CommandButton* ResultsButton(ControlArray<CommandButton>& buttons, int index, QWidget* container, float left,
+                             float top, float width, const QString& caption) {
+  CommandButton* button = buttons.Add(index, container);
+  button->Move(left, top, width, 300);
+  button->SetCaption(caption);
+  return button;
+}
+
+}  // namespace
+
+void Form1::CreateDictationControls() {
+  // ---- Typing in fill-in dictation: the bubbles' texts (their boxes are the sentence area's).
+  NamedLabel(Label1, 82, &Picture7(38), QStringLiteral("拼写正确，请按空格键继续，或按删除键重写"), 60, 60);
+  NamedLabel(Label1, 87, &Picture7(34), QStringLiteral("拼写错误，按F2可以查看输错字母（可连按），F5显示单词"), 60, 60);
+  NamedLabel(Label1, 88, &Picture7(elements::kDictationTip), QStringLiteral("点击当前单词可提示，连续点击顺序提示"), 60,
+          60);
+  NamedLabel(Label1, 28, &Picture7(elements::kDictationDoneBanner), QStringLiteral("本句已听写完成"), 60, 60);
+  Label1(72).SetFont(kSmallFont);
+  // The rewrite strip just right of the typed text, holding the rewrite icon.
+  PictureBox* rewrite = Hidden(Picture7.Add(37, WriteWordModePicture));
+  rewrite->Move(390, 900, 315, 375);
+  rewrite->SetBackColor(RGB(255, 255, 255));
+  Image* rewriteIcon = IconImage.Add(23, rewrite);
+  rewriteIcon->Move(30, 60, 240, 240);
+  rewriteIcon->SetToolTipText(QStringLiteral("重写"));
+  // Never shown: the typed text's width, and "A" for the box's least width, in the box's font.
+  for (int index : {59, 60}) {
+    Label* measure = Hidden(NamedLabel(Label1, index, WriteWordModePicture, QString(), 0, 0, design::kSentenceWordFont));
+    measure->SetCaption(index == 60 ? QStringLiteral("A") : QString());
+  }
+  WriteWordText->SetFont(design::kSentenceWordFont);
+  WriteWordText->SetNoContextMenu(true);
+
+  // ---- The results panel "听写成绩".
+  ResultsPicture->SetBackColor(RGB(255, 255, 255));
+  ResultsPicture->SetBorderStyle(1);
+  NamedLabel(Label1, 33, ResultsPicture, QStringLiteral("听写成绩"), 120, 90, kTitleFont);
+  ResultsButton(ResultsSetCommand, 2, ResultsPicture, 5640, 60, 300, QString());
+  Option2 = new OptionButton(ResultsPicture, "Option2");
+  Option2->Move(120, 480, 1400, 300);
+  Option2->SetCaption(QStringLiteral("本课成绩"));
+  Option1 = new OptionButton(ResultsPicture, "Option1");
+  Option1->Move(1600, 480, 1400, 300);
+  Option1->SetCaption(QStringLiteral("本册成绩"));
+  // The lesson page, on the panel itself.
+  NamedLabel(Label1, 30, ResultsPicture, QStringLiteral("本课未听写完成的句子："), 120, 900);
+  List1 = ResultsList(ResultsPicture, "List1", 1170);
+  NamedLabel(Label1, 32, ResultsPicture, QStringLiteral("本课已听写完成的句子："), 120, 2960);
+  List2 = ResultsList(ResultsPicture, "List2", 3230);
+  NamedLabel(Label1, 31, ResultsPicture, QStringLiteral("点击句子即可听写该句"), 120, 5040);
+  ResultsButton(ResultsSetCommand, 4, ResultsPicture, 3120, 5520, 1440, QStringLiteral("清除本课成绩"));
+  ResultsButton(ResultsSetCommand, 1, ResultsPicture, 4680, 5520, 1200, QStringLiteral("关闭"));
+  // The book page, laid over the lesson page while it shows. List3 is the loader's list of the
+  // results file's entries; the page shows it.
+  PictureBox* book = Hidden(Picture7.Add(9, ResultsPicture));
+  book->Move(0, 860, 6000, 5100);
+  book->SetBackColor(RGB(255, 255, 255));
+  NamedLabel(Label1, 36, book, QStringLiteral("本册已听写完成的课程："), 120, 40);
+  List3->setParent(book);
+  List3->Move(120, 310, 5760, 1700);
+  List3->SetVisible(true);
+  NamedLabel(Label1, 37, book, QStringLiteral("本册未听写完成的课程："), 120, 2100);
+  List4 = ResultsList(book, "List4", 2370);
+  NamedLabel(Label1, 34, book, QString(), 120, 4160);
+  BookProgressPicture = new PictureBox(book, "BookProgressPicture");
+  BookProgressPicture->Move(120, 4470, 5760, 105);
+  BookProgressPicture->SetBackColor(RGB(220, 220, 220));
+  BookWidthPicture = new PictureBox(BookProgressPicture, "BookWidthPicture");
+  BookWidthPicture->Move(-5760, 0, 5760, 105);
+  BookWidthPicture->SetBackColor(RGB(110, 180, 90));
+  ResultsButton(ResultsSetCommand, 3, book, 3120, 4660, 1440, QStringLiteral("清除本册成绩"));
+  ResultsButton(ResultsSetCommand, 0, book, 4680, 4660, 1200, QStringLiteral("关闭"));
+  WriteLessonCountLabel = Hidden(new Label(this, "WriteLessonCountLabel"));
+  ClearRichTextBox = Hidden(new RichTextBox(this, "ClearRichTextBox"));
+
+  // ---- Events.
+  Dictation& dictation = app.dictation();
+  connect(WriteWordText, &Control::Change, this, [&dictation](int) { dictation.WriteWordText_Change(); });
+  connect(WriteWordText, &Control::KeyPress, this, [&dictation](int, int& ascii) { dictation.WriteWordText_KeyPress(ascii); });
+  connect(WriteWordText, &Control::MouseUp, this,
+          [&dictation](int, int button, int, float, float) { dictation.WriteWordText_MouseUp(button); });
+  connect(rewriteIcon, &Control::Click, this, [this, &dictation](int) {
+    dictation.RewriteBlank();
+    Picture7(37).SetVisible(false);
+  });
+  connect(&IconImage(26), &Control::Click, this, [&dictation](int) { dictation.ShowResults(); });
+  connect(&Picture7(elements::kDictationDoneBanner), &Control::Click, this, [&dictation](int) { dictation.ShowResults(); });
+  ResultsSetCommand.Connect(&Control::Click, this, [&dictation](int index) { dictation.ResultsSetCommand_Click(index); });
+  connect(List1, &Control::MouseUp, this, [&dictation](int, int, int, float, float) { dictation.ResultsList_MouseUp(1); });
+  connect(List2, &Control::MouseUp, this, [&dictation](int, int, int, float, float) { dictation.ResultsList_MouseUp(2); });
+  connect(Option1, &Control::Click, this, [&dictation](int) { dictation.Option1_Click(); });
+  connect(Option2, &Control::Click, this, [&dictation](int) { dictation.Option2_Click(); });
+  connect(ResultsPicture, &Control::MouseDown, this,
+          [&dictation](int, int, int, float x, float y) { dictation.ResultsPicture_MouseDown(x, y); });
+  connect(ResultsPicture, &Control::MouseMove, this,
+          [&dictation](int, int button, int, float x, float y) { dictation.ResultsPicture_MouseMove(button, x, y); });
+
+  // The window previews every key: the keys of mode 4 act before the focused box gets them.
+  SetKeyPreview(true);
+  connect(this, &Control::KeyDown, this, [&dictation](int, int key, int shift) { dictation.FillInKeyDown(key, shift); });
+  connect(this, &Control::KeyUp, this, [&dictation](int, int key, int shift) { dictation.FillInKeyUp(key, shift); });
+}
+
+}  // namespace sundrel
