@@ -78,6 +78,7 @@ void Form1::CreateDictationControls() {
   Option1 = new OptionButton(ResultsPicture, "Option1");
   Option1->Move(1600, 480, 1400, 300);
   Option1->SetCaption(QStringLiteral("本册成绩"));
+  for (OptionButton* option : {Option1, Option2}) option->SetBackColor(RGB(255, 255, 255));
   // The lesson page, on the panel itself.
   NamedLabel(Label1, 30, ResultsPicture, QStringLiteral("本课未听写完成的句子："), 120, 900);
   List1 = ResultsList(ResultsPicture, "List1", 1170);
@@ -89,7 +90,7 @@ void Form1::CreateDictationControls() {
   // The book page, laid over the lesson page while it shows. List3 is the loader's list of the
   // results file's entries; the page shows it.
   PictureBox* book = Hidden(Picture7.Add(9, ResultsPicture));
-  book->Move(0, 860, 6000, 5100);
+  book->Move(15, 860, 5970, 5100);
   book->SetBackColor(RGB(255, 255, 255));
   NamedLabel(Label1, 36, book, QStringLiteral("本册已听写完成的课程："), 120, 40);
   List3->setParent(book);

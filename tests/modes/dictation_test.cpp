@@ -481,5 +481,34 @@ TEST_F(DictationTest, ClearingTheBookEmptiesEveryLessonsFlagsAndStars) {
   }
 }
 
+TEST_F(DictationTest, ThePracticeTestAndPassMarkItemsSetTheirValuesInBothMenus) {
+  Open({Words(2), Words(2)});
+  Form2& menus = *session->app.Form2;
+  Type(QStringLiteral("w"));
+  form().SenFractionLabel->SetCaption(QStringLiteral("70"));
+  emit menus.PenStudySet(1).Click(1);
+  EXPECT_EQ(state().WriteTestMode, 1);
+  EXPECT_TRUE(menus.PenStudySet(1).Checked());
+  EXPECT_TRUE(menus.BackTestSet(1).Checked());
+  EXPECT_FALSE(menus.BackTestSet(0).Checked());
+  EXPECT_EQ(form().SenFractionLabel->Caption(), QStringLiteral("100")) << "test mode starts the sentence again";
+  EXPECT_TRUE(form().WriteWordText->Text().isEmpty());
+  EXPECT_TRUE(form().Picture7(27).Visible());
+  emit menus.BackTestSet(0).Click(0);
+  EXPECT_EQ(state().WriteTestMode, 0);
+  EXPECT_TRUE(menus.PenStudySet(0).Checked());
+  EXPECT_FALSE(form().Picture7(27).Visible());
+
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    emit (i % 2 ? menus.SetPass(i) : menus.WriteFraSet(i)).Click(i);
+    EXPECT_EQ(state().SetFraction, 60 + 10 * i);
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(menus.WriteFraSet(k).Checked(), k == i);
+      EXPECT_EQ(menus.SetPass(k).Checked(), k == i);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sundrel
