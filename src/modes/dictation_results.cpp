@@ -238,10 +238,12 @@ void Dictation::ClearToResults() {
     records << record.Caption();
   }
   app.library().SelectBookFromNode();
-  const QString text = lesson::JoinRecords(records);
-  form.LessonRichTextBox->SetText(text);
-  const QString path = app.library().LessonPath(s.CurrentBook, s.LessonIndex);
-  if (path.isEmpty() || !lesson::SaveLessonFile(path, text)) qCDebug(lcModes) << "ClearToResults: lesson not saved";
+  if (!records.isEmpty()) {  // an empty lesson has nothing to clear
+    const QString text = lesson::JoinRecords(records);
+    form.LessonRichTextBox->SetText(text);
+    const QString path = app.library().LessonPath(s.CurrentBook, s.LessonIndex);
+    if (path.isEmpty() || !lesson::SaveLessonFile(path, text)) qCDebug(lcModes) << "ClearToResults: lesson not saved";
+  }
   // 5. The lesson's star.
   const QString title = form.Label1(elements::kSentenceStudyTitle).Caption();
   const QString unmarked = MarkLessonEntry(s.LessonResultsData, title, s.LessonIndex, u'★', u'☆');

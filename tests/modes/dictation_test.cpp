@@ -411,6 +411,19 @@ TEST_F(DictationTest, MissingOrEmptyResultsAndEmptyCountsLeaveEmptyBarsAndWriteN
   EXPECT_FLOAT_EQ(form().WidthPicture->Left(), -form().WidthPicture->Width());
 }
 
+TEST_F(DictationTest, ABookNameIsAPathOnlyAsOneComponent) {
+  Open({Words(2)}, 1, 1);
+  session->folder->WriteRtf(QStringLiteral("SETTING/Outside.dat"), QStringLiteral("^★Outside^"));
+  for (const QString& book : {QStringLiteral("..\\Outside"), QStringLiteral("../Outside"), QStringLiteral("a/../../Outside")}) {
+    SCOPED_TRACE(book.toStdString());
+    state().CurrentBook = book;
+    state().LessonResultsData = QString();
+    dictation().ShowResults();
+    EXPECT_EQ(form().List3->List(0), QStringLiteral("没有听写完成的课程")) << "nothing read from outside its folder";
+  }
+  EXPECT_EQ(lesson::ReadLessonFile(session->folder->FilePath("SETTING/Outside.dat")), QStringLiteral("^★Outside^"));
+}
+
 TEST_F(DictationTest, ClearingTheLessonResetsFlagsAndStarUnlessFiltered) {
   const QString done = Sentence({"Go", "."}, QStringLiteral("#中文#1#2#note#1#######"));
   const QString shortRecord = QStringLiteral("^Go$go$$$$$^#中文#1");
