@@ -120,6 +120,11 @@ void Dictation::WriteWordText_Change() {
       app.words().FindCurrentWord();
       app.words().ReadWord();
       app.wordCard().WordPictureSet();
+      // The card just under the typing box.
+      WordPictureForm& card = *app.wordCard().Window;
+      const PictureBox& panel = *form.WriteWordModePicture;
+      card.SetLeft(form.Left() + panel.Left() + box.Left());
+      card.SetTop(form.Top() + panel.Top() + box.Top() + box.Height() + 30 * r);
       form.WordCuePicture->SetVisible(false);
       app.wordCard().ShowWordPicture();
       app.words().SetWordNavEnabled();

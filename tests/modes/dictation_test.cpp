@@ -16,6 +16,7 @@
 #include "support/study_fixture.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
+#include "words/word_card.h"
 
 namespace sundrel {
 namespace {
@@ -178,6 +179,22 @@ TEST_F(DictationTest, AWrongLetterIsSelectedCountedAndCharged) {
   EXPECT_FALSE(form().Picture7(38).Visible());
   EXPECT_EQ(SoundNames().last(), QStringLiteral("wrong.wav"));
   EXPECT_EQ(state().CurrentBlankIndex, 1);
+}
+
+TEST_F(DictationTest, ReadAfterSpellingOpensTheCardUnderTheBoxOncePerBlank) {
+  Open({Sentence({"Apples=apple", " ", "fall", "."})});
+  session->app.Form2->WriteReadWord->SetChecked(true);
+  Type(QStringLiteral("appl"));
+  Type(QStringLiteral("apple"));
+  auto& card = *session->app.wordCard().Window;
+  EXPECT_TRUE(card.isVisible());
+  EXPECT_FLOAT_EQ(form().Picture7(38).Top(), -380) << "the word-right bubble out of the card's way";
+  EXPECT_FLOAT_EQ(card.Top(), form().Top() + form().WriteWordModePicture->Top() + form().WriteWordText->Top() +
+                                  form().WriteWordText->Height() + 30);
+  session->app.wordCard().HideWordPictureForm();
+  Type(QStringLiteral("appl"));
+  Type(QStringLiteral("apple"));
+  EXPECT_FALSE(card.isVisible()) << "retyping the same blank does not read it again";
 }
 
 TEST_F(DictationTest, BackslashAndALeftClickFillLettersInPracticeAndOnlyWarnInTest) {
@@ -404,11 +421,20 @@ TEST_F(DictationTest, MissingOrEmptyResultsAndEmptyCountsLeaveEmptyBarsAndWriteN
     EXPECT_FLOAT_EQ(form().BookWidthPicture->Left(), -form().BookWidthPicture->Width()) << "an empty bar";
     EXPECT_EQ(form().List3->List(0), QStringLiteral("没有听写完成的课程"));
   }
-  // No sentences: an empty sentence bar.
-  form().SenCountLabel->SetCaption(QStringLiteral("0"));
+  // An empty lesson: an empty sentence bar, nothing to write, keys and typing do nothing harmful.
+  auto lessonBytes = [&] {
+    QFile file(LessonPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray lessonBefore = lessonBytes();
+  session->SetLesson({});
   form().WriteCountLabel->SetCaption(QStringLiteral("0"));
   dictation().ClearToResults();
   EXPECT_FLOAT_EQ(form().WidthPicture->Left(), -form().WidthPicture->Width());
+  EXPECT_EQ(form().List1->List(0), QStringLiteral("本课已听写完成"));
+  for (int key : {32, 39, 40, 123, 220}) dictation().FillInKeyDown(key, 0);
+  Type(QStringLiteral("x "));
+  EXPECT_EQ(lessonBytes(), lessonBefore);
 }
 
 TEST_F(DictationTest, ABookNameIsAPathOnlyAsOneComponent) {
