@@ -121,7 +121,8 @@ void Form1::CreateDictationControls() {
     Picture7(37).SetVisible(false);
   });
   connect(&IconImage(26), &Control::Click, this, [&dictation](int) { dictation.ShowResults(); });
-  connect(&Picture7(elements::kDictationDoneBanner), &Control::Click, this, [&dictation](int) { dictation.ShowResults(); });
+  for (Control* doneTag : std::initializer_list<Control*>{&Picture7(elements::kDictationDoneBanner), &Label1(28)})
+    connect(doneTag, &Control::Click, this, [&dictation](int) { dictation.ShowResults(); });
   ResultsSetCommand.Connect(&Control::Click, this, [&dictation](int index) { dictation.ResultsSetCommand_Click(index); });
   connect(List1, &Control::MouseUp, this, [&dictation](int, int, int, float, float) { dictation.ResultsList_MouseUp(1); });
   connect(List2, &Control::MouseUp, this, [&dictation](int, int, int, float, float) { dictation.ResultsList_MouseUp(2); });
