@@ -45,6 +45,8 @@ void Dictation::PlaceDictationProgress() {
   PictureBox& group = form.Picture7(27);
   group.SetWidth(form.ProgressPicture->Left() + form.ProgressPicture->Width() + 390 * r);
   group.SetLeft(form.Width() - group.Width() - 180 * r);
+  // The results icon just right of the bar, inside the group, also after a re-layout.
+  form.IconImage(26).SetLeft(form.ProgressPicture->Left() + form.ProgressPicture->Width() + 120 * r);
 }
 
 void Dictation::PlaceBarFill(PictureBox& bar, PictureBox& fill, double done, double total) {
@@ -58,7 +60,6 @@ void Dictation::ShowSentenceProgress() {
   form.Label1(elements::kDictationProgressCount)
       .SetCaption(form.WriteCountLabel->Caption() + QStringLiteral(" / ") + form.SenCountLabel->Caption());
   PlaceDictationProgress();
-  form.IconImage(26).SetLeft(form.ProgressPicture->Left() + form.ProgressPicture->Width() + 120 * app.state.DpiRatio);
   PlaceBarFill(*form.ProgressPicture, *form.WidthPicture, Count(*form.WriteCountLabel), Count(*form.SenCountLabel));
 }
 

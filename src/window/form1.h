@@ -450,8 +450,8 @@ class Form1 : public Form {
   ControlArray<Label> Label7{"Label7"};
 
   // ---- Fill-in dictation's typing bubbles and the results panel (form1_dictation.cpp)
-  // Picture7(37) holds the rewrite icon IconImage(23); Label1(59) and (60) measure the typed text
-  // and the box's least width. ResultsPicture holds the lesson page (List1 undone, List2 done
+  // Picture7(37) holds the rewrite icon IconImage(23); Label1(59) measures the typed text.
+  // ResultsPicture holds the lesson page (List1 undone, List2 done
   // sentences) and the book page Picture7(9) (List3 finished, List4 unfinished lessons, the bar
   // BookProgressPicture with its fill BookWidthPicture); Option2 and Option1 choose the page.
   ListBox* List1 = nullptr;

@@ -59,11 +59,8 @@ void Form1::CreateDictationControls() {
   Image* rewriteIcon = IconImage.Add(23, rewrite);
   rewriteIcon->Move(30, 60, 240, 240);
   rewriteIcon->SetToolTipText(QStringLiteral("重写"));
-  // Never shown: the typed text's width, and "A" for the box's least width, in the box's font.
-  for (int index : {59, 60}) {
-    Label* measure = Hidden(NamedLabel(Label1, index, WriteWordModePicture, QString(), 0, 0, design::kSentenceWordFont));
-    measure->SetCaption(index == 60 ? QStringLiteral("A") : QString());
-  }
+  // Never shown: the typed text's width in the box's font (Label1(60), "A", gives its least width).
+  Hidden(NamedLabel(Label1, 59, WriteWordModePicture, QString(), 0, 0, design::kSentenceWordFont));
   WriteWordText->SetFont(design::kSentenceWordFont);
   WriteWordText->SetNoContextMenu(true);
 
