@@ -7,30 +7,24 @@
 
 namespace sundrel {
 
-// The hint rows are ordered by these steps when the hint panel lays them out. No tick is cleared.
+// The step of each hint (meaning, letters, reading, phonetic, word) in orders 1 and 2; the hint
+// rows are ordered by these steps when the hint panel lays them out.
+constexpr int kHintSteps[2][5] = {{1, 2, 3, 4, 5}, {4, 2, 1, 3, 5}};
+
+// No tick is cleared.
 void Dictation::WriteCueOrder() {
   auto& s = app.state;
-  int item = 0;
-  if (s.CueOrderMode == 1) {
-    s.ah1 = 1;
-    s.ah2 = 2;
-    s.ah3 = 3;
-    s.ah4 = 4;
-    s.ah5 = 5;
-    item = 0;
-  } else if (s.CueOrderMode == 2) {
-    s.ah3 = 1;
-    s.ah2 = 2;
-    s.ah4 = 3;
-    s.ah1 = 4;
-    s.ah5 = 5;
-    item = 1;
-  } else {
-    return;
-  }
+  if (s.CueOrderMode != 1 && s.CueOrderMode != 2) return;
+  const int order = s.CueOrderMode - 1;
+  const int* steps = kHintSteps[order];
+  s.ah1 = steps[0];
+  s.ah2 = steps[1];
+  s.ah3 = steps[2];
+  s.ah4 = steps[3];
+  s.ah5 = steps[4];
   Form2& m = app.Form2.Get();
-  m.CueOrderNum(item).SetChecked(true);
-  m.BackOrderNum(item).SetChecked(true);
+  m.CueOrderNum(order).SetChecked(true);
+  m.BackOrderNum(order).SetChecked(true);
 }
 
 }  // namespace sundrel

@@ -688,28 +688,38 @@ TEST(SettingsRestoreTest, AClickAfterTheRestoreMovesTheMark) {
   EXPECT_EQ(run.state().SenReadCount, 1);
 }
 
-// Sentence study reads as often as the restored count says, also a count no item stands for.
+// Sentence study reads as often as the restored count says, also a count no item stands for, and
+// then waits or goes on to the next sentence as the restored advance says.
 TEST(SettingsRestoreTest, ARestoredCountNoItemStandsForIsStillTheNumberOfReadings) {
-  ProgramRun run(FolderWith({{9, "6"}, {10, "10"}, {2, "2"}, {24, "0"}, {123, "0"}}));
-  App& app = *run.app;
-  SharedState& s = app.state;
-  ASSERT_EQ(s.ModeIndex, StudyMode::SentenceStudy);
-  s.GetCurrentPath =
-      app.Path(QStringLiteral("Sound\\") + s.CurrentBook + "\\" + QString::number(s.LessonIndex) + ".mp3");
-  app.media().VoiceSet();
-  app.media().VoiceOpen();
-  app.presentation().ShowCurrentSen();
-  auto& player = static_cast<FakeMediaPlayer&>(app.media().SentencePlayer());
-  const double spoken = app.stats().SpokenNum;
-  auto* play = app.Form1->SenPlayCommand->findChild<QAbstractButton*>();
-  ASSERT_NE(play, nullptr);
-  QTest::mouseClick(play, Qt::LeftButton);
-  for (int t = 0; t < 60000; t += 10) {
-    run.platform.manualClock.advance(10);
-    player.update();
+  for (const char* advance : {"0", "1"}) {
+    SCOPED_TRACE(advance);
+    ProgramRun run(FolderWith({{9, "6"}, {10, "10"}, {2, "2"}, {24, advance}, {123, "0"}}));
+    App& app = *run.app;
+    SharedState& s = app.state;
+    ASSERT_EQ(s.ModeIndex, StudyMode::SentenceStudy);
+    s.GetCurrentPath =
+        app.Path(QStringLiteral("Sound\\") + s.CurrentBook + "\\" + QString::number(s.LessonIndex) + ".mp3");
+    app.media().VoiceSet();
+    app.media().VoiceOpen();
+    app.presentation().ShowCurrentSen();
+    auto& player = static_cast<FakeMediaPlayer&>(app.media().SentencePlayer());
+    const double spoken = app.stats().SpokenNum;
+    auto* play = app.Form1->SenPlayCommand->findChild<QAbstractButton*>();
+    ASSERT_NE(play, nullptr);
+    QTest::mouseClick(play, Qt::LeftButton);
+    const bool automatic = QLatin1String(advance) == QLatin1String("1");
+    for (int t = 0; t < 60000 && s.f == 1; t += 10) {
+      run.platform.manualClock.advance(10);
+      player.update();
+    }
+    if (automatic) {
+      EXPECT_EQ(s.f, 2) << "自动进入下一句: the next sentence after the sixth reading";
+      EXPECT_GE(app.stats().SpokenNum - spoken, 6);
+    } else {
+      EXPECT_EQ(app.stats().SpokenNum - spoken, 6);
+      EXPECT_EQ(s.f, 1) << "manual advance: the sentence stays";
+    }
   }
-  EXPECT_EQ(app.stats().SpokenNum - spoken, 6);
-  EXPECT_EQ(s.f, 1) << "manual advance: the sentence stays";
 }
 
 }  // namespace
