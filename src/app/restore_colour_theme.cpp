@@ -7,6 +7,7 @@
 #include "platform/values.h"
 #include "presentation/sentence_values.h"
 #include "window/form1.h"
+#include "words/word_card.h"
 
 namespace sundrel {
 
@@ -74,7 +75,8 @@ void StartUp::RestoreColourThemeAndFonts() {
     if (ok && size > 0) english.SetFontSize(size);
     if (!ok || english.FontSize() != size) KeepUnreadText(88, SingleText(english.FontSize()));
   }
-  // 7. The word card's layout follows the English size; it comes with the word card's layout.
+  // 7. The word card's layout follows the English size.
+  app.wordCard().stb();
   // 8 to 10. The Chinese size only from a text that is wholly a number.
   RestoreFontName(89, &english);
   DrawnLabel& chinese = form.AllChineseLabel(0);

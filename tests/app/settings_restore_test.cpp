@@ -414,6 +414,7 @@ TEST(SettingsRestoreTest, FontsSwitchesThemeAndExerciseOptionsComeBack) {
          EXPECT_EQ(f.Text2(0).FontName(), "Arial");
          EXPECT_FLOAT_EQ(f.AllChineseLabel(0).FontSize(), DefaultSettingsValues()[90].toFloat());
          EXPECT_EQ(f.ChineseTextLabel(0).FontName(), QString::fromUtf8("仿宋"));
+         EXPECT_FLOAT_EQ(r.app->wordCard().Window->WordEnglishTextLabel->FontSize(), 12) << "the card's layout follows";
        }},
       {"pass mark 80 as text; covering style 3; late meaning; no next lesson",
        {{8, "80"}, {7, "3"}, {71, "1"}, {72, "False"}},
