@@ -3,6 +3,7 @@
 #include "app/platform.h"
 #include "app/start_up.h"
 #include "authoring/form10.h"
+#include "authoring/form6.h"
 #include "authoring/form8.h"
 #include "authoring/form9.h"
 #include "library/download_form.h"
@@ -52,6 +53,7 @@ App::App(const QString& programFolder, Platform& platform_)
       Form17([this] { return std::make_unique<sundrel::Form17>(*this); }),
       Form9([this] { return std::make_unique<sundrel::Form9>(*this); }),
       DownLoadForm([this] { return std::make_unique<sundrel::DownLoadForm>(*this); }),
+      Form6([this] { return std::make_unique<sundrel::Form6>(*this); }),
       startUp_(std::make_unique<StartUp>(*this)),
       library_(std::make_unique<LessonLibrary>(*this)),
       presentation_(std::make_unique<CurrentSentence>(*this)),

@@ -46,6 +46,7 @@ class AudioRecorder;
 class Form17;
 class Form9;
 class DownLoadForm;
+class Form6;
 class UserStore;
 
 class App {
@@ -78,6 +79,7 @@ class App {
   FormHost<sundrel::Form17> Form17;                // the volume dialog "音量调节"
   FormHost<sundrel::Form9> Form9;                  // the voice-timing dialog of the self-built books
   FormHost<sundrel::DownLoadForm> DownLoadForm;    // the lesson-audio download window
+  FormHost<sundrel::Form6> Form6;                  // the sentence-edit window "句子修改"
 
   // The per-user store of the recorder's options (the user's own unless a test sets another).
   UserStore& userStore();

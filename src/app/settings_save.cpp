@@ -8,10 +8,12 @@
 #include "app/start_up.h"
 #include "app/mode_pacing_fields.h"
 #include "menus/form2.h"
+#include "media/caption_bar.h"
 #include "menus/form4.h"
 #include "platform/controls/form.h"
 #include "platform/values.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -155,21 +157,155 @@ std::optional<QString> StartUp::SavedFieldText(int k) {
       return NumberText(s.TodaySpokenTime);
     case 86:
       return NonEmpty(s.FristDay.text());
-    // Every other field is restored by a stretch of the start-up that is not built yet:
-    // it keeps the text it was read with.
+    // The display switches.
+    case 19:
+      return NumberText(s.SenChineseCheck);
+    case 20:
+      return NumberText(s.ClickChineseCheck);
+    case 21:
+      return NumberText(s.WordChineseCheck);
+    case 22:
+      return NumberText(s.WriteEnglishCheck);
+    case 23:
+      return NumberText(s.WriteChineseCheck);
+    case 24:
+      return NumberText(s.PlayMode);
+    case 25:
+      return NumberText(s.VideoEnglishCheck);
+    case 26:
+      return NumberText(s.VideoChineseCheck);
+    case 27:
+      return NumberText(s.WordColor);
+    case 28:
+      return BoolText(app.Form2->CurrentWordChinese->Checked());
+    case 29:
+      return BoolText(app.Form2->CurrentWordPron->Checked());
+    case 30:
+      return BoolText(app.Form2->CurrentWordEnglish->Checked());
+    case 31:
+      return BoolText(app.Form2->CurrentWordRead->Checked());
+    case 34:
+      return s.SenNumberMode.text();
+    case 44:
+      return NumberText(s.MiniShowChinese);
+    case 56:
+      return BoolText(app.Form2->CurrentWordFrist->Checked());
+    case 58:
+      return NumberText(s.GetChineseCheck);
+    case 59:
+      return NumberText(s.OrderChineseCheck);
+    case 60:
+      return NumberText(s.BackChineseCheck);
+    // The dictation and hint options and the study totals.
+    case 39:
+      return NumberText(s.SenColor);
+    case 41:
+      return NumberText(s.WriteTestMode);
+    case 61:
+      return NumberText(s.CueOrderMode);
+    case 62:
+      return NumberText(s.WordStudyIndex);
+    case 63:
+      return NumberText(s.CloseWord);
+    case 71:
+      return BoolText(app.Form2->WordLate->Checked());
+    case 72:
+      return BoolText(app.Form2->AutoNextLesson->Checked());
+    case 73:
+      return NumberText(s.StudyTime);
+    case 74:
+      return NumberText(s.SpokenTime);
+    case 75:
+      return NumberText(s.SpokenNum);
+    // The word-browse, ordering and read-word options; the pause lives only in its timer.
+    case 64:
+      return BoolText(app.Form2->WriteReadWord->Checked());
+    case 65:
+      return BoolText(app.Form2->BackReadWord->Checked());
+    case 66:
+      return BoolText(s.WordAutoMode);
+    case 67:
+      return NumberText(s.WordReadCount);
+    case 68:
+      if (!form || form->Timer25.size() <= Form1::kNextWordReading) return std::nullopt;
+      return NumberText(form->Timer25[Form1::kNextWordReading]->interval());
+    case 76:
+      return BoolText(app.Form2->WordOrderTab(0).Checked());
+    case 77:
+      return BoolText(app.Form2->ReadWordSen->Checked());
+    // The page colour and the fonts, from the controls that hold them; the colours and the
+    // choices of the same block from the state.
+    case 87:
+      if (!form || !form->AllWordTextPicture) return std::nullopt;
+      return NumberText(form->AllWordTextPicture->BackColor());
+    case 88:
+    case 89:
+    case 90:
+    case 91:
+    case 92:
+    case 93:
+    case 94:
+    case 95:
+    case 96:
+    case 97:
+    case 98:
+    case 99:
+    case 102:
+    case 103:
+      return FontFieldText(k);
+    case 104:
+      return NumberText(s.ToolColor);
+    case 106:
+      return form ? std::optional(NumberText(form->Label1(elements::kEnglishCover).BackColor())) : std::nullopt;
+    case 107:
+      return form ? std::optional(NumberText(form->Label1(elements::kChineseCover).BackColor())) : std::nullopt;
+    case 108:
+      return s.DicIndex.text();
+    case 109:
+      return s.GraLesson;
+    // Every other field (the mini strip's word font, whose template comes with the mini strip's
+    // word labels) keeps the text it was read with.
     default:
       for (const ModePacingFields& mode : kModePacingFields) {
         if (k == mode.countField) return NumberText(s.*mode.count);
         if (k == mode.pauseField) return NumberText(s.*mode.pause);
       }
-      // The slots are written from their state; the video window's and the previous new-word
-      // colour's keep their read text until the options they copy are restored at start too.
+      // The slots are written from their state; the video window's keeps its read text until the
+      // option it copies is restored at start too.
       if (k >= 110 && k <= 151) {
-        static const QList<int> kNotRestored = {29, 30};
+        static const QList<int> kNotRestored = {29};
         if (!kNotRestored.contains(k - 109)) return app.state.TM(k - 109)->text();
       }
       return std::nullopt;
   }
+}
+
+// The name (odd fields up to 91, even from 94) or size of the master font a field of the font
+// block holds, as the master now stands.
+std::optional<QString> StartUp::FontFieldText(int k) {
+  Form1* form = app.Form1.IfLoaded();
+  if (!form) return std::nullopt;
+  const ControlProperties* master = nullptr;
+  bool name = false;
+  switch (k) {
+    case 88: master = &form->AllWordTextLabel(0); break;
+    case 89: master = &form->AllWordTextLabel(0); name = true; break;
+    case 90: master = &form->AllChineseLabel(0); break;
+    case 91: master = &form->AllChineseLabel(0); name = true; break;
+    case 92: master = &form->SenWordLabel(0); name = true; break;
+    case 93: master = &form->SenWordLabel(0); break;
+    case 94: master = form->SenChineseLabel; break;
+    case 95: master = form->SenChineseLabel; name = true; break;
+    case 96: master = &app.Form15->Label1(0); break;
+    case 97: master = &app.Form15->Label1(0); name = true; break;
+    case 98: master = app.Form15->Label2; break;
+    case 99: master = app.Form15->Label2; name = true; break;
+    case 102: master = form->MiniChineseTextLabel; break;
+    case 103: master = form->MiniChineseTextLabel; name = true; break;
+    default: break;
+  }
+  if (!master) return std::nullopt;
+  return name ? master->FontName() : SingleText(master->FontSize());
 }
 
 // The only way out that saves: the settings and study logs first, then the windows in the

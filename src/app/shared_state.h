@@ -196,7 +196,7 @@ struct SharedState {
   // ---- Main-window values named by several parts of the program
   int SavedSenIndex = 0;        // field 1: the sentence kept for restoring
   Loose PlaybackEngineSetting;  // field 33: 2 default engine, 1 backup engine
-  int SenNumberMode = 0;        // field 34: sentence numbers on the full-text page
+  Loose SenNumberMode;          // field 34: sentence numbers on the full-text page
   int StartCount = 0;           // field 46: program starts
   Loose ReservedField45;        // field 45: no option; written back as read
   Loose ReservedField47;        // field 47: no option; written back as read

@@ -251,20 +251,6 @@ std::optional<double> StartUp::FieldNumber(int k) const {
   return Val(*text);
 }
 
-// 16, 18, 20, 21, 23, 25, 28, 30 and 32: the restoring of fonts, display switches, colours
-// and the dictation and word options. Until each is built its fields
-// keep the text they were read with, and the save writes that text back.
-void StartUp::RestoreSentenceWordFont() {
-  qCDebug(lcApp) << "StartUp::RestoreSentenceWordFont: not built yet";
-}
-void StartUp::RestoreSentencePanelFonts() {
-  qCDebug(lcApp) << "StartUp::RestoreSentencePanelFonts: not built yet";
-}
-void StartUp::RestoreDisplaySwitches() { qCDebug(lcApp) << "StartUp::RestoreDisplaySwitches: not built yet"; }
-void StartUp::RestoreWordOrderOptions() {
-  qCDebug(lcApp) << "StartUp::RestoreWordOrderOptions: not built yet";
-}
-
 // 22. Fields 78 to 86: the word-reading total, today's counters (continued on the day of the
 // last save, zero on any other), the first day of use and the days of use. A field the record
 // lacks leaves its target as it was.
@@ -322,20 +308,6 @@ void StartUp::RestoreFirstDay(const QString& field) {
   s.FristDay = QString(field).replace(u'-', u'/');
   const auto first = ReadShortDate(s.FristDay.text());
   s.StudyDate = first ? static_cast<double>(std::max<qint64>(first->daysTo(today) + 1, 1)) : 1.0;
-}
-
-void StartUp::RestoreColourThemeAndFonts() {
-  qCDebug(lcApp) << "StartUp::RestoreColourThemeAndFonts: not built yet";
-}
-void StartUp::RestoreDictationOptions() {
-  qCDebug(lcApp) << "StartUp::RestoreDictationOptions: not built yet";
-}
-void StartUp::RestoreTestModeAndStudyTimes() {
-  qCDebug(lcApp) << "StartUp::RestoreTestModeAndStudyTimes: not built yet";
-}
-void StartUp::RestoreHintOrder() { qCDebug(lcApp) << "StartUp::RestoreHintOrder: not built yet"; }
-void StartUp::RestoreWordBrowseOptions() {
-  qCDebug(lcApp) << "StartUp::RestoreWordBrowseOptions: not built yet";
 }
 
 }  // namespace sundrel

@@ -17,6 +17,7 @@
 namespace sundrel {
 
 class App;
+class ControlProperties;
 class MenuItem;
 
 class StartUp {
@@ -89,6 +90,10 @@ class StartUp {
   void RestoreWordBrowseOptions();      // 32: fields 64 to 68
                                         // 33: GetTime()
 
+  // The Chinese sentence font copied to the Chinese lines and placeholders of the exercise
+  // panels and to the meaning of the word-browse panel.
+  void setfonts();
+
  private:
   // The lesson-file test of the first lesson, with the fallback to lesson 1 of the
   // default book.
@@ -105,6 +110,8 @@ class StartUp {
   // restores, nullopt for a field whose value cannot be taken (its text as last read or
   // written is then kept).
   std::optional<QString> SavedFieldText(int k);
+  // The text of a field of the font block (88 to 99, 102, 103) from its master.
+  std::optional<QString> FontFieldText(int k);
   // Field k as a number (the leading number of its text), nullopt when the record has no
   // field k.
   std::optional<double> FieldNumber(int k) const;
@@ -116,6 +123,21 @@ class StartUp {
   // A field whose text could not be applied at start: as long as the state it goes to is
   // saved as `savedAsRead` (nobody changed it), the save writes the field's own text back.
   void KeepUnreadText(int field, const QString& savedAsRead);
+  // Field k as a font name or a size of the control; a size that is no number, or one the
+  // control refuses, leaves the control's and keeps the field's text.
+  void RestoreFontName(int field, ControlProperties* control);
+  void RestoreFontSize(int field, ControlProperties* control);
+  // Field k as a colour number (a whole number from 0 to 16777215), nullopt for any other text.
+  std::optional<qint32> FieldColour(int field);
+  void RestoreToolColor();
+  void RestoreCoverColour(int field, ControlProperties& holder);
+  // The show-Chinese switch of one exercise panel: its menu caption, Chinese line and placeholder.
+  void ShowChineseRule(int value, MenuItem* item, ControlProperties* line, ControlProperties* placeholder);
+  // The engine from field 33: the host window tried for the default engine, the option buttons
+  // and the speed menu.
+  void RestorePlaybackEngine();
+  // The practice or test layout of the dictation panels and menus.
+  void ApplyPracticeOrTest();
 
   App& app;
   SettingsRecord settings_;

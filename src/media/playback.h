@@ -100,11 +100,12 @@ class Playback {
   // Engine 1 of the own-voice recording, opened on Recorder.wav at start.
   WaveAudioDevice MMControl1;
 
- private:
-  void SpeakSentence();
   // The default engine's host window as far as the engines need it: loading it finds out
   // whether its players work (WmpEnable).
   void LoadVideoForm();
+
+ private:
+  void SpeakSentence();
   // The caption bar's word labels made again from the sentence panel's, at the end of both
   // engine switches.
   void RebuildCaptionBar();

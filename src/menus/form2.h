@@ -287,6 +287,10 @@ class Form2 : public Form {
   void MiniPause_Click();
   void MiniExit_Click();
 
+  // The page colour (the back colour of the main window's AllWordTextPicture) to the mode shapes,
+  // the note box, the typing boxes and the bubbles of the study panels (form2_page_colour.cpp).
+  void dml();
+
  private:
   // Menu creation, one function per part of the menu bar.
   void CreatePacingMenus();  // RecordSet .. SenModeSet (positions 0 to 9)

@@ -54,6 +54,7 @@ void Form2::CreatePacingMenus() {
   PracticeOrTestItems(BackTestSet, Item(BackSet, "BackTestCase", QStringLiteral("听写模式")));         // 4
   HintOrderItems(BackOrderNum, Item(BackSet, "BackCueOrder", QStringLiteral("提示顺序")));             // 5
   BackReadWord = Item(BackSet, "BackReadWord", QStringLiteral("拼写后读词"));                          // 6
+  BackReadWord->SetChecked(true);  // ticked in the design
   PassMarkItems(SetPass, Item(BackSet, "SetBackPass", QStringLiteral("设置过关分数")));                // 7
   Item(BackSet, "LookTip", QStringLiteral("查看评分标准"));                                            // 8
   Item(BackSet, "LookBackResults", QStringLiteral("查看听写成绩"));                                    // 9
@@ -102,6 +103,7 @@ void Form2::CreatePacingMenus() {
   CuePron = Item(CueOption, "CuePron", QStringLiteral("提示音标"));
   CueWord = Item(CueOption, "CueWord", QStringLiteral("提示单词"));
   WriteReadWord = Item(WriteSet, "WriteReadWord", QStringLiteral("拼写后读词"));                       // 8
+  WriteReadWord->SetChecked(true);  // ticked in the design
   Separator(WriteSet, "WriteLine2");                                                                   // 9
   PassMarkItems(WriteFraSet, Item(WriteSet, "WriteSet0", QStringLiteral("设置过关分数")));             // 10
   Item(WriteSet, "WriteSet6", QStringLiteral("查看评分标准"));                                         // 11
@@ -133,6 +135,7 @@ void Form2::CreatePacingMenus() {
            {"手动进入下一句", "自动进入下一句"});
   Elements(SenRecSet, Item(SenModeSet, "SenRecordMain", QStringLiteral("录音引擎")), {"录音引擎1", "录音引擎2"});  // 8
   AutoNextLesson = Item(SenModeSet, "AutoNextLesson", QStringLiteral("自动跳转下一课"));              // 9
+  AutoNextLesson->SetChecked(true);  // ticked in the design
 }
 
 MenuItem* Form2::SubModeHead(MenuItem* menu, ControlArray<MenuItem>& entries, const char* select, const char* line) {

@@ -87,6 +87,7 @@ void Form2::CreateWordMenus() {
   CurrentWordEnglish = Item(modeCue, "CurrentWordEnglish", QStringLiteral("提示单词"));
   SpeedItems(CurrentWordSpeedSet, Item(CurrentWordModeSet, "CurrentWordPlayRate", QStringLiteral("播放速度")));  // 1
   ReadWordSen = Item(CurrentWordModeSet, "ReadWordSen", QStringLiteral("读词后朗读句子"));             // 2
+  ReadWordSen->SetChecked(true);  // ticked in the design
   Elements(SetTheWord, CurrentWordModeSet, {"-", "填空词类型"});                                       // 3, 4
   GetChinese = Item(CurrentWordModeSet, "GetChinese", QStringLiteral("隐藏中文"));                     // 5
 

@@ -75,6 +75,9 @@ class Dictation {
   void WriteBackText() { qCDebug(lcModes) << "Dictation::WriteBackText: not built yet"; }
   // Fill-in dictation: the automatic hints of the current blank.
   void AutoCue() { qCDebug(lcModes) << "Dictation::AutoCue: not built yet"; }
+  // The hint steps ah1 to ah5 and the ticks of both hint-order menus for CueOrderMode 1 or 2;
+  // any other order changes nothing (dictation_cue_order.cpp).
+  void WriteCueOrder();
 
   // ---- Typing in fill-in dictation (dictation_typing.cpp)
   // Runs on every change of the typing box WriteWordText, typed or set by the program; setting the

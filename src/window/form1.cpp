@@ -70,6 +70,14 @@ void Form1::CreateControls() {
   Label* knownBooks = Label1.Add(elements::kKnownBookList, this);
   knownBooks->SetVisible(false);
   knownBooks->SetCaption(CourseCatalogue::KnownBookList());
+  // The colours that cover hidden English and hidden Chinese, held as the back colours of two
+  // labels that are never shown.
+  for (const auto& [holder, colour] : {std::pair{elements::kEnglishCover, RGB(0, 0, 255)},
+                                      std::pair{elements::kChineseCover, RGB(255, 0, 0)}}) {
+    Label* cover = Label1.Add(holder, this);
+    cover->SetVisible(false);
+    cover->SetBackColor(colour);
+  }
 
   SenCountLabel = HiddenLabel(this, "SenCountLabel");
   WordCountLabel = HiddenLabel(this, "WordCountLabel");

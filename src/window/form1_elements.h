@@ -67,6 +67,7 @@ constexpr int kStudyScoreToday = 198;           // statistics: study score, toda
 constexpr int kStarTipText = 225;               // statistics: the score a star stands for
 constexpr int kSavedDate = 207;                 // hidden holder of the saved date
 constexpr int kEnglishCover = 220;              // cover shade over the English, by its colour
+constexpr int kChineseCover = 221;              // cover shade over the Chinese, by its colour
 constexpr int kKnownBookList = 235;             // hidden: the "$"-enclosed names of the known books
 
 // ---- Picture7

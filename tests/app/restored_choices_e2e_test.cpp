@@ -1,11 +1,13 @@
 // The running program on a copy of the sample folder with the real players: choices made in the
-// menus before the exit button are shown again by the menus of the next start, and sentence
-// study reads as often and pauses as long as was chosen.
+// menus before the exit button are shown again by the menus of the next start, sentence study
+// reads as often and pauses as long as was chosen, and the fonts, page colour and exercise options
+// come back on the panels and in the menus.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <cmath>
 
 #include "app/app.h"
@@ -14,6 +16,7 @@
 #include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
+#include "platform/controls/control.h"
 #include "platform/dialogs.h"
 #include "platform/media/media_player.h"
 #include "platform/run_events.h"
@@ -81,6 +84,64 @@ TEST(RestoredChoicesEndToEnd, TheMenusShowTheChoicesOfTheLastRunAndTheStudyFollo
   RunEventsUntil([] { return false; }, pauseMs + 1000);
   EXPECT_EQ(app.stats().SpokenNum - spoken, 5);
   EXPECT_EQ(s.f, first) << "the sentence moves on by hand only";
+}
+
+// The sentence font, the page colour theme and the dictation and word-browse options chosen
+// before the exit button are what the next start shows.
+TEST(RestoredDisplayEndToEnd, TheFontThemeAndExerciseOptionsOfTheLastRunAreShownAgain) {
+  testing::ProgramFolder folder = testing::ProgramFolder::CopyOfSample();
+  ScriptedDialogs dialogs;
+  const qint32 standard = RGB(199, 237, 204);  // "护眼色（标准）"
+  {
+    QtPlatform platform;
+    App app(folder.Path(), platform);
+    app.Start();
+    ASSERT_EQ(app.state.ModeIndex, StudyMode::SentenceStudy);
+    Form1& f = *app.Form1;
+    Form2& m = *app.Form2;
+    // The choices as their menu commands make them: the font menu sets the master, the theme the
+    // page and what takes its colour, the dictation and word-browse menus their variables.
+    f.SenWordLabel(0).SetFontName(QStringLiteral("Liberation Serif"));
+    f.SenWordLabel(0).SetFontSize(22);
+    f.AllWordTextPicture->SetBackColor(standard);
+    m.dml();
+    app.state.WriteTestMode = 1;
+    app.state.SetFraction = 90;
+    app.state.CueOrderMode = 2;
+    app.state.WordAutoMode = false;
+    f.ExitCommand->Click(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  QtPlatform platform;
+  App app(folder.Path(), platform);
+  app.Start();
+  SharedState& s = app.state;
+  Form1& f = *app.Form1;
+  Form2& m = *app.Form2;
+  // The sentence panel's words carry the font.
+  ASSERT_GE(s.SenWordCount, 1);
+  for (int i = 1; i <= s.SenWordCount; ++i) {
+    EXPECT_EQ(f.SenWordLabel(i).FontName(), QStringLiteral("Liberation Serif")) << i;
+    EXPECT_FLOAT_EQ(f.SenWordLabel(i).FontSize(), 22) << i;
+  }
+  EXPECT_EQ(QFontInfo(ToQFont(f.SenWordLabel(1).Font())).family(), QStringLiteral("Liberation Serif"));
+  // The page and the panels on it take the colour; the theme is ticked.
+  EXPECT_EQ(f.AllWordTextPicture->BackColor(), standard);
+  EXPECT_EQ(f.TextPicture->BackColor(), standard);
+  EXPECT_EQ(f.SenNoteText->BackColor(), standard);
+  EXPECT_EQ(Marked(m.BackColorSet), QList<int>({2}));
+  // The menus carry the marks; the test-only items show.
+  EXPECT_EQ(Marked(m.PenStudySet), QList<int>({1}));
+  EXPECT_EQ(Marked(m.WriteFraSet), QList<int>({3}));
+  EXPECT_EQ(Marked(m.SetPass), QList<int>({3}));
+  EXPECT_EQ(Marked(m.CueOrderNum), QList<int>({1}));
+  EXPECT_EQ(Marked(m.RecordModeSet), QList<int>({0}));
+  EXPECT_EQ(m.WordLate->Caption(), QString::fromUtf8("点出词义"));
+  for (const char* item : {"WriteSet0", "LookResults", "SetBackPass"})
+    EXPECT_TRUE(m.findChild<MenuItem*>(QLatin1String(item))->Visible()) << item;
+  EXPECT_FALSE(m.OpenAutoCue->Visible());
+  EXPECT_TRUE(app.AudioRecorder.IsLoaded()) << "manual word browsing uses the recorder";
 }
 
 }  // namespace

@@ -118,6 +118,15 @@ TEST(ScreenScalingTest, DrawnElementsOfAPictureBoxAreScaledAsItsControlsAre) {
 // places, sizes and line ends are too (the loaded elements are laid out by their measured captions).
 // Auto-sized labels and images that take their picture's size keep their measured pixels, so only
 // their place is compared.
+const QStringList kSavedSizeArrays = {"SenWordLabel",    "RecordWordLabel", "AllWordTextLabel", "AllChineseLabel",
+                                      "EnglishTextLabel", "Text2",           "ChineseTextLabel"};
+const QStringList kSentenceSizeWords = {"WriteWordLabel", "ClickWordLabel", "CurrentWordSenLabel", "OrderLabel",
+                                        "BackLabel"};
+// Placed at the first-word margin by their width, or below a line of saved-font labels by its height.
+const QStringList kPlacedByFont = {"SenWordLabel", "RecordWordLabel", "WriteWordLabel", "ClickWordLabel",
+                                   "CurrentWordSenLabel", "OrderLabel", "BackLabel", "ChineseTextLabel",
+                                   "ShowClickLabel"};
+
 TEST(ScreenScalingTest, MainWindowsDrawnElementsFollowTheScreen) {
   ProgramFolder folder = ProgramFolder::CopyOfSample();
   FakePlatform unscaledPlatform(0);
@@ -147,9 +156,21 @@ TEST(ScreenScalingTest, MainWindowsDrawnElementsFollowTheScreen) {
         SCOPED_TRACE(element.Name().toStdString() + "(" + std::to_string(element.Index()) + ")");
         ASSERT_TRUE(reference.count({element.Name(), element.Index()}));
         const DrawnControl& designed = *reference.at({element.Name(), element.Index()});
-        EXPECT_NEAR(element.FontSize(), designed.FontSize() * c.ratio, 0.01);
+        // The sentence and full-text fonts are the saved ones, applied as saved on every screen;
+        // the words of the other sentence panels take the sentence's size when they are shown.
+        const QString& name = element.Name();
+        if (kSavedSizeArrays.contains(name)) {
+          EXPECT_NEAR(element.FontSize(), designed.FontSize(), 0.01) << "a saved size is not scaled again";
+        } else if (!kSentenceSizeWords.contains(name)) {
+          EXPECT_NEAR(element.FontSize(), designed.FontSize() * c.ratio, 0.01);
+        }
         if (element.Index() != 0) {
           ++loaded;
+          continue;
+        }
+        // Placed by its measured size in the saved font.
+        if (kPlacedByFont.contains(name)) {
+          ++templates;
           continue;
         }
         if (auto* line = dynamic_cast<const DrawnLine*>(&element)) {

@@ -194,6 +194,7 @@ TEST(WordEndTest, AWordReplacedWhileItSoundsEndsOnce) {
     word.setDurationMs(1000);
     int nextReadings = 0;
     QObject::connect(form.Timer25[Form1::kNextWordReading], &Timer::tick, [&] { ++nextReadings; });
+    session.state().WordReadCount = 1;  // each word read once: no second reading follows its end
 
     session.state().CurrentWord = QStringLiteral("apple");
     media.WordSoundOpen();

@@ -3,6 +3,7 @@
 #include "sentence_fixture.h"
 #include "menus/form2.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "modes/study_mode.h"
 #include "window/window_frame.h"
 
@@ -48,9 +49,10 @@ TEST_P(ChineseSwitchTest, LineOrMaskWithTheCaptionOfWhatTheItemWouldDo) {
     EXPECT_EQ(sw.line(form())->Visible(), shown) << sw.mode;
     EXPECT_EQ(sw.mask(form())->Visible(), !shown) << sw.mode;
   }
-  // Free spelling has one label: the Chinese in black, or the mask in the mask's light grey.
+  // Free spelling has one label: the Chinese in black, or the mask in the masks' colour, the
+  // Chinese cover shade.
   EXPECT_EQ(form().WriteSenChineseLabel->Caption(), shown ? "你好。" : "■■。");
-  EXPECT_EQ(form().WriteSenChineseLabel->ForeColor(), shown ? 0 : RGB(224, 224, 224));
+  EXPECT_EQ(form().WriteSenChineseLabel->ForeColor(), shown ? 0 : form().Label1(elements::kChineseCover).BackColor());
   EXPECT_EQ(menus().SetChineseText->Caption(), shown ? "隐藏中文" : "显示中文");
 }
 

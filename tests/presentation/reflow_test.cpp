@@ -12,6 +12,7 @@
 namespace sundrel {
 namespace {
 
+using testing::FolderWithoutPacing;
 using testing::StudySession;
 
 // Thirty-one words with a space between each two and a full stop at the end.
@@ -52,7 +53,8 @@ void Resize(Form1& form, float width, float r) { form.SetWidth(form.SenModePictu
 TEST(ReflowTest, LinesStandThirtyApartAfterAResizeAndSixtyAgainOnTheNextSentence) {
   for (const float r : {1.0f, 1.25f}) {
     SCOPED_TRACE(r);
-    StudySession session({});
+    // The sentence font of the design, whose words fill a fourth line 3000 twips narrower.
+    StudySession session({}, StudyMode::SentenceStudy, false, FolderWithoutPacing({{92, "Arial"}}));
     session.state().DpiRatio = r;
     Form1& form = session.form();
     // A window wide enough to be narrowed by 3000 above its smallest width.

@@ -18,6 +18,7 @@
 namespace sundrel {
 namespace {
 
+using testing::FolderWithoutPacing;
 using testing::StudySession;
 using testing::TimedLesson;
 
@@ -25,7 +26,8 @@ const QString kNoDevice = QStringLiteral("没有找到录音设备，无法录�
 
 // A sentence-study session whose recorder options live in a store of its own.
 struct RecorderSession {
-  RecorderSession() : session(TimedLesson(3), 2) {
+  // Word browsing goes on by itself, so start-up leaves the recorder for the test to load.
+  RecorderSession() : session(TimedLesson(3), 2, false, FolderWithoutPacing({{66, "True"}})) {
     store = new UserStore(storeDir.filePath(QStringLiteral("user.ini")));
     session.app.SetUserStore(std::unique_ptr<UserStore>(store));
   }

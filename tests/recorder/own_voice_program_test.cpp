@@ -58,10 +58,14 @@ TEST(OwnVoiceProgramTest, RecordStopAndReplayInSentenceStudyOnEitherEngine) {
     ASSERT_EQ(app.state.RecordMode, engine);
     ASSERT_FALSE(form.UserVoiceCommand->Enabled()) << "nothing to replay before a recording";
 
+    // The recorder window, loaded at start for manual word browsing, may hold a capture of its own.
+    const size_t idle = platform.captures.size();
     Click(form.RecordCommand);
-    ASSERT_EQ(platform.captures.size(), 1u);
-    FakeWaveCapture& capture = *platform.captures.front();
-    EXPECT_EQ(capture.mode(), CaptureMode::Recording);
+    std::vector<FakeWaveCapture*> recording;
+    for (FakeWaveCapture* made : platform.captures)
+      if (made->mode() == CaptureMode::Recording) recording.push_back(made);
+    ASSERT_EQ(recording.size(), 1u) << "of " << platform.captures.size() << " captures, " << idle << " before";
+    FakeWaveCapture& capture = *recording.front();
     EXPECT_TRUE(form.RecordStopCommand->Visible());
     EXPECT_FALSE(form.RecordCommand->Visible());
     ASSERT_TRUE(RunEventsUntil([&] { return capture.positionMs() >= 600; }, 5000));

@@ -78,22 +78,20 @@ QAbstractButton* ReachableButton(CommandButton* button) {
   return button->findChild<QAbstractButton*>();
 }
 
-namespace {
-
-// A fresh folder whose settings give every mode no read count and no pause code, so that the
-// test sets the pacing it studies and the repeat timers start at 10 ms.
-std::unique_ptr<ProgramFolder> FolderWithoutPacing() {
+std::unique_ptr<ProgramFolder> FolderWithoutPacing(const std::map<int, QString>& fields) {
   auto folder = std::make_unique<ProgramFolder>();
   auto values = DefaultSettingsValues();
   for (const ModePacingFields& mode : kModePacingFields) {
     values[mode.countField] = QStringLiteral("0");
     values[mode.pauseField] = QStringLiteral("0");
   }
+  values[67] = QStringLiteral("0");      // word browsing's readings of each word
+  values[72] = QStringLiteral("False");  // a lesson's end goes back to its first sentence
+  values[24] = QStringLiteral("0");      // sentence study waits after its readings
+  for (const auto& [k, text] : fields) values[k] = text;
   folder->WriteRtf(QStringLiteral("SETTING\\SetFile.dat"), SettingsRecord::Build(values));
   return folder;
 }
-
-}  // namespace
 
 StudySession::StudySession(const QStringList& records, int mode, bool backupEngine,
                            std::unique_ptr<ProgramFolder> folder_)

@@ -8,6 +8,7 @@
 
 class QAbstractButton;
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "app/app.h"
@@ -34,6 +35,12 @@ void PutLesson(App& app, const QStringList& records);
 // Shows and raises the panels a button lies in, as the mode's layout does, so that the mouse
 // reaches the button; its Qt button.
 QAbstractButton* ReachableButton(CommandButton* button);
+
+// A fresh folder whose settings give every mode (word browsing's words too) no read count and no
+// pause code, sentence study no automatic advance and a lesson's end no jump to the next lesson,
+// so that the test sets the pacing it studies and the repeat timers start at 10 ms; `fields` set
+// further fields of its settings record.
+std::unique_ptr<ProgramFolder> FolderWithoutPacing(const std::map<int, QString>& fields = {});
 
 class StudySession {
  public:

@@ -1,0 +1,220 @@
+// Steps 16 and 18 of the start-up: the six master fonts of the sentence panels, the caption bar
+// and the mini strip, their copies on every panel that shows sentence text, the fixed fonts,
+// the templates placed at the first-word margin, the cover colours, the word marking colour, the
+// web dictionary and the last grammar topic.
+//
+// Only name and size are stored. A size that is no number, or one the control refuses, leaves the
+// control's size; the copies then follow what the master holds.
+
+#include "app/app.h"
+#include "app/logging.h"
+#include "app/start_up.h"
+#include "media/caption_bar.h"
+#include "menus/form2.h"
+#include "platform/values.h"
+#include "presentation/sentence_values.h"
+#include "window/form1.h"
+#include "window/form1_elements.h"
+#include "words/word_card.h"
+#include "words/word_lookup.h"
+
+namespace sundrel {
+
+namespace {
+
+void CopyName(const ControlProperties* from, ControlProperties* to) {
+  if (from && to) to->SetFontName(from->FontName());
+}
+
+void CopySize(const ControlProperties* from, ControlProperties* to, double factor = 1.0) {
+  if (from && to) to->SetFontSize(static_cast<float>(from->FontSize() * factor));
+}
+
+void CopyFont(const ControlProperties* from, ControlProperties* to) {
+  CopyName(from, to);
+  CopySize(from, to);
+}
+
+}  // namespace
+
+void StartUp::RestoreFontName(int field, ControlProperties* control) {
+  if (!control) return;
+  if (const auto name = settings_.Field(field)) control->SetFontName(*name);
+}
+
+void StartUp::RestoreFontSize(int field, ControlProperties* control) {
+  if (!control) return;
+  const auto text = settings_.Field(field);
+  const auto number = text ? NumberOf(*text) : std::nullopt;
+  bool ok = number.has_value();
+  const float size = ok ? ToSingle(*number, &ok) : 0.0f;
+  if (ok && size > 0) control->SetFontSize(size);
+  if (!ok || control->FontSize() != size) KeepUnreadText(field, SingleText(control->FontSize()));
+}
+
+std::optional<qint32> StartUp::FieldColour(int field) {
+  const auto text = settings_.Field(field);
+  const auto number = text ? NumberOf(*text) : std::nullopt;
+  bool ok = number.has_value();
+  const qint32 colour = ok ? RoundToInt32(*number, &ok) : 0;
+  if (ok && ColorFromNumber(colour)) return colour;
+  return std::nullopt;
+}
+
+// 16. The English sentence font; the first word of a sentence starts at fwl.
+void StartUp::RestoreSentenceWordFont() {
+  DrawnLabel& master = app.Form1->SenWordLabel(0);
+  RestoreFontName(92, &master);
+  RestoreFontSize(93, &master);
+  app.state.fwl = 390;
+}
+
+// 18.
+void StartUp::RestoreSentencePanelFonts() {
+  auto& s = app.state;
+  Form1& form = app.Form1.Get();
+  DrawnLabel* english = &form.SenWordLabel(0);
+  Label* chinese = form.SenChineseLabel;
+  const float ratio = s.DpiRatio;
+  // 1, 2. The caption bar's masters stay bold whatever is restored.
+  RestoreFontSize(94, chinese);
+  RestoreFontName(95, chinese);
+  Form15& bar = app.Form15.Get();
+  DrawnLabel* barWords = &bar.Label1(0);
+  RestoreFontSize(96, barWords);
+  RestoreFontName(97, barWords);
+  RestoreFontSize(98, bar.Label2);
+  RestoreFontName(99, bar.Label2);
+  barWords->SetFontBold(true);
+  if (bar.Label2) bar.Label2->SetFontBold(true);
+  // 3. The templates of five other panels take the sentence template's place.
+  english->SetLeft(s.fwl * ratio - english->Width());
+  for (DrawnLabel* label : {&form.BackLabel(0), &form.ShowClickLabel(0), &form.WriteWordLabel(0), &form.OrderLabel(0),
+                            &form.ClickWordLabel(0), &form.CurrentWordSenLabel(0)}) {
+    label->SetLeft(english->Left());
+  }
+  // 4.
+  form.CurrentWordTextLabel(1).SetFontName(QStringLiteral("Arial"));
+  for (int hint : {1, 2, 3, 0}) CopySize(chinese, &form.CurrentWordTextLabel(hint));
+  // 5. The mini strip's Chinese line; its word-label template comes with the mini strip's
+  // word labels, and until then fields 100 and 101 are saved as they were read.
+  RestoreFontSize(102, form.MiniChineseTextLabel);
+  RestoreFontName(103, form.MiniChineseTextLabel);
+  // 6.
+  RestoreToolColor();
+  // 7. (The free-spelling word template comes with free spelling's word labels.)
+  CopySize(bar.Label2, &form.Label1(55));
+  CopySize(chinese, &form.Label1(53));
+  CopySize(english, &form.Label1(57));
+  CopySize(form.MiniChineseTextLabel, &form.Label1(76));
+  CopyName(bar.Label2, &form.Label1(55));
+  CopyName(chinese, &form.Label1(53));
+  CopyName(english, &form.Label1(57));
+  CopyName(form.MiniChineseTextLabel, &form.Label1(76));
+  // 8.
+  for (Label* line : {form.WriteSenChineseLabel, form.ClickWordChineseLabel}) {
+    CopySize(chinese, line);
+    CopyName(chinese, line);
+  }
+  // 9. A failure inside ends only the copy.
+  setfonts();
+  // 10.
+  for (Label* line : {form.VoiceChineseTextLabel, form.WriteWordChineseLabel}) CopyFont(chinese, line);
+  // 11, 12. The cover colours; a number that is no colour leaves the holder's.
+  RestoreCoverColour(106, form.Label1(elements::kEnglishCover));
+  form.EnglishTextLabel(0).SetBackColor(form.Label1(elements::kEnglishCover).BackColor());
+  RestoreCoverColour(107, form.Label1(elements::kChineseCover));
+  // 13. DicIndex as the text; only a number that names an item ticks it.
+  if (const auto dic = settings_.Field(108)) {
+    s.DicIndex = *dic;
+    const auto number = NumberOf(*dic);
+    bool ok = number.has_value();
+    const qint32 index = ok ? RoundToInt32(*number, &ok) : -1;
+    if (ok && index >= 0 && index <= 3) app.Form2->WordDic(index).SetChecked(true);
+  }
+  // 14.
+  if (const auto topic = settings_.Field(109)) s.GraLesson = *topic;
+  // 15.
+  const qint32 cover = form.Label1(elements::kChineseCover).BackColor();
+  form.ChinesePointLabel(0).SetBackColor(cover);
+  form.ChineseTextLabel(0).SetBackColor(cover);
+  for (int placeholder : {114, 151, 115, 117, 119, 121, 122}) form.Label1(placeholder).SetForeColor(cover);
+  // 16.
+  WordPictureForm& card = app.wordCard().Window.Get();
+  if (card.WordPronTextLabel) card.WordPronTextLabel->SetFontName(QStringLiteral("pron"));
+  CopyName(english, &form.Label1(152));
+  for (int part : {153, 158, 161}) card.Label1(part).SetFontName(QStringLiteral("Arial"));
+  CopyName(english, &form.RecordWordLabel(0));
+  form.Label1(56).SetFontName(QStringLiteral("Times New Roman"));
+  CopyName(english, &form.Label1(142));
+  CopySize(english, &form.Label1(142), 1.458);
+  CopySize(english, &form.Label1(143), 0.55);
+  CopyName(english, form.CueWordTextLabel);
+  form.SenNumLabel(0).SetFontName(QStringLiteral("Arial"));
+  form.SenNumLabel(0).SetFontSize(11 * ratio);
+  for (ControlProperties* label : std::initializer_list<ControlProperties*>{
+           &form.CurrentWordTextLabel(0), &form.CurrentWordTextLabel(3), &form.ClickWordLabel(0),
+           &form.WriteWordLabel(0)}) {
+    CopyName(english, label);
+  }
+  CopyFont(english, form.WriteWordText);
+  CopyName(form.WriteWordText, &form.Text1(2));
+  CopyName(form.WriteWordText, &form.Text1(3));
+  // 17, 18. The headword block of word browsing, then the sentence's first row below it.
+  Label& headword = form.Label1(142);
+  Label& phonetic = form.Label1(143);
+  phonetic.SetTop(headword.Top() + headword.Height() + 90 * ratio);
+  form.Label1(144).SetTop(phonetic.Top() + phonetic.Height() + 150 * ratio);
+  app.words().SetCnTop();
+  // 19.
+  DrawnLabel& recordWord = form.RecordWordLabel(0);
+  CopySize(english, &recordWord, 0.79);
+  recordWord.SetLeft(s.fwl * ratio - recordWord.Width());
+  // 20.
+  for (ControlProperties* copy : std::initializer_list<ControlProperties*>{
+           &form.CurrentWordSenLabel(0), form.CurrentWordWriteText, &form.OrderLabel(0), &form.ShowClickLabel(0),
+           &form.BackLabel(0), form.BackText, form.WriteSenEnglishLabel, form.RichTextBox2}) {
+    CopyName(english, copy);
+  }
+  CopyFont(english, form.CurrentWordWriteText);
+  CopyFont(english, form.WriteText);
+  CopyName(english, &form.Label1(67));
+  // 21.
+  CopyFont(form.WriteWordText, &form.Label1(59));
+  CopyFont(form.WriteWordText, &form.Label1(60));
+  // 22. The note box takes the Chinese size as it is, with no factor.
+  CopySize(chinese, form.SenNoteText);
+  // 23.
+  bar.Hide();
+}
+
+// The Chinese sentence font to the Chinese lines and placeholders of six panels and to the
+// meaning of the word-browse panel: sizes, then names, then the meaning's size.
+void StartUp::setfonts() {
+  Form1& form = app.Form1.Get();
+  const Label* chinese = form.SenChineseLabel;
+  if (!chinese) {
+    qCDebug(lcApp) << "setfonts: no Chinese sentence line, nothing copied";
+    return;
+  }
+  static constexpr int kLines[] = {114, 115, 116, 117, 118, 119, 120, 121, 151, 122};
+  for (int label : kLines) CopySize(chinese, &form.Label1(label));
+  for (int label : kLines) CopyName(chinese, &form.Label1(label));
+  CopyName(chinese, &form.Label1(144));
+  CopySize(chinese, &form.Label1(144));
+}
+
+void StartUp::RestoreToolColor() {
+  const QString text = settings_.Field(104).value_or(QString());
+  bool ok = false;
+  const qint32 colour = RoundToInt32(Val(text), &ok);
+  app.state.ToolColor = ok ? colour : 0;
+  if (NumberText(app.state.ToolColor) != text) KeepUnreadText(104, NumberText(app.state.ToolColor));
+}
+
+void StartUp::RestoreCoverColour(int field, ControlProperties& holder) {
+  if (const auto colour = FieldColour(field)) holder.SetBackColor(*colour);
+  else KeepUnreadText(field, NumberText(holder.BackColor()));
+}
+
+}  // namespace sundrel
