@@ -47,6 +47,7 @@ TEST(RestoredChoicesEndToEnd, TheMenusShowTheChoicesOfTheLastRunAndTheStudyFollo
     m.SenModeReadSet(4).Action()->trigger();  // "5次"
     m.SenReadTimeSet(12).Action()->trigger();  // "2.0句长"
     m.bjk(2).Action()->trigger();              // "开启中文朗读"
+    m.SenReadSet(0).Action()->trigger();       // the sample goes on by itself; this run steps by hand
     ASSERT_EQ(m.bjk(2).Caption(), QString::fromUtf8("关闭中文朗读"));
     // "跳转下一课" and "第3笔记本" as their own clicks will set them.
     app.state.TM10 = 2;
@@ -63,6 +64,7 @@ TEST(RestoredChoicesEndToEnd, TheMenusShowTheChoicesOfTheLastRunAndTheStudyFollo
   EXPECT_EQ(Marked(m.SenModeReadSet), QList<int>({4}));
   EXPECT_EQ(Marked(m.SenReadTimeSet), QList<int>({12})) << "marked when the first sentence was shown";
   EXPECT_EQ(Marked(m.ReadEnd), QList<int>({2}));
+  EXPECT_EQ(Marked(m.SenReadSet), QList<int>({0}));
   EXPECT_EQ(m.bjk(2).Caption(), QString::fromUtf8("关闭中文朗读"));
   EXPECT_EQ(Marked(m.CurrentNoteIndex), QList<int>({2}));
   ASSERT_EQ(s.SenReadCount, 5);
