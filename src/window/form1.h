@@ -236,6 +236,8 @@ class Form1 : public Form {
   CommandButton* Command1 = nullptr;  // next new word
   CommandButton* Command5 = nullptr;  // previous new word
   CommandButton* Command6 = nullptr;  // end button
+  CommandButton* Command8 = nullptr;  // "读句"
+  CommandButton* Command9 = nullptr;  // "填写"
   ControlArray<CommandButton> Command7{"Command7"};
 
   // Word ordering (10): the word bank.
@@ -468,6 +470,8 @@ class Form1 : public Form {
   void CreateWordLevelControls();  // the level captions and the panels' star icons and exam tags
   // ---- Settings menus: the panels' right buttons and the play buttons open Form2's menus.
   void ConnectMenuOpeners();
+  void CreateWordPanelControls();  // the word panels' buttons, bubbles and tags (modes 6 and 9)
+  void ConnectWordPanels();        // the word panels' events and their keys
 };
 
 }  // namespace sundrel
