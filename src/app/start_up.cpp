@@ -257,10 +257,22 @@ std::optional<double> StartUp::FieldNumber(int k) const {
 void StartUp::RestoreSentenceWordFont() {
   qCDebug(lcApp) << "StartUp::RestoreSentenceWordFont: not built yet";
 }
+// So far only the word-by-word panel's marking colour (field 104); the fonts come with the display
+// settings.
 void StartUp::RestoreSentencePanelFonts() {
-  qCDebug(lcApp) << "StartUp::RestoreSentencePanelFonts: not built yet";
+  qCDebug(lcApp) << "StartUp::RestoreSentencePanelFonts: only the word marking colour is built yet";
+  bool ok = false;
+  const qint32 colour = RoundToInt32(FieldNumber(104).value_or(0), &ok);
+  if (ok && colour > 0) app.state.ToolColor = colour;
 }
-void StartUp::RestoreDisplaySwitches() { qCDebug(lcApp) << "StartUp::RestoreDisplaySwitches: not built yet"; }
+// So far only the new-word colour (field 27), which the word panels tell new words by; the
+// switches of this step come with the display settings.
+void StartUp::RestoreDisplaySwitches() {
+  qCDebug(lcApp) << "StartUp::RestoreDisplaySwitches: only the new-word colour is built yet";
+  bool ok = false;
+  const qint32 colour = RoundToInt32(FieldNumber(27).value_or(0), &ok);
+  if (ok && colour > 0) app.state.WordColor = colour;
+}
 void StartUp::RestoreWordOrderOptions() {
   qCDebug(lcApp) << "StartUp::RestoreWordOrderOptions: not built yet";
 }

@@ -181,9 +181,9 @@ void Form1::CreateSentenceControls() {
   CaptionLabel(Label1, 144, VoiceModePicture, QString(), 390, 3300);
   // The dictionary box under the Chinese line, over its frame; the spelling box's pointer and the
   // word's speaker.
-  Hidden(Picture7.Add(62, VoiceModePicture))->Move(375, 3585, 8230, 2230);
+  Hidden(Picture7.Add(62, VoiceModePicture))->Move(375, 3585, 8230, 300);
   RichTextBox5 = new RichTextBox(VoiceModePicture, QStringLiteral("RichTextBox5"));
-  RichTextBox5->Move(390, 3600, 8200, 2200);
+  RichTextBox5->Move(390, 3855, 8200, 2200);
   Hidden(Icon(IconImage.Add(31, VoiceModePicture), 1380, 6060));
   Hidden(Icon(IconImage.Add(33, VoiceModePicture), 390, 6060));
 
