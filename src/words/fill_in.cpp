@@ -63,11 +63,7 @@ std::pair<QString, QString> LastWordMessage(int code) {
 
 void WordLookup::IntoWordMode() {
   if (!app.Form1.IfLoaded()) return;
-  auto& s = app.state;
-  s.ParseTokenIndex = s.AllWordIndex - s.PrevEndToken;
-  ParseSenWord();
-  s.CurrentWord = s.ParsedBaseForm;
-  FindCurrentWord();
+  LookUpToken(app.state.AllWordIndex - app.state.PrevEndToken);
   if (app.Form2->CurrentWordRead && app.Form2->CurrentWordRead->Checked()) ReadWord();
 }
 
@@ -263,10 +259,22 @@ void WordLookup::PickSentenceWord(int index) {
   ParseSenWord();
   s.PickedWordIndex = index;
   GetWord();
+  LookUpToken(index);
+}
+
+void WordLookup::LookUpToken(int index) {
+  auto& s = app.state;
   s.ParseTokenIndex = index;
   ParseSenWord();
   s.CurrentWord = s.ParsedBaseForm;
   FindCurrentWord();
+}
+
+void WordLookup::ShowWordCardOfCurrentWord() {
+  ReadWord();
+  app.wordCard().WordPictureSet();
+  app.wordCard().ShowWordPicture();
+  SetWordNavEnabled();
 }
 
 void WordLookup::CurrentWordSenLabel_MouseUp(int index) {
@@ -292,10 +300,7 @@ void WordLookup::CurrentWordTextLabel_Click() {
   auto& s = app.state;
   s.CurrentWord = s.ParsedBaseForm;
   FindCurrentWord();
-  ReadWord();
-  app.wordCard().WordPictureSet();
-  app.wordCard().ShowWordPicture();
-  SetWordNavEnabled();
+  ShowWordCardOfCurrentWord();
   form.Timer25[Form1::kHideWordCard]->setEnabled(false);
   s.WordEditMode = false;
 }
@@ -313,10 +318,7 @@ void WordLookup::SenWordLabel_MouseDown(int index, int button) {
     // button marks the sentence as a key sentence.
     if (button != vbRightButton) app.fullText().SetAllKeySen();
     PickSentenceWord(index);
-    ReadWord();
-    app.wordCard().WordPictureSet();
-    app.wordCard().ShowWordPicture();
-    SetWordNavEnabled();
+    ShowWordCardOfCurrentWord();
   }
   form.Timer25[Form1::kHideWordCard]->setEnabled(false);
   s.WordEditMode = false;

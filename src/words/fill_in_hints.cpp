@@ -75,13 +75,7 @@ void WordLookup::TextWordMenu() {
   SetCue();
 }
 
-void WordLookup::ParseWordAgain() {
-  auto& s = app.state;
-  s.ParseTokenIndex = s.AllWordIndex - s.PrevEndToken;
-  ParseSenWord();
-  s.CurrentWord = s.ParsedBaseForm;
-  FindCurrentWord();
-}
+void WordLookup::ParseWordAgain() { LookUpToken(app.state.AllWordIndex - app.state.PrevEndToken); }
 
 void WordLookup::GiveHint(int entry) {
   Form1& form = *app.Form1;

@@ -111,6 +111,11 @@ class WordLookup {
   void GoOnFromDoneWord();
   // The current word parsed and looked up again, so that a hint copies the card's labels for it.
   void ParseWordAgain();
+  // Token `index` of the current sentence parsed and looked up: CurrentWord and the word card's
+  // labels.
+  void LookUpToken(int index);
+  // The clicked word read aloud and shown on the card, the navigation switched by n.
+  void ShowWordCardOfCurrentWord();
   // Hint `entry` in the hint menu's order: 0 meaning, 1 one more letter, 2 reading, 3 phonetic,
   // 4 the whole word.
   void GiveHint(int entry);
@@ -144,6 +149,7 @@ class WordLookup {
   void FitDictionaryBox();
   // The lookup of a clicked word of the current sentence: GetWord on it, its card's labels filled.
   void PickSentenceWord(int index);
+  bool StepToNewWord(int step);
   // One "■" per character of the meaning in Label1(144); built by WordView.
   QString MeaningMask;
   // The typing check's run in progress (its text), so that a nested run with the same text ends.

@@ -78,44 +78,42 @@ void WordLookup::GoToWord() {
   }
 }
 
-void WordLookup::Command1_Click() {
+// The step of the next and previous new word: false, with nothing changed, when there is no new
+// word that way.
+bool WordLookup::StepToNewWord(int step) {
   auto* loaded = app.Form1.IfLoaded();
-  if (!loaded) return;
+  if (!loaded) return false;
   Form1& form = *loaded;
   auto& s = app.state;
   s.NoteReadSen = false;
-  // 2. With no new word beyond the current one everything stays as it is.
-  const int next = NextNewWord(form, s.AllWordIndex, 1, s.AllWordCount, s.WordColor);
-  if (next == 0) return;
-  s.AllWordIndex = next;
+  // 2, 3.
+  const int target = NextNewWord(form, s.AllWordIndex, step, s.AllWordCount, s.WordColor);
+  if (target == 0) return false;
+  s.AllWordIndex = target;
   GoToWord();
-  // 4 to 7.
+  // 4, 5.
   if (s.ModeIndex == StudyMode::SentenceFillIn) form.CurrentWordWriteText->SetFocus();
   form.Command9->SetEnabled(true);
   app.library().SetCurrentNext();
+  return true;
+}
+
+void WordLookup::Command1_Click() {
+  if (!StepToNewWord(1)) return;
+  Form1& form = *app.Form1;
   form.Picture7(kWordPanelFirst).SetVisible(false);
   form.Picture7(kFillInFirst).SetVisible(false);
+  // 6, 7.
   if (!form.Command1->Enabled()) {
     form.Picture7(kEndHint).SetVisible(true);
     form.Timer25[Form1::kHideFirstNotices]->setEnabled(true);
   }
-  if (s.ModeIndex == StudyMode::WordBrowsing) WordView();
+  if (app.state.ModeIndex == StudyMode::WordBrowsing) WordView();
 }
 
 void WordLookup::Command5_Click() {
-  auto* loaded = app.Form1.IfLoaded();
-  if (!loaded) return;
-  Form1& form = *loaded;
-  auto& s = app.state;
-  s.NoteReadSen = false;
-  const int previous = NextNewWord(form, s.AllWordIndex, -1, s.AllWordCount, s.WordColor);
-  if (previous == 0) return;
-  s.AllWordIndex = previous;
-  GoToWord();
-  if (s.ModeIndex == StudyMode::SentenceFillIn) form.CurrentWordWriteText->SetFocus();
-  form.Command9->SetEnabled(true);
-  app.library().SetCurrentNext();
-  if (s.ModeIndex == StudyMode::WordBrowsing) WordView();
+  if (!StepToNewWord(-1)) return;
+  if (app.state.ModeIndex == StudyMode::WordBrowsing) WordView();
 }
 
 void WordLookup::Command6_Click() {

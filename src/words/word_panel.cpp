@@ -175,10 +175,7 @@ void WordLookup::IntoRecord() {
   form.Text1(3).SetText(QString());
   s.SpellBoxLetterCount = 0;
   form.Text1(3).SetFocus();
-  s.ParseTokenIndex = s.AllWordIndex - s.PrevEndToken;
-  ParseSenWord();
-  s.CurrentWord = s.ParsedBaseForm;
-  FindCurrentWord();
+  LookUpToken(s.AllWordIndex - s.PrevEndToken);
   ReadWord();
   form.Timer25[Form1::kWordDictionary]->setEnabled(true);
 }
