@@ -124,6 +124,16 @@ void Form1::ConnectWordPanels() {
           [&words](int, int& keyAscii) { words.CurrentWordWriteText_KeyPress(keyAscii); });
   connect(CurrentWordWriteText, &Control::MouseUp, this,
           [&words](int, int button, int, float, float) { words.CurrentWordWriteText_MouseUp(button); });
+  connect(CurrentWordModePicture, &Control::MouseDown, this,
+          [&words](int, int button, int, float, float) { words.CurrentWordModePicture_MouseDown(button); });
+  connect(CurrentWordModePicture, &Control::MouseMove, this,
+          [&words](int, int, int, float, float) { words.CurrentWordModePicture_MouseMove(); });
+  connect(CurrentWordModePicture, &Control::MouseUp, this,
+          [&words](int, int, int, float, float) { words.CurrentWordModePicture_MouseUp(); });
+  connect(Command6, &Control::MouseMove, this, [&words](int, int, int, float, float) { words.Command6_MouseMove(); });
+  VoiceModeCommand.Connect(&Control::MouseMove, this, [&words](int index, int, int, float, float) {
+    if (index == 0) words.Command6_MouseMove();
+  });
   connect(Command1, &Control::Click, this, [&words](int) { words.Command1_Click(); });
   connect(Command5, &Control::Click, this, [&words](int) { words.Command5_Click(); });
   connect(Command6, &Control::Click, this, [&words](int) { words.Command6_Click(); });

@@ -23,7 +23,7 @@ namespace sundrel {
 
 namespace {
 
-constexpr int kWordDone = 0, kWordPanelFirst = 19, kFillInFirst = 28;
+constexpr int kWordDone = 0, kWordPanelFirst = 19, kFillInFirst = 28, kFillInReturn = 59, kEndHint = 17;
 constexpr int kWordDoneText = 46, kMeasure = 59, kOneLetter = 60;
 constexpr int kSpace = 32, kEnter = 13, kBackslash = 92, kBackspace = 8;
 
@@ -303,6 +303,34 @@ void WordLookup::CurrentWordTextLabel_Click() {
   ShowWordCardOfCurrentWord();
   form.Timer25[Form1::kHideWordCard]->setEnabled(false);
   s.WordEditMode = false;
+}
+
+void WordLookup::CurrentWordModePicture_MouseDown(int button) {
+  if (button == vbLeftButton) app.media().VoicePause();
+  // The right button's menu, which also ends the return tip, is the menu openers'.
+  app.modes().SetFoc();
+  app.wordCard().HideWordPictureForm();
+}
+
+void WordLookup::CurrentWordModePicture_MouseMove() {
+  Form1& form = *app.Form1;
+  auto& s = app.state;
+  if (form.Picture7(kEndHint).Visible() && !form.Timer25[Form1::kHideEndHints]->enabled())
+    form.Picture7(kEndHint).SetVisible(false);
+  s.ski = false;
+  if (!s.WordEditMode) form.Timer25[Form1::kHideWordCard]->setEnabled(true);
+}
+
+void WordLookup::CurrentWordModePicture_MouseUp() {
+  auto& s = app.state;
+  if (!s.VideoWrite && app.Form1->Picture7(kFillInReturn).Visible()) ReturnToTabMode(true);
+  s.WordEditMode = false;
+  s.VideoWrite = false;
+}
+
+void WordLookup::Command6_MouseMove() {
+  app.Form1->Picture7(kEndHint).SetVisible(true);
+  app.Form1->Timer25[Form1::kHideEndHints]->setEnabled(true);
 }
 
 void WordLookup::SenWordLabel_MouseDown(int index, int button) {

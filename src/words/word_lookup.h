@@ -96,6 +96,13 @@ class WordLookup {
   void Command7_MouseUp(int index, int button);
   void CurrentWordSenLabel_MouseUp(int index);
   void CurrentWordTextLabel_Click();
+  // The panel's background: the left button pauses, the release returns while the return tip
+  // shows; a move hides the end tip and, unless the card is edited, the card after 200 ms.
+  void CurrentWordModePicture_MouseDown(int button);
+  void CurrentWordModePicture_MouseMove();
+  void CurrentWordModePicture_MouseUp();
+  // The pointer onto the end button: the back-to-start tip for 1500 ms.
+  void Command6_MouseMove();
   // A press on a word of the sentence panel: it becomes the current word, is read and shown on
   // the card.
   void SenWordLabel_MouseDown(int index, int button);

@@ -54,7 +54,7 @@ class WordPanels {
       : session(QStringList{}, mode) {
     s().WordColor = kNewWordColour;
     session.app.Form2.Get();
-    Library(QStringLiteral("$apple[Apl]n. 苹果$apples[Apls]n. 苹果（复数）$go[gEu]v. 去$went[went]v. 去（过去式）$"
+    Library(QStringLiteral("$apple[Apl]n. 苹果$apples[Apls]n. 苹果（复数）$go[gEu]v. 去；离开$went[went]v. 去（过去式）$"
                            "word[wE:d]n. 单词$$"));
     testing::PutLesson(session.app, records);
     int token = 0;
@@ -399,12 +399,12 @@ TEST(WordPanelTest, MaskOriginTagAndHeldBackMeaning) {
   panels.s().PickedWordIndex = 3;
   panels.words().GetWord();
   EXPECT_EQ(form.Label1(150).Caption(), "用户指定");
-  EXPECT_EQ(form.Label1(144).Caption(), QString(4, QChar(u'■'))) << "one for each character of \"v. 去\"";
+  EXPECT_EQ(form.Label1(144).Caption(), "■■■■■■■") << "one for each character of \"v. 去；离开\"";
   EXPECT_FALSE(form.RichTextBox5->Visible());
   EXPECT_FALSE(form.Picture7(62).Visible());
   EXPECT_TRUE(form.Label1(151).Visible());
   panels.words().Label1_Click(144);
-  EXPECT_EQ(form.Label1(144).Caption(), "v. 去");
+  EXPECT_EQ(form.Label1(144).Caption(), "v. 去；离开");
   EXPECT_TRUE(form.RichTextBox5->Visible());
 
   WordPanels plain({Sentence({{"banana"}})}, StudyMode::WordBrowsing);
@@ -457,6 +457,44 @@ TEST(WordKeysTest, ModifiersAreSetWhileHeldAndClearedOnRelease) {
   ModifierKeys_KeyUp(panels.session.app);
   EXPECT_EQ(panels.s().AllSetWord, 0);
   EXPECT_FALSE(panels.s().SenSetWord || panels.s().ShiftDown || panels.s().AltDown);
+}
+
+TEST(WordKeysTest, TheWordModesKeysStepHintFillAndClear) {
+  // Word by word: Page Down and Up step through the new words, Home goes back to the first.
+  WordPanels browsing({Sentence({New("apple")}), Sentence({New("word")})}, StudyMode::WordBrowsing);
+  browsing.Key(34);
+  EXPECT_EQ(browsing.s().f, 2);
+  EXPECT_EQ(browsing.form().Label1(142).Caption(), "word");
+  browsing.Key(33);
+  EXPECT_EQ(browsing.s().f, 1);
+  browsing.Key(40);
+  browsing.Key(36);
+  EXPECT_EQ(browsing.s().f, 1);
+
+  // Fill-in.
+  WordPanels panels({Sentence({New("apple"), New("word")})});
+  Form1& form = panels.form();
+  panels.Key(112);  // F1
+  EXPECT_EQ(panels.Hint(1), "n. 苹果  ");
+  panels.Key(114);  // F3
+  EXPECT_EQ(panels.Hint(4), "复读");
+  panels.Key(116);  // F5: the word shown, then filled
+  EXPECT_EQ(panels.Hint(0), "apple  ");
+  EXPECT_EQ(panels.s().InputMethodCode, 8);
+  panels.Key(116);
+  EXPECT_EQ(form.CurrentWordWriteText->Text(), "apple");
+  EXPECT_EQ(panels.Message(), "填写完成，请继续按F5键进入下一词，或按F7键重写");
+  panels.Key(37);  // Left clears the box
+  EXPECT_TRUE(form.CurrentWordWriteText->Text().isEmpty());
+  EXPECT_FALSE(panels.Done());
+  panels.Key(39);  // Right fills it
+  EXPECT_EQ(panels.Message(), "填写完成，请继续按方向键右进入下一词，或按方向键左重写");
+  panels.Key(39);  // and goes on
+  EXPECT_EQ(panels.s().ParsedBaseForm, "word");
+  form.Label1(118).SetVisible(false);
+  panels.Key(122);  // F11
+  EXPECT_TRUE(form.Label1(118).Visible());
+  EXPECT_FALSE(form.Label1(119).Visible());
 }
 
 }  // namespace
