@@ -303,7 +303,8 @@ void Form1::CreateSentenceControls() {
   MiniChineseTextLabel = TextLabel(MiniModePicture, "MiniChineseTextLabel", 300, 480, kSmallFont);
 
   // ---- Bubbles over the panels
-  Hidden(Picture7.Add(0, this));  // the template
+  // The template, which is also the fill-in panel's word-done bubble.
+  Bubble(Picture7, 0, CurrentWordModePicture, 390, 3400, 5200);
   Bubble(Picture7, 29, SenModePicture, 5400, ButtonRowTop(*SenModePicture) - 450, 1600);
   Bubble(Picture7, 26, this, 3500, 4000, 3600);
   Bubble(Picture7, 43, this, 3500, 4000, 3000);

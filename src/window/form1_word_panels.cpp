@@ -52,6 +52,7 @@ void Form1::CreateWordPanelControls() {
   PanelButton(VoiceModeCommand.Add(4, VoiceModePicture), *VoiceModePicture, 1000, QStringLiteral("读词"));
   PanelButton(VoiceModeCommand.Add(6, VoiceModePicture), *VoiceModePicture, 2100, QStringLiteral("读句"));
   Hidden(PanelButton(VoiceModeCommand.Add(5, VoiceModePicture), *VoiceModePicture, 0, QStringLiteral("上一词")));
+  NewCaption(Label1, 146, &Picture7(11), 0, 75, QStringLiteral("拼写单词："));
   if (Image* level = IconImage.Add(64, VoiceModePicture)) level->Move(3000, 2900, 1200, 240);
   if (PictureBox* tag = Box(Picture7, 64, VoiceModePicture, 4300, 2885, 900, 270)) {
     NewCaption(Label1, 272, tag, 30, 15, QString());
@@ -82,9 +83,6 @@ void Form1::CreateWordPanelControls() {
   Command1->SetToolTipText(QStringLiteral("快捷键：PageDown或方向键下"));
   Command6->SetToolTipText(QStringLiteral("快捷键：Home"));
   PictureBox& bubble = Picture7(0);
-  bubble.setParent(CurrentWordModePicture);
-  bubble.Move(390, 3400, 5200, 375);
-  bubble.SetBackColor(RGB(255, 255, 225));
   NewCaption(Label1, 46, &bubble, 90, 60, QStringLiteral("拼写正确！请按空格进入下一词"));
   if (Shape* frame = ModeShape.Add(11, &bubble)) frame->Move(0, 0, 5200, 375);
   NewCaption(Label1, 264, &Picture7(59), 90, 60, back);
