@@ -15,13 +15,13 @@ namespace {
 enum Hint { kWholeWord = 0, kMeaning = 1, kPhonetic = 2, kLetters = 3, kReading = 4 };
 constexpr int kWordDone = 0;
 
-}  // namespace
-
 // The surface form of the current word, as printed in the sentence.
-static QString SurfaceForm(Form1& form, int index) {
+QString SurfaceForm(Form1& form, int index) {
   const DrawnLabel* gap = form.CurrentWordSenLabel[index];
   return gap ? gap->Caption() : QString();
 }
+
+}  // namespace
 
 void WordLookup::TextCueOrder() {
   Form1& form = *app.Form1;
