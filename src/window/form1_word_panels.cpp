@@ -45,18 +45,15 @@ PictureBox* Box(ControlArray<PictureBox>& pictures, int index, QWidget* containe
 
 void Form1::CreateWordPanelControls() {
   const QString back = QStringLiteral("请点击页面空白处或按回车键返回");
-  // ---- Word by word (6): the buttons, the level picture with the exam tag, the return tip, the
-  // first-word tip's text and the dictionary frame's icon.
+  // ---- Word by word (6): the buttons, the spelling box's caption, the return tip, the first-word
+  // tip's text and the dictionary frame's icon.
   PanelButton(VoiceModeCommand.Add(1, VoiceModePicture), *VoiceModePicture, 5400, QStringLiteral("上一词"));
   PanelButton(VoiceModeCommand.Add(2, VoiceModePicture), *VoiceModePicture, 6500, QStringLiteral("下一词"));
   PanelButton(VoiceModeCommand.Add(4, VoiceModePicture), *VoiceModePicture, 1000, QStringLiteral("读词"));
   PanelButton(VoiceModeCommand.Add(6, VoiceModePicture), *VoiceModePicture, 2100, QStringLiteral("读句"));
   Hidden(PanelButton(VoiceModeCommand.Add(5, VoiceModePicture), *VoiceModePicture, 0, QStringLiteral("上一词")));
   NewCaption(Label1, 146, &Picture7(11), 0, 75, QStringLiteral("拼写单词："));
-  if (Image* level = IconImage.Add(64, VoiceModePicture)) level->Move(3000, 2900, 1200, 240);
-  if (PictureBox* tag = Box(Picture7, 64, VoiceModePicture, 4300, 2885, 900, 270)) {
-    NewCaption(Label1, 272, tag, 30, 15, QString());
-  }
+  // The level picture IconImage(64) and the exam tag Picture7(64) are the word levels' design.
   if (PictureBox* tip = Box(Picture7, 63, VoiceModePicture, 5400, 2810, 3200, 375)) NewCaption(Label1, 271, tip, 90, 60, back);
   NewCaption(Label1, 149, &Picture7(19), 90, 60, QStringLiteral("当前已是第1词"));
   if (Image* frameIcon = IconImage.Add(70, &Picture7(62))) frameIcon->Move(4115, 0, 4115, 240);
