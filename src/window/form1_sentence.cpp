@@ -177,8 +177,8 @@ void Form1::CreateSentenceControls() {
   Bubble(Picture7, 19, VoiceModePicture, 5400, ButtonRowTop(*VoiceModePicture) - 450, 1600);
   // The word, its phonetic and its meaning over the dictionary box.
   CaptionLabel(Label1, 142, VoiceModePicture, QString(), 390, 2900)->SetFont({QStringLiteral("Arial"), 12.0f, true});
-  CaptionLabel(Label1, 143, VoiceModePicture, QString(), 2400, 2900)->SetFont({QStringLiteral("pron"), 12.0f});
-  CaptionLabel(Label1, 144, VoiceModePicture, QString(), 390, 3300);
+  CaptionLabel(Label1, 143, VoiceModePicture, QString(), 390, 3250)->SetFont({QStringLiteral("pron"), 12.0f});
+  CaptionLabel(Label1, 144, VoiceModePicture, QString(), 390, 3600);
   // The dictionary box under the Chinese line, over its frame; the spelling box's pointer and the
   // word's speaker.
   Hidden(Picture7.Add(62, VoiceModePicture))->Move(375, 3585, 8230, 300);
