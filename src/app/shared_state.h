@@ -251,6 +251,15 @@ struct SharedState {
   // ---- Mode switching (added)
   // ---- Layout (added)
   int NewWordRowCount = 0;     // rows of the new-word list, counted by its builder
+  // ---- Current word and word panels (added)
+  // Where ParseSenWord found token ParseTokenIndex: the positions (from 1) of the "^" before and
+  // after it and the text between them; its base form is ParsedBaseForm. All empty (0, "") when
+  // the record has no such word token.
+  int TokenStart = 0, TokenEnd = 0;
+  QString TokenText;
+  int AllWordIndex = 0;         // full-text token of the current word of new-word navigation
+  bool ShiftDown = false;       // Shift is held (set by the window's key handler)
+  bool AltDown = false;         // Alt is held
 };
 
 inline Loose* SharedState::TM(int n) {

@@ -23,6 +23,14 @@ Form4::Form4(App& app_) : Form("Form4"), app(app_) {
   VideoSize.Add(2, VideoWin)->SetCaption(QStringLiteral("-"));
   VideoSize.Add(3, VideoWin)->SetCaption(QStringLiteral("关闭视频"));
   VideoSize.Connect(&MenuItem::Click, this, [this](int index) { app.video().VideoSize_Click(index); });
+  WordCueMenu = new MenuItem(this, "WordCueMenu");
+  WordCueMenu->SetCaption(QStringLiteral("填空提示"));
+  const char* hints[] = {"词义(F1)", "字母(F2)", "读词(F3)", "音标(F4)", "单词(F5)"};
+  for (int k = 0; k < 5; ++k) WordCueMenuSet.Add(k, WordCueMenu)->SetCaption(QString::fromUtf8(hints[k]));
+  WordCueMenuSet.Connect(&MenuItem::Click, this, [this](int index) {
+    app.state.pmk = index;
+    app.words().TextWordMenu();
+  });
 }
 
 }  // namespace sundrel

@@ -38,6 +38,9 @@ class Form4 : public Form {
   // It pops up as the menu "视频窗口" over the video preview.
   MenuItem* VideoWin = nullptr;
   ControlArray<MenuItem> VideoSize{"VideoSize"};
+  // The fill-in panel's hint menu "填空提示": 0 "词义(F1)" to 4 "单词(F5)"; a choice is pmk.
+  MenuItem* WordCueMenu = nullptr;
+  ControlArray<MenuItem> WordCueMenuSet{"WordCueMenuSet"};
 };
 
 }  // namespace sundrel

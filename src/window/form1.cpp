@@ -107,6 +107,8 @@ void Form1::CreateControls() {
   Picture1 = Hidden(new PictureBox(this, "Picture1"));
   Picture1->Move(design::kPanelLeft, design::kPanelTop, design::kPanelWidth, 300);
   CreateDictationControls();
+  CreateWordPanelControls();
+  ConnectWordPanels();
 
   connect(TreeView1, &TreeView::NodeClick, this, [this](int node) { app.library().TreeView1_NodeClick(node); });
   connect(ExitCommand, &Control::Click, this, [this](int) { app.startUp().ExitCommand_Click(); });

@@ -236,6 +236,8 @@ class Form1 : public Form {
   CommandButton* Command1 = nullptr;  // next new word
   CommandButton* Command5 = nullptr;  // previous new word
   CommandButton* Command6 = nullptr;  // end button
+  CommandButton* Command8 = nullptr;  // "读句"
+  CommandButton* Command9 = nullptr;  // "填写"
   ControlArray<CommandButton> Command7{"Command7"};
 
   // Word ordering (10): the word bank.
@@ -485,6 +487,8 @@ class Form1 : public Form {
   // ---- Settings menus: the panels' right buttons and the play buttons open Form2's menus.
   void ConnectMenuOpeners();
   void CreateDictationControls();  // fill-in dictation's bubbles, the results panel, the mode-4 keys
+  void CreateWordPanelControls();  // the word panels' buttons, bubbles and tags (modes 6 and 9)
+  void ConnectWordPanels();        // the word panels' events and their keys
 };
 
 }  // namespace sundrel

@@ -219,8 +219,11 @@ void Form1::CreateLibraryControls() {
   WriteText = new TextBox(WriteModePicture, "WriteText");
   WriteText->Move(705, 4200, 7860, 1500);
   WriteText->SetMultiLine(true);
-  TextBox* spelling = Text1.Add(3, VoiceModePicture);
-  spelling->Move(1680, 6000, 2400, 360);
+  // The word-browse spelling box stands in its group under the word's meaning.
+  PictureBox* spellingGroup = Picture7.Add(11, VoiceModePicture);
+  spellingGroup->Move(390, 3630, 4200, 420);
+  TextBox* spelling = Text1.Add(3, spellingGroup);
+  spelling->Move(1290, 30, 2400, 360);
 
   // Word ordering: the Chinese line under the word bank and the score box below it.
   Label* orderChinese = Label1.Add(120, OrderModePicture);

@@ -177,13 +177,13 @@ void Form1::CreateSentenceControls() {
   Bubble(Picture7, 19, VoiceModePicture, 5400, ButtonRowTop(*VoiceModePicture) - 450, 1600);
   // The word, its phonetic and its meaning over the dictionary box.
   CaptionLabel(Label1, 142, VoiceModePicture, QString(), 390, 2900)->SetFont({QStringLiteral("Arial"), 12.0f, true});
-  CaptionLabel(Label1, 143, VoiceModePicture, QString(), 2400, 2900)->SetFont({QStringLiteral("pron"), 12.0f});
-  CaptionLabel(Label1, 144, VoiceModePicture, QString(), 390, 3300);
+  CaptionLabel(Label1, 143, VoiceModePicture, QString(), 390, 3250)->SetFont({QStringLiteral("pron"), 12.0f});
+  CaptionLabel(Label1, 144, VoiceModePicture, QString(), 390, 3600);
   // The dictionary box under the Chinese line, over its frame; the spelling box's pointer and the
   // word's speaker.
-  Hidden(Picture7.Add(62, VoiceModePicture))->Move(375, 3585, 8230, 2230);
+  Hidden(Picture7.Add(62, VoiceModePicture))->Move(375, 3585, 8230, 300);
   RichTextBox5 = new RichTextBox(VoiceModePicture, QStringLiteral("RichTextBox5"));
-  RichTextBox5->Move(390, 3600, 8200, 2200);
+  RichTextBox5->Move(390, 3855, 8200, 2200);
   Hidden(Icon(IconImage.Add(31, VoiceModePicture), 1380, 6060));
   Hidden(Icon(IconImage.Add(33, VoiceModePicture), 390, 6060));
 
@@ -306,7 +306,8 @@ void Form1::CreateSentenceControls() {
   MiniChineseTextLabel = TextLabel(MiniModePicture, "MiniChineseTextLabel", 300, 480, kSmallFont);
 
   // ---- Bubbles over the panels
-  Hidden(Picture7.Add(0, this));  // the template
+  // The template, which is also the fill-in panel's word-done bubble.
+  Bubble(Picture7, 0, CurrentWordModePicture, 390, 3400, 5200);
   Bubble(Picture7, 29, SenModePicture, 5400, ButtonRowTop(*SenModePicture) - 450, 1600);
   Bubble(Picture7, 26, this, 3500, 4000, 3600);
   Bubble(Picture7, 43, this, 3500, 4000, 3000);

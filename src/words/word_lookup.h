@@ -2,6 +2,7 @@
 // Word lookup, the word library and the dictionary.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "words/logging.h"
@@ -15,19 +16,26 @@ class WordLookup {
  public:
   explicit WordLookup(App& app) : app(app) {}
 
-  // Picks and shows the current word of the current sentence (comes with word lookup).
-  void GetWord() { qCDebug(lcWords) << "WordLookup::GetWord: not built yet"; }
-
-  // Enables the word panels' navigation by the new-word count (comes with word lookup).
-  void SetWordNavEnabled() { qCDebug(lcWords) << "WordLookup::SetWordNavEnabled: not built yet"; }
-  // Takes token ParseTokenIndex of the current sentence's record and sets ParsedBaseForm
-  // to its base form.
+  // ---- The current word and new-word navigation (current_word.cpp, word_navigation.cpp)
+  // Picks and shows the current word of the current sentence: the clicked word (PickedWordIndex),
+  // else the sentence's first new word, else the widest word; then the i / n counter and buttons.
+  void GetWord();
+  // Enables or disables the word panels' navigation by the new-word count n.
+  void SetWordNavEnabled();
+  // Reads token ParseTokenIndex of the current record: TokenStart, TokenEnd, TokenText and its base
+  // form ParsedBaseForm; all four empty when the record holds no such word token.
   void ParseSenWord();
-  // Lays out the word-browsing panel; comes with that panel.
-  // The next-new-word command of the word panels (selects the lesson's first new word when none is).
-  void Command1_Click() { qCDebug(lcWords) << "WordLookup::Command1_Click: not built yet"; }
-  // Lays out the word-by-word panel for the current sentence.
-  void SetCnTop() { qCDebug(lcWords) << "WordLookup::SetCnTop: not built yet"; }
+  // Shows token ParseTokenIndex as the current word, the typing box on token CurrentWriteIndex.
+  void ShowCurrentWord();
+  // Moves to the new word AllWordIndex of the full text: its sentence, placed and paused.
+  void GoToWord();
+  // The next and previous new word across sentences; nothing when there is none beyond.
+  void Command1_Click();
+  void Command5_Click();
+  // The end button of the word panels: the next lesson or back to the first new word.
+  void Command6_Click();
+  // Back to the lesson's first new word.
+  void WordFrist();
   // Asks for the current word to be heard: it is played 10 ms later (Timer25 slot 6), so that
   // requests close together give one reading; not while a full-text word is pressed in modes 6 and 9.
   void ReadWord();
@@ -57,14 +65,71 @@ class WordLookup {
   std::optional<QString> DictionaryEntryPath(const QString& word) const;
   // Lays out the fill-in hint row and the bubbles that line up with it.
   void SetCue();
-  // Fills the word-browsing panel with the current word and reads it.
-  void WordView() { qCDebug(lcWords) << "WordLookup::WordView: not built yet"; }
-  // The end button of the word panels: the next lesson or back to the first new word.
-  void Command6_Click() { qCDebug(lcWords) << "WordLookup::Command6_Click: not built yet"; }
-  // Enter word browsing or word fill-in on the current full-text word.
-  void IntoRecord() { qCDebug(lcWords) << "WordLookup::IntoRecord: not built yet"; }
-  void IntoWordMode() { qCDebug(lcWords) << "WordLookup::IntoWordMode: not built yet"; }
+  // ---- The word-by-word panel, mode 6 (word_panel.cpp)
+  // Fills the panel from the current word; reads it and shows its dictionary entry in mode 6.
+  void WordView();
+  // Lays the panel out: the exam tag, the spelling box, the sentence, the Chinese line, the box.
+  void SetCnTop();
+  // Holds the meaning back behind its mask while "词义缓出" is ticked, else shows it.
+  void WordChineseSet();
+  // Enters word-by-word study of the current navigation word.
+  void IntoRecord();
+  // Leaves the temporary view for the mode of the last tab click (or mini mode).
+  void GoAll();
+  // The box "说明" on the three kinds of current word.
+  void WordHelp();
+  void VoiceModeCommand_Click(int index);
+  void VoiceModePicture_MouseDown(int button);
+  void VoiceModePicture_MouseUp(int button);
+  void VoiceModePicture_MouseMove();
+  void VoiceChineseTextLabel_Click();
+  void Label1_Click(int index);  // 144 the meaning, 150 the origin tag, 151 the Chinese cover
 
+  // ---- The fill-in panel, mode 9 (fill_in.cpp, fill_in_hints.cpp)
+  void IntoWordMode();
+  // The typing check, after every change of the box's text.
+  void CurrentWordWriteText_Change();
+  void CurrentWordWriteText_KeyPress(int& keyAscii);
+  void CurrentWordWriteText_MouseUp(int button);
+  void Command8_Click();  // "读句"
+  void Command9_Click();  // "填写"
+  void Command7_MouseUp(int index, int button);
+  void CurrentWordSenLabel_MouseUp(int index);
+  void CurrentWordTextLabel_Click();
+  // The panel's background: the left button pauses, the release returns while the return tip
+  // shows; a move hides the end tip and, unless the card is edited, the card after 200 ms.
+  void CurrentWordModePicture_MouseDown(int button);
+  void CurrentWordModePicture_MouseMove();
+  void CurrentWordModePicture_MouseUp();
+  // The pointer onto the end button: the back-to-start tip for 1500 ms.
+  void Command6_MouseMove();
+  // A press on a word of the sentence panel: it becomes the current word, is read and shown on
+  // the card.
+  void SenWordLabel_MouseDown(int index, int button);
+  void SenWordLabel_MouseUp();
+  // The word-done message for the state of the navigation and InputMethodCode.
+  QString WordDoneMessage();
+  // The sequential hint, the hint-menu hint pmk, fill the word, reveal one more letter.
+  void TextCueOrder();
+  void TextWordMenu();
+  void hmk();
+  void hmc();
+  // From a done word: the next new word, else the first word or the next lesson.
+  void GoOnFromDoneWord();
+  // The current word parsed and looked up again, so that a hint copies the card's labels for it.
+  void ParseWordAgain();
+  // Token `index` of the current sentence parsed and looked up: CurrentWord and the word card's
+  // labels.
+  void LookUpToken(int index);
+  // The clicked word read aloud and shown on the card, the navigation switched by n.
+  void ShowWordCardOfCurrentWord();
+  // Hint `entry` in the hint menu's order: 0 meaning, 1 one more letter, 2 reading, 3 phonetic,
+  // 4 the whole word.
+  void GiveHint(int entry);
+  // The clicks of the hint items of "提示选项" and of "词义缓出".
+  void HintItem_Click(int hint);
+  // Back to WordPanelReturnMode (mini mode when it is 12); `panelClick` adds sck.
+  void ReturnToTabMode(bool panelClick);
 
   // The lookup's own variables (1-based positions in WordData, 0 = not found).
   qsizetype WordPos = 0;
@@ -82,6 +147,20 @@ class WordLookup {
   // Entry lookup of `word` in WordData through the index: sets WordPos, WordEndPos.
   WordEntry LookUp(const QString& word);
   void FillMeaning(const QString& meaning);
+  // Full-text tokens 1..last whose fore colour differs from the template's.
+  int CountNewWords(int last);
+  // The next and previous buttons by the counter i / n.
+  void SetSteps();
+  void PlaceWordDoneBubble();
+  // In mode 6 the dictionary box reaches down to the button row.
+  void FitDictionaryBox();
+  // The lookup of a clicked word of the current sentence: GetWord on it, its card's labels filled.
+  void PickSentenceWord(int index);
+  bool StepToNewWord(int step);
+  // One "■" per character of the meaning in Label1(144); built by WordView.
+  QString MeaningMask;
+  // The typing check's run in progress (its text), so that a nested run with the same text ends.
+  QStringList checkRuns_;
 
   App& app;
   WordLibraryIndex index_;

@@ -126,6 +126,17 @@ bool IntendedStack(const QString& a, const QString& b) {
       // move below it.
       {"RichTextBox5", "Text1(3)"},
       {"RichTextBox5", "RepeatCommand"},
+      {"RichTextBox5", "Picture7(11)"},
+      {"RichTextBox5", "VoiceModeCommand(1)"},
+      {"RichTextBox5", "VoiceModeCommand(2)"},
+      {"RichTextBox5", "VoiceModeCommand(4)"},
+      {"RichTextBox5", "VoiceModeCommand(6)"},
+      {"RichTextBox5", "Command7(4)"},
+      // The dictionary box's frame strip lies 30 twips over the box's top edge.
+      {"Picture7(62)", "RichTextBox5"},
+      // The first-word placeholder lies in the place of the word-browsing panel's previous-word
+      // button, which keeps its own visibility.
+      {"Command7(4)", "VoiceModeCommand(1)"},
   };
   for (const auto& [x, y] : pairs)
     if ((a == x && b == y) || (a == y && b == x)) return true;

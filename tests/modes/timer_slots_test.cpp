@@ -2,6 +2,7 @@
 // slot, press and hold, the jump from a held full-text word to word browsing, the word-browse
 // reading cycle and the held repeats of the dictation buttons.
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -204,7 +205,7 @@ TEST(TimerSlotsTest, WordBrowsingReadsTheWordThenTheSentenceThenMovesOn) {
     int wordReadings;
     int sentenceReadings;
     bool meaningShown;
-    int nextWord;      // Command1_Click
+    int nextWord;      // Command1_Click: the next new word, in sentence 2, becomes current
     int chineseSpoken; // Form16::Command1_Click
   };
   const Case cases[] = {
@@ -215,11 +216,26 @@ TEST(TimerSlotsTest, WordBrowsingReadsTheWordThenTheSentenceThenMovesOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ServiceCalls calls;
-    StudySession session(TimedLesson(2), StudyMode::WordBrowsing);
-    WordBrowsing browsing(session);
+    // Each sentence's second word is a new word, coloured on the full-text page as the loader does,
+    // and the sentence's end token holds the record from its first "#".
+    QStringList lesson = TimedLesson(2);
+    for (QString& record : lesson) record.replace(QRegularExpression("(\\^number\\w\\$number\\w\\$)"), "\\1◆");
+    StudySession session(QStringList{}, StudyMode::WordBrowsing);
     SharedState& s = session.state();
     Form1& form = session.form();
+    testing::PutLesson(session.app, lesson);
+    for (int sentence = 0; sentence < 2; ++sentence) {
+      form.AllWordTextLabel(4 * sentence + 3).SetForeColor(s.WordColor);
+      const QString& record = lesson[sentence];
+      form.AllWordTextLabel(4 * sentence + 4).SetCaption(record.mid(record.indexOf(u'#')));
+    }
+    // The word is chosen before the mode shows it, so that only the test's request reads it.
+    s.f = 1;
+    s.ModeIndex = StudyMode::SentenceStudy;
+    session.app.presentation().ShowCurrentSen();
+    session.app.words().GetWord();
+    s.ModeIndex = StudyMode::WordBrowsing;
+    WordBrowsing browsing(session);
     s.WordReadCount = 3;
     s.RecordReadCount = 2;
     s.WordAutoMode = c.automatic;
@@ -231,11 +247,19 @@ TEST(TimerSlotsTest, WordBrowsingReadsTheWordThenTheSentenceThenMovesOn) {
     session.Advance(100);  // the sentence shown in word browsing stands cued at its start
     session.Player().clearCalls();
     session.app.words().ReadWord();
-    session.Advance(20000);
+    // Up to the step to the next word, which starts the next word's cycle.
+    bool meaningShown = form.VoiceChineseTextLabel->Visible();
+    session.AdvanceUntil([&] {
+      if (s.f == 2) return true;
+      meaningShown = form.VoiceChineseTextLabel->Visible();
+      return false;
+    }, 20000);
+    const int nextWord = s.f == 2 ? 1 : 0;
     EXPECT_EQ(browsing.wordReadings, c.wordReadings);
-    EXPECT_EQ(session.Player().seeks().size(), c.sentenceReadings);
-    EXPECT_EQ(form.VoiceChineseTextLabel->Visible(), c.meaningShown);
-    EXPECT_EQ(calls.Count(QStringLiteral("WordLookup::Command1_Click")), c.nextWord);
+    // The step to the next word places the player at its sentence.
+    EXPECT_EQ(session.Player().seeks().size() - nextWord, c.sentenceReadings);
+    EXPECT_EQ(meaningShown, c.meaningShown);
+    EXPECT_EQ(nextWord, c.nextWord);
     // The Chinese voice reads the meaning, then moves on to the next word itself.
     EXPECT_EQ(session.app.Form16.IsLoaded() ? 1 : 0, c.chineseSpoken);
     EXPECT_EQ(s.PlayStateNum, 0);

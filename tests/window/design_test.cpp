@@ -12,6 +12,7 @@
 #include <typeindex>
 
 #include "app/app.h"
+#include "menus/form2.h"
 #include "app/fake_platform.h"
 #include "support/program_folder.h"
 #include "window/form1.h"
@@ -76,7 +77,8 @@ TEST_F(DesignTest, ControlsStandInTheContainersOfTheirDesign) {
       {"IconImage(14)", "Picture7(3)"},                {"Label1(62)", "Picture7(3)"},
       {"Label1(70)", "BackModePicture"},               {"Label1(109)", "BackModePicture"},
       {"BackModeCommand(1)", "BackModePicture"},       {"OrderModeCommand(1)", "OrderModePicture"},
-      {"RichTextBox5", "VoiceModePicture"},            {"Text1(3)", "VoiceModePicture"},
+      {"RichTextBox5", "VoiceModePicture"},            {"Text1(3)", "Picture7(11)"},
+      {"Picture7(11)", "VoiceModePicture"},            {"Label1(146)", "Picture7(11)"},
       {"IconImage(31)", "VoiceModePicture"},           {"IconImage(33)", "VoiceModePicture"},
       {"WordBackCommand", "ClickWordModePicture"},     {"SenPlayCommand", "SenModePicture"},
       {"UserVoiceCommand", "SenModePicture"},          {"SenNoteText", "SenModePicture"},
@@ -131,7 +133,7 @@ TEST_F(DesignTest, CaptionsAreThoseOfTheDesign) {
       {"WriteSenNextCommand", "下一句"}, {"WriteModeCommand(2)", "上一句"}, {"WriteModeCommand(3)", "首句"},
       {"WordBackCommand", "上一句"},    {"WordNextCommand", "下一句"},   {"ClickWordModeCommand(1)", "上一句"},
       {"WordBegainCommand", "首句"},    {"Command1", "下一词"},          {"Command5", "上一词"},
-      {"Command6", "首词"},             {"Command7(2)", "删除"},         {"Command7(3)", "上一词"},
+      {"Command7(2)", "删除"},         {"Command7(3)", "上一词"},
       {"Command7(4)", "上一词"},        {"VoiceModeCommand(0)", "首词"}, {"OrderModeCommand(1)", "上一句"},
       {"OrderModeCommand(2)", "下一句"}, {"OrderModeCommand(5)", "上一句"}, {"OrderModeCommand(0)", "首句"},
       {"BackModeCommand(1)", "上一句"}, {"BackModeCommand(2)", "下一句"}, {"BackModeCommand(6)", "上一句"},
@@ -151,6 +153,10 @@ TEST_F(DesignTest, CaptionsAreThoseOfTheDesign) {
     if (auto* label = dynamic_cast<Label*>(control)) shown = label->Caption();
     EXPECT_EQ(shown.toStdString(), caption) << name;
   }
+  // The last-word button names where it leads: the first word, or the next lesson when the lesson
+  // goes on by itself.
+  EXPECT_EQ(form().Command6->Caption(),
+            app.Form2->AutoNextLesson->Checked() ? QStringLiteral("下一课") : QStringLiteral("首词"));
 }
 
 TEST(CourseTreePicturesTest, BooksLessonsAndRootsShowTheirPictures) {

@@ -124,7 +124,14 @@ void TextBox::SetScrollBars(int bars) {
   ApplyOptions();
 }
 
+void TextBox::SetInputMethodEnabled(bool on) {
+  inputMethod_ = on;
+  ApplyOptions();
+}
+
 void TextBox::ApplyOptions() {
+  QWidget* inner = line_ ? static_cast<QWidget*>(line_) : static_cast<QWidget*>(multi_);
+  if (inner) inner->setAttribute(Qt::WA_InputMethodEnabled, inputMethod_);
   if (line_) {
     line_->setReadOnly(locked_);
     line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);

@@ -54,6 +54,10 @@ class TextBox : public Control {
   bool NoContextMenu() const { return ContextMenuSuppressed(); }
   void SetNoContextMenu(bool on) { SetContextMenuSuppressed(on); }
 
+  // A box for typing English letter by letter takes no input-method composition (no pre-edit).
+  bool InputMethodEnabled() const { return inputMethod_; }
+  void SetInputMethodEnabled(bool on);
+
   // The index of the character nearest a point in twips inside the box.
   int CharFromPos(float x, float y) const;
   // Hides the caret until the box next receives the focus.
@@ -79,6 +83,7 @@ class TextBox : public Control {
   int alignment_ = 0;
   int borderStyle_ = 1;
   int scrollBars_ = 0;
+  bool inputMethod_ = true;
   bool replacing_ = false;
 };
 

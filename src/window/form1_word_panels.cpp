@@ -1,0 +1,147 @@
+// The main window's design: what the word-by-word panel (mode 6) and the fill-in panel (mode 9)
+// add to the panels' texts and buttons (their buttons, bubbles, tag boxes and measuring labels),
+// and the events of both panels and of the sentence panel's words.
+
+#include "app/app.h"
+#include "media/playback.h"
+#include "window/form1.h"
+#include "window/form1_design.h"
+#include "window/word_keys.h"
+#include "words/word_lookup.h"
+
+namespace sundrel {
+
+namespace {
+
+using design::Hidden;
+using design::Over;
+using design::PanelButton;
+
+// A caption label of an array element that no other area makes; nullptr (and nothing made) when
+// the element exists already.
+Label* NewCaption(ControlArray<Label>& labels, int index, QWidget* container, float left, float top,
+               const QString& caption) {
+  Label* label = labels.Add(index, container);
+  if (!label) return nullptr;
+  label->Move(left, top, 3000, 255);
+  label->SetBackStyle(0);
+  label->SetAutoSize(true);
+  label->SetCaption(caption);
+  return label;
+}
+
+PictureBox* Box(ControlArray<PictureBox>& pictures, int index, QWidget* container, float left, float top,
+                float width, float height, bool visible = false) {
+  PictureBox* box = pictures.Add(index, container);
+  if (!box) return nullptr;
+  box->Move(left, top, width, height);
+  box->SetBackColor(RGB(255, 255, 225));
+  box->SetBorderStyle(1);
+  box->SetVisible(visible);
+  return box;
+}
+
+}  // namespace
+
+void Form1::CreateWordPanelControls() {
+  const QString back = QStringLiteral("请点击页面空白处或按回车键返回");
+  // ---- Word by word (6): the buttons, the spelling box's caption, the return tip, the first-word
+  // tip's text and the dictionary frame's icon.
+  PanelButton(VoiceModeCommand.Add(1, VoiceModePicture), *VoiceModePicture, 5400, QStringLiteral("上一词"));
+  PanelButton(VoiceModeCommand.Add(2, VoiceModePicture), *VoiceModePicture, 6500, QStringLiteral("下一词"));
+  PanelButton(VoiceModeCommand.Add(4, VoiceModePicture), *VoiceModePicture, 1000, QStringLiteral("读词"));
+  PanelButton(VoiceModeCommand.Add(6, VoiceModePicture), *VoiceModePicture, 2100, QStringLiteral("读句"));
+  Hidden(PanelButton(VoiceModeCommand.Add(5, VoiceModePicture), *VoiceModePicture, 0, QStringLiteral("上一词")));
+  NewCaption(Label1, 146, &Picture7(11), 0, 75, QStringLiteral("拼写单词："));
+  // The level picture IconImage(64) and the exam tag Picture7(64) are the word levels' design.
+  if (PictureBox* tip = Box(Picture7, 63, VoiceModePicture, 5400, 2810, 3200, 375)) NewCaption(Label1, 271, tip, 90, 60, back);
+  NewCaption(Label1, 149, &Picture7(19), 90, 60, QStringLiteral("当前已是第1词"));
+  if (Image* frameIcon = IconImage.Add(70, &Picture7(62))) frameIcon->Move(4115, 0, 4115, 240);
+
+  // ---- Fill-in (9): its buttons, the word-done bubble's text and frame, the return tip's text, the
+  // first-word notice's text and the labels that measure the typed text.
+  Command9 = PanelButton(new CommandButton(CurrentWordModePicture, "Command9"), *CurrentWordModePicture, 1000,
+                         QStringLiteral("填写"));
+  Command9->SetToolTipText(QStringLiteral("快捷键：F8或方向键右"));
+  PanelButton(Command7.Add(1, CurrentWordModePicture), *CurrentWordModePicture, 3200, QStringLiteral("提示"));
+  Command7(1).SetToolTipText(QStringLiteral("快捷键：F6"));
+  PanelButton(Command7.Add(0, CurrentWordModePicture), *CurrentWordModePicture, 4300, QStringLiteral("读词"));
+  Command7(0).SetToolTipText(QStringLiteral("快捷键：F3"));
+  Command8 = PanelButton(new CommandButton(CurrentWordModePicture, "Command8"), *CurrentWordModePicture, 7600,
+                         QStringLiteral("读句"));
+  Command8->SetToolTipText(QStringLiteral("快捷键：F9"));
+  Command7(2).SetToolTipText(QStringLiteral("快捷键：F7或方向键左"));
+  Command5->SetToolTipText(QStringLiteral("快捷键：PageUp或方向键上"));
+  Command1->SetToolTipText(QStringLiteral("快捷键：PageDown或方向键下"));
+  Command6->SetToolTipText(QStringLiteral("快捷键：Home"));
+  PictureBox& bubble = Picture7(0);
+  NewCaption(Label1, 46, &bubble, 90, 60, QStringLiteral("拼写正确！请按空格进入下一词"));
+  if (Shape* frame = ModeShape.Add(11, &bubble)) frame->Move(0, 0, 5200, 375);
+  NewCaption(Label1, 264, &Picture7(59), 90, 60, back);
+  if (Shape* frame = ModeShape.Add(34, &Picture7(59))) frame->Move(0, 0, 3600, 375);
+  NewCaption(Label1, 96, &Picture7(28), 90, 60, QStringLiteral("当前已是第1词"));
+  for (int k : {59, 60}) {
+    if (Label* measure = NewCaption(Label1, k, CurrentWordModePicture, 0, 0, k == 60 ? QStringLiteral("A") : QString())) {
+      measure->SetVisible(false);
+      measure->SetFontName(CurrentWordWriteText->FontName());
+      measure->SetFontSize(CurrentWordWriteText->FontSize());
+    }
+  }
+  CurrentWordWriteText->SetInputMethodEnabled(false);
+}
+
+void Form1::ConnectWordPanels() {
+  WordLookup& words = app.words();
+  // Word by word.
+  VoiceModeCommand.Connect(&Control::Click, this, [&words](int index) { words.VoiceModeCommand_Click(index); });
+  connect(VoiceModePicture, &Control::MouseDown, this,
+          [&words](int, int button, int, float, float) { words.VoiceModePicture_MouseDown(button); });
+  connect(VoiceModePicture, &Control::MouseMove, this,
+          [&words](int, int, int, float, float) { words.VoiceModePicture_MouseMove(); });
+  connect(VoiceModePicture, &Control::MouseUp, this,
+          [&words](int, int button, int, float, float) { words.VoiceModePicture_MouseUp(button); });
+  connect(VoiceChineseTextLabel, &Control::Click, this, [&words](int) { words.VoiceChineseTextLabel_Click(); });
+  Label1.Connect(&Control::Click, this, [&words](int index) { words.Label1_Click(index); });
+  IconImage.Connect(&Control::MouseUp, this, [this, &words](int index, int, int, float, float) {
+    if (index != 2 && index != 33) return;
+    app.media().VoicePause();
+    if (index == 2) words.WordHelp();
+    if (index == 33) words.ReadWord();
+  });
+  // Fill-in.
+  connect(CurrentWordWriteText, &Control::Change, this, [&words](int) { words.CurrentWordWriteText_Change(); });
+  connect(CurrentWordWriteText, &Control::KeyPress, this,
+          [&words](int, int& keyAscii) { words.CurrentWordWriteText_KeyPress(keyAscii); });
+  connect(CurrentWordWriteText, &Control::MouseUp, this,
+          [&words](int, int button, int, float, float) { words.CurrentWordWriteText_MouseUp(button); });
+  connect(CurrentWordModePicture, &Control::MouseDown, this,
+          [&words](int, int button, int, float, float) { words.CurrentWordModePicture_MouseDown(button); });
+  connect(CurrentWordModePicture, &Control::MouseMove, this,
+          [&words](int, int, int, float, float) { words.CurrentWordModePicture_MouseMove(); });
+  connect(CurrentWordModePicture, &Control::MouseUp, this,
+          [&words](int, int, int, float, float) { words.CurrentWordModePicture_MouseUp(); });
+  connect(Command6, &Control::MouseMove, this, [&words](int, int, int, float, float) { words.Command6_MouseMove(); });
+  VoiceModeCommand.Connect(&Control::MouseMove, this, [&words](int index, int, int, float, float) {
+    if (index == 0) words.Command6_MouseMove();
+  });
+  connect(Command1, &Control::Click, this, [&words](int) { words.Command1_Click(); });
+  connect(Command5, &Control::Click, this, [&words](int) { words.Command5_Click(); });
+  connect(Command6, &Control::Click, this, [&words](int) { words.Command6_Click(); });
+  connect(Command8, &Control::Click, this, [&words](int) { words.Command8_Click(); });
+  connect(Command9, &Control::Click, this, [&words](int) { words.Command9_Click(); });
+  Command7.Connect(&Control::MouseUp, this,
+                   [&words](int index, int button, int, float, float) { words.Command7_MouseUp(index, button); });
+  CurrentWordSenLabel.Connect(&DrawnEvents::MouseUp, this,
+                              [&words](int index, int, int, float, float) { words.CurrentWordSenLabel_MouseUp(index); });
+  CurrentWordTextLabel.Connect(&Control::Click, this, [&words](int) { words.CurrentWordTextLabel_Click(); });
+  // The sentence panel's words.
+  SenWordLabel.Connect(&DrawnEvents::MouseDown, this,
+                       [&words](int index, int button, int, float, float) { words.SenWordLabel_MouseDown(index, button); });
+  SenWordLabel.Connect(&DrawnEvents::MouseUp, this, [&words](int, int, int, float, float) { words.SenWordLabel_MouseUp(); });
+  // The window sees the keys before its controls.
+  SetKeyPreview(true);
+  connect(this, &Control::KeyDown, this, [this](int, int keyCode, int shift) { WordKeys_KeyDown(app, keyCode, shift); });
+  connect(this, &Control::KeyUp, this, [this](int, int, int) { ModifierKeys_KeyUp(app); });
+}
+
+}  // namespace sundrel

@@ -1,0 +1,338 @@
+// The word-by-word panel (mode 6): filling it from the current word, its layout, the held-back
+// meaning, entering and leaving the temporary view, the origin tag's explanation, its buttons
+// and its mouse handlers.
+
+#include "app/app.h"
+#include "media/playback.h"
+#include "media/caption_bar.h"
+#include "menus/form2.h"
+#include "modes/mode_control.h"
+#include "modes/study_mode.h"
+#include "platform/controls/drawn_controls.h"
+#include "platform/dialogs.h"
+#include "window/form1.h"
+#include "window/window_frame.h"
+#include "words/word_card.h"
+#include "words/word_lookup.h"
+
+namespace sundrel {
+
+namespace {
+
+// Label1
+constexpr int kHeadword = 142, kPhonetic = 143, kMeaning = 144, kCounter = 147, kFillInCounter = 49;
+constexpr int kOriginTag = 150, kChineseCover = 151, kExamTagText = 272, kCoverColour = 221;
+// IconImage
+constexpr int kSpeaker = 33, kLevelPicture = 64, kHelpIcon = 2, kFrameIcon = 70;
+// Picture7
+constexpr int kExamTag = 64, kFillInExamTag = 65, kReturnTip = 63, kSpellingGroup = 11, kDictionaryFrame = 62;
+constexpr int kEndHint = 17, kLevelTip = 60, kLevelTip2 = 68;
+constexpr qint32 kBlack = RGB(0, 0, 0);
+
+float Right(const Control& c) { return c.Left() + c.Width(); }
+float Right(const DrawnLabel& c) { return c.Left() + c.Width(); }
+
+bool EndsInLowerLetter(const QString& caption) { return !caption.isEmpty() && caption.back() >= u'a' && caption.back() <= u'z'; }
+
+}  // namespace
+
+void WordLookup::WordView() {
+  auto* loaded = app.Form1.IfLoaded();
+  if (!loaded) return;
+  Form1& form = *loaded;
+  auto& s = app.state;
+  const float r = s.DpiRatio;
+  const bool wordMode = s.ModeIndex == StudyMode::WordBrowsing;
+  WordCard& card = app.wordCard();
+  // 1 to 3.
+  if (DrawnLabel* word = form.RecordWordLabel[s.CurrentWriteIndex]) word->SetForeColor(s.ToolColor);
+  Label& headword = form.Label1(kHeadword);
+  headword.SetCaption(QString());
+  headword.SetCaption(s.ParsedBaseForm);
+  card.SetWordLevel();
+  SetCnTop();
+  // 4 to 6.
+  form.Label1(kPhonetic).SetCaption("[" + card.Window->WordPronTextLabel->Caption() + "]");
+  form.Label1(kMeaning).SetCaption(card.WordChineseText());
+  if (wordMode) ReadWord();
+  form.Label1(kCounter).SetCaption(form.Label1(kFillInCounter).Caption());
+  // 7. The speaker and the level picture follow the word.
+  Image& speaker = form.IconImage(kSpeaker);
+  Image& level = form.IconImage(kLevelPicture);
+  speaker.SetLeft(Right(headword) + 45 * r);
+  speaker.SetTop(headword.Top() + headword.Height() / 2 - speaker.Height() / 2 + 30 * r);
+  level.SetTop(speaker.Top() + 30 * r);
+  form.Picture7(kReturnTip).SetTop(level.Top() - 90 * r);
+  level.SetLeft(Right(speaker) + 60 * r);
+  // 8.
+  form.Text1(3).SetText(QString());
+  s.SpellBoxLetterCount = 0;
+  // 9. Where the word came from.
+  Label& origin = form.Label1(kOriginTag);
+  const DrawnLabel* parsed = form.SenWordLabel[s.ParseTokenIndex];
+  if (s.PickedWordIndex > 0) {
+    origin.SetCaption(QStringLiteral("用户指定"));
+  } else if (parsed && parsed->ForeColor() == s.WordColor) {
+    origin.SetCaption(QStringLiteral("生词"));
+  } else {
+    origin.SetCaption(QStringLiteral("系统指定"));
+  }
+  form.IconImage(kHelpIcon).SetLeft(Right(origin) + 45 * r);
+  // 10, 11.
+  MeaningMask = QString(form.Label1(kMeaning).Caption().size(), QChar(u'■'));
+  WordChineseSet();
+  // 12 to 14.
+  if (wordMode) {
+    if (headword.Caption().contains(u'-') || headword.Caption().contains(u' ')) card.WordPictureSet();
+    s.CurrentDic = s.CurrentWord;
+    FindDic();
+  }
+  WordChineseSet();
+  if (wordMode) FitDictionaryBox();
+}
+
+void WordLookup::SetCnTop() {
+  auto* loaded = app.Form1.IfLoaded();
+  if (!loaded) return;
+  Form1& form = *loaded;
+  const auto& s = app.state;
+  const float r = s.DpiRatio;
+  PictureBox& panel = *form.VoiceModePicture;
+  // 1. The exam tag boxes show only for a word that has a tag.
+  const bool tagged = !form.Label1(kExamTagText).Caption().isEmpty();
+  form.Label1(kExamTagText).SetVisible(tagged);
+  form.Picture7(kExamTag).SetVisible(tagged);
+  form.Picture7(kFillInExamTag).SetVisible(tagged);
+  if (auto* card = app.wordCard().Window.IfLoaded()) card->Picture7(kExamTag).SetVisible(tagged);
+  // 2 to 4.
+  PictureBox& tag = form.Picture7(kExamTag);
+  const Image& level = form.IconImage(kLevelPicture);
+  tag.SetTop(level.Top() - 15 * r);
+  tag.SetLeft(level.Visible() ? Right(level) + 75 * r : Right(level) - 60 * r);
+  form.Picture7(kReturnTip).SetLeft((tag.Visible() ? Right(tag) : Right(level)) + 150 * r);
+  // 5 to 7. The spelling box under the meaning, the sentence under it.
+  PictureBox& spelling = form.Picture7(kSpellingGroup);
+  const Label& meaning = form.Label1(kMeaning);
+  spelling.SetTop(meaning.Top() + meaning.Height() + 75 * r);
+  form.RecordWordLabel(0).SetTop(spelling.Top() + spelling.Height() + 60 * r);
+  const float margin = panel.Width() - 500 * r;
+  const DrawnLabel* first = form.RecordWordLabel[1];
+  for (int k = 1; k <= s.SenWordCount; ++k) {
+    DrawnLabel* word = form.RecordWordLabel[k];
+    const DrawnLabel* before = form.RecordWordLabel[k - 1];
+    if (!word || !before) continue;
+    word->SetTop(before->Top());
+    word->SetLeft(Right(*before));
+    if (EndsInLowerLetter(word->Caption()) && Right(*word) > margin) {
+      word->SetTop(before->Top() + before->Height());
+      if (first) word->SetLeft(first->Left());
+    }
+  }
+  // 8, 9.
+  RichTextBox& box = *form.RichTextBox5;
+  if (s.ModeIndex == StudyMode::WordBrowsing) FitDictionaryBox();
+  box.SetWidth(std::max(0.0f, panel.Width() - box.Left() - 120 * r));
+  // 10 to 12. The Chinese line under the sentence, then the dictionary box in its frame.
+  Label& chinese = *form.VoiceChineseTextLabel;
+  if (const DrawnLabel* last = form.RecordWordLabel[s.SenWordCount]) chinese.SetTop(last->Top() + last->Height() + 90 * r);
+  form.Label1(kChineseCover).SetTop(chinese.Top());
+  PictureBox& frame = form.Picture7(kDictionaryFrame);
+  frame.SetTop(chinese.Top() + chinese.Height() + 240 * r);
+  frame.SetWidth(box.Width());
+  box.SetTop(frame.Top() + frame.Height() - 30 * r);
+  Image& frameIcon = form.IconImage(kFrameIcon);
+  frameIcon.SetWidth(frame.Width() / 2);
+  frameIcon.SetLeft(frameIcon.Width());
+}
+
+void WordLookup::WordChineseSet() {
+  auto* loaded = app.Form1.IfLoaded();
+  if (!loaded) return;
+  Form1& form = *loaded;
+  const bool late = app.Form2->WordLate && app.Form2->WordLate->Checked();
+  Label& meaning = form.Label1(kMeaning);
+  if (late) {
+    meaning.SetForeColor(form.Label1(kCoverColour).BackColor());
+    meaning.SetMousePointer(vbCustom);
+    meaning.SetCaption(MeaningMask);
+  } else {
+    meaning.SetForeColor(kBlack);
+    meaning.SetMousePointer(vbArrow);
+    meaning.SetCaption(app.wordCard().WordChineseText());
+  }
+  form.VoiceChineseTextLabel->SetMousePointer(late ? vbCustom : vbArrow);
+  form.VoiceChineseTextLabel->SetVisible(!late);
+  form.Label1(kChineseCover).SetVisible(late);
+  form.RichTextBox5->SetVisible(!late);
+  form.Picture7(kDictionaryFrame).SetVisible(!late);
+}
+
+void WordLookup::IntoRecord() {
+  auto* loaded = app.Form1.IfLoaded();
+  if (!loaded) return;
+  Form1& form = *loaded;
+  auto& s = app.state;
+  form.Text1(3).SetText(QString());
+  s.SpellBoxLetterCount = 0;
+  form.Text1(3).SetFocus();
+  LookUpToken(s.AllWordIndex - s.PrevEndToken);
+  ReadWord();
+  form.Timer25[Form1::kWordDictionary]->setEnabled(true);
+}
+
+void WordLookup::GoAll() {
+  auto* loaded = app.Form1.IfLoaded();
+  if (!loaded) return;
+  auto& s = app.state;
+  if (loaded->Picture7(kReturnTip).Visible() && !s.VideoWrite) ReturnToTabMode(true);
+  s.WordEditMode = false;
+  s.VideoWrite = false;
+}
+
+void WordLookup::ReturnToTabMode(bool panelClick) {
+  Form1& form = *app.Form1;
+  auto& s = app.state;
+  ModeControl& modes = app.modes();
+  if (s.WordPanelReturnMode == StudyMode::Mini) {
+    // The mini strip, as its own entry opens it.
+    const float r = s.DpiRatio;
+    form.MiniModePicture->SetLeft(0);
+    form.MiniModePicture->SetTop(0);
+    form.SetWidth(form.MiniModePicture->Width());
+    form.SetHeight(form.MiniModePicture->Height());
+    form.SetLeft(90 * r);
+    form.SetTop(90 * r);
+    s.ModeIndex = StudyMode::Mini;
+    s.WordPanelReturnMode = StudyMode::Mini;
+    app.frame().SetMiniMode();
+    form.MiniModePicture->SetVisible(true);
+    form.MiniModePicture->ZOrder(0);
+    if (auto* bar = app.Form15.IfLoaded()) bar->SetVisible(false);
+    modes.SenPlayCommand_Click();
+    form.SetTopMost(true);
+    return;
+  }
+  s.ModeIndex = s.WordPanelReturnMode;
+  modes.ModeSelect();
+  modes.MarkModeTab(s.ModeIndex);
+  if (panelClick) modes.sck();
+  modes.SetFoc();
+}
+
+void WordLookup::WordHelp() {
+  const QStringList lines = {
+      QStringLiteral("“单词浏览”和“句子填空”界面中所选单词的类型："),
+      QString(),
+      QStringLiteral("【生词】"),
+      QStringLiteral("课文中高亮显示的单词为默认生词（与课文下方生词列表中的单词相同），如需添加生词请在“全文浏览”界面中Ctrl+鼠标右键点击设置。"),
+      QStringLiteral("显示方式：通过“上一词”、“下一词”按钮切换显示。"),
+      QString(),
+      QStringLiteral("【用户指定】"),
+      QStringLiteral("正在进行点击操作的单词，例如：当前界面（“单词浏览”或“句子填空”）中点击选择的单词；“全文浏览”或“听辨句子”等界面中正在查词或点击的单词。"),
+      QStringLiteral("显示方式：当前界面中直接点击显示，或在其他界面进行了单词点击操作后，进入当前界面时将会显示所点击的单词。"),
+      QString(),
+      QStringLiteral("【系统指定】"),
+      QStringLiteral("如果当前句子中既没有生词，也没有进行查词或点击操作，系统会自动指定一个单词为当前单词。"),
+      QStringLiteral("显示方式：进入“单词浏览”或“句子填空”界面时自动显示。"),
+  };
+  MsgBox(lines.join(QStringLiteral("\r\n")), vbInformation, QStringLiteral("说明"));
+}
+
+void WordLookup::VoiceModeCommand_Click(int index) {
+  Form1& form = *app.Form1;
+  auto& s = app.state;
+  ModeControl& modes = app.modes();
+  switch (index) {
+    case 0:
+      if (form.Command6->Enabled()) Command6_Click();
+      WordView();
+      break;
+    case 1:
+      if (form.Command5->Enabled()) Command5_Click();
+      WordView();
+      break;
+    case 2:
+      if (form.Command1->Enabled()) Command1_Click();
+      break;
+    case 6:
+      s.NoteReadSen = true;
+      s.PickReadSen = true;
+      [[fallthrough]];
+    case 3: modes.SenPlayCommand_Click(); break;
+    case 4:
+      app.media().VoicePause();
+      ReadWord();
+      break;
+    default: break;
+  }
+  modes.SetFoc();
+}
+
+void WordLookup::VoiceModePicture_MouseDown(int button) {
+  Form1& form = *app.Form1;
+  if (button == vbLeftButton) app.media().VoicePause();
+  // The right button's menu (and the end of the temporary view) is the menu openers'.
+  app.wordCard().HideWordPictureForm();
+  app.modes().SetFoc();
+  const bool late = app.Form2->WordLate && app.Form2->WordLate->Checked();
+  if (late && form.Label1(kMeaning).Caption() == app.wordCard().WordChineseText()) GoOnFromDoneWord();
+  app.state.WordEditMode = false;
+}
+
+void WordLookup::VoiceModePicture_MouseUp(int button) {
+  app.state.ski = false;
+  if (button == vbLeftButton) GoAll();
+}
+
+void WordLookup::VoiceModePicture_MouseMove() {
+  Form1& form = *app.Form1;
+  auto& s = app.state;
+  s.ski = false;
+  if (form.Picture7(kEndHint).Visible() && !form.Timer25[Form1::kHideEndHints]->enabled())
+    form.Picture7(kEndHint).SetVisible(false);
+  form.Picture7(kLevelTip).SetVisible(false);
+  if (!s.WordEditMode) {
+    form.Timer25[Form1::kHideWordCard]->setEnabled(true);
+    form.Text1(3).SetFocus();
+  }
+  form.Picture7(kLevelTip2).SetVisible(false);
+}
+
+void WordLookup::GoOnFromDoneWord() {
+  Form1& form = *app.Form1;
+  if (form.Command1->Enabled()) {
+    Command1_Click();
+  } else if (form.Command6->Enabled()) {
+    Command6_Click();
+  }
+}
+
+void WordLookup::VoiceChineseTextLabel_Click() {
+  Form1& form = *app.Form1;
+  form.Label1(kChineseCover).SetVisible(true);
+  form.VoiceChineseTextLabel->SetVisible(false);
+}
+
+void WordLookup::Label1_Click(int index) {
+  Form1& form = *app.Form1;
+  switch (index) {
+    case kMeaning: {
+      Label& meaning = form.Label1(kMeaning);
+      const qint32 cover = form.Label1(kCoverColour).BackColor();
+      const bool show = meaning.ForeColor() == cover;
+      meaning.SetForeColor(show ? kBlack : cover);
+      meaning.SetCaption(show ? app.wordCard().WordChineseText() : MeaningMask);
+      form.RichTextBox5->SetVisible(show);
+      form.Picture7(kDictionaryFrame).SetVisible(show);
+      break;
+    }
+    case kOriginTag: WordHelp(); break;
+    case kChineseCover:
+      form.Label1(kChineseCover).SetVisible(false);
+      form.VoiceChineseTextLabel->SetVisible(true);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace sundrel
