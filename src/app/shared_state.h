@@ -251,6 +251,8 @@ struct SharedState {
   // ---- Mode switching (added)
   // ---- Layout (added)
   int NewWordRowCount = 0;     // rows of the new-word list, counted by its builder
+  // ---- The new-word list (added)
+  QString WordListCache;        // the last build's rows, "$" word "[" phonetic "]" meaning "$" ...
 };
 
 inline Loose* SharedState::TM(int n) {

@@ -22,9 +22,9 @@ void Form1::CreateStartUpControls() {
   WinTimer = new Timer(app.timers, 10, this);
   WinTimer->setObjectName(QStringLiteral("WinTimer"));
 
-  // The new-word list under the full text (its height follows the screen's ratio) and the
-  // templates of its rows' icons.
-  WordListPicture = Hidden(new PictureBox(this, QStringLiteral("WordListPicture")));
+  // The new-word list on the full-text page, under the text (its height follows the screen's
+  // ratio), and the templates of its rows' icons.
+  WordListPicture = Hidden(new PictureBox(AllWordMainPicture, QStringLiteral("WordListPicture")));
   WordListPicture->Move(3090, 7000, 8865, 360);
   Hidden(WordReadImage.Add(0, WordListPicture))->Move(60, 60, 240, 240);
   Hidden(WordAddImage.Add(0, WordListPicture))->Move(360, 60, 255, 255);

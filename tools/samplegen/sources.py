@@ -8,6 +8,10 @@ from dataclasses import dataclass, field
 # Characters that separate records and fields in the program's files; content never holds them.
 RESERVED = set("*#^$~/|")
 NEW_WORD_MARK = "◆"
+# The marks of the full-text page's running-text layouts, by the name a book file gives them:
+# "`" the title (in the first record), "|" a new block, "{" the block's picture, "`" with "|" a
+# wider gap.
+LAYOUT_MARKS = {"": "", "title": "`|", "paragraph": "|", "picture": "|{", "gap": "|`"}
 
 
 class SourceError(ValueError):
@@ -29,6 +33,7 @@ class Sentence:
     chinese: str
     speaker: str
     pieces: list
+    layout: str = ""          # the running-text layout's mark: "", title, paragraph, picture or gap
 
 
 @dataclass
@@ -168,6 +173,9 @@ def read_book_file(path, base_forms):
         if "|" not in line:
             raise SourceError(f"{where}: expected 'English | 中文'")
         english, chinese = (part.strip() for part in line.split("|", 1))
+        chinese, _, layout = (part.strip() for part in chinese.partition("|"))
+        if layout not in LAYOUT_MARKS:
+            raise SourceError(f"{where}: layout column {layout!r} is not one of {', '.join(sorted(LAYOUT_MARKS))}")
         speaker = ""
         sm = re.match(r"^\[([^\]]*)\]\s*(.*)$", english)
         if sm:
@@ -175,7 +183,7 @@ def read_book_file(path, base_forms):
             _check_text(speaker, where)
         _check_text(chinese, where)
         english, pieces = parse_english(english, base_forms, where)
-        lesson.sentences.append(Sentence(english, chinese or "暂无中文", speaker, pieces))
+        lesson.sentences.append(Sentence(english, chinese or "暂无中文", speaker, pieces, layout))
     for b in books:
         titles = b.titles()
         if not titles:
