@@ -99,10 +99,13 @@ void FullText::LoadWordList() {
   form.Label1(134).SetWidth(list.Width());
 
   // 3. One row for each marked token.
+  // A new word is known by its colour; a token in the template's colour never is one, whatever
+  // the new-word colour (a black one would otherwise list every token of the page).
+  const qint32 plain = form.AllWordTextLabel(0).ForeColor();
   int n = 0;
   for (int i = 1; i <= s.AllWordCount; ++i) {
     const DrawnLabel& token = form.AllWordTextLabel(i);
-    if (token.ForeColor() != s.WordColor) continue;
+    if (token.ForeColor() != s.WordColor || token.ForeColor() == plain) continue;
     ++n;
     Label& english = FreshElement(form.WordEnglishLabel, n);
     Label& englishClick = FreshElement(form.EnglishClickLabel, n);
