@@ -84,6 +84,8 @@ class FullText {
   void PlaceNoteImage(int sentence, int lastToken);
   void LayOutRecallRow(int row, int firstToken, int endToken, float widest);
   void ShowNumbersOrVoices();
+  void PlaceToken(int i, float margin, float limit);
+  void FinishToken(int i, float margin, float& widest, int& row, int& first, int nextFirst);
   // The article layouts.
   bool UsesPictureLayout() const;
   void PrepareTextMode(float templateLeft);

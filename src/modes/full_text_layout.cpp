@@ -195,6 +195,33 @@ void FullText::LayOutRecallRow(int row, int firstToken, int endToken, float wide
   if (s.AllChineseCheck.number() == 1) horn.SetVisible(true);
 }
 
+// Right after the token before it; a word past the limit starts the next line at the margin.
+void FullText::PlaceToken(int i, float margin, float limit) {
+  auto& form = app.Form1.Get();
+  const DrawnLabel& before = form.AllWordTextLabel(i - 1);
+  DrawnLabel& token = form.AllWordTextLabel(i);
+  token.Move(before.Left() + before.Width(), before.Top());
+  token.SetVisible(true);
+  if (token.Left() + token.Width() > limit && page::BeginsWithLetter(token.Caption()))
+    token.Move(margin, before.Top() + before.Height());
+}
+
+// The token's underline and the sentence's widest line; at the end token, which is hidden, the
+// sentence's text-recall row, and the next row starts at `nextFirst`.
+void FullText::FinishToken(int i, float margin, float& widest, int& row, int& first, int nextFirst) {
+  auto& form = app.Form1.Get();
+  DrawnLabel& token = form.AllWordTextLabel(i);
+  const bool end = page::IsEndToken(token);
+  page::Underline(form.AllWordLine(i), token);
+  const float extent = token.Left() + token.Width() - margin;
+  if (!end && extent > widest) widest = extent;
+  if (!end) return;
+  token.SetVisible(false);
+  ++row;
+  LayOutRecallRow(row, first, i, widest);
+  first = nextFirst;
+}
+
 void FullText::ShowNumbersOrVoices() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
@@ -234,10 +261,7 @@ void FullText::ShowEnglishChinese() {
       PlaceNumberAndVoice(n, before.Top(), token.Height());
     }
     // 2, 3.
-    token.Move(before.Left() + before.Width(), before.Top());
-    token.SetVisible(true);
-    if (token.Left() + token.Width() > limit && page::BeginsWithLetter(token.Caption()))
-      token.Move(margin, before.Top() + before.Height());
+    PlaceToken(i, margin, limit);
     const bool end = page::IsEndToken(token);
     // 4. The Chinese line and the note icon after the sentence's last token.
     if (end) {
@@ -249,17 +273,8 @@ void FullText::ShowEnglishChinese() {
       chinese.SetVisible(true);
       PlaceNoteImage(c, i - 1);
     }
-    // 5, 6.
-    page::Underline(form.AllWordLine(i), token);
-    const float extent = token.Left() + token.Width() - margin;
-    if (!end && extent > widest) widest = extent;
-    // 7.
-    if (end) {
-      token.SetVisible(false);
-      ++row;
-      LayOutRecallRow(row, first, i, widest);
-      first = i;
-    }
+    // 5 - 7.
+    FinishToken(i, margin, widest, row, first, i);
   }
 
   SetWordTop();
@@ -282,10 +297,7 @@ void FullText::OnlyShowEnglish() {
   for (int i = 1; i <= s.AllWordCount; ++i) {
     DrawnLabel& before = form.AllWordTextLabel(i - 1);
     DrawnLabel& token = form.AllWordTextLabel(i);
-    token.Move(before.Left() + before.Width(), before.Top());
-    token.SetVisible(true);
-    if (token.Left() + token.Width() > limit && page::BeginsWithLetter(token.Caption()))
-      token.Move(margin, before.Top() + before.Height());
+    PlaceToken(i, margin, limit);
     // A new sentence one line and 165 r under the previous one's end token, at the margin; the
     // previous sentence's note icon after its last token.
     if (i > 1 && page::IsEndToken(before)) {
@@ -295,16 +307,7 @@ void FullText::OnlyShowEnglish() {
       PlaceNumberAndVoice(n, token.Top(), token.Height());
       PlaceNoteImage(n - 1, i - 2);
     }
-    const bool end = page::IsEndToken(token);
-    page::Underline(form.AllWordLine(i), token);
-    const float extent = token.Left() + token.Width() - margin;
-    if (!end && extent > widest) widest = extent;
-    if (end) {
-      token.SetVisible(false);
-      ++row;
-      LayOutRecallRow(row, first, i, widest);
-      first = i + 1;
-    }
+    FinishToken(i, margin, widest, row, first, i + 1);
   }
 
   SetWordTop();
