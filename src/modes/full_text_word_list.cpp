@@ -92,11 +92,10 @@ void FullText::LoadWordList() {
   hideRows(form.WordReadImage);
   hideRows(form.WordAddImage);
 
-  // 2. As wide as the page and a little more.
+  // 2.
+  s.ListWordCount = 0;
+  SetListWidth();
   PictureBox& list = *form.WordListPicture;
-  list.SetWidth(form.AllWordMainPicture->Width() + 30 * r);
-  form.WordLineLabel(0).SetWidth(list.Width() - 90 * r);
-  form.Label1(134).SetWidth(list.Width());
 
   // 3. One row for each marked token.
   // A new word is known by its colour; a token in the template's colour never is one, whatever
@@ -202,6 +201,17 @@ void FullText::LoadWordList() {
     cache += form.WordEnglishLabel(i).Caption() + phonetic + form.WordChineseLabel(i).Caption() + u'$';
   }
   s.WordListCache = cache;
+}
+
+void FullText::SetListWidth() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  const float r = s.DpiRatio;
+  PictureBox& list = *form.WordListPicture;
+  list.SetWidth(form.AllWordMainPicture->Width() + 30 * r);
+  form.WordLineLabel(0).SetWidth(list.Width() - 90 * r);
+  for (int i = 1; i <= s.ListWordCount; ++i) form.WordLineLabel(i).SetWidth(list.Width() - 90 * r);
+  form.Label1(134).SetWidth(list.Width());
 }
 
 void FullText::ListMode() {

@@ -38,7 +38,7 @@ void FullText::WriteRecord(int sentence, const QString& record) {
   form.BasicLabel(sentence).SetCaption(record);
   if (s.ShowLessonMode == 0 || sentence >= static_cast<int>(s.FilteredSourceIndex.size())) return;
   const int copy = s.FilteredSourceIndex[sentence];
-  if (copy >= 1 && copy <= s.FullSenCount && form.Label2.Exists(copy)) form.Label2(copy).SetCaption(record);
+  if (copy >= 1 && form.Label2.Exists(copy)) form.Label2(copy).SetCaption(record);
 }
 
 void FullText::SetAllKeySen() {
