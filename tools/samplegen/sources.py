@@ -50,6 +50,7 @@ class Book:
     lesson_count: int = 0
     title_format: str = ""
     files_all: bool = False
+    spaced: bool = False        # every sentence's English ends with a blank, as running text wants
     video: bool = False         # recordings are videos (Sound\<book>\<n>.wmv)
     lessons: list = field(default_factory=list)
 
@@ -140,7 +141,7 @@ def read_book_file(path, base_forms):
     lesson = None
     for number, line in _lines(path):
         where = f"{path}:{number}"
-        m = re.match(r"^(book|category|timed|video|lessons|title|lesson|files):\s*(.*)$", line)
+        m = re.match(r"^(book|category|timed|video|lessons|title|lesson|files|spaced):\s*(.*)$", line)
         if m:
             key, value = m.group(1), m.group(2).strip()
             if key == "book":
@@ -163,6 +164,8 @@ def read_book_file(path, base_forms):
                 book.title_format = value
             elif key == "files":
                 book.files_all = value == "all"
+            elif key == "spaced":
+                book.spaced = value == "yes"
             elif key == "lesson":
                 _check_text(value, where)
                 lesson = Lesson(value)
@@ -183,6 +186,11 @@ def read_book_file(path, base_forms):
             _check_text(speaker, where)
         _check_text(chinese, where)
         english, pieces = parse_english(english, base_forms, where)
+        if book.spaced:
+            if pieces[-1].is_word:
+                pieces.append(Piece(" "))
+            else:
+                pieces[-1].text += " "
         lesson.sentences.append(Sentence(english, chinese or "暂无中文", speaker, pieces, layout))
     for b in books:
         titles = b.titles()
