@@ -232,7 +232,11 @@ TEST_F(FullTextPageTest, TheNoteIconComesBackOverTrailingBlanksAndTheKeyIconFoll
   EXPECT_TRUE(form().KeyImage(2).Visible());
   EXPECT_FLOAT_EQ(form().KeyImage(2).Left(), form().NoteImage(2).Left() + 60 * r()) << "no note";
   EXPECT_FLOAT_EQ(form().KeyImage(3).Left(), form().NoteImage(3).Left() + 180 * r()) << "with a note";
-  // The highlight in place of the icons.
+  // A filtered view shows none; nor does the highlight, which stands in place of the icons.
+  state().ShowLessonMode = 1;
+  page().SetKeyImage();
+  EXPECT_FALSE(form().KeyImage(2).Visible());
+  state().ShowLessonMode = 0;
   program.app().Form2->ShowKeySen->SetChecked(true);
   page().SetKeyImage();
   EXPECT_FALSE(form().KeyImage(2).Visible());
