@@ -23,8 +23,6 @@ class FullText {
   // Builds one row for every marked token of the page, base form, phonetic and meaning, sizes
   // the columns, then places the list under the text (SetWordTop).
   void LoadWordList();
-  // The list as wide as the page and a little more, its header and row lines with it.
-  void SetListWidth();
 
   // ---- Key sentences (key_sentences.cpp). A key sentence's record ends with "@#".
   // With the Ctrl flag set and every sentence shown: marks or unmarks the current sentence and

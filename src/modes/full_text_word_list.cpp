@@ -92,10 +92,11 @@ void FullText::LoadWordList() {
   hideRows(form.WordReadImage);
   hideRows(form.WordAddImage);
 
-  // 2.
-  s.ListWordCount = 0;
-  SetListWidth();
+  // 2. As wide as the page and a little more.
   PictureBox& list = *form.WordListPicture;
+  list.SetWidth(form.AllWordMainPicture->Width() + 30 * r);
+  form.WordLineLabel(0).SetWidth(list.Width() - 90 * r);
+  form.Label1(134).SetWidth(list.Width());
 
   // 3. One row for each marked token.
   // A new word is known by its colour; a token in the template's colour never is one, whatever
@@ -147,7 +148,7 @@ void FullText::LoadWordList() {
     read.SetVisible(true);
     add.SetVisible(true);
   }
-  s.ListWordCount = n;
+  s.NewWordRowCount = n;
 
   // 4, 5. The list's height, then its place under the text.
   const Label& lowest = form.WordEnglishLabel(n);
@@ -203,17 +204,6 @@ void FullText::LoadWordList() {
   s.WordListCache = cache;
 }
 
-void FullText::SetListWidth() {
-  auto& s = app.state;
-  auto& form = app.Form1.Get();
-  const float r = s.DpiRatio;
-  PictureBox& list = *form.WordListPicture;
-  list.SetWidth(form.AllWordMainPicture->Width() + 30 * r);
-  form.WordLineLabel(0).SetWidth(list.Width() - 90 * r);
-  for (int i = 1; i <= s.ListWordCount; ++i) form.WordLineLabel(i).SetWidth(list.Width() - 90 * r);
-  form.Label1(134).SetWidth(list.Width());
-}
-
 void FullText::ListMode() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
@@ -222,7 +212,7 @@ void FullText::ListMode() {
   const int mode = s.WordStudyIndex;
   const bool hideEnglish = mode == HideEnglish || mode == HideAll;
   const bool hideMeaning = mode == HideMeanings || mode == HideAll;
-  for (int i = 1; i <= s.ListWordCount; ++i) {
+  for (int i = 1; i <= s.NewWordRowCount; ++i) {
     form.WordEnglishLabel(i).SetForeColor(hideEnglish ? hidden : shown);
     form.WordPronLabel(i).SetForeColor(hideEnglish ? hidden : shown);
     form.WordChineseLabel(i).SetForeColor(hideMeaning ? hidden : shown);

@@ -1,6 +1,6 @@
 // The main window's design: the new-word list under the full-text page. Its rows are made from
-// these templates each time the list is built (src/modes/full_text_word_list.cpp); the header band
-// with the three column captions and the reset strip stay.
+// these templates each time the list is built (src/modes/full_text_word_list.cpp); the three
+// column captions on the header band and the reset strip stay.
 
 #include "app/app.h"
 #include "window/form1.h"
@@ -13,8 +13,7 @@ using design::Hidden;
 namespace {
 
 constexpr qint32 kHeaderBandColor = RGB(245, 245, 245);
-constexpr qint32 kRowLineColor = RGB(235, 235, 235);
-constexpr float kHeaderHeight = 285;
+constexpr float kHeaderHeight = 345;
 
 Label* TextTemplate(Label* label, const QString& caption, const FontSpec& font, float left) {
   Hidden(label);
@@ -43,24 +42,13 @@ void Form1::CreateWordListControls() {
   PictureBox* list = WordListPicture;
   list->SetBackColor(design::kPageColor);
 
-  // The header line: the band, its underline and the column captions.
-  Label* band = Label1.Add(134, list);
-  band->SetAutoSize(false);
-  band->SetBackStyle(1);
-  band->SetBackColor(kHeaderBandColor);
-  band->Move(0, 0, list->Width(), kHeaderHeight);
-  Label* underline = WordLineLabel.Add(0, list);
-  underline->SetAutoSize(false);
-  underline->SetBackStyle(1);
-  underline->SetBackColor(kRowLineColor);
-  underline->SetCaption(QString());
-  underline->Move(0, kHeaderHeight, list->Width() - 90, 15);
+  // The column captions on the header band (the band and its line are made with the panel).
   const FontSpec captionFont{QStringLiteral("微软雅黑"), 10.5f};
   for (const auto& [index, caption, left] : {std::tuple{130, QStringLiteral("单词"), 540.0f},
                                              std::tuple{132, QStringLiteral("音标"), 2040.0f},
                                              std::tuple{133, QStringLiteral("词义"), 3540.0f}}) {
     Label* header = TextTemplate(Label1.Add(index, list), caption, captionFont, left);
-    header->SetTop(30);
+    header->SetTop(60);
     header->SetVisible(true);
   }
   // The reference whose height decides where the first row starts.

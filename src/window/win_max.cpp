@@ -166,7 +166,6 @@ class LayoutPass {
       f1.MainPicture->SetTop(0);
       f1.AllWordMainPicture->SetWidth(f1.MainPicture->Width());
     }
-    app.fullText().SetListWidth();
     app.fullText().SetWordTop();
     if (f1.MainPicture)
       app.library().ChineseWrapWidth = f1.MainPicture->Width() - f1.EnglishTextLabel(0).Left() - 60 * r;

@@ -347,7 +347,7 @@ TEST_F(FullTextPageTest, BadInputLeavesAPageAndNoCrash) {
   LayOut(1, true);
   LayOut(0, true);
   page().LoadWordList();
-  EXPECT_EQ(state().ListWordCount, 0);
+  EXPECT_EQ(state().NewWordRowCount, 0);
 }
 
 TEST_F(FullTextPageTest, TheNewWordListShowsBaseFormsAndLibraryEntries) {
@@ -356,7 +356,7 @@ TEST_F(FullTextPageTest, TheNewWordListShowsBaseFormsAndLibraryEntries) {
   state().WordListCache.clear();
   page().LoadWordList();
   // The page's marked tokens have the new-word colour.
-  ASSERT_EQ(state().ListWordCount, 3);
+  ASSERT_EQ(state().NewWordRowCount, 3);
   struct Row {
     int row;
     const char* english;
@@ -394,7 +394,7 @@ TEST_F(FullTextPageTest, TheNewWordListShowsBaseFormsAndLibraryEntries) {
 
 TEST_F(FullTextPageTest, AListWithoutMarksPutsItsCaptionsAtFixedColumns) {
   Open(Sentences(2));
-  EXPECT_EQ(state().ListWordCount, 0);
+  EXPECT_EQ(state().NewWordRowCount, 0);
   const float word = form().Label1(130).Left();
   EXPECT_FLOAT_EQ(form().Label1(132).Left(), word + 1500 * r());
   EXPECT_FLOAT_EQ(form().Label1(133).Left(), word + 3000 * r());

@@ -77,7 +77,7 @@ TEST(FullTextProgramTest, TheFullTextTabShowsTheLessonPageAndTheFilterKeepsTheFi
   run.app.library().LoadData();
   const QString lessonFile = QStringLiteral("Book/%1/%2.dat").arg(s.CurrentBook).arg(s.LessonIndex);
   const int marked = static_cast<int>(folder.ReadText(lessonFile).count(lesson::kNewWordMark));
-  EXPECT_EQ(s.ListWordCount, marked);
+  EXPECT_EQ(s.NewWordRowCount, marked);
   ASSERT_GT(marked, 0) << "the sample lesson marks new words";
   EXPECT_TRUE(form.WordListPicture->isVisible());
   const DrawnLabel& lastChinese = form.AllChineseLabel(s.AllSenCount);
