@@ -126,6 +126,25 @@ bool IntendedStack(const QString& a, const QString& b) {
       // move below it.
       {"RichTextBox5", "Text1(3)"},
       {"RichTextBox5", "RepeatCommand"},
+      // The scroll bars of the two text pages: the full-text page's buttons at the viewport's
+      // right edge, each thumb on its track and the text-recall page's buttons on theirs (shown
+      // once the laid-out pages are taller than their viewports).
+      {"AllWordTextPicture", "AllWordUpCommand"},
+      {"AllWordTextPicture", "AllWordDownCommand"},
+      {"AllWordVScrollImage", "AllWordMoveImage"},
+      {"VScrollImage", "MoveImage"},
+      {"VScrollImage", "UpCommand"},
+      {"VScrollImage", "DownCommand"},
+      {"MoveImage", "UpCommand"},
+      // The new-word list's header band and the caption row on it.
+      {"Label1(134)", "Label1(135)"},
+      // The new-word list's column captions stand on its header band and caption row.
+      {"Label1(134)", "Label1(130)"},
+      {"Label1(134)", "Label1(132)"},
+      {"Label1(134)", "Label1(133)"},
+      {"Label1(135)", "Label1(130)"},
+      {"Label1(135)", "Label1(132)"},
+      {"Label1(135)", "Label1(133)"},
   };
   for (const auto& [x, y] : pairs)
     if ((a == x && b == y) || (a == y && b == x)) return true;
@@ -224,8 +243,10 @@ void CheckView(Form1& form, const QString& shotName, const QString& panelName) {
   EXPECT_NE(form.MaxCommand->isVisible(), form.NormalCommand->isVisible());
 
   // The sentence panel's note caption and switch lie left of the panel by design (they show when
-  // the panel is moved in the word-card view).
-  const QStringList outside = {"Label1(2)", "SenNoteCheckImage"};
+  // the panel is moved in the word-card view); the two text pages run past their viewports (they
+  // are scrolled) with their tracks, and the new-word list's last 45 twips lie below the page's end.
+  const QStringList outside = {"Label1(2)",        "SenNoteCheckImage", "AllWordMainPicture", "AllWordVScrollImage",
+                               "WordListPicture",  "MainPicture",       "VScrollImage"};
   CheckContainer(&form, form, outside);
   for (QWidget* container : form.findChildren<QWidget*>()) {
     if (container == &form || !container->isVisible()) continue;
