@@ -28,7 +28,7 @@ from samplegen.encoding import gbk, rtf  # noqa: E402
 from samplegen.output import ProgramFolder  # noqa: E402
 from samplegen.phonetics import dictionary_ipa, espeak_ipa  # noqa: E402
 from samplegen.pron import PronEncoder, read_pron_table  # noqa: E402
-from samplegen.sources import (NEW_WORD_MARK, SourceError, read_base_forms, read_books,  # noqa: E402
+from samplegen.sources import (LAYOUT_MARKS, NEW_WORD_MARK, SourceError, read_base_forms, read_books,  # noqa: E402
                                read_dictionary, read_settings, read_speech_forms, read_words)
 
 NOTEBOOK_BOOK = "我的笔记本"
@@ -70,12 +70,14 @@ def english_field(pieces):
 
 def sentence_record(sentence, start, end):
     """The 17 fields an added sentence has: English, Chinese, start, end, note, done flag,
-    fields 7 to 11 empty, speaker, fields 13 to 17 empty."""
+    field 7 the marks of the running-text layout (usually empty), fields 8 to 11 empty, speaker,
+    fields 13 to 17 empty."""
     fields = [""] * 17
     fields[0] = english_field(sentence.pieces)
     fields[1] = sentence.chinese
     fields[2] = start
     fields[3] = end
+    fields[6] = LAYOUT_MARKS[sentence.layout]
     fields[11] = sentence.speaker
     return "#".join(fields)
 

@@ -260,6 +260,8 @@ struct SharedState {
   int AllWordIndex = 0;         // full-text token of the current word of new-word navigation
   bool ShiftDown = false;       // Shift is held (set by the window's key handler)
   bool AltDown = false;         // Alt is held
+  // ---- The new-word list (added)
+  QString WordListCache;        // the last build's rows, "$" word "[" phonetic "]" meaning "$" ...
 };
 
 inline Loose* SharedState::TM(int n) {

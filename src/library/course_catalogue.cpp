@@ -18,12 +18,13 @@ const std::vector<CatalogueCategory>& CourseCatalogue::Categories() {
   static const std::vector<CatalogueCategory> categories = {
       {"基础教材", {Book("入门英语第一册")}},
       {"口语听力", {Book("日常口语"), Book("情景英语第一册视频版")}},
+      {"阅读与看图", {Book("英语短文"), Book("看图学英语")}},
   };
   return categories;
 }
 
 const QString& CourseCatalogue::KnownBookList() {
-  static const QString list = Enclosed({"入门英语第一册", "日常口语", "情景英语第一册视频版", "我的笔记本"});
+  static const QString list = Enclosed({"入门英语第一册", "日常口语", "情景英语第一册视频版", "我的笔记本", "英语短文", "看图学英语"});
   return list;
 }
 
@@ -51,6 +52,23 @@ int CourseCatalogue::MixedVideoBound() { return 0; }
 
 const QString& CourseCatalogue::DefaultBook() {
   static const QString book = "入门英语第一册";
+  return book;
+}
+
+const QString& CourseCatalogue::ArticleBookList() {
+  static const QString list = Enclosed({"英语短文", "看图学英语", "看图学英语第二册"}) + "\n";
+  return list;
+}
+
+bool CourseCatalogue::IsArticleBook(const QString& book) { return ArticleBookList().contains(book); }
+
+const QStringList& CourseCatalogue::PictureEveryLessonBooks() {
+  static const QStringList books = {"看图学英语", "看图学英语第二册"};
+  return books;
+}
+
+const QString& CourseCatalogue::PictureEvenLessonBook() {
+  static const QString book = "英语短文";
   return book;
 }
 

@@ -50,6 +50,16 @@ class CourseCatalogue {
   // The book that opens when the saved lesson cannot be found.
   static const QString& DefaultBook();
 
+  // The article-style books, each enclosed in "$", groups ending in a line break: a book is
+  // article-style when its name occurs anywhere in this text. With the Chinese lines off their
+  // lessons flow as running text.
+  static const QString& ArticleBookList();
+  static bool IsArticleBook(const QString& book);
+  // The picture layout: the two books that use it on every lesson (their new-word list goes under
+  // the lowest picture), and the book that uses it on its even-numbered lessons only.
+  static const QStringList& PictureEveryLessonBooks();
+  static const QString& PictureEvenLessonBook();
+
   static const std::vector<AudioPackRow>& BookAudioPacks();
   static const std::vector<AudioPackRow>& NoteAudioPacks();
 };

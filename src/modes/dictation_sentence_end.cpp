@@ -8,9 +8,9 @@
 #include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "modes/dictation.h"
+#include "modes/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
-#include "modes/unfiltered_copy.h"
 #include "platform/values.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
@@ -201,20 +201,16 @@ bool Dictation::StorePassedSentence() {
   if (lesson::SeparatorPositions(before, 6).back() == 0) return false;
   // Field 5 the note, every separator typed into it made harmless; field 6 the done flag.
   const QString after = lesson::WriteNote(before, lesson::SafeWordText(form.SenNoteText->Text()), u"1");
-  DrawnLabel* copy = s.ShowLessonMode == 1 ? UnfilteredCopy(form, s, s.f, before) : nullptr;
-  const QString copyBefore = copy ? copy->Caption() : QString();
   const Loose doneBefore = s.S4;
-  // 1 - 4.
+  // 1 - 4. The record and, while filtered, its own copy.
   s.S4 = QStringLiteral("1");
-  record.SetCaption(after);
-  if (copy) copy->SetCaption(after);
+  app.fullText().WriteRecord(s.f, after);
   if (app.library().SaveData()) {
     form.Picture7(elements::kDictationDoneBanner).SetVisible(true);
     return true;
   }
   // Not on disk: not shown as done either.
-  record.SetCaption(before);
-  if (copy) copy->SetCaption(copyBefore);
+  app.fullText().WriteRecord(s.f, before);
   s.S4 = doneBefore;
   return false;
 }

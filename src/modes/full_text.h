@@ -10,16 +10,19 @@
 namespace sundrel {
 
 class App;
+class DrawnImage;
 
 class FullText {
  public:
   explicit FullText(App& app) : app(app) {}
 
-  // Applies the new-word list study mode (comes with the new-word list).
-  void ListMode() { qCDebug(lcModes) << "FullText::ListMode: not built yet"; }
-
-  // Builds the new-word list from the full-text tokens (comes with the new-word list).
-  void LoadWordList() { qCDebug(lcModes) << "FullText::LoadWordList: not built yet"; }
+  // ---- The new-word list under the text (full_text_word_list.cpp).
+  // Paints the rows for the list study mode WordStudyIndex (0 all shown, 1 meanings hidden, 2 the
+  // English and phonetic hidden, 3 all three hidden).
+  void ListMode();
+  // Builds one row for every marked token of the page, base form, phonetic and meaning, sizes
+  // the columns, then places the list under the text (SetWordTop).
+  void LoadWordList();
 
   // ---- Key sentences (key_sentences.cpp). A key sentence's record ends with "@#".
   // With the Ctrl flag set and every sentence shown: marks or unmarks the current sentence and
@@ -37,14 +40,33 @@ class FullText {
   void ShowAllSen();
   // Each sentence's key icon: hidden while the highlight is on, else shown for a key sentence.
   void SetKeyImage();
-  // Scrolls the full-text page to the current sentence; comes with the full-text page.
-  // Scrolls the full-text page so that the current sentence's first word is centred.
-  void AllSen() { qCDebug(lcModes) << "FullText::AllSen: not built yet"; }
-  // Places the new-word list under the full-text page's last line and sizes the page and its bar
-  // (comes with the new-word list).
-  void SetWordTop() { qCDebug(lcModes) << "FullText::SetWordTop: not built yet"; }
-  // Lays the full-text page out again for the show-Chinese switch (comes with that switch).
-  void SetEnglishMode() { qCDebug(lcModes) << "FullText::SetEnglishMode: not built yet"; }
+  // Writes record `sentence` of the view and, while the view is filtered, exactly its own copy in
+  // Label2 (the one the filter recorded for it); every editor of a record goes through here.
+  void WriteRecord(int sentence, const QString& record);
+
+  // ---- Page extent and centring (full_text_extent.cpp).
+  // Scrolls the page so that the current sentence stands in the middle of the viewport, without
+  // a gap above or below the page; the first sentence puts the page at its top.
+  void AllSen();
+  // Places the new-word list under the text (or hides it), sets the page height from what lies
+  // lowest, then the scroll bar and AllSen.
+  void SetWordTop();
+  // Puts the thumb at the whole percentage the page has moved along its track.
+  void ThumbRule();
+
+  // ---- Layouts (full_text_layout.cpp, full_text_article.cpp).
+  // Lays the page out again for the show-Chinese switch as it stands (any value but 0 is 1).
+  void SetEnglishMode();
+  // One sentence per block with its Chinese line; also the text-recall rows.
+  void ShowEnglishChinese();
+  // One sentence per block, English only.
+  void OnlyShowEnglish();
+  // Takes back the bold title run of the article layouts.
+  void NoTip();
+  // Article books with the Chinese off: running text in paragraphs, or the picture layout with
+  // its speaker column and lesson pictures; ends with the title line (ShowTip).
+  void ShowTextMode();
+  void ShowTip();
   // With the Ctrl flag set, toggles the new-word mark of the current full-text word.
   void SetAllKeyWord() { qCDebug(lcModes) << "FullText::SetAllKeyWord: not built yet"; }
   // Shows the current sentence's Chinese while it is read aloud, also where the Chinese is
@@ -55,7 +77,27 @@ class FullText {
   // Marks (`mark`) or unmarks every sentence for which `qualifies` holds, while every sentence is
   // shown; then reloads.
   void MarkEach(bool mark, const std::function<bool(int sentence, const QString& record)>& qualifies);
+  // Layout steps shared by the two sentence layouts.
+  float PageMargin() const;
+  void PrepareSentenceLayout();
+  void PlaceNumberAndVoice(int sentence, float top, float lineHeight);
+  void PlaceNoteImage(int sentence, int lastToken);
+  void LayOutRecallRow(int row, int firstToken, int endToken, float widest);
+  void ShowNumbersOrVoices();
+  void PlaceToken(int i, float margin, float limit);
+  void FinishToken(int i, float margin, float& widest, int& row, int& first, int nextFirst);
+  // The article layouts.
+  bool UsesPictureLayout() const;
+  void PrepareTextMode(float templateLeft);
+  void ArticleLayout();
+  void PictureLayout();
+  DrawnImage& NewPictureSlot(float top, bool withPicture);
+  // Whether the view holds the key sentences the filter loaded from its copies in Label2.
+  bool ShowsFilteredView();
   App& app;
+  int LessonImageCount = 0;     // picture slots of the last picture layout
+  int LessonPictureCount = 0;   // picture files shown by it
+  int filteredNode_ = 0;        // the lesson the filter last loaded its view for
 };
 
 }  // namespace sundrel

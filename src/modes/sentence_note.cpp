@@ -5,28 +5,12 @@
 #include "app/app.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
+#include "modes/full_text.h"
 #include "modes/mode_control.h"
-#include "modes/unfiltered_copy.h"
 #include "window/form1.h"
 #include "words/word_card.h"
 
 namespace sundrel {
-
-DrawnLabel* UnfilteredCopy(Form1& f1, const SharedState& s, int f, const QString& before) {
-  const int copies = f1.Label2.Count() - 1;
-  if (f >= 1 && f < static_cast<int>(s.FilteredSourceIndex.size())) {
-    const int index = s.FilteredSourceIndex[f];
-    return index >= 1 && index <= copies ? &f1.Label2(index) : nullptr;
-  }
-  // Only a copy that no other sentence could be: two sentences with the same record leave it open.
-  DrawnLabel* found = nullptr;
-  for (int i = 1; i <= copies; ++i) {
-    if (f1.Label2(i).Caption() != before) continue;
-    if (found) return nullptr;
-    found = &f1.Label2(i);
-  }
-  return found;
-}
 
 void ModeControl::SenChineseCheckImage_Click() {
   auto& s = app.state;
@@ -45,13 +29,8 @@ void ModeControl::StoreNote(const QString& note) {
   auto& f1 = app.Form1.Get();
   if (s.f < 1 || s.f >= f1.BasicLabel.Count()) return;
   // 1, 2. Fields 5 and 6 rewritten from the note (its separators made safe) and S4.
-  const QString before = f1.BasicLabel(s.f).Caption();
-  const QString record = lesson::WriteNote(before, note, s.S4.text());
-  f1.BasicLabel(s.f).SetCaption(record);
-  // 3. The unfiltered copy while the view is filtered.
-  if (s.ShowLessonMode == 1) {
-    if (DrawnLabel* copy = UnfilteredCopy(f1, s, s.f, before)) copy->SetCaption(record);
-  }
+  // 3. With its own copy while the view is filtered.
+  app.fullText().WriteRecord(s.f, lesson::WriteNote(f1.BasicLabel(s.f).Caption(), note, s.S4.text()));
   // 4 - 6.
   if (f1.NoteImage.Exists(s.f)) f1.NoteImage(s.f).SetVisible(!note.isEmpty());
   app.library().SaveData();

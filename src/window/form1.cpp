@@ -102,6 +102,7 @@ void Form1::CreateControls() {
   CreateTextPageControls();
   CreatePanelFrameControls();
   CreateNotebookPanelControls();
+  CreateWordListControls();
   ConnectMenuOpeners();
   CreateWordLevelControls();
   Picture1 = Hidden(new PictureBox(this, "Picture1"));

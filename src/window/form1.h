@@ -76,6 +76,13 @@ class Form1 : public Form {
   ControlArray<Image> WordAddImage{"WordAddImage"};    // template of the list rows' add icon
   // The thin separator under each row of the list; element 0 is the template and the header's.
   ControlArray<Label> WordLineLabel{"WordLineLabel"};
+  // The new-word list's rows (element 0 each the hidden template) and their click targets, made
+  // with the list (form1_word_list.cpp).
+  ControlArray<Label> WordEnglishLabel{"WordEnglishLabel"};
+  ControlArray<Label> WordPronLabel{"WordPronLabel"};
+  ControlArray<Label> WordChineseLabel{"WordChineseLabel"};
+  ControlArray<Label> EnglishClickLabel{"EnglishClickLabel"};
+  ControlArray<Label> ChineseClickLabel{"ChineseClickLabel"};
   // The note box of sentence study.
   TextBox* SenNoteText = nullptr;
   // The dictation panels: free spelling (mode 7), fill-in dictation (mode 4), sentence
@@ -115,6 +122,7 @@ class Form1 : public Form {
   DrawnArray<DrawnImage> AllVoiceImage{"AllVoiceImage"};
   DrawnArray<DrawnLabel> AllChineseLabel{"AllChineseLabel"};
   DrawnArray<DrawnLabel> CharLabel{"CharLabel"};
+  DrawnArray<DrawnImage> LessonImage{"LessonImage"};  // the lesson pictures of the picture layout
   DrawnArray<DrawnLabel> AllWordTextLabel{"AllWordTextLabel"};
   DrawnArray<DrawnLine> AllWordLine{"AllWordLine"};
   // Segment bar of the video panel.
@@ -484,6 +492,7 @@ class Form1 : public Form {
   void CreateStatisticsControls();  // the statistics panel, its grid and stars
   void CreateTextPageControls();  // text pages' scroll bars, Chinese switch, own-voice buttons
   void CreateWordLevelControls();  // the level captions and the panels' star icons and exam tags
+  void CreateWordListControls();  // the new-word list's row templates, header and reset strip
   // ---- Settings menus: the panels' right buttons and the play buttons open Form2's menus.
   void ConnectMenuOpeners();
   void CreateDictationControls();  // fill-in dictation's bubbles, the results panel, the mode-4 keys

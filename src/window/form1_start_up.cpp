@@ -22,10 +22,10 @@ void Form1::CreateStartUpControls() {
   WinTimer = new Timer(app.timers, 10, this);
   WinTimer->setObjectName(QStringLiteral("WinTimer"));
 
-  // The new-word list under the full text (its height follows the screen's ratio) and the
-  // templates of its rows' icons.
-  WordListPicture = Hidden(new PictureBox(this, QStringLiteral("WordListPicture")));
-  WordListPicture->Move(3090, 7000, 8865, 360);
+  // The new-word list on the full-text page, under the text (its height follows the screen's
+  // ratio), and the templates of its rows' icons.
+  WordListPicture = Hidden(new PictureBox(AllWordMainPicture, QStringLiteral("WordListPicture")));
+  WordListPicture->Move(0, 7000, 8865, 360);
   Hidden(WordReadImage.Add(0, WordListPicture))->Move(60, 60, 240, 240);
   Hidden(WordAddImage.Add(0, WordListPicture))->Move(360, 60, 255, 255);
   // Its header band Label1(134) with the caption row Label1(135) under it, and the right-edge

@@ -45,7 +45,8 @@ void Form1::CreateWordLevelControls() {
   PictureBox* hintTag = Picture7.Add(66, WordCuePicture);
   TagBox(hintTag, Label1.Add(274, hintTag), 900, 1815);
   hintTag->SetVisible(true);
-  StarIcon(IconImage.Add(67, WordListPicture), 720, 97)->SetVisible(true);
+  // The list's level icon stays hidden until a row is clicked.
+  StarIcon(IconImage.Add(67, WordListPicture), 720, 97)->SetVisible(false);
 }
 
 }  // namespace sundrel

@@ -15,10 +15,11 @@ namespace {
 
 using testing::ProgramFolder;
 
-// Nodes of the sample catalogue: two categories, the first with one book of 3 lessons, the
-// second with a book of 2 lessons and the video book of 2, the notebook root with ten
-// notebooks, the self-built root with three books of 100.
-constexpr int kSampleNodes = (1 + 1 + 3) + (1 + 1 + 2 + 1 + 2) + (1 + 10) + 1 + 3 * 101;
+// Nodes of the sample catalogue: three categories, the first with one book of 3 lessons, the
+// second with a book of 2 lessons and the video book of 2, the third with the article book and
+// the picture book of 2 each, the notebook root with ten notebooks, the self-built root with
+// three books of 100.
+constexpr int kSampleNodes = (1 + 1 + 3) + (1 + 1 + 2 + 1 + 2) + (1 + 1 + 2 + 1 + 2) + (1 + 10) + 1 + 3 * 101;
 
 TEST(FirstViewTest, SampleFolderOpensTheSavedLessonOnRealBackends) {
   ProgramFolder folder = ProgramFolder::CopyOfSample();

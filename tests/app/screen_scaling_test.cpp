@@ -217,7 +217,8 @@ TEST(ScreenScalingTest, MainWindowAndWordListFollowTheScreen) {
     // The first lesson load gives the window its saved normal size: the default one, scaled.
     EXPECT_FLOAT_EQ(form.Width(), 14700 * c.ratio);
     EXPECT_FLOAT_EQ(form.Height(), 10200 * c.ratio);
-    EXPECT_FLOAT_EQ(form.WordListPicture->Height(), 360 * c.ratio);
+    // The new-word list, built by the first lesson load, is as wide as the page and 30 more.
+    EXPECT_FLOAT_EQ(form.WordListPicture->Width(), form.AllWordMainPicture->Width() + 30 * c.ratio);
     EXPECT_FLOAT_EQ(form.TreeView1->Left(), 30 * c.ratio);
     EXPECT_FLOAT_EQ(form.ExitCommand->Width(), 645 * c.ratio);
     EXPECT_EQ(form.isVisible(), c.shownByScaling);

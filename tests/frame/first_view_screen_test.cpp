@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "app/app.h"
 #include "app/qt_platform.h"
 #include "library/lesson_library.h"
@@ -137,9 +139,41 @@ bool IntendedStack(const QString& a, const QString& b) {
       // The first-word placeholder lies in the place of the word-browsing panel's previous-word
       // button, which keeps its own visibility.
       {"Command7(4)", "VoiceModeCommand(1)"},
+      // The scroll bars of the two text pages: the full-text page's buttons at the viewport's
+      // right edge, each thumb on its track and the text-recall page's buttons on theirs (shown
+      // once the laid-out pages are taller than their viewports).
+      {"AllWordTextPicture", "AllWordUpCommand"},
+      {"AllWordTextPicture", "AllWordDownCommand"},
+      {"AllWordVScrollImage", "AllWordMoveImage"},
+      {"VScrollImage", "MoveImage"},
+      {"VScrollImage", "UpCommand"},
+      {"VScrollImage", "DownCommand"},
+      {"MoveImage", "UpCommand"},
+      // The new-word list's header band and the caption row on it.
+      {"Label1(134)", "Label1(135)"},
+      // The new-word list's column captions stand on its header band and caption row.
+      {"Label1(134)", "Label1(130)"},
+      {"Label1(134)", "Label1(132)"},
+      {"Label1(134)", "Label1(133)"},
+      {"Label1(135)", "Label1(130)"},
+      {"Label1(135)", "Label1(132)"},
+      {"Label1(135)", "Label1(133)"},
   };
   for (const auto& [x, y] : pairs)
     if ((a == x && b == y) || (a == y && b == x)) return true;
+  // The new-word list's click targets are transparent and lie over their row's cells: the English
+  // one over the word and its phonetic, the Chinese one over the meaning.
+  static const QRegularExpression target(QStringLiteral("^(English|Chinese)ClickLabel\\((\\d+)\\)$"));
+  for (const auto& [t, cell] : {std::pair{a, b}, std::pair{b, a}}) {
+    const QRegularExpressionMatch m = target.match(t);
+    if (!m.hasMatch()) continue;
+    const QString row = QStringLiteral("(%1)").arg(m.captured(2));
+    const QStringList cells = m.captured(1) == QLatin1String("English")
+                                  ? QStringList{QStringLiteral("WordEnglishLabel"), QStringLiteral("WordPronLabel")}
+                                  : QStringList{QStringLiteral("WordChineseLabel")};
+    for (const QString& c : cells)
+      if (cell == c + row) return true;
+  }
   return false;
 }
 
@@ -235,8 +269,10 @@ void CheckView(Form1& form, const QString& shotName, const QString& panelName) {
   EXPECT_NE(form.MaxCommand->isVisible(), form.NormalCommand->isVisible());
 
   // The sentence panel's note caption and switch lie left of the panel by design (they show when
-  // the panel is moved in the word-card view).
-  const QStringList outside = {"Label1(2)", "SenNoteCheckImage"};
+  // the panel is moved in the word-card view); the two text pages run past their viewports (they
+  // are scrolled) with their tracks, and the new-word list's last 45 twips lie below the page's end.
+  const QStringList outside = {"Label1(2)",        "SenNoteCheckImage", "AllWordMainPicture", "AllWordVScrollImage",
+                               "WordListPicture",  "MainPicture",       "VScrollImage"};
   CheckContainer(&form, form, outside);
   for (QWidget* container : form.findChildren<QWidget*>()) {
     if (container == &form || !container->isVisible()) continue;

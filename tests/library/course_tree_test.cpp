@@ -28,7 +28,7 @@ using testing::LessonProgram;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-constexpr int kNodes = 1 + (1 + 3) + 1 + (1 + 2) + 1 + (1 + 10) + 1 + 3 * 101;
+constexpr int kNodes = 1 + (1 + 3) + 1 + (1 + 2) + 1 + (1 + 1 + 1) + (1 + 10) + 1 + 3 * 101;
 
 TEST(CourseTreeTest, LessonNIsTheBookNodePlusN) {
   LessonProgram program;

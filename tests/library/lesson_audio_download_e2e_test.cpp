@@ -34,7 +34,6 @@ const QString kBook = QStringLiteral("入门英语第一册");
 const QString kRecording = QStringLiteral("Sound/入门英语第一册/2.mp3");
 const QString kNotebook = QStringLiteral("Book/我的笔记本/1.dat");
 constexpr int kLesson2Node = 4;     // 入门英语第一册 is node 2, its lessons 3 to 5
-constexpr int kNotebook1Node = 14;  // 我的笔记本 is node 13 in the sample tree
 
 // Serves `body` at "/first/rumen1/2.mp3" in pieces of 4 KB every 20 ms; 404 for anything else.
 class LoopbackHost {
@@ -121,7 +120,7 @@ TEST(LessonAudioDownloadEndToEnd, TheMissingRecordingIsFetchedPlayedAndServesThe
   menus.ToNote->Action()->trigger();
   ASSERT_EQ(lesson::SplitRecords(folder.ReadText(kNotebook)).size(), before + 1);
   player.stop();
-  app.library().TreeView1_NodeClick(kNotebook1Node);
+  app.library().TreeView1_NodeClick(app.Form1->TreeView1->NodeIndex(QStringLiteral("我的笔记本")) + 1);
   ASSERT_EQ(app.state.CurrentBook, QStringLiteral("我的笔记本"));
   ASSERT_EQ(app.state.AllSenCount, before + 1);
   app.state.f = app.state.AllSenCount;

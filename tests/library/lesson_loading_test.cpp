@@ -130,7 +130,9 @@ TEST(LessonLoadingTest, EnglishRowAndTokensOfASentence) {
     const qint32 plain = form.AllWordTextLabel(0).ForeColor();
     EXPECT_EQ(form.AllWordTextLabel(3).ForeColor(), highlight ? program.state().WordColor : RGB(2, 2, 2));
     for (int k : {1, 2, 4, 5}) EXPECT_EQ(form.AllWordTextLabel(k).ForeColor(), plain) << k;
-    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(form.AllWordTextLabel(k).Visible()) << "the layouts show them";
+    // The page's layout shows the words and separators and hides the end token.
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(form.AllWordTextLabel(k).Visible()) << k;
+    EXPECT_FALSE(form.AllWordTextLabel(5).Visible());
     EXPECT_EQ(form.WordCountLabel->Caption(), "1");
     EXPECT_EQ(form.SenCountLabel->Caption(), "1");
   }
@@ -161,7 +163,8 @@ TEST(LessonLoadingTest, KeySentencesSpeakersAndNotes) {
     }
     for (int k = 4; k <= program.state().AllWordCount; ++k)
       EXPECT_EQ(form.AllWordTextLabel(k).BackStyle(), 0) << k;
-    EXPECT_TRUE(form.KeyImage(1).Visible());
+    // The key icon shows unless the highlight shows the key sentences instead.
+    EXPECT_EQ(form.KeyImage(1).Visible(), !program.app().Form2->ShowKeySen->Checked());
     EXPECT_FALSE(form.KeyImage(2).Visible());
     EXPECT_EQ(form.CharLabel(1).Caption(), "Tom:");
     EXPECT_EQ(form.CharLabel(2).Caption(), "");

@@ -467,7 +467,10 @@ TEST(TimerSlotsTest, ASpareSlotTicksAndDoesNothing) {
 TEST(TimerSlotsTest, TheHoveredNewWordListRowShowsTheReadingSpeakerFor150ms) {
   StudySession session(TimedLesson(1), StudyMode::FullText, false, std::make_unique<ProgramFolder>(ProgramFolder::CopyOfSample()));
   Form1& form = session.form();
-  ASSERT_TRUE(form.WordReadImage.Load(1));
+  // The sample lesson's new-word list may already have made the row.
+  if (!form.WordReadImage.Exists(1)) {
+    ASSERT_TRUE(form.WordReadImage.Load(1));
+  }
   session.state().LastHoverWordRow = 1;
   Image atRest(nullptr, "reference"), reading(nullptr, "reference");
   ASSERT_TRUE(atRest.LoadPicture(session.app.Path(QStringLiteral("Bitmap\\Read_0.gif"))));

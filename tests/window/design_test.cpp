@@ -96,9 +96,10 @@ TEST_F(DesignTest, ControlsStandInTheContainersOfTheirDesign) {
 TEST_F(DesignTest, ShownControlsLieWithinTheirContainers) {
   // Lying partly outside on purpose: the note caption and switch left of the sentence panel, the
   // dictation progress fill, which slides in from the left, and the scrolled sheets of the text
-  // pages, which run under their scroll bar past the viewport's right edge.
-  const QStringList outside = {"Label1(2)", "SenNoteCheckImage", "WidthPicture", "MainPicture", "AllWordMainPicture",
-                               "BookWidthPicture"};
+  // pages, which run under their scroll bar past the viewport's right edge, and the new-word list,
+  // whose last 45 twips lie below the end of the full-text page.
+  const QStringList outside = {"Label1(2)",   "SenNoteCheckImage",  "WidthPicture",    "MainPicture",
+                               "AllWordMainPicture", "WordListPicture", "BookWidthPicture"};
   for (Control* control : form().findChildren<Control*>()) {
     auto* container = dynamic_cast<Control*>(control->Container());
     if (!control->Visible() || !container || container == &form()) continue;

@@ -256,6 +256,42 @@ def settings_icon():
     return args + ["-draw", "polygon 16,6 22,6 19,9"]
 
 
+# (lesson, picture number): sky colour, ground colour, what stands on the ground.
+LESSON_PICTURES = {
+    (1, 1): ("#bfe3ff", "#8cc65a", "cat"),
+    (1, 2): ("#ffe9c2", "#b9d98a", "cup"),
+    (2, 1): ("#d9ecff", "#c9b28f", "house"),
+    (2, 2): ("#e8e0ff", "#a6c98c", "bed"),
+}
+
+
+def lesson_picture(sky, ground, thing, caption, w=240, h=150):
+    """A small scene: sky, sun, ground and one simple thing, with its number in a corner."""
+    args = canvas(w, h, sky) + [
+        "-fill", "#ffd34d", "-stroke", "none", "-draw", f"circle {w - 40},32 {w - 40},14",
+        "-fill", ground, "-draw", f"rectangle 0,{h - 45} {w},{h}",
+        "-fill", "#5b4a3a", "-stroke", "#3d3128", "-strokewidth", "1"]
+    base = h - 45
+    if thing == "cat":
+        args += ["-draw", f"ellipse 90,{base - 18} 30,18 0,360", "-draw", f"circle 122,{base - 38} 122,{base - 24}",
+                 "-draw", f"polygon 112,{base - 48} 116,{base - 62} 122,{base - 50}",
+                 "-draw", f"polygon 124,{base - 50} 130,{base - 62} 133,{base - 47}"]
+    elif thing == "cup":
+        args += ["-fill", "white", "-draw", f"rectangle 95,{base - 40} 135,{base}",
+                 "-fill", "none", "-draw", f"ellipse 140,{base - 20} 10,12 270,90"]
+    elif thing == "house":
+        args += ["-fill", "#e8d2b0", "-draw", f"rectangle 80,{base - 50} 160,{base}",
+                 "-fill", "#b5523b", "-draw", f"polygon 72,{base - 50} 120,{base - 85} 168,{base - 50}",
+                 "-fill", "#6b8fbf", "-draw", f"rectangle 108,{base - 30} 132,{base}"]
+    else:
+        args += ["-fill", "#7aa7d9", "-draw", f"rectangle 70,{base - 25} 170,{base - 5}",
+                 "-fill", "white", "-draw", f"rectangle 70,{base - 35} 95,{base - 25}",
+                 "-fill", "#5b4a3a", "-draw", f"rectangle 70,{base - 5} 76,{base}", "-draw", f"rectangle 164,{base - 5} 170,{base}"]
+    args += ["-stroke", "none", "-fill", "#33404d", "-font", DEJAVU_BOLD, "-pointsize", "13",
+             "-gravity", "northwest", "-annotate", "+8+6", caption, "-gravity", "northwest"]
+    return args
+
+
 def picture_jobs():
     """[(program-folder path, convert arguments without the output)], the output format given by
     the path's extension (BMP written as version 3, which every reader takes)."""
@@ -306,6 +342,9 @@ def picture_jobs():
         ("Bitmap\\WordMore.gif", more_icon()),
         ("Bitmap\\Settings.png", settings_icon()),
     ]
+    # The lesson pictures of the picture layout, one folder per lesson number.
+    for (lesson, n), (sky, ground, thing) in LESSON_PICTURES.items():
+        jobs.append((f"Picture\\{lesson}\\{n}.gif", lesson_picture(sky, ground, thing, f"{lesson}-{n}")))
     for n in range(1, 6):
         jobs.append((f"Bitmap\\word{n}.bmp", level_stars(n, 11, "white")))
         jobs.append((f"Bitmap\\wordcue{n}.bmp", level_stars(n, 9, "white")))

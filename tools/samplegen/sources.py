@@ -8,6 +8,10 @@ from dataclasses import dataclass, field
 # Characters that separate records and fields in the program's files; content never holds them.
 RESERVED = set("*#^$~/|")
 NEW_WORD_MARK = "◆"
+# The marks of the full-text page's running-text layouts, by the name a book file gives them:
+# "`" the title (in the first record), "|" a new block, "{" the block's picture, "`" with "|" a
+# wider gap.
+LAYOUT_MARKS = {"": "", "title": "`|", "paragraph": "|", "picture": "|{", "gap": "|`"}
 
 
 class SourceError(ValueError):
@@ -29,6 +33,7 @@ class Sentence:
     chinese: str
     speaker: str
     pieces: list
+    layout: str = ""          # the running-text layout's mark: "", title, paragraph, picture or gap
 
 
 @dataclass
@@ -45,6 +50,7 @@ class Book:
     lesson_count: int = 0
     title_format: str = ""
     files_all: bool = False
+    spaced: bool = False        # every sentence's English ends with a blank, as running text wants
     video: bool = False         # recordings are videos (Sound\<book>\<n>.wmv)
     lessons: list = field(default_factory=list)
 
@@ -135,7 +141,7 @@ def read_book_file(path, base_forms):
     lesson = None
     for number, line in _lines(path):
         where = f"{path}:{number}"
-        m = re.match(r"^(book|category|timed|video|lessons|title|lesson|files):\s*(.*)$", line)
+        m = re.match(r"^(book|category|timed|video|lessons|title|lesson|files|spaced):\s*(.*)$", line)
         if m:
             key, value = m.group(1), m.group(2).strip()
             if key == "book":
@@ -158,6 +164,8 @@ def read_book_file(path, base_forms):
                 book.title_format = value
             elif key == "files":
                 book.files_all = value == "all"
+            elif key == "spaced":
+                book.spaced = value == "yes"
             elif key == "lesson":
                 _check_text(value, where)
                 lesson = Lesson(value)
@@ -168,6 +176,9 @@ def read_book_file(path, base_forms):
         if "|" not in line:
             raise SourceError(f"{where}: expected 'English | 中文'")
         english, chinese = (part.strip() for part in line.split("|", 1))
+        chinese, _, layout = (part.strip() for part in chinese.partition("|"))
+        if layout not in LAYOUT_MARKS:
+            raise SourceError(f"{where}: layout column {layout!r} is not one of {', '.join(sorted(LAYOUT_MARKS))}")
         speaker = ""
         sm = re.match(r"^\[([^\]]*)\]\s*(.*)$", english)
         if sm:
@@ -175,7 +186,12 @@ def read_book_file(path, base_forms):
             _check_text(speaker, where)
         _check_text(chinese, where)
         english, pieces = parse_english(english, base_forms, where)
-        lesson.sentences.append(Sentence(english, chinese or "暂无中文", speaker, pieces))
+        if book.spaced:
+            if pieces[-1].is_word:
+                pieces.append(Piece(" "))
+            else:
+                pieces[-1].text += " "
+        lesson.sentences.append(Sentence(english, chinese or "暂无中文", speaker, pieces, layout))
     for b in books:
         titles = b.titles()
         if not titles:

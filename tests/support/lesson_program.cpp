@@ -1,4 +1,4 @@
-#include "library/lesson_program.h"
+#include "support/lesson_program.h"
 
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
