@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "menus/form2.h"
 #include "app/qt_platform.h"
 #include "media/english_speech.h"
 #include "platform/media/speech_voice.h"
@@ -67,6 +68,8 @@ TEST(SpokenSentenceTest, AnUntimedSentenceIsSpokenCountedOnceAndTheLessonMovesOn
   s.ModeIndex = StudyMode::SentenceStudy;
   s.SenReadCount = 1;
   s.PlayMode = 1;
+  // The lesson's end stays in the lesson: the sample goes on to the next one, which is missing.
+  app.Form2->AutoNextLesson->SetChecked(false);
   s.TM14 = QString::fromLatin1(kChineseReadAloudOff);
   s.f = 1;
   app.presentation().ShowCurrentSen();
