@@ -420,6 +420,7 @@ TEST(SoundSystemLogTest, TheSoundSystemsWarningsAreWrittenOnlyUnderTheMediaCateg
     logged.clear();
     qCWarning(gstreamer) << "Failed to connect: Connection refused";
     qWarning("PulseAudioService: pa_context_connect() failed");
+    qWarning("No audio device detected");
     qWarning("an unrelated warning");
   };
   const QList<Logged> unrelated = {{"default", "an unrelated warning"}};
@@ -432,6 +433,7 @@ TEST(SoundSystemLogTest, TheSoundSystemsWarningsAreWrittenOnlyUnderTheMediaCateg
   QLoggingCategory::setFilterRules(QString());
   EXPECT_EQ(logged, (QList<Logged>{{"sundrel.media", "Failed to connect: Connection refused"},
                                    {"sundrel.media", "PulseAudioService: pa_context_connect() failed"},
+                                   {"sundrel.media", "No audio device detected"},
                                    {"default", "an unrelated warning"}}));
   qInstallMessageHandler(saved);
 }

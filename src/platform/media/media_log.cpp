@@ -21,7 +21,10 @@ std::atomic<QtMessageHandler> previousHandler{nullptr};
 bool FromSoundSystem(const QMessageLogContext& context, const QString& message) {
   const char* category = context.category ? context.category : "default";
   if (std::strncmp(category, "qt.multimedia", 13) == 0) return true;
-  return std::strcmp(category, "default") == 0 && message.startsWith(QLatin1String("PulseAudioService:"));
+  // Pulse's connection failures, and the interface sounds' "No audio device detected" on every play
+  // without a sound device (said once, in plain words, at start).
+  return std::strcmp(category, "default") == 0 &&
+         (message.startsWith(QLatin1String("PulseAudioService:")) || message == QLatin1String("No audio device detected"));
 }
 
 // Set while a message is being passed on. A handler installed after the routing and then put
