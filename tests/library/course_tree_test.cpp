@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "library/lesson_program.h"
 #include "library/lesson_library.h"
 #include "menus/form2.h"
+#include "support/lesson_program.h"
 #include "window/form1.h"
 
 namespace sundrel {

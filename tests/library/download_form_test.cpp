@@ -7,11 +7,11 @@
 
 #include "library/download_form.h"
 #include "library/lesson_library.h"
-#include "library/lesson_program.h"
 #include "media/playback.h"
 #include "platform/manual_clock.h"
 #include "platform/media/media_player.h"
 #include "platform/services/download_progress.h"
+#include "support/lesson_program.h"
 #include "window/form1.h"
 
 namespace sundrel::testing {

@@ -9,7 +9,6 @@
 
 #include "app/settings_record.h"
 #include "library/lesson_file.h"
-#include "library/lesson_program.h"
 #include "modes/mode_control.h"
 #include "library/recording_choice.h"
 #include "platform/dialogs.h"
@@ -17,6 +16,7 @@
 #include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
+#include "support/lesson_program.h"
 #include "window/form1.h"
 
 namespace sundrel {

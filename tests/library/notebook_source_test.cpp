@@ -5,11 +5,11 @@
 
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
-#include "library/lesson_program.h"
 #include "media/playback.h"
 #include "modes/mode_control.h"
 #include "platform/media/media_player.h"
 #include "presentation/current_sentence.h"
+#include "support/lesson_program.h"
 #include "window/form1.h"
 
 namespace sundrel::testing {

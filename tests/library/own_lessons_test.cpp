@@ -9,11 +9,11 @@
 #include "authoring/form8.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
-#include "library/lesson_program.h"
 #include "menus/form2.h"
 #include "modes/full_text.h"
 #include "modes/mode_control.h"
 #include "platform/manual_clock.h"
+#include "support/lesson_program.h"
 #include "window/form1.h"
 
 namespace sundrel::testing {

@@ -7,11 +7,11 @@
 #include "authoring/form9.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
-#include "library/lesson_program.h"
 #include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "presentation/current_sentence.h"
 #include "presentation/merge_candidates.h"
+#include "support/lesson_program.h"
 #include "window/form1.h"
 
 namespace sundrel::testing {
