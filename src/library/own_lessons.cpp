@@ -26,13 +26,13 @@
 #include "presentation/merge_candidates.h"
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
 namespace {
 
 const QString kNoticeTitle = QStringLiteral("提示");
-constexpr int kNotebookNotice = 23;  // Picture7(23): "已将当前句子导入到笔记本"
 const QString kFilteredRefusal = QStringLiteral("请切换回“显示全文”模式再删除");
 
 }  // namespace
@@ -56,8 +56,8 @@ bool LessonLibrary::SetNote() {
   }
   form.RichTextBox1->SetText(updated);
   // 4 - 7. The notice, playback paused, the chime.
-  if (form.Picture7.Exists(kNotebookNotice)) {
-    PictureBox& notice = form.Picture7(kNotebookNotice);
+  if (form.Picture7.Exists(elements::kImportNotice)) {
+    PictureBox& notice = form.Picture7(elements::kImportNotice);
     notice.Move(static_cast<int>(form.Width() / 2) - static_cast<int>(notice.Width() / 2) + 760 * s.DpiRatio,
                 static_cast<int>(form.Height() / 2) - static_cast<int>(notice.Height() / 2));
     notice.SetVisible(true);
@@ -75,7 +75,7 @@ void LessonLibrary::OpenPick() {
   LoadPickNode();
   s.NoteReadSen = true;
   app.Form2->LeaveKeySentenceView();
-  if (form.Picture7.Exists(kNotebookNotice)) form.Picture7(kNotebookNotice).SetVisible(false);
+  if (form.Picture7.Exists(elements::kImportNotice)) form.Picture7(elements::kImportNotice).SetVisible(false);
   app.media().VoicePause();
   // 5, 6. The lesson's node, opened in full-text mode.
   const std::pair<const QString*, int> books[] = {{&s.NewBook1, s.PickNode1}, {&s.NewBook2, s.PickNode2},
@@ -113,7 +113,7 @@ void LessonLibrary::OpenNotebook() {
   auto& form = app.Form1.Get();
   LoadNoteNode();
   app.Form2->LeaveKeySentenceView();
-  if (form.Picture7.Exists(kNotebookNotice)) form.Picture7(kNotebookNotice).SetVisible(false);
+  if (form.Picture7.Exists(elements::kImportNotice)) form.Picture7(elements::kImportNotice).SetVisible(false);
   s.NodeIndex = NoteRootNode() + s.NoteBookIndex;
   SelectBookFromNode();
   s.ModeIndex = StudyMode::FullText;
