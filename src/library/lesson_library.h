@@ -154,12 +154,17 @@ class LessonLibrary {
   void BuildSentence(int i, const QString& record, int& k);
   void ClosingSteps();
   // Own material: the filter refusal, writing an edited record list as the loaded lesson's file
-  // (reported with `failure` when it cannot be), the merge of sentence `earlier` and the one after
-  // it, and LessonText saved as the loaded lesson.
+  // (reported with `failure` when it cannot be, and only then taken as the lesson text), the merge
+  // of sentence `earlier` and the one after it, and LessonText saved as the loaded lesson (the
+  // selected node's book and lesson in force, the lesson box showing it, the file written only
+  // while the loaded lesson is the one selected).
   bool RefusedWhileFiltered();
   bool WriteEditedLesson(const QStringList& records, const QString& failure);
   bool MergeSentences(int earlier, bool withNext);
   bool SaveLessonText();
+  // The one writer of a lesson file: `text` replaces the loaded lesson's own file whole; false
+  // when no lesson is loaded or the file could not be written.
+  bool WriteLoadedLesson(const QString& text);
   // The closing steps of opening an own lesson at its end: the last sentence current and heard,
   // the focus, the settings saved (unless a batch adds), the full-text tab marked, scrolled.
   void ShowLastSentence();

@@ -223,14 +223,8 @@ bool LessonLibrary::SaveData() {
     for (int i = 1; i <= s.AllSenCount; ++i) records << form.BasicLabel(i).Caption();
   }
   LessonText = lesson::JoinRecords(records);
-  // 3. Book and lesson from the selected node.
-  SelectBookFromNode();
-  // 4. The file, replaced whole.
-  form.LessonRichTextBox->SetText(LessonText);
-  const QString path = LessonPath(s.CurrentBook, s.LessonIndex);
-  const bool saved = !path.isEmpty() && lesson::SaveLessonFile(path, LessonText);
-  if (!saved) qCDebug(lcLibrary) << "SaveData: lesson save failed:" << s.CurrentBook << s.LessonIndex << path;
-  return saved;
+  // 3. Book and lesson from the selected node; 4. the file, replaced whole.
+  return SaveLessonText();
 }
 
 }  // namespace sundrel

@@ -202,9 +202,7 @@ bool LessonLibrary::WriteEditedLesson(const QStringList& records, const QString&
   auto& s = app.state;
   auto& form = app.Form1.Get();
   const QString text = lesson::JoinRecords(records);
-  const QString path = LessonPath(LoadedBook, LoadedLessonIndex);
-  if (path.isEmpty() || !lesson::SaveLessonFile(path, text)) {
-    qCDebug(lcLibrary) << "WriteEditedLesson: the lesson could not be written:" << path;
+  if (!WriteLoadedLesson(text)) {
     MsgBox(failure, vbInformation, kNoticeTitle);
     return false;
   }
@@ -301,13 +299,16 @@ void LessonLibrary::vct() {
 }
 
 bool LessonLibrary::SaveLessonText() {
-  auto& s = app.state;
   SelectBookFromNode();
   app.Form1->LessonRichTextBox->SetText(LessonText);
   // Only the loaded lesson's own file, and only while it is the one selected.
+  return app.state.NodeIndex == LoadedNodeIndex && WriteLoadedLesson(LessonText);
+}
+
+bool LessonLibrary::WriteLoadedLesson(const QString& text) {
   const QString path = LessonPath(LoadedBook, LoadedLessonIndex);
-  if (LoadedNodeIndex < 1 || s.NodeIndex != LoadedNodeIndex || path.isEmpty() || !lesson::SaveLessonFile(path, LessonText)) {
-    qCDebug(lcLibrary) << "SaveLessonText: the lesson could not be written:" << path;
+  if (LoadedNodeIndex < 1 || path.isEmpty() || !lesson::SaveLessonFile(path, text)) {
+    qCDebug(lcLibrary) << "WriteLoadedLesson: the lesson could not be written:" << LoadedBook << LoadedLessonIndex << path;
     return false;
   }
   return true;
