@@ -165,6 +165,9 @@ class LessonLibrary {
   // The one writer of a lesson file: `text` replaces the loaded lesson's own file whole; false
   // when no lesson is loaded or the file could not be written.
   bool WriteLoadedLesson(const QString& text);
+  // The selected node's book and lesson in force, full-text mode, and the node selected in the
+  // tree: the step of opening an own lesson before it is loaded.
+  void SelectInFullText();
   // The closing steps of opening an own lesson at its end: the last sentence current and heard,
   // the focus, the settings saved (unless a batch adds), the full-text tab marked, scrolled.
   void ShowLastSentence();

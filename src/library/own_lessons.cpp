@@ -84,15 +84,21 @@ void LessonLibrary::OpenPick() {
     if (s.PickBook == *book) s.NodeIndex = s.PickIndex + node;
   }
   s.SavedSenIndex = 1;
-  SelectBookFromNode();
-  s.ModeIndex = StudyMode::FullText;
-  if (s.NodeIndex >= 1 && s.NodeIndex <= form.TreeView1->NodeCount()) form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
+  SelectInFullText();
   // 7. Reloaded without the voice.
   s.InputLoad = 1;
   LoadData();
   s.InputLoad = 0;
   // 8 - 11.
   ShowLastSentence();
+}
+
+void LessonLibrary::SelectInFullText() {
+  auto& s = app.state;
+  TreeView& tree = *app.Form1->TreeView1;
+  SelectBookFromNode();
+  s.ModeIndex = StudyMode::FullText;
+  if (s.NodeIndex >= 1 && s.NodeIndex <= tree.NodeCount()) tree.Nodes(s.NodeIndex).SetSelected(true);
 }
 
 void LessonLibrary::ShowLastSentence() {
@@ -115,9 +121,7 @@ void LessonLibrary::OpenNotebook() {
   app.Form2->LeaveKeySentenceView();
   if (form.Picture7.Exists(elements::kImportNotice)) form.Picture7(elements::kImportNotice).SetVisible(false);
   s.NodeIndex = NoteRootNode() + s.NoteBookIndex;
-  SelectBookFromNode();
-  s.ModeIndex = StudyMode::FullText;
-  if (s.NodeIndex >= 1 && s.NodeIndex <= form.TreeView1->NodeCount()) form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
+  SelectInFullText();
   s.SavedSenIndex = 1;
   LoadData();
   ShowLastSentence();
