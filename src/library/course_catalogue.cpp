@@ -62,6 +62,8 @@ const QString& CourseCatalogue::ArticleBookList() {
 
 bool CourseCatalogue::IsArticleBook(const QString& book) { return ArticleBookList().contains(book); }
 
+bool CourseCatalogue::IsVideoEdition(const QString& book) { return book.endsWith(QStringLiteral("册视频版")); }
+
 const QStringList& CourseCatalogue::PictureEveryLessonBooks() {
   static const QStringList books = {"看图学英语", "看图学英语第二册"};
   return books;

@@ -55,6 +55,8 @@ class CourseCatalogue {
   // lessons flow as running text.
   static const QString& ArticleBookList();
   static bool IsArticleBook(const QString& book);
+  // A video edition: a title with the ending "册视频版" that the catalogue's video editions share.
+  static bool IsVideoEdition(const QString& book);
   // The picture layout: the two books that use it on every lesson (their new-word list goes under
   // the lowest picture), and the book that uses it on its even-numbered lessons only.
   static const QStringList& PictureEveryLessonBooks();

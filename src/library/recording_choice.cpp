@@ -25,7 +25,7 @@ RecordingChoice ChooseRecording(const QString& book, int lessonIndex, const Vide
   if (!rules.sharedVideoPrefix.isEmpty() && book.startsWith(rules.sharedVideoPrefix)) {
     return {Kind::SharedVideo, QString::number((lessonIndex + 2) / 3) + ".wmv"};
   }
-  if (book.endsWith(QStringLiteral("册视频版")) || Listed(rules.videoCourseList, book) ||
+  if (CourseCatalogue::IsVideoEdition(book) || Listed(rules.videoCourseList, book) ||
       Listed(rules.filmCourseList, book)) {
     return {Kind::Video, n + ".wmv"};
   }

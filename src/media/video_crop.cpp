@@ -14,7 +14,7 @@ constexpr PlayerCrop kVideoEditionCrop{0, 0, 2310, 2955};
 
 bool Names(const StepCropRow& row, const QString& book) {
   if (book.isEmpty()) return false;
-  if (row.key == StepCropRow::Key::VideoEdition) return book.endsWith(kVideoEditionSuffix);
+  if (row.key == StepCropRow::Key::VideoEdition) return CourseCatalogue::IsVideoEdition(book);
   return book.left(kTitlePrefixLength) == row.title;
 }
 
@@ -24,7 +24,7 @@ PlayerCrop StartupCropFor(const std::vector<StartupCropRow>& rows, const QString
   using Key = StartupCropRow::Key;
   const auto names = [&](const StartupCropRow& row) {
     switch (row.key) {
-      case Key::VideoEdition: return book.endsWith(kVideoEditionSuffix);
+      case Key::VideoEdition: return CourseCatalogue::IsVideoEdition(book);
       case Key::LaterLessons: return book == row.title && lessonIndex > 1;
       case Key::FirstLesson: return book == row.title && lessonIndex == 1;
       case Key::Title: return book == row.title;

@@ -21,9 +21,6 @@ struct PlayerCrop {
   bool operator==(const PlayerCrop&) const = default;
 };
 
-// The end shared by the titles of the catalogue's video editions.
-inline const QString kVideoEditionSuffix = QStringLiteral("册视频版");
-
 struct StartupCropRow {
   // How the row names its book, in the order rows are tried: a title with the video-edition
   // ending; the title in a lesson above 1; the title in lesson 1; the title in any lesson.
