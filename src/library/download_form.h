@@ -82,9 +82,6 @@ class DownLoadForm : public Form {
 
   std::unique_ptr<CFileDownload> m_oFileDownload;
 
-  // The file the running (or last) download writes.
-  const QString& Target() const { return target_; }
-
  private:
   // Steps 1 to 3 of a host; false when the download could not start.
   bool StartFrom(int host);
