@@ -1,10 +1,8 @@
 #include "authoring/form6.h"
 
-#include "app/app.h"
-
 namespace sundrel {
 
-Form6::Form6(App& app_) : Form("Form6"), app(app_) {
+Form6::Form6() : Form("Form6") {
   SetCaption(QStringLiteral("句子修改"));
   SetShowInTaskbar(false);
 }

@@ -7,15 +7,11 @@
 
 namespace sundrel {
 
-class App;
-
 class Form6 : public Form {
   Q_OBJECT
 
  public:
-  explicit Form6(App& app);
-
-  App& app;
+  Form6();
 };
 
 }  // namespace sundrel

@@ -4,7 +4,7 @@
 
 namespace sundrel {
 
-Form9::Form9(App& app_) : Form("Form9"), app(app_) {
+Form9::Form9() : Form("Form9") {
   SetCaption(QStringLiteral("添加真人语音"));
   SetShowInTaskbar(false);
   SetBackColor(RGB(240, 247, 255));

@@ -8,15 +8,12 @@
 
 namespace sundrel {
 
-class App;
-
 class Form9 : public Form {
   Q_OBJECT
 
  public:
-  explicit Form9(App& app);
+  Form9();
 
-  App& app;
   TextBox* Text3 = nullptr;  // start, seconds
   TextBox* Text4 = nullptr;  // end, seconds
 };
