@@ -19,7 +19,6 @@ namespace sundrel {
 namespace {
 
 constexpr float kTemplateTop = 140;
-constexpr float kThumbTop = 255;
 constexpr float kArticleFirstLeft = 855;
 constexpr float kArticleLineLeft = 360;
 constexpr int kTitleSearch = 100;
@@ -50,7 +49,7 @@ void FullText::PrepareTextMode(float templateLeft) {
   const float r = s.DpiRatio;
   app.Form2->ShowIndex->SetEnabled(false);
   form.AllWordMainPicture->Move(0, 0, form.AllWordTextPicture->Width() - 300 * r, form.AllWordMainPicture->Height());
-  form.AllWordMoveImage->SetTop(kThumbTop * r);
+  form.AllWordMoveImage->SetTop(page::kThumbTop * r);
   DrawnLabel& tokenTemplate = form.AllWordTextLabel(0);
   tokenTemplate.SetTop(kTemplateTop * r);
   tokenTemplate.SetLeft(templateLeft);

@@ -65,7 +65,6 @@ namespace {
 constexpr float kNumbersOnMargin = 570;
 constexpr float kNumbersOffMargin = 510;
 constexpr float kTemplateTop = 140;
-constexpr float kThumbTop = 255;
 const QString kHideNumbers = QStringLiteral("隐藏句子序号");
 
 }  // namespace
@@ -108,7 +107,7 @@ void FullText::PrepareSentenceLayout() {
   app.Form2->ShowIndex->SetEnabled(true);
   // 4. The page at its top, as wide as the viewport leaves room for the bar.
   form.AllWordMainPicture->Move(0, 0, form.AllWordTextPicture->Width() - 300 * r, form.AllWordMainPicture->Height());
-  form.AllWordMoveImage->SetTop(kThumbTop * r);
+  form.AllWordMoveImage->SetTop(page::kThumbTop * r);
   // 5. The template token ends at the margin, so the first token starts there.
   DrawnLabel& tokenTemplate = form.AllWordTextLabel(0);
   tokenTemplate.SetTop(kTemplateTop * r);

@@ -11,6 +11,10 @@ class DrawnLine;
 
 namespace page {
 
+// The highest place of a text page's scroll-bar thumb, right under the up button (the full-text
+// page's bar and the text-recall page's alike).
+inline constexpr float kThumbTop = 255;
+
 // A sentence's end token holds its record from the first "#" on.
 bool IsEndToken(const DrawnLabel& token);
 // The sentence layouts wrap a token that begins with a letter (an empty one counts as one); the
