@@ -1,6 +1,7 @@
 // The keys of fill-in dictation (mode 4) in the main window's key preview: going on from a
 // complete sentence, redoing it, filling and deleting words by key in practice mode, and stepping
-// through the sentences. They run before the key reaches the focused typing box.
+// through the sentences. They run before the key reaches the focused typing box, from the window's
+// key preview (window/word_keys.cpp), which has already noted how a word is finished.
 
 #include "app/app.h"
 #include "modes/dictation.h"
@@ -9,14 +10,14 @@
 #include "platform/values.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
+#include "window/word_keys.h"
 #include "words/word_card.h"
 
 namespace sundrel {
 
 namespace {
 
-constexpr int kBackspace = 8, kCtrl = 17, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
-constexpr int kF7 = 118, kF8 = 119, kF12 = 123, kBackslashKey = 220;
+using namespace keys;
 
 bool IsNavigationKey(int key) { return key == kLeft || key == kRight || key == kF7 || key == kF8; }
 
@@ -62,7 +63,6 @@ void Dictation::FillInKeyDown(int key, int /*shift*/) {
     case kRight:
     case kF8:
       if (!practice) break;
-      s.InputMethodCode = key == kRight ? 4 : 7;
       if (form.WriteCommand(5).Enabled()) {
         form.WriteWordModePicture->SetFocus();
         WritWordNext();
@@ -75,13 +75,13 @@ void Dictation::FillInKeyDown(int key, int /*shift*/) {
       break;
     case kDown: next(); break;
     case kF12: WriteToRest(); break;
-    case kBackslashKey:
+    case kBackslash:
       if (complete) next();
       break;
     default: break;
   }
   if (practice && IsNavigationKey(key)) form.RepeatFillMode = true;
-  if (key != kCtrl) app.wordCard().HideWordPictureForm();
+  if (key != kControl) app.wordCard().HideWordPictureForm();
 }
 
 void Dictation::FillInKeyUp(int key, int /*shift*/) {

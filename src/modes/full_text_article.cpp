@@ -12,6 +12,7 @@
 #include "modes/full_text.h"
 #include "modes/full_text_page.h"
 #include "platform/values.h"
+#include "presentation/word_flow.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -19,7 +20,6 @@ namespace sundrel {
 namespace {
 
 constexpr float kTemplateTop = 140;
-constexpr float kThumbTop = 255;
 constexpr float kArticleFirstLeft = 855;
 constexpr float kArticleLineLeft = 360;
 constexpr int kTitleSearch = 100;
@@ -50,7 +50,7 @@ void FullText::PrepareTextMode(float templateLeft) {
   const float r = s.DpiRatio;
   app.Form2->ShowIndex->SetEnabled(false);
   form.AllWordMainPicture->Move(0, 0, form.AllWordTextPicture->Width() - 300 * r, form.AllWordMainPicture->Height());
-  form.AllWordMoveImage->SetTop(kThumbTop * r);
+  form.AllWordMoveImage->SetTop(page::kThumbTop * r);
   DrawnLabel& tokenTemplate = form.AllWordTextLabel(0);
   tokenTemplate.SetTop(kTemplateTop * r);
   tokenTemplate.SetLeft(templateLeft);
@@ -74,14 +74,14 @@ void FullText::ArticleLayout() {
     DrawnLabel& token = form.AllWordTextLabel(k);
     token.Move(before.Left() + before.Width(), before.Top());
     token.SetVisible(true);
-    if (token.Left() + token.Width() > limit && page::EndsWithLetter(token.Caption()))
+    if (token.Left() + token.Width() > limit && word_flow::EndsInLetter(token.Caption()))
       token.Move(kArticleLineLeft * r, token.Top() + token.Height() + 60 * r);
     const bool end = page::IsEndToken(token);
     // The next sentence goes on right after this one's last word.
     if (end) token.SetLeft(before.Left() + before.Width() - 15 * r);
     if (before.Caption().contains(kBlockMark))
       token.Move(form.AllWordTextLabel(1).Left(), before.Top() + token.Height() + 60 * r);
-    page::Underline(form.AllWordLine(k), token);
+    word_flow::PlaceUnder(form.AllWordLine(k), token);
     if (end) token.SetVisible(false);
   }
   SetWordTop();
@@ -133,7 +133,7 @@ void FullText::PictureLayout() {
     const float firstLeft = form.AllWordTextLabel(1).Left();
     token.Move(before.Left() + before.Width(), before.Top());
     token.SetVisible(true);
-    if (token.Left() + token.Width() > limit && page::EndsWithLetter(token.Caption()))
+    if (token.Left() + token.Width() > limit && word_flow::EndsInLetter(token.Caption()))
       token.Move(firstLeft, token.Top() + token.Height() + 60 * r);
     const bool end = page::IsEndToken(token);
     if (end) {
@@ -153,7 +153,7 @@ void FullText::PictureLayout() {
       token.Move(firstLeft, slot.Visible() ? slot.Top() + slot.Height() + 60 * r
                                            : before.Top() + token.Height() + gap * r);
     }
-    page::Underline(form.AllWordLine(k), token);
+    word_flow::PlaceUnder(form.AllWordLine(k), token);
     if (end) {
       token.SetVisible(false);
       sentenceStart = k + 1;
@@ -215,7 +215,7 @@ void FullText::ShowTip() {
     token.SetFontBold(true);
     const DrawnLabel& before = form.AllWordTextLabel(k - 1);
     token.SetLeft(before.Left() + before.Width());
-    page::Underline(form.AllWordLine(k), token);
+    word_flow::PlaceUnder(form.AllWordLine(k), token);
   }
 }
 

@@ -7,14 +7,11 @@
 #include "app/app.h"
 #include "library/course_catalogue.h"
 #include "modes/full_text.h"
+#include "modes/full_text_page.h"
 #include "modes/mode_control.h"
 #include "window/form1.h"
 
 namespace sundrel {
-
-namespace {
-constexpr float kThumbTop = 255;
-}  // namespace
 
 void FullText::ThumbRule() {
   auto& form = app.Form1.Get();
@@ -22,7 +19,7 @@ void FullText::ThumbRule() {
   PictureBox& page = *form.AllWordMainPicture;
   const double range = page.Height() - form.AllWordTextPicture->Height();
   const double track = form.AllWordDownCommand->Top() - form.AllWordUpCommand->Top() -
-                       form.AllWordMoveImage->Height() - kThumbTop * r;
+                       form.AllWordMoveImage->Height() - page::kThumbTop * r;
   // A page no taller than its viewport has nowhere to move: it stays at its top and the thumb
   // where it is (the percentage would divide by nothing).
   if (range <= 0) {
@@ -31,7 +28,7 @@ void FullText::ThumbRule() {
   }
   if (track <= 0) return;
   const double percent = std::floor(100 * -page.Top() / range);
-  form.AllWordMoveImage->SetTop(static_cast<float>(percent * track / 100 + kThumbTop * r));
+  form.AllWordMoveImage->SetTop(static_cast<float>(percent * track / 100 + page::kThumbTop * r));
 }
 
 void FullText::AllSen() {

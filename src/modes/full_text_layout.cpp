@@ -14,6 +14,7 @@
 #include "modes/full_text_page.h"
 #include "modes/mode_control.h"
 #include "platform/values.h"
+#include "presentation/word_flow.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -22,23 +23,8 @@ namespace page {
 
 bool IsEndToken(const DrawnLabel& token) { return token.Caption().startsWith(u'#'); }
 
-namespace {
-bool IsLetter(QChar c) {
-  const QChar lower = c.toLower();
-  return lower >= u'a' && lower <= u'z';
-}
-}  // namespace
-
-bool BeginsWithLetter(const QString& caption) { return caption.isEmpty() || IsLetter(caption.front()); }
-
-bool EndsWithLetter(const QString& caption) { return !caption.isEmpty() && IsLetter(caption.back()); }
-
-void Underline(DrawnLine& line, const DrawnLabel& token) {
-  const float bottom = token.Top() + token.Height();
-  line.SetX1(token.Left());
-  line.SetY1(bottom);
-  line.SetX2(token.Left() + token.Width());
-  line.SetY2(bottom);
+bool BeginsWithLetter(const QString& caption) {
+  return caption.isEmpty() || word_flow::IsLatinLetter(caption.front());
 }
 
 bool FitChineseLine(DrawnLabel& line, float wrapWidth, float lineHeight, float r) {
@@ -65,7 +51,6 @@ namespace {
 constexpr float kNumbersOnMargin = 570;
 constexpr float kNumbersOffMargin = 510;
 constexpr float kTemplateTop = 140;
-constexpr float kThumbTop = 255;
 const QString kHideNumbers = QStringLiteral("隐藏句子序号");
 
 }  // namespace
@@ -108,7 +93,7 @@ void FullText::PrepareSentenceLayout() {
   app.Form2->ShowIndex->SetEnabled(true);
   // 4. The page at its top, as wide as the viewport leaves room for the bar.
   form.AllWordMainPicture->Move(0, 0, form.AllWordTextPicture->Width() - 300 * r, form.AllWordMainPicture->Height());
-  form.AllWordMoveImage->SetTop(kThumbTop * r);
+  form.AllWordMoveImage->SetTop(page::kThumbTop * r);
   // 5. The template token ends at the margin, so the first token starts there.
   DrawnLabel& tokenTemplate = form.AllWordTextLabel(0);
   tokenTemplate.SetTop(kTemplateTop * r);
@@ -170,11 +155,7 @@ void FullText::LayOutRecallRow(int row, int firstToken, int endToken, float wide
   box.SetWidth(english.Width() + 30 * r);
   box.ZOrder(0);
   // 3.
-  DrawnLine& line = form.SenLine(row);
-  line.SetX1(english.Left());
-  line.SetY1(bottom);
-  line.SetX2(english.Left() + english.Width());
-  line.SetY2(bottom);
+  word_flow::PlaceUnder(form.SenLine(row), english);
   // 4.
   DrawnLabel& chinese = form.ChineseTextLabel(row);
   chinese.SetTop(bottom + 60 * r);
@@ -212,7 +193,7 @@ void FullText::FinishToken(int i, float margin, float& widest, int& row, int& fi
   auto& form = app.Form1.Get();
   DrawnLabel& token = form.AllWordTextLabel(i);
   const bool end = page::IsEndToken(token);
-  page::Underline(form.AllWordLine(i), token);
+  word_flow::PlaceUnder(form.AllWordLine(i), token);
   const float extent = token.Left() + token.Width() - margin;
   if (!end && extent > widest) widest = extent;
   if (!end) return;
@@ -328,7 +309,7 @@ void FullText::NoTip() {
     token.SetFontBold(false);
     const DrawnLabel& before = form.AllWordTextLabel(k - 1);
     token.SetLeft(before.Left() + before.Width());
-    page::Underline(form.AllWordLine(k), token);
+    word_flow::PlaceUnder(form.AllWordLine(k), token);
   }
 }
 

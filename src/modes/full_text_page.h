@@ -1,24 +1,25 @@
 #pragma once
-// What the layouts of the full-text page share: the kinds of token, the wrap tests, the
-// underline rule and the Chinese line rule. Positions are twips; r is the screen's ratio.
+// What the layouts of the full-text page share: the kinds of token, the sentence layouts' wrap
+// test and the Chinese line rule (the running-text layouts wrap and underline by word_flow's
+// rules). Positions are twips; r is the screen's ratio.
 
 #include <QString>
 
 namespace sundrel {
 
 class DrawnLabel;
-class DrawnLine;
 
 namespace page {
+
+// The highest place of a text page's scroll-bar thumb, right under the up button (the full-text
+// page's bar and the text-recall page's alike).
+inline constexpr float kThumbTop = 255;
 
 // A sentence's end token holds its record from the first "#" on.
 bool IsEndToken(const DrawnLabel& token);
 // The sentence layouts wrap a token that begins with a letter (an empty one counts as one); the
-// running-text layouts one that ends with a letter (an empty one does not).
+// running-text layouts one that ends with a letter (word_flow::EndsInLetter).
 bool BeginsWithLetter(const QString& caption);
-bool EndsWithLetter(const QString& caption);
-// The underline of a token runs along its bottom edge.
-void Underline(DrawnLine& line, const DrawnLabel& token);
 // A Chinese line takes its one-line width; wider than `wrapWidth` it wraps in a box that
 // width wide and whole lines of `lineHeight` high, with 45 r of slack (true: it wraps).
 bool FitChineseLine(DrawnLabel& line, float wrapWidth, float lineHeight, float r);

@@ -11,6 +11,7 @@
 #include "media/chinese_speech.h"
 #include "media/playback.h"
 #include "menus/form2.h"
+#include "modes/full_text_page.h"
 #include "modes/mode_control.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
@@ -113,7 +114,7 @@ void ModeControl::AllNextSen() {
         app.library().IntoNextLesson();
       } else if (app.Form2->ReadEnd(1).Checked()) {
         SenFrist();
-        const float thumbTop = 255 * s.DpiRatio;
+        const float thumbTop = page::kThumbTop * s.DpiRatio;
         form.AllWordMainPicture->SetTop(0);
         form.AllWordMoveImage->SetTop(thumbTop);
         form.MainPicture->SetTop(0);
@@ -150,9 +151,9 @@ void ModeControl::KeepSentenceInView() {
   const double percent = std::floor(-page.Top() / travel * 100);
   form.AllWordMoveImage->SetTop(percent *
                                     (form.AllWordDownCommand->Top() - form.AllWordUpCommand->Top() -
-                                     form.AllWordMoveImage->Height() - 255 * r) /
+                                     form.AllWordMoveImage->Height() - page::kThumbTop * r) /
                                     100 +
-                                255 * r);
+                                page::kThumbTop * r);
 }
 
 void ModeControl::MiniNextSen() {

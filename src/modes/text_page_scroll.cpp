@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "media/playback.h"
+#include "modes/full_text_page.h"
 #include "modes/mode_control.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
@@ -16,7 +17,6 @@ namespace sundrel {
 namespace {
 
 constexpr float kStepTwips = 500;
-constexpr float kThumbHighestTwips = 255;  // right under the up button
 constexpr int kLeftButton = 1;
 
 // The four parts of a scroll bar shown, the two end images hidden, or the reverse.
@@ -46,10 +46,10 @@ float ModeControl::TextPageThumbTop() const {
   auto& f1 = app.Form1.Get();
   const float r = app.state.DpiRatio;
   const float range = f1.MainPicture->Height() - f1.TextPicture->Height();
-  if (range <= 0) return kThumbHighestTwips * r;
+  if (range <= 0) return page::kThumbTop * r;
   const float percent = std::floor(-f1.MainPicture->Top() / range * 100);
-  const float track = f1.DownCommand->Top() - f1.UpCommand->Top() - f1.MoveImage->Height() - kThumbHighestTwips * r;
-  return kThumbHighestTwips * r + percent * track / 100;
+  const float track = f1.DownCommand->Top() - f1.UpCommand->Top() - f1.MoveImage->Height() - page::kThumbTop * r;
+  return page::kThumbTop * r + percent * track / 100;
 }
 
 void ModeControl::UpCommand_Click() {
@@ -114,7 +114,7 @@ void ModeControl::ResetCommand_Click() {
     }
   }
   if (f1.MainPicture) f1.MainPicture->SetTop(0);
-  if (f1.MoveImage) f1.MoveImage->SetTop(kThumbHighestTwips * s.DpiRatio);
+  if (f1.MoveImage) f1.MoveImage->SetTop(page::kThumbTop * s.DpiRatio);
   f1.Combo1->SetFocus();
 }
 

@@ -14,10 +14,12 @@
 #include "modes/dictation.h"
 #include "modes/exercises.h"
 #include "modes/full_text.h"
+#include "modes/full_text_page.h"
 #include "modes/logging.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "presentation/current_sentence.h"
+#include "presentation/word_flow.h"
 #include "stats/statistics.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
@@ -51,12 +53,6 @@ constexpr int kWordBrowseChineseMask = 151;  // Label1
 constexpr qint32 kBlack = 0;
 
 const QString kExitFullScreen = QStringLiteral("退出全屏");
-
-bool BeginsWithLetter(const QString& caption) {
-  if (caption.isEmpty()) return false;
-  const QChar c = caption.front().toLower();
-  return c >= u'a' && c <= u'z';
-}
 
 bool IsPhrase(const QString& text) { return text.contains(u' ') || text.contains(u'-'); }
 
@@ -201,9 +197,9 @@ void SelectPressedWord(App& app, Form1& form) {
   s.WordPessMode = true;
   s.NoteReadSen = false;
   auto caption = [&form](int k) { return form.AllWordTextLabel(k).Caption(); };
-  auto isEndToken = [&caption](int k) { return caption(k).startsWith(u'#'); };
+  auto isEndToken = [&form](int k) { return page::IsEndToken(form.AllWordTextLabel(k)); };
   // A mark selects the word before it; the opening mark of a sentence the word after it.
-  if (!BeginsWithLetter(caption(s.nzc))) s.nzc += isEndToken(s.nzc - 1) ? 1 : -1;
+  if (!word_flow::IsWord(caption(s.nzc))) s.nzc += isEndToken(s.nzc - 1) ? 1 : -1;
   s.AllCurrentWord = s.nzc;
   form.Picture7(kFullTextRightClickTip).SetVisible(false);
   for (int k = 1; k <= s.AllWordCount; ++k) form.AllWordLine(k).SetVisible(false);

@@ -5,6 +5,7 @@
 #include "menus/form2.h"
 #include "modes/dictation.h"
 #include "modes/exercises.h"
+#include "modes/full_text_page.h"
 #include "modes/study_mode.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
@@ -181,7 +182,7 @@ void CurrentSentence::UnderlineFullText() {
   Form1& f1 = form();
   const auto lines = ElementsByIndex(f1.AllWordLine, s.AllWordCount);
   const auto tokens = ElementsByIndex(f1.AllWordTextLabel, s.AllWordCount);
-  auto isEndToken = [&tokens](int i) { return tokens[i] && tokens[i]->Caption().startsWith(u'#'); };
+  auto isEndToken = [&tokens](int i) { return tokens[i] && page::IsEndToken(*tokens[i]); };
   for (int i = 1; i <= s.AllWordCount; ++i) {
     if (lines[i] && lines[i]->Visible()) lines[i]->SetVisible(false);
   }

@@ -1,6 +1,6 @@
 // The main window's design: what fill-in dictation's typing shows beside the typing box (the
 // bubble texts, the rewrite strip, the measuring labels), the dictation results panel with its two
-// pages, and the main window's key preview for the keys of mode 4.
+// pages.
 
 #include "window/form1.h"
 #include "window/form1_design.h"
@@ -129,11 +129,6 @@ void Form1::CreateDictationControls() {
           [&dictation](int, int, int, float x, float y) { dictation.ResultsPicture_MouseDown(x, y); });
   connect(ResultsPicture, &Control::MouseMove, this,
           [&dictation](int, int button, int, float x, float y) { dictation.ResultsPicture_MouseMove(button, x, y); });
-
-  // The window previews every key: the keys of mode 4 act before the focused box gets them.
-  SetKeyPreview(true);
-  connect(this, &Control::KeyDown, this, [&dictation](int, int key, int shift) { dictation.FillInKeyDown(key, shift); });
-  connect(this, &Control::KeyUp, this, [&dictation](int, int key, int shift) { dictation.FillInKeyUp(key, shift); });
 }
 
 }  // namespace sundrel

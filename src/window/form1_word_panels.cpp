@@ -138,10 +138,10 @@ void Form1::ConnectWordPanels() {
   SenWordLabel.Connect(&DrawnEvents::MouseDown, this,
                        [&words](int index, int button, int, float, float) { words.SenWordLabel_MouseDown(index, button); });
   SenWordLabel.Connect(&DrawnEvents::MouseUp, this, [&words](int, int, int, float, float) { words.SenWordLabel_MouseUp(); });
-  // The window sees the keys before its controls.
+  // The window sees the keys before its controls: the keys of mode 4 act before the focused box gets them.
   SetKeyPreview(true);
   connect(this, &Control::KeyDown, this, [this](int, int keyCode, int shift) { WordKeys_KeyDown(app, keyCode, shift); });
-  connect(this, &Control::KeyUp, this, [this](int, int, int) { ModifierKeys_KeyUp(app); });
+  connect(this, &Control::KeyUp, this, [this](int, int keyCode, int shift) { WordKeys_KeyUp(app, keyCode, shift); });
 }
 
 }  // namespace sundrel

@@ -3,6 +3,7 @@
 #include "window/word_keys.h"
 
 #include "app/app.h"
+#include "modes/dictation.h"
 #include "modes/study_mode.h"
 #include "platform/controls/input_codes.h"
 #include "window/form1.h"
@@ -13,11 +14,8 @@ namespace sundrel {
 
 namespace {
 
-enum Key : int {
-  kBackspace = 8, kShift = 16, kControl = 17, kAlt = 18, kPageUp = 33, kPageDown = 34, kHome = 36,
-  kLeft = 37, kUp = 38, kRight = 39, kDown = 40,
-  kF1 = 112, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12
-};
+using namespace keys;
+
 enum Hint { kWholeWord = 0, kMeaning = 1, kPhonetic = 2, kReading = 4 };
 constexpr int kFillInChinese = 118, kFillInChineseMask = 119, kWordDone = 0;
 
@@ -128,8 +126,11 @@ void Dispatch(App& app, const KeyRow (&rows)[N], int key) {
 
 }  // namespace
 
-void WordKeys_KeyDown(App& app, int keyCode, int) {
+void WordKeys_KeyDown(App& app, int keyCode, int shift) {
   SharedState& s = app.state;
+  // How a word is finished is known before the keys of fill-in dictation act on it.
+  if (const int code = InputCodeOf(keyCode)) s.InputMethodCode = code;
+  app.dictation().FillInKeyDown(keyCode, shift);
   switch (keyCode) {
     case kControl:
       s.AllSetWord = -1;
@@ -140,13 +141,17 @@ void WordKeys_KeyDown(App& app, int keyCode, int) {
     case kAlt: s.AltDown = true; return;
     default: break;
   }
-  if (const int code = InputCodeOf(keyCode)) s.InputMethodCode = code;
   if (s.ModeIndex == StudyMode::WordBrowsing) Dispatch(app, kWordBrowsingKeys, keyCode);
   if (s.ModeIndex == StudyMode::SentenceFillIn) {
     s.NoteReadSen = false;
     if (keyCode == kF10) s.InputMethodCode = 9;
     Dispatch(app, kFillInKeys, keyCode);
   }
+}
+
+void WordKeys_KeyUp(App& app, int keyCode, int shift) {
+  app.dictation().FillInKeyUp(keyCode, shift);
+  ModifierKeys_KeyUp(app);
 }
 
 void ModifierKeys_KeyUp(App& app) {
