@@ -20,10 +20,13 @@ constexpr int kOrderingCounter = 20;            // word ordering: current senten
 constexpr int kDictationProgressCount = 27;     // dictation: written " / " blanks, left of the progress bar
 constexpr int kRecallCounter = 43;              // text recall: current sentence " / " count
 constexpr int kVideoTitle = 45;                 // video panel: the lesson title
+constexpr int kFillInWordDoneText = 46;         // word fill-in: the text of kFillInWordDoneBubble
 constexpr int kFillInWordCounter = 49;          // sentence fill-in: current new word " / " count
 constexpr int kVersionLabel = 52;               // "版本： 1.0" in the bottom bar
 constexpr int kChineseLineReference = 53;       // never shown: measures one line of Chinese
 constexpr int kEnglishLineReference = 57;       // never shown: measures one line of English
+constexpr int kTypedTextMeasure = 59;           // never shown: measures the typed text in the typing box's font
+constexpr int kOneLetterMeasure = 60;           // never shown: "A", the typing box's least width
 constexpr int kReverseTypingCaption = 62;       // reverse dictation: caption of the typing box
 constexpr int kReverseCompletionText = 64;      // text of the sentence completion bubble
 constexpr int kReverseChineseLine = 69;         // reverse dictation: the Chinese of the sentence
@@ -35,6 +38,9 @@ constexpr int kDividerStrip = 112;              // transparent strip over the le
 constexpr int kReverseCounter = 83;             // reverse dictation: current sentence " / " count
 constexpr int kReverseHelpLink = 109;           // "更多" help link after kReverseTypingHint
 constexpr int kChinesePlaceholder = 114;        // masked Chinese line shown before it is revealed
+constexpr int kWordBrowsingMeaning = 144;       // word browsing: the word's meaning, or its mask
+constexpr int kWordBrowsingOriginTag = 150;     // word browsing: "用户指定", opens the tag's explanation
+constexpr int kWordBrowsingChineseCover = 151;  // word browsing: covers the sentence's Chinese line until clicked
 constexpr int kReverseChinese = 116;            // reverse dictation: the Chinese line
 constexpr int kOrderingChinese = 120;           // word ordering: the Chinese line
 constexpr int kVideoLessonEndText = 131;        // text of the video panel's end-of-lesson hint
@@ -71,6 +77,7 @@ constexpr int kChineseCover = 221;              // cover shade over the Chinese,
 constexpr int kKnownBookList = 235;             // hidden: the "$"-enclosed names of the known books
 
 // ---- Picture7
+constexpr int kFillInWordDoneBubble = 0;        // word fill-in: the word-done bubble, the other bubbles' template
 constexpr int kOrderingBubble = 1;              // word ordering: "拼写正确！请按空格进入下一词"
 constexpr int kCompletionBubble = 2;            // reverse dictation: the sentence completion bubble
 constexpr int kReverseTypingArea = 3;           // reverse dictation: the typing box and its bubbles
@@ -97,6 +104,12 @@ constexpr int kReverseDoneBanner = 42;          // reverse dictation: "本句已
 constexpr int kWordLabelTip = 43;               // "右键点击可查看词组单词解释"
 constexpr int kOrderingResults = 55;            // word ordering: the results panel
 constexpr int kByEarFirstNotice = 57;           // by-ear mode: "当前已是第1句"
+constexpr int kFillInReturnTip = 59;            // word fill-in: "请点击页面空白处或按回车键返回"
+constexpr int kWordBrowsingReturnTip = 63;      // word browsing: "请点击页面空白处或按回车键返回"
+constexpr int kFillInExamTag = 65;              // word fill-in: the word's exam tag beside its level icon
+
+// ---- CurrentWordTextLabel: the word fill-in panel's hint row, by what each hint shows
+enum Hint { kWholeWord = 0, kMeaning = 1, kPhonetic = 2, kLetters = 3, kReading = 4 };
 
 // ---- Frame1
 constexpr int kSummaryFrame = 1;                // statistics: "学习概况", the grid

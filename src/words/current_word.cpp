@@ -16,9 +16,7 @@ namespace sundrel {
 
 namespace {
 
-enum Hint { kWholeWord = 0, kMeaning = 1, kPhonetic = 2, kLetters = 3, kReading = 4 };
-constexpr int kWordDone = 0, kFillInReturn = 59, kWordPanelFirst = 19, kFillInFirst = 28;
-constexpr int kWordDoneText = 46, kFillInCounter = 49, kOneLetter = 60, kWordPanelCounter = 147;
+using enum elements::Hint;
 constexpr float kClosedHint = 15;
 
 bool Ticked(const MenuItem* item) { return item && item->Checked(); }
@@ -78,7 +76,7 @@ void WordLookup::GetWord() {
   }
   if (s.CurrentWriteIndex <= count) {
     // 2.
-    form.Picture7(kWordDone).SetVisible(false);
+    form.Picture7(elements::kFillInWordDoneBubble).SetVisible(false);
     s.ParseTokenIndex = s.CurrentWriteIndex;
     ShowCurrentWord();
     form.Command9->SetEnabled(true);
@@ -110,16 +108,16 @@ void WordLookup::GetWord() {
   s.AllWordIndex = s.PrevEndToken + s.CurrentWriteIndex;
   form.CurrentWordIndex->SetCaption(QString::number(CountNewWords(s.AllWordIndex)));
   form.WordCountLabel->SetCaption(QString::number(CountNewWords(s.AllWordCount)));
-  Label& counter = form.Label1(kFillInCounter);
+  Label& counter = form.Label1(elements::kFillInWordCounter);
   counter.SetCaption(form.CurrentWordIndex->Caption() + " / " + form.WordCountLabel->Caption());
   counter.SetLeft(form.CurrentWordModePicture->Width() - counter.Width() - 270 * s.DpiRatio);
-  form.Label1(kWordPanelCounter).SetCaption(counter.Caption());
+  form.Label1(elements::kWordBrowsingCounter).SetCaption(counter.Caption());
   SetSteps();
   // 10 to 12.
   SetWordNavEnabled();
   form.Command7(2).SetEnabled(!form.CurrentWordWriteText->Text().isEmpty());
-  form.Picture7(kWordPanelFirst).SetVisible(false);
-  form.Picture7(kFillInFirst).SetVisible(false);
+  form.Picture7(elements::kWordBrowseFirstNotice).SetVisible(false);
+  form.Picture7(elements::kFillInFirstNotice).SetVisible(false);
   // 13.
   if (s.ModeIndex == StudyMode::WordBrowsing) FitDictionaryBox();
 }
@@ -129,14 +127,14 @@ void WordLookup::GetWord() {
 void WordLookup::PlaceWordDoneBubble() {
   Form1& form = *app.Form1;
   const float r = app.state.DpiRatio;
-  PictureBox& bubble = form.Picture7(kWordDone);
-  bubble.SetWidth(180 * r + form.Label1(kWordDoneText).Width());
+  PictureBox& bubble = form.Picture7(elements::kFillInWordDoneBubble);
+  bubble.SetWidth(180 * r + form.Label1(elements::kFillInWordDoneText).Width());
   form.ModeShape(11).SetWidth(bubble.Width());
   bool anyHint = false;
   for (int k = kWholeWord; k <= kLetters; ++k) anyHint = anyHint || !form.CurrentWordTextLabel(k).Caption().isEmpty();
   const Label& meaning = form.CurrentWordTextLabel(kMeaning);
   bubble.SetTop(anyHint ? meaning.Top() + meaning.Height() + 165 * r : form.SenChineseLabel->Top());
-  form.Picture7(kFillInReturn).SetTop(bubble.Top());
+  form.Picture7(elements::kFillInReturnTip).SetTop(bubble.Top());
 }
 
 void WordLookup::FitDictionaryBox() {
@@ -222,7 +220,7 @@ void WordLookup::ShowCurrentWord() {
   if (const DrawnLabel* word = form.SenWordLabel[s.CurrentWriteIndex]) {
     box.SetLeft(word->Left());
     box.SetTop(word->Top());
-    box.SetWidth(std::max(word->Width(), form.Label1(kOneLetter).Width()));
+    box.SetWidth(std::max(word->Width(), form.Label1(elements::kOneLetterMeasure).Width()));
     box.SetHeight(word->Height());
   }
   box.SetVisible(true);

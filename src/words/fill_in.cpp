@@ -14,6 +14,7 @@
 #include "platform/controls/input_codes.h"
 #include "platform/media/interface_sound.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 
@@ -23,8 +24,6 @@ namespace sundrel {
 
 namespace {
 
-constexpr int kWordDone = 0, kWordPanelFirst = 19, kFillInFirst = 28, kFillInReturn = 59, kEndHint = 17;
-constexpr int kWordDoneText = 46, kMeasure = 59, kOneLetter = 60;
 constexpr int kSpace = 32, kEnter = 13, kBackslash = 92, kBackspace = 8;
 
 // The message for each way of finishing the word while another new word follows.
@@ -98,14 +97,15 @@ void WordLookup::CurrentWordWriteText_Change() {
   s.NoteReadSen = false;
   const DrawnLabel* placed = form.SenWordLabel[s.CurrentWriteIndex];
   if (!text.isEmpty()) {
-    Label& measure = form.Label1(kMeasure);
+    Label& measure = form.Label1(elements::kTypedTextMeasure);
     measure.SetCaption(text);
     if (measure.Width() > box.Width()) {
       box.SetWidth(measure.Width());
     } else if (placed) {
       box.SetWidth(placed->Width());
     }
-    if (box.Width() < form.Label1(kOneLetter).Width()) box.SetWidth(form.Label1(kOneLetter).Width());
+    const Label& oneLetter = form.Label1(elements::kOneLetterMeasure);
+    if (box.Width() < oneLetter.Width()) box.SetWidth(oneLetter.Width());
   }
   // 3. Right is the surface form or the base form, in any letter case.
   const DrawnLabel* gap = form.CurrentWordSenLabel[s.CurrentWriteIndex];
@@ -113,11 +113,11 @@ void WordLookup::CurrentWordWriteText_Change() {
   const QString base = s.ParsedBaseForm;
   const bool right = !text.isEmpty() && (text.compare(surface, Qt::CaseInsensitive) == 0 ||
                                          text.compare(base, Qt::CaseInsensitive) == 0);
-  PictureBox& bubble = form.Picture7(kWordDone);
+  PictureBox& bubble = form.Picture7(elements::kFillInWordDoneBubble);
   if (right) {
     // 4.
     bubble.SetVisible(true);
-    form.Label1(kWordDoneText).SetCaption(WordDoneMessage());
+    form.Label1(elements::kFillInWordDoneText).SetCaption(WordDoneMessage());
     PlaceWordDoneBubble();
     sound("WordRight.wav");
   } else {
@@ -149,7 +149,7 @@ void WordLookup::CurrentWordWriteText_KeyPress(int& keyAscii) {
   TextBox& box = *form.CurrentWordWriteText;
   s.NoteReadSen = false;
   s.InputMethodCode = 2;
-  const bool done = form.Picture7(kWordDone).Visible();
+  const bool done = form.Picture7(elements::kFillInWordDoneBubble).Visible();
   switch (keyAscii) {
     case kSpace:
       if (!done) return;
@@ -168,7 +168,7 @@ void WordLookup::CurrentWordWriteText_KeyPress(int& keyAscii) {
       hmc();
       return;
     case kBackspace:
-      form.Label1(kMeasure).SetCaption(box.Text());
+      form.Label1(elements::kTypedTextMeasure).SetCaption(box.Text());
       if (const DrawnLabel* placed = form.SenWordLabel[s.CurrentWriteIndex]; placed && box.Width() > placed->Width())
         box.SetWidth(placed->Width());
       return;
@@ -186,7 +186,7 @@ void WordLookup::CurrentWordWriteText_MouseUp(int button) {
   if (button == vbLeftButton) {
     hmc();
   } else if (button == vbRightButton) {
-    if (form.Picture7(kWordDone).Visible()) {
+    if (form.Picture7(elements::kFillInWordDoneBubble).Visible()) {
       box.SetText(QString());
       s.RevealedLetterCount = 0;
     } else {
@@ -241,8 +241,8 @@ void WordLookup::Command7_MouseUp(int index, int button) {
       break;
     case 3:
     case 4:
-      form.Picture7(kWordPanelFirst).SetVisible(true);
-      form.Picture7(kFillInFirst).SetVisible(true);
+      form.Picture7(elements::kWordBrowseFirstNotice).SetVisible(true);
+      form.Picture7(elements::kFillInFirstNotice).SetVisible(true);
       form.Timer25[Form1::kHideFirstNotices]->setEnabled(true);
       app.modes().SetFoc();
       break;
@@ -315,21 +315,21 @@ void WordLookup::CurrentWordModePicture_MouseDown(int button) {
 void WordLookup::CurrentWordModePicture_MouseMove() {
   Form1& form = *app.Form1;
   auto& s = app.state;
-  if (form.Picture7(kEndHint).Visible() && !form.Timer25[Form1::kHideEndHints]->enabled())
-    form.Picture7(kEndHint).SetVisible(false);
+  if (form.Picture7(elements::kLessonEndHint).Visible() && !form.Timer25[Form1::kHideEndHints]->enabled())
+    form.Picture7(elements::kLessonEndHint).SetVisible(false);
   s.ski = false;
   if (!s.WordEditMode) form.Timer25[Form1::kHideWordCard]->setEnabled(true);
 }
 
 void WordLookup::CurrentWordModePicture_MouseUp() {
   auto& s = app.state;
-  if (!s.VideoWrite && app.Form1->Picture7(kFillInReturn).Visible()) ReturnToTabMode(true);
+  if (!s.VideoWrite && app.Form1->Picture7(elements::kFillInReturnTip).Visible()) ReturnToTabMode(true);
   s.WordEditMode = false;
   s.VideoWrite = false;
 }
 
 void WordLookup::Command6_MouseMove() {
-  app.Form1->Picture7(kEndHint).SetVisible(true);
+  app.Form1->Picture7(elements::kLessonEndHint).SetVisible(true);
   app.Form1->Timer25[Form1::kHideEndHints]->setEnabled(true);
 }
 

@@ -5,6 +5,7 @@
 #include "menus/form2.h"
 #include "platform/controls/drawn_controls.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 
@@ -12,8 +13,7 @@ namespace sundrel {
 
 namespace {
 
-enum Hint { kWholeWord = 0, kMeaning = 1, kPhonetic = 2, kLetters = 3, kReading = 4 };
-constexpr int kWordDone = 0;
+using enum elements::Hint;
 
 // The surface form of the current word, as printed in the sentence.
 QString SurfaceForm(Form1& form, int index) {
@@ -41,7 +41,7 @@ void WordLookup::TextCueOrder() {
   } else if (empty(kWholeWord)) {
     step = 5;
   }
-  if (form.Picture7(kWordDone).Visible()) step = 7;
+  if (form.Picture7(elements::kFillInWordDoneBubble).Visible()) step = 7;
   s.pmo = step;
   // 3, 4.
   ParseWordAgain();
@@ -102,7 +102,7 @@ void WordLookup::GiveHint(int entry) {
 void WordLookup::hmk() {
   Form1& form = *app.Form1;
   TextBox& box = *form.CurrentWordWriteText;
-  if (form.Picture7(kWordDone).Visible()) {
+  if (form.Picture7(elements::kFillInWordDoneBubble).Visible()) {
     GoOnFromDoneWord();
   } else {
     form.Command9->SetEnabled(true);
@@ -117,7 +117,7 @@ void WordLookup::hmc() {
   Form1& form = *app.Form1;
   auto& s = app.state;
   TextBox& box = *form.CurrentWordWriteText;
-  if (form.Picture7(kWordDone).Visible()) {
+  if (form.Picture7(elements::kFillInWordDoneBubble).Visible()) {
     GoOnFromDoneWord();
   } else {
     form.Command9->SetEnabled(true);

@@ -8,16 +8,17 @@
 #include "platform/controls/label.h"
 #include "platform/controls/picture_box.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
 
 namespace {
 
-enum Hint { kWholeWord = 0, kMeaning = 1, kPhonetic = 2, kLetters = 3 };
-constexpr int kFillInDone = 0, kFillInReturn = 59, kOrderingDone = 1, kDictationDone = 5;
+using enum elements::Hint;
+constexpr int kOrderingDone = 1, kDictationDone = 5;
 constexpr int kDictationRight = 38, kDictationWrong = 34, kDictationTip = 33;
-constexpr int kLevelIcon = 66, kExamTag = 65, kFillInChinese = 118;
+constexpr int kLevelIcon = 66, kFillInChinese = 118;
 constexpr float kOffWindow = -8760;
 
 // Half a height in whole twips, the remainder dropped.
@@ -33,10 +34,11 @@ void WordLookup::SetCue() {
   Label& phonetic = form.CurrentWordTextLabel(kPhonetic);
   Label& whole = form.CurrentWordTextLabel(kWholeWord);
   Image& icon = form.IconImage(kLevelIcon);
-  PictureBox& done = form.Picture7(kFillInDone);
+  PictureBox& done = form.Picture7(elements::kFillInWordDoneBubble);
   // 1, 2.
   meaning.SetLeft(form.SenWordLabel(1).Left() + 30 * r);
-  for (int k : {kFillInDone, kFillInReturn, kOrderingDone, kDictationDone}) form.Picture7(k).SetLeft(meaning.Left() - 15);
+  for (int k : {elements::kFillInWordDoneBubble, elements::kFillInReturnTip, kOrderingDone, kDictationDone})
+    form.Picture7(k).SetLeft(meaning.Left() - 15);
   // 3.
   const float dictationLeft = form.WordCuePicture->Visible() ? kOffWindow * r : form.Picture7(kDictationDone).Left();
   form.Picture7(kDictationRight).SetLeft(dictationLeft);
@@ -53,7 +55,7 @@ void WordLookup::SetCue() {
   whole.SetTop(letters.Top());
   // 8.
   icon.SetTop(meaning.Top() + meaning.Height() / 2 - icon.Height() / 2);
-  form.Picture7(kExamTag).SetTop(icon.Top());
+  form.Picture7(elements::kFillInExamTag).SetTop(icon.Top());
   // 9.
   bool anyHint = false;
   for (Label* hint : {&whole, &meaning, &phonetic, &letters}) anyHint = anyHint || !hint->Caption().isEmpty();
@@ -64,9 +66,9 @@ void WordLookup::SetCue() {
     done.SetTop(form.SenChineseLabel->Top());
     icon.SetLeft(form.Label1(kFillInChinese).Left());
   }
-  form.Picture7(kFillInReturn).SetTop(done.Top());
+  form.Picture7(elements::kFillInReturnTip).SetTop(done.Top());
   // 10.
-  form.Picture7(kExamTag)
+  form.Picture7(elements::kFillInExamTag)
       .SetLeft(icon.Visible() ? icon.Left() + icon.Width() + 60 * r : icon.Left() + icon.Width() - 90 * r);
 }
 

@@ -10,14 +10,12 @@
 #include "presentation/current_sentence.h"
 #include "presentation/elements_by_index.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
 
 namespace {
-
-constexpr int kWordDone = 0, kFillInReturn = 59, kWordPanelReturn = 63, kEndHint = 17;
-constexpr int kWordPanelFirst = 19, kFillInFirst = 28, kFillInCounter = 49, kWordPanelCounter = 147;
 
 // The next full-text token from `from` in steps of `step` whose colour is the new-word colour;
 // 0 when none lies within 1..count.
@@ -35,7 +33,8 @@ void WordLookup::GoToWord() {
   Form1& form = *app.Form1;
   auto& s = app.state;
   // 1.
-  for (int tip : {kWordDone, kFillInReturn, kWordPanelReturn}) form.Picture7(tip).SetVisible(false);
+  for (int tip : {elements::kFillInWordDoneBubble, elements::kFillInReturnTip, elements::kWordBrowsingReturnTip})
+    form.Picture7(tip).SetVisible(false);
   // 2 to 4. The word's sentence: its end token, its number, the end token before it.
   const auto tokens = ElementsByIndex(form.AllWordTextLabel, s.AllWordCount);
   auto caption = [&tokens](int k) { return tokens[k] ? tokens[k]->Caption() : QString(); };
@@ -67,13 +66,13 @@ void WordLookup::GoToWord() {
   // 10. i again; n and the counters' places stay.
   form.CurrentWordIndex->SetCaption(QString::number(CountNewWords(s.AllWordIndex)));
   const QString counter = form.CurrentWordIndex->Caption() + " / " + form.WordCountLabel->Caption();
-  form.Label1(kFillInCounter).SetCaption(counter);
-  form.Label1(kWordPanelCounter).SetCaption(counter);
+  form.Label1(elements::kFillInWordCounter).SetCaption(counter);
+  form.Label1(elements::kWordBrowsingCounter).SetCaption(counter);
   SetSteps();
   // 11, 12.
   s.pmo = 0;
   if (!form.Command1->Enabled() && s.ModeIndex == StudyMode::SentenceFillIn) {
-    form.Picture7(kEndHint).SetVisible(true);
+    form.Picture7(elements::kLessonEndHint).SetVisible(true);
     form.Timer25[Form1::kHideEndHints]->setEnabled(true);
   }
 }
@@ -101,11 +100,11 @@ bool WordLookup::StepToNewWord(int step) {
 void WordLookup::Command1_Click() {
   if (!StepToNewWord(1)) return;
   Form1& form = *app.Form1;
-  form.Picture7(kWordPanelFirst).SetVisible(false);
-  form.Picture7(kFillInFirst).SetVisible(false);
+  form.Picture7(elements::kWordBrowseFirstNotice).SetVisible(false);
+  form.Picture7(elements::kFillInFirstNotice).SetVisible(false);
   // 6, 7.
   if (!form.Command1->Enabled()) {
-    form.Picture7(kEndHint).SetVisible(true);
+    form.Picture7(elements::kLessonEndHint).SetVisible(true);
     form.Timer25[Form1::kHideFirstNotices]->setEnabled(true);
   }
   if (app.state.ModeIndex == StudyMode::WordBrowsing) WordView();
@@ -140,8 +139,8 @@ void WordLookup::WordFrist() {
   form.CurrentWordIndex->SetCaption(QStringLiteral("0"));
   Command1_Click();
   app.library().SetCurrentNext();
-  form.Picture7(kWordPanelFirst).SetVisible(false);
-  form.Picture7(kFillInFirst).SetVisible(false);
+  form.Picture7(elements::kWordBrowseFirstNotice).SetVisible(false);
+  form.Picture7(elements::kFillInFirstNotice).SetVisible(false);
 }
 
 }  // namespace sundrel

@@ -11,6 +11,7 @@
 #include "platform/controls/drawn_controls.h"
 #include "platform/dialogs.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "window/window_frame.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
@@ -20,13 +21,12 @@ namespace sundrel {
 namespace {
 
 // Label1
-constexpr int kHeadword = 142, kPhonetic = 143, kMeaning = 144, kCounter = 147, kFillInCounter = 49;
-constexpr int kOriginTag = 150, kChineseCover = 151, kExamTagText = 272, kCoverColour = 221;
+constexpr int kHeadword = 142, kPhonetic = 143, kExamTagText = 272;
 // IconImage
 constexpr int kSpeaker = 33, kLevelPicture = 64, kHelpIcon = 2, kFrameIcon = 70;
 // Picture7
-constexpr int kExamTag = 64, kFillInExamTag = 65, kReturnTip = 63, kSpellingGroup = 11, kDictionaryFrame = 62;
-constexpr int kEndHint = 17, kLevelTip = 60, kLevelTip2 = 68;
+constexpr int kExamTag = 64, kSpellingGroup = 11, kDictionaryFrame = 62;
+constexpr int kLevelTip = 60, kLevelTip2 = 68;
 constexpr qint32 kBlack = RGB(0, 0, 0);
 
 float Right(const Control& c) { return c.Left() + c.Width(); }
@@ -53,22 +53,22 @@ void WordLookup::WordView() {
   SetCnTop();
   // 4 to 6.
   form.Label1(kPhonetic).SetCaption("[" + card.Window->WordPronTextLabel->Caption() + "]");
-  form.Label1(kMeaning).SetCaption(card.WordChineseText());
+  form.Label1(elements::kWordBrowsingMeaning).SetCaption(card.WordChineseText());
   if (wordMode) ReadWord();
-  form.Label1(kCounter).SetCaption(form.Label1(kFillInCounter).Caption());
+  form.Label1(elements::kWordBrowsingCounter).SetCaption(form.Label1(elements::kFillInWordCounter).Caption());
   // 7. The speaker and the level picture follow the word.
   Image& speaker = form.IconImage(kSpeaker);
   Image& level = form.IconImage(kLevelPicture);
   speaker.SetLeft(Right(headword) + 45 * r);
   speaker.SetTop(headword.Top() + headword.Height() / 2 - speaker.Height() / 2 + 30 * r);
   level.SetTop(speaker.Top() + 30 * r);
-  form.Picture7(kReturnTip).SetTop(level.Top() - 90 * r);
+  form.Picture7(elements::kWordBrowsingReturnTip).SetTop(level.Top() - 90 * r);
   level.SetLeft(Right(speaker) + 60 * r);
   // 8.
   form.Text1(3).SetText(QString());
   s.SpellBoxLetterCount = 0;
   // 9. Where the word came from.
-  Label& origin = form.Label1(kOriginTag);
+  Label& origin = form.Label1(elements::kWordBrowsingOriginTag);
   const DrawnLabel* parsed = form.SenWordLabel[s.ParseTokenIndex];
   if (s.PickedWordIndex > 0) {
     origin.SetCaption(QStringLiteral("用户指定"));
@@ -79,7 +79,7 @@ void WordLookup::WordView() {
   }
   form.IconImage(kHelpIcon).SetLeft(Right(origin) + 45 * r);
   // 10, 11.
-  MeaningMask = QString(form.Label1(kMeaning).Caption().size(), QChar(u'■'));
+  MeaningMask = QString(form.Label1(elements::kWordBrowsingMeaning).Caption().size(), QChar(u'■'));
   WordChineseSet();
   // 12 to 14.
   if (wordMode) {
@@ -102,17 +102,17 @@ void WordLookup::SetCnTop() {
   const bool tagged = !form.Label1(kExamTagText).Caption().isEmpty();
   form.Label1(kExamTagText).SetVisible(tagged);
   form.Picture7(kExamTag).SetVisible(tagged);
-  form.Picture7(kFillInExamTag).SetVisible(tagged);
+  form.Picture7(elements::kFillInExamTag).SetVisible(tagged);
   if (auto* card = app.wordCard().Window.IfLoaded()) card->Picture7(kExamTag).SetVisible(tagged);
   // 2 to 4.
   PictureBox& tag = form.Picture7(kExamTag);
   const Image& level = form.IconImage(kLevelPicture);
   tag.SetTop(level.Top() - 15 * r);
   tag.SetLeft(level.Visible() ? Right(level) + 75 * r : Right(level) - 60 * r);
-  form.Picture7(kReturnTip).SetLeft((tag.Visible() ? Right(tag) : Right(level)) + 150 * r);
+  form.Picture7(elements::kWordBrowsingReturnTip).SetLeft((tag.Visible() ? Right(tag) : Right(level)) + 150 * r);
   // 5 to 7. The spelling box under the meaning, the sentence under it.
   PictureBox& spelling = form.Picture7(kSpellingGroup);
-  const Label& meaning = form.Label1(kMeaning);
+  const Label& meaning = form.Label1(elements::kWordBrowsingMeaning);
   spelling.SetTop(meaning.Top() + meaning.Height() + 75 * r);
   form.RecordWordLabel(0).SetTop(spelling.Top() + spelling.Height() + 60 * r);
   const float margin = panel.Width() - 500 * r;
@@ -135,7 +135,7 @@ void WordLookup::SetCnTop() {
   // 10 to 12. The Chinese line under the sentence, then the dictionary box in its frame.
   Label& chinese = *form.VoiceChineseTextLabel;
   if (const DrawnLabel* last = form.RecordWordLabel[s.SenWordCount]) chinese.SetTop(last->Top() + last->Height() + 90 * r);
-  form.Label1(kChineseCover).SetTop(chinese.Top());
+  form.Label1(elements::kWordBrowsingChineseCover).SetTop(chinese.Top());
   PictureBox& frame = form.Picture7(kDictionaryFrame);
   frame.SetTop(chinese.Top() + chinese.Height() + 240 * r);
   frame.SetWidth(box.Width());
@@ -150,9 +150,9 @@ void WordLookup::WordChineseSet() {
   if (!loaded) return;
   Form1& form = *loaded;
   const bool late = app.Form2->WordLate && app.Form2->WordLate->Checked();
-  Label& meaning = form.Label1(kMeaning);
+  Label& meaning = form.Label1(elements::kWordBrowsingMeaning);
   if (late) {
-    meaning.SetForeColor(form.Label1(kCoverColour).BackColor());
+    meaning.SetForeColor(form.Label1(elements::kChineseCover).BackColor());
     meaning.SetMousePointer(vbCustom);
     meaning.SetCaption(MeaningMask);
   } else {
@@ -162,7 +162,7 @@ void WordLookup::WordChineseSet() {
   }
   form.VoiceChineseTextLabel->SetMousePointer(late ? vbCustom : vbArrow);
   form.VoiceChineseTextLabel->SetVisible(!late);
-  form.Label1(kChineseCover).SetVisible(late);
+  form.Label1(elements::kWordBrowsingChineseCover).SetVisible(late);
   form.RichTextBox5->SetVisible(!late);
   form.Picture7(kDictionaryFrame).SetVisible(!late);
 }
@@ -184,7 +184,7 @@ void WordLookup::GoAll() {
   auto* loaded = app.Form1.IfLoaded();
   if (!loaded) return;
   auto& s = app.state;
-  if (loaded->Picture7(kReturnTip).Visible() && !s.VideoWrite) ReturnToTabMode(true);
+  if (loaded->Picture7(elements::kWordBrowsingReturnTip).Visible() && !s.VideoWrite) ReturnToTabMode(true);
   s.WordEditMode = false;
   s.VideoWrite = false;
 }
@@ -275,7 +275,8 @@ void WordLookup::VoiceModePicture_MouseDown(int button) {
   app.wordCard().HideWordPictureForm();
   app.modes().SetFoc();
   const bool late = app.Form2->WordLate && app.Form2->WordLate->Checked();
-  if (late && form.Label1(kMeaning).Caption() == app.wordCard().WordChineseText()) GoOnFromDoneWord();
+  if (late && form.Label1(elements::kWordBrowsingMeaning).Caption() == app.wordCard().WordChineseText())
+    GoOnFromDoneWord();
   app.state.WordEditMode = false;
 }
 
@@ -288,8 +289,8 @@ void WordLookup::VoiceModePicture_MouseMove() {
   Form1& form = *app.Form1;
   auto& s = app.state;
   s.ski = false;
-  if (form.Picture7(kEndHint).Visible() && !form.Timer25[Form1::kHideEndHints]->enabled())
-    form.Picture7(kEndHint).SetVisible(false);
+  if (form.Picture7(elements::kLessonEndHint).Visible() && !form.Timer25[Form1::kHideEndHints]->enabled())
+    form.Picture7(elements::kLessonEndHint).SetVisible(false);
   form.Picture7(kLevelTip).SetVisible(false);
   if (!s.WordEditMode) {
     form.Timer25[Form1::kHideWordCard]->setEnabled(true);
@@ -309,16 +310,16 @@ void WordLookup::GoOnFromDoneWord() {
 
 void WordLookup::VoiceChineseTextLabel_Click() {
   Form1& form = *app.Form1;
-  form.Label1(kChineseCover).SetVisible(true);
+  form.Label1(elements::kWordBrowsingChineseCover).SetVisible(true);
   form.VoiceChineseTextLabel->SetVisible(false);
 }
 
 void WordLookup::Label1_Click(int index) {
   Form1& form = *app.Form1;
   switch (index) {
-    case kMeaning: {
-      Label& meaning = form.Label1(kMeaning);
-      const qint32 cover = form.Label1(kCoverColour).BackColor();
+    case elements::kWordBrowsingMeaning: {
+      Label& meaning = form.Label1(elements::kWordBrowsingMeaning);
+      const qint32 cover = form.Label1(elements::kChineseCover).BackColor();
       const bool show = meaning.ForeColor() == cover;
       meaning.SetForeColor(show ? kBlack : cover);
       meaning.SetCaption(show ? app.wordCard().WordChineseText() : MeaningMask);
@@ -326,9 +327,9 @@ void WordLookup::Label1_Click(int index) {
       form.Picture7(kDictionaryFrame).SetVisible(show);
       break;
     }
-    case kOriginTag: WordHelp(); break;
-    case kChineseCover:
-      form.Label1(kChineseCover).SetVisible(false);
+    case elements::kWordBrowsingOriginTag: WordHelp(); break;
+    case elements::kWordBrowsingChineseCover:
+      form.Label1(elements::kWordBrowsingChineseCover).SetVisible(false);
       form.VoiceChineseTextLabel->SetVisible(true);
       break;
     default: break;
