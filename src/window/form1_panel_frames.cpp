@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "app/app.h"
-#include "window/commands.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
 
@@ -108,7 +107,8 @@ void Form1::CreatePanelFrameControls() {
            *HintLabel(Label1.Add(266, AllWordModePicture), 405, 6780, 3000, QStringLiteral("点击句子朗读，右键点击查词")));
   HintIcon(IconImage.Add(65, AllWordModePicture), *this, 60, 6735);
 
-  // ---- The settings icons, one per panel at its top right; a click opens the panel's menu.
+  // ---- The settings icons, one per panel at its top right; a click opens the panel's menu (connected
+  // with the other openers of these menus, form1_menus.cpp).
   struct SettingsIcon {
     int index;
     QWidget* panel;
@@ -123,8 +123,6 @@ void Form1::CreatePanelFrameControls() {
     settings->LoadPicture(app.Path(QStringLiteral("Bitmap\\Settings.png")));
     settings->Move(8280, 75, 390, 225);
   }
-  Commands& commands = app.commands();
-  Image10.Connect(&Control::Click, this, [&commands](int index) { commands.Image10_Click(index); });
 }
 
 }  // namespace sundrel
