@@ -12,7 +12,9 @@ namespace sundrel {
 
 namespace {
 
+using design::Bubble;
 using design::ButtonRowTop;
+using design::CaptionLabel;
 using design::Hidden;
 using design::kSentenceChineseFont;
 using design::kSentenceLineFont;
@@ -26,27 +28,6 @@ Label* TextLabel(Control* container, const QString& name, float left, float top,
   label->Move(left, top, container->Width() - left - 390, 400);
   label->SetBackStyle(0);
   label->SetFont(font);
-  return label;
-}
-
-// A bubble or notice: a hidden picture box with one caption label of Label1.
-PictureBox* Bubble(ControlArray<PictureBox>& pictures, int index, QWidget* container, float left, float top,
-                   float width) {
-  PictureBox* bubble = pictures.Add(index, container);
-  bubble->Move(left, top, width, 375);
-  bubble->SetBackColor(RGB(255, 255, 225));
-  bubble->SetBorderStyle(1);
-  bubble->SetVisible(false);
-  return bubble;
-}
-
-Label* CaptionLabel(ControlArray<Label>& labels, int index, QWidget* container, const QString& caption,
-                    float left = 60, float top = 60) {
-  Label* label = labels.Add(index, container);
-  label->Move(left, top, 3000, 255);
-  label->SetBackStyle(0);
-  label->SetAutoSize(true);
-  label->SetCaption(caption);
   return label;
 }
 
