@@ -1,5 +1,5 @@
 // The main window's design: what the word-by-word panel (mode 6) and the fill-in panel (mode 9)
-// add to the panels' texts and buttons (their buttons, bubbles, tag boxes and measuring labels),
+// add to the panels' texts and buttons (their buttons, bubbles and tag boxes),
 // and the events of both panels and of the sentence panel's words.
 
 #include "app/app.h"
@@ -38,8 +38,9 @@ void Form1::CreateWordPanelControls() {
   CaptionLabel(Label1, 149, &Picture7(19), QStringLiteral("当前已是第1词"), 90, 60);
   if (Image* frameIcon = IconImage.Add(70, &Picture7(62))) frameIcon->Move(4115, 0, 4115, 240);
 
-  // ---- Fill-in (9): its buttons, the word-done bubble's text and frame, the return tip's text, the
-  // first-word notice's text and the labels that measure the typed text.
+  // ---- Fill-in (9): its buttons, the word-done bubble's text and frame, the return tip's text and the
+  // first-word notice's text (the labels that measure the typed text are the dictation area's and
+  // the sentence area's).
   Command9 = PanelButton(new CommandButton(CurrentWordModePicture, "Command9"), *CurrentWordModePicture, 1000,
                          QStringLiteral("填写"));
   Command9->SetToolTipText(QStringLiteral("快捷键：F8或方向键右"));
@@ -60,13 +61,6 @@ void Form1::CreateWordPanelControls() {
   CaptionLabel(Label1, 264, &Picture7(59), back, 90, 60);
   if (Shape* frame = ModeShape.Add(34, &Picture7(59))) frame->Move(0, 0, 3600, 375);
   CaptionLabel(Label1, 96, &Picture7(28), QStringLiteral("当前已是第1词"), 90, 60);
-  for (int k : {59, 60}) {
-    if (Label* measure = CaptionLabel(Label1, k, CurrentWordModePicture, k == 60 ? QStringLiteral("A") : QString(), 0, 0)) {
-      measure->SetVisible(false);
-      measure->SetFontName(CurrentWordWriteText->FontName());
-      measure->SetFontSize(CurrentWordWriteText->FontSize());
-    }
-  }
   CurrentWordWriteText->SetInputMethodEnabled(false);
 }
 
