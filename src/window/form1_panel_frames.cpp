@@ -102,6 +102,9 @@ void Form1::CreatePanelFrameControls() {
   HintMore(Label1.Add(155, WriteModePicture), Label1(14));
   HintLabel(Label1.Add(65, OrderModePicture), 405, 6780, 4680, QStringLiteral("点击乱序的的单词，将其按句子顺序排列"));
   HintIcon(IconImage.Add(8, OrderModePicture), *this, 60, 6735);
+  Label* backHint = HintLabel(Label1.Add(70, BackModePicture), 405, 6780, 4680,
+                              QStringLiteral("请输入听到的单词，无需按句子顺序，F6提示，F9复读"));
+  HintMore(Label1.Add(109, BackModePicture), *backHint);
   HintIcon(IconImage.Add(15, BackModePicture), *this, 60, 6735);
   HintMore(Label1.Add(267, AllWordModePicture),
            *HintLabel(Label1.Add(266, AllWordModePicture), 405, 6780, 3000, QStringLiteral("点击句子朗读，右键点击查词")));
