@@ -254,7 +254,7 @@ void Form1::CreateSentenceControls() {
   // Label1(69) only carries the sentence's Chinese and its top for the panel's readers; the line the
   // learner sees is Label1(116) under its mask (117), so 69 never shows (it would give the Chinese away
   // while it is hidden, and lie over 116 while it is shown).
-  CaptionLabel(Label1, 69, BackModePicture, QString(), 390, 2100)->SetVisible(false);
+  CaptionLabel(Label1, elements::kReverseChineseLine, BackModePicture, QString(), 390, 2100)->SetVisible(false);
   CaptionLabel(Label1, 83, BackModePicture, QString(), 7800, 120);
   CaptionLabel(Label1, 116, BackModePicture, QString());
   CaptionLabel(Label1, 117, BackModePicture, QString())->SetForeColor(RGB(230, 230, 230));
