@@ -89,10 +89,12 @@ inline PictureBox* Bubble(ControlArray<PictureBox>& pictures, int index, QWidget
   return bubble;
 }
 
-// A button of a row at `top`, `left` from its container's left edge.
+// A button of a row at `top`, `left` from its container's left edge; a row button's size unless
+// given another.
 template <typename Button>
-Button* RowButton(Button* button, float left, float top, const QString& caption) {
-  button->Move(left, top, kButtonWidth, kButtonHeight);
+Button* RowButton(Button* button, float left, float top, const QString& caption, float width = kButtonWidth,
+                  float height = kButtonHeight) {
+  button->Move(left, top, width, height);
   button->SetCaption(caption);
   return button;
 }
