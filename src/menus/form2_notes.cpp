@@ -184,7 +184,7 @@ void Form2::ToNote_Click() {
 void Form2::ShowRenamePanel() {
   auto& form = app.Form1.Get();
   PictureBox& panel = form.Picture7(elements::kRenamePanel);
-  const PictureBox& timing = form.Picture7(elements::kTimingPanel);
+  const PictureBox& timing = form.Picture7(elements::kSentenceTiming);
   panel.Move(timing.Left(), timing.Top());
   panel.SetVisible(true);
   panel.ZOrder(0);

@@ -7,8 +7,10 @@
 #include <QWidget>
 
 #include "platform/controls/buttons.h"
-#include "platform/controls/picture_box.h"
 #include "platform/controls/control.h"
+#include "platform/controls/control_array.h"
+#include "platform/controls/label.h"
+#include "platform/controls/picture_box.h"
 
 namespace sundrel::design {
 
@@ -53,10 +55,46 @@ inline PictureBox* Panel(QWidget* container, const QString& name, float left, fl
   return panel;
 }
 
-// A button of a row at `top`, `left` from its container's left edge.
+// A caption label of an array element, as wide as its caption; nullptr (and nothing made) when the
+// element exists already.
+inline Label* CaptionLabel(ControlArray<Label>& labels, int index, QWidget* container, const QString& caption,
+                           float left = 60, float top = 60) {
+  Label* label = labels.Add(index, container);
+  if (!label) return nullptr;
+  label->Move(left, top, 3000, 255);
+  label->SetBackStyle(0);
+  label->SetAutoSize(true);
+  label->SetCaption(caption);
+  return label;
+}
+
+// The same in `font`.
+inline Label* CaptionLabel(ControlArray<Label>& labels, int index, QWidget* container, const QString& caption,
+                           float left, float top, const FontSpec& font) {
+  Label* label = CaptionLabel(labels, index, container, caption, left, top);
+  if (label) label->SetFont(font);
+  return label;
+}
+
+// A bubble or notice: a hidden picture box in the bubble colour with a border, to hold one caption
+// label of Label1; nullptr (and nothing made) when the element exists already.
+inline PictureBox* Bubble(ControlArray<PictureBox>& pictures, int index, QWidget* container, float left, float top,
+                          float width) {
+  PictureBox* bubble = pictures.Add(index, container);
+  if (!bubble) return nullptr;
+  bubble->Move(left, top, width, 375);
+  bubble->SetBackColor(RGB(255, 255, 225));
+  bubble->SetBorderStyle(1);
+  bubble->SetVisible(false);
+  return bubble;
+}
+
+// A button of a row at `top`, `left` from its container's left edge; a row button's size unless
+// given another.
 template <typename Button>
-Button* RowButton(Button* button, float left, float top, const QString& caption) {
-  button->Move(left, top, kButtonWidth, kButtonHeight);
+Button* RowButton(Button* button, float left, float top, const QString& caption, float width = kButtonWidth,
+                  float height = kButtonHeight) {
+  button->Move(left, top, width, height);
   button->SetCaption(caption);
   return button;
 }

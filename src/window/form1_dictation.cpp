@@ -13,20 +13,10 @@ namespace sundrel {
 
 namespace {
 
+using design::CaptionLabel;
 using design::Hidden;
 using design::kSmallFont;
 using design::kTitleFont;
-
-Label* NamedLabel(ControlArray<Label>& labels, int index, QWidget* container, const QString& caption, float left,
-               float top, const FontSpec& font = kSmallFont) {
-  Label* label = labels.Add(index, container);
-  label->Move(left, top, 3000, 255);
-  label->SetBackStyle(0);
-  label->SetFont(font);
-  label->SetAutoSize(true);
-  label->SetCaption(caption);
-  return label;
-}
 
 ListBox* ResultsList(QWidget* container, const QString& name, float top) {
   auto* list = new ListBox(container, name);
@@ -46,11 +36,11 @@ CommandButton* ResultsButton(ControlArray<CommandButton>& buttons, int index, QW
 
 void Form1::CreateDictationControls() {
   // ---- Typing in fill-in dictation: the bubbles' texts (their boxes are the sentence area's).
-  NamedLabel(Label1, 82, &Picture7(38), QStringLiteral("拼写正确，请按空格键继续，或按删除键重写"), 60, 60);
-  NamedLabel(Label1, 87, &Picture7(34), QStringLiteral("拼写错误，按F2可以查看输错字母（可连按），F5显示单词"), 60, 60);
-  NamedLabel(Label1, 88, &Picture7(elements::kDictationTip), QStringLiteral("点击当前单词可提示，连续点击顺序提示"), 60,
-          60);
-  NamedLabel(Label1, 28, &Picture7(elements::kDictationDoneBanner), QStringLiteral("本句已听写完成"), 60, 60);
+  CaptionLabel(Label1, 82, &Picture7(38), QStringLiteral("拼写正确，请按空格键继续，或按删除键重写"), 60, 60, kSmallFont);
+  CaptionLabel(Label1, 87, &Picture7(34), QStringLiteral("拼写错误，按F2可以查看输错字母（可连按），F5显示单词"), 60, 60, kSmallFont);
+  CaptionLabel(Label1, 88, &Picture7(elements::kDictationTip), QStringLiteral("点击当前单词可提示，连续点击顺序提示"), 60, 60,
+               kSmallFont);
+  CaptionLabel(Label1, 28, &Picture7(elements::kDictationDoneBanner), QStringLiteral("本句已听写完成"), 60, 60, kSmallFont);
   Label1(72).SetFont(kSmallFont);
   // The rewrite strip just right of the typed text, holding the rewrite icon.
   PictureBox* rewrite = Hidden(Picture7.Add(37, WriteWordModePicture));
@@ -60,14 +50,14 @@ void Form1::CreateDictationControls() {
   rewriteIcon->Move(30, 60, 240, 240);
   rewriteIcon->SetToolTipText(QStringLiteral("重写"));
   // Never shown: the typed text's width in the box's font (Label1(60), "A", gives its least width).
-  Hidden(NamedLabel(Label1, 59, WriteWordModePicture, QString(), 0, 0, design::kSentenceWordFont));
+  Hidden(CaptionLabel(Label1, 59, WriteWordModePicture, QString(), 0, 0, design::kSentenceWordFont));
   WriteWordText->SetFont(design::kSentenceWordFont);
   WriteWordText->SetNoContextMenu(true);
 
   // ---- The results panel "听写成绩".
   ResultsPicture->SetBackColor(RGB(255, 255, 255));
   ResultsPicture->SetBorderStyle(1);
-  NamedLabel(Label1, 33, ResultsPicture, QStringLiteral("听写成绩"), 120, 90, kTitleFont);
+  CaptionLabel(Label1, 33, ResultsPicture, QStringLiteral("听写成绩"), 120, 90, kTitleFont);
   ResultsButton(ResultsSetCommand, 2, ResultsPicture, 5640, 60, 300, QString());
   Option2 = new OptionButton(ResultsPicture, "Option2");
   Option2->Move(120, 480, 1400, 300);
@@ -77,11 +67,11 @@ void Form1::CreateDictationControls() {
   Option1->SetCaption(QStringLiteral("本册成绩"));
   for (OptionButton* option : {Option1, Option2}) option->SetBackColor(RGB(255, 255, 255));
   // The lesson page, on the panel itself.
-  NamedLabel(Label1, 30, ResultsPicture, QStringLiteral("本课未听写完成的句子："), 120, 900);
+  CaptionLabel(Label1, 30, ResultsPicture, QStringLiteral("本课未听写完成的句子："), 120, 900, kSmallFont);
   List1 = ResultsList(ResultsPicture, "List1", 1170);
-  NamedLabel(Label1, 32, ResultsPicture, QStringLiteral("本课已听写完成的句子："), 120, 2960);
+  CaptionLabel(Label1, 32, ResultsPicture, QStringLiteral("本课已听写完成的句子："), 120, 2960, kSmallFont);
   List2 = ResultsList(ResultsPicture, "List2", 3230);
-  NamedLabel(Label1, 31, ResultsPicture, QStringLiteral("点击句子即可听写该句"), 120, 5040);
+  CaptionLabel(Label1, 31, ResultsPicture, QStringLiteral("点击句子即可听写该句"), 120, 5040, kSmallFont);
   ResultsButton(ResultsSetCommand, 4, ResultsPicture, 3120, 5520, 1440, QStringLiteral("清除本课成绩"));
   ResultsButton(ResultsSetCommand, 1, ResultsPicture, 4680, 5520, 1200, QStringLiteral("关闭"));
   // The book page, laid over the lesson page while it shows. List3 is the loader's list of the
@@ -89,13 +79,13 @@ void Form1::CreateDictationControls() {
   PictureBox* book = Hidden(Picture7.Add(9, ResultsPicture));
   book->Move(15, 860, 5970, 5100);
   book->SetBackColor(RGB(255, 255, 255));
-  NamedLabel(Label1, 36, book, QStringLiteral("本册已听写完成的课程："), 120, 40);
+  CaptionLabel(Label1, 36, book, QStringLiteral("本册已听写完成的课程："), 120, 40, kSmallFont);
   List3->setParent(book);
   List3->Move(120, 310, 5760, 1700);
   List3->SetVisible(true);
-  NamedLabel(Label1, 37, book, QStringLiteral("本册未听写完成的课程："), 120, 2100);
+  CaptionLabel(Label1, 37, book, QStringLiteral("本册未听写完成的课程："), 120, 2100, kSmallFont);
   List4 = ResultsList(book, "List4", 2370);
-  NamedLabel(Label1, 34, book, QString(), 120, 4160);
+  CaptionLabel(Label1, 34, book, QString(), 120, 4160, kSmallFont);
   BookProgressPicture = new PictureBox(book, "BookProgressPicture");
   BookProgressPicture->Move(120, 4470, 5760, 105);
   BookProgressPicture->SetBackColor(RGB(220, 220, 220));

@@ -130,14 +130,13 @@ constexpr int kSentenceTips[] = {kWordBrowseFirstNotice, kFirstSentenceNotice, k
                                  kWordLabelTip,          kLessonEndHint,       kVideoLessonEndHint};
 
 // ---- The notebook rename panel: Picture7, its Label1 captions, Text1 box and Command12 buttons
-constexpr int kRenamePanel = 53;
+constexpr int kRenamePanel = 53;                // opens where kSentenceTiming stands
 constexpr int kRenameTitle = 240;               // "重命名笔记本"
 constexpr int kRenamePrompt = 241;              // "请输入当前笔记本名称："
 constexpr int kRenameBox = 9;
 constexpr int kRenameOk = 34;                   // "确定"
 constexpr int kRenameCancel = 35;               // "取消"
 constexpr int kRenameClose = 36;                // the close icon
-constexpr int kTimingPanel = 20;                // Picture7: the sentence-timing panel, where the rename panel opens
 // ---- The notebook import notice: Picture7, its Label1 captions and Command12 buttons
 constexpr int kImportNotice = 23;
 constexpr int kImportNoticeTitle = 242;         // "提示"
@@ -145,5 +144,20 @@ constexpr int kImportNoticeText = 243;          // "已将当前句子导入到�
 constexpr int kImportNoticeClose = 9;           // "关闭"
 constexpr int kImportNoticeCloseIcon = 10;
 constexpr int kImportNoticeOpen = 11;           // "打开笔记本"
+
+// ---- Placed by the layout pass
+// Label1
+constexpr int kPreviewBackdrop = 51;            // the video preview's backdrop, 15 twips taller than it
+constexpr int kOneLetterWidth = 60;             // never shown: "A" in the word font: the fill-in box's least width
+constexpr int kSlotMarker = 68;                 // word ordering: the marker on the next slot
+constexpr int kOrderingMask = 121;              // word ordering: the mask over the Chinese line
+constexpr int kWordListBand = 134;              // new-word list: the header band
+constexpr int kWordListCaptions = 135;          // new-word list: the caption row on the band
+constexpr int kWordListRightEdge = 140;         // new-word list: the right-edge mark its width follows
+// Picture7
+constexpr int kFillInDoneBubble = 0;            // word fill-in: the word-done bubble (the array's template)
+constexpr int kFillInReturnBubble = 59;         // word fill-in: the return tip
+constexpr int kReversePointerMark = 24;         // reverse dictation: the mark under the pointed word
+constexpr int kDictationProgressStrip = 27;     // fill-in dictation: the progress strip
 
 }  // namespace sundrel::elements

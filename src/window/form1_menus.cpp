@@ -1,5 +1,6 @@
-// The openers of the settings menus: a panel's right button (and the play buttons' right button,
-// while the default engine plays) pops the panel's menu of Form2 up at the mouse pointer.
+// The openers of the settings menus: a panel's right button, a click on its settings icon (and the
+// play buttons' right button, while the default engine plays) pops the panel's menu of Form2 up at
+// the mouse pointer.
 
 #include <functional>
 
@@ -7,6 +8,7 @@
 #include "library/lesson_file.h"
 #include "menus/form2.h"
 #include "presentation/current_sentence.h"
+#include "window/commands.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -60,6 +62,9 @@ void Form1::ConnectMenuOpeners() {
     fullText();
     app.Form2->AllModeSet->Popup();
   });
+  // The settings icons Image10, one per panel: a click opens that panel's menu.
+  Commands& commands = app.commands();
+  Image10.Connect(&Control::Click, this, [&commands](int index) { commands.Image10_Click(index); });
 
   // Mini strip: any button released on the strip or its Chinese line; a press on its icon.
   auto mini = [this](int, int, int, float, float) { app.Form2->MiniSet->Popup(); };

@@ -54,15 +54,15 @@ PictureBox* MakePanel(Form1& form, const NotebookPanel& d) {
 
 void Form1::CreateNotebookPanelControls() {
   PictureBox* notice = MakePanel(*this, kImportNoticeDesign);
-  design::RowButton(Command12.Add(elements::kImportNoticeOpen, notice), 2880, 1050, QStringLiteral("打开笔记本"))->Move(2880, 1050, 1200, 300);
+  design::RowButton(Command12.Add(elements::kImportNoticeOpen, notice), 2880, 1050, QStringLiteral("打开笔记本"), 1200, 300);
   design::RowButton(Command12.Add(elements::kImportNoticeClose, notice), 4200, 1050, QStringLiteral("关闭"))->SetHeight(300);
-  design::RowButton(Command12.Add(elements::kImportNoticeCloseIcon, notice), 4980, 0, QStringLiteral("×"))->Move(4980, 0, 420, 315);
+  design::RowButton(Command12.Add(elements::kImportNoticeCloseIcon, notice), 4980, 0, QStringLiteral("×"), 420, 315);
 
   PictureBox* panel = MakePanel(*this, kRenamePanelDesign);
   Text1.Add(elements::kRenameBox, panel)->Move(180, 735, 3240, 330);
   design::RowButton(Command12.Add(elements::kRenameOk, panel), 1080, 1170, QStringLiteral("确定"))->SetHeight(300);
   design::RowButton(Command12.Add(elements::kRenameCancel, panel), 2280, 1170, QStringLiteral("取消"))->SetHeight(300);
-  design::RowButton(Command12.Add(elements::kRenameClose, panel), 3180, 0, QStringLiteral("×"))->Move(3180, 0, 420, 315);
+  design::RowButton(Command12.Add(elements::kRenameClose, panel), 3180, 0, QStringLiteral("×"), 420, 315);
 
   Command12.Connect(&Control::Click, this, [this](int index) {
     if (index == elements::kImportNoticeClose || index == elements::kImportNoticeCloseIcon) {

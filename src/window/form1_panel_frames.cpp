@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "app/app.h"
-#include "window/commands.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
 
@@ -103,12 +102,16 @@ void Form1::CreatePanelFrameControls() {
   HintMore(Label1.Add(155, WriteModePicture), Label1(14));
   HintLabel(Label1.Add(65, OrderModePicture), 405, 6780, 4680, QStringLiteral("点击乱序的的单词，将其按句子顺序排列"));
   HintIcon(IconImage.Add(8, OrderModePicture), *this, 60, 6735);
+  Label* backHint = HintLabel(Label1.Add(70, BackModePicture), 405, 6780, 4680,
+                              QStringLiteral("请输入听到的单词，无需按句子顺序，F6提示，F9复读"));
+  HintMore(Label1.Add(109, BackModePicture), *backHint);
   HintIcon(IconImage.Add(15, BackModePicture), *this, 60, 6735);
   HintMore(Label1.Add(267, AllWordModePicture),
            *HintLabel(Label1.Add(266, AllWordModePicture), 405, 6780, 3000, QStringLiteral("点击句子朗读，右键点击查词")));
   HintIcon(IconImage.Add(65, AllWordModePicture), *this, 60, 6735);
 
-  // ---- The settings icons, one per panel at its top right; a click opens the panel's menu.
+  // ---- The settings icons, one per panel at its top right; a click opens the panel's menu (connected
+  // with the other openers of these menus, form1_menus.cpp).
   struct SettingsIcon {
     int index;
     QWidget* panel;
@@ -123,8 +126,6 @@ void Form1::CreatePanelFrameControls() {
     settings->LoadPicture(app.Path(QStringLiteral("Bitmap\\Settings.png")));
     settings->Move(8280, 75, 390, 225);
   }
-  Commands& commands = app.commands();
-  Image10.Connect(&Control::Click, this, [&commands](int index) { commands.Image10_Click(index); });
 }
 
 }  // namespace sundrel

@@ -12,7 +12,9 @@ namespace sundrel {
 
 namespace {
 
+using design::Bubble;
 using design::ButtonRowTop;
+using design::CaptionLabel;
 using design::Hidden;
 using design::kSentenceChineseFont;
 using design::kSentenceLineFont;
@@ -26,27 +28,6 @@ Label* TextLabel(Control* container, const QString& name, float left, float top,
   label->Move(left, top, container->Width() - left - 390, 400);
   label->SetBackStyle(0);
   label->SetFont(font);
-  return label;
-}
-
-// A bubble or notice: a hidden picture box with one caption label of Label1.
-PictureBox* Bubble(ControlArray<PictureBox>& pictures, int index, QWidget* container, float left, float top,
-                   float width) {
-  PictureBox* bubble = pictures.Add(index, container);
-  bubble->Move(left, top, width, 375);
-  bubble->SetBackColor(RGB(255, 255, 225));
-  bubble->SetBorderStyle(1);
-  bubble->SetVisible(false);
-  return bubble;
-}
-
-Label* CaptionLabel(ControlArray<Label>& labels, int index, QWidget* container, const QString& caption,
-                    float left = 60, float top = 60) {
-  Label* label = labels.Add(index, container);
-  label->Move(left, top, 3000, 255);
-  label->SetBackStyle(0);
-  label->SetAutoSize(true);
-  label->SetCaption(caption);
   return label;
 }
 
@@ -268,25 +249,15 @@ void Form1::CreateSentenceControls() {
   Over(OrderModeCommand.Add(0, OrderModePicture), OrderModeCommand(2), QStringLiteral("首句"));
   Bubble(Picture7, 1, OrderModePicture, 390, 3400, 3600);
 
-  // ---- Reverse dictation (11): the Chinese line, the hint row, the input area with the typing box
+  // ---- Reverse dictation (11): the Chinese line, the input area with the typing box
   // and its prompt, the button row and the bubbles.
   // Label1(69) only carries the sentence's Chinese and its top for the panel's readers; the line the
   // learner sees is Label1(116) under its mask (117), so 69 never shows (it would give the Chinese away
   // while it is hidden, and lie over 116 while it is shown).
-  CaptionLabel(Label1, 69, BackModePicture, QString(), 390, 2100)->SetVisible(false);
+  CaptionLabel(Label1, elements::kReverseChineseLine, BackModePicture, QString(), 390, 2100)->SetVisible(false);
   CaptionLabel(Label1, 83, BackModePicture, QString(), 7800, 120);
   CaptionLabel(Label1, 116, BackModePicture, QString());
   CaptionLabel(Label1, 117, BackModePicture, QString())->SetForeColor(RGB(230, 230, 230));
-  // The hint row: the typing instructions and the "更多" link after them.
-  Label* backHint = CaptionLabel(Label1, 70, BackModePicture, QStringLiteral("请输入听到的单词，无需按句子顺序，F6提示，F9复读"),
-                                 405, BackModePicture->Height() - 285);
-  Label* backMore = CaptionLabel(Label1, 109, BackModePicture, QStringLiteral("更多"), 0, backHint->Top());
-  for (Label* hint : {backHint, backMore}) {
-    hint->SetFont(kSmallFont);
-    hint->SetForeColor(RGB(96, 108, 128));
-  }
-  backMore->SetForeColor(RGB(47, 111, 207));
-  backMore->SetLeft(backHint->Left() + backHint->Width() + 60);
   PictureBox* backInput = Picture7.Add(3, BackModePicture);
   backInput->Move(390, 2600, 8000, 900);
   CaptionLabel(Label1, 62, backInput, QString(), 0, 480);

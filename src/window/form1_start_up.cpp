@@ -23,26 +23,11 @@ void Form1::CreateStartUpControls() {
   WinTimer->setObjectName(QStringLiteral("WinTimer"));
 
   // The new-word list on the full-text page, under the text (its height follows the screen's
-  // ratio), and the templates of its rows' icons.
+  // ratio), and the templates of its rows' icons; the rest of its design is CreateWordListControls'.
   WordListPicture = Hidden(new PictureBox(AllWordMainPicture, QStringLiteral("WordListPicture")));
   WordListPicture->Move(0, 7000, 8865, 360);
   Hidden(WordReadImage.Add(0, WordListPicture))->Move(60, 60, 240, 240);
   Hidden(WordAddImage.Add(0, WordListPicture))->Move(360, 60, 255, 255);
-  // Its header band Label1(134) with the caption row Label1(135) under it, and the right-edge
-  // mark Label1(140) the layout pass fits the list's width by; WordLineLabel(0) is the header's
-  // separator and the rows' template.
-  Label* band = Label1.Add(134, WordListPicture);
-  band->Move(0, 0, 8865, 345);
-  band->SetBackColor(RGB(245, 245, 245));
-  Label* captions = Label1.Add(135, WordListPicture);
-  captions->Move(45, 60, 8775, 255);
-  captions->SetBackStyle(0);
-  Label* rightEdge = Label1.Add(140, WordListPicture);
-  rightEdge->Move(8835, 0, 15, 345);
-  rightEdge->SetBackStyle(0);
-  Label* separator = WordLineLabel.Add(0, WordListPicture);
-  separator->Move(45, 345, 8775, 15);
-  separator->SetBackColor(RGB(220, 224, 232));
 
   connect(WinTimer, &Timer::tick, this, [this] { app.startUp().WinTimer_Timer(); });
 }

@@ -114,10 +114,10 @@ void Form1::CreateStatisticsControls() {
   tip->SetBackColor(RGB(255, 255, 225));
   TextLabel(Label1.Add(kStarTipText, tip), 60, 15, 2900, 240, {});
 
-  design::RowButton(Command12.Add(26, panel), 2490, 5940, QStringLiteral("关闭"))->Move(2490, 5940, 1290, 360);
-  design::RowButton(Command12.Add(28, panel), 3810, 5940, QStringLiteral("计分标准"))->Move(3810, 5940, 1290, 360);
+  design::RowButton(Command12.Add(26, panel), 2490, 5940, QStringLiteral("关闭"), 1290, 360);
+  design::RowButton(Command12.Add(28, panel), 3810, 5940, QStringLiteral("计分标准"), 1290, 360);
   // Flush with the panel's top edge (the design's 15 twips above it would leave the panel).
-  design::RowButton(Command12.Add(27, panel), 4560, 0, QStringLiteral("×"))->Move(4560, 0, 675, 315);
+  design::RowButton(Command12.Add(27, panel), 4560, 0, QStringLiteral("×"), 675, 315);
 
   Command12.Connect(&Control::Click, this, [this](int index) {
     if (index == 26 || index == 27) StatisticsPanel(app).Close();

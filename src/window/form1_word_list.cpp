@@ -1,10 +1,11 @@
 // The main window's design: the new-word list under the full-text page. Its rows are made from
-// these templates each time the list is built (src/modes/full_text_word_list.cpp); the three
-// column captions on the header band and the reset strip stay.
+// these templates each time the list is built (src/modes/full_text_word_list.cpp); the header band
+// with its three column captions and its separator, and the reset strip, stay.
 
 #include "app/app.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -42,7 +43,22 @@ void Form1::CreateWordListControls() {
   PictureBox* list = WordListPicture;
   list->SetBackColor(design::kPageColor);
 
-  // The column captions on the header band (the band and its line are made with the panel).
+  // The header band with the caption row on it, and the right-edge mark the layout pass fits the
+  // list's width by; WordLineLabel(0) is the header's separator and the rows' template.
+  Label* band = Label1.Add(elements::kWordListBand, list);
+  band->Move(0, 0, 8865, kHeaderHeight);
+  band->SetBackColor(kHeaderBandColor);
+  Label* captions = Label1.Add(elements::kWordListCaptions, list);
+  captions->Move(45, 60, 8775, 255);
+  captions->SetBackStyle(0);
+  Label* rightEdge = Label1.Add(elements::kWordListRightEdge, list);
+  rightEdge->Move(8835, 0, 15, kHeaderHeight);
+  rightEdge->SetBackStyle(0);
+  Label* separator = WordLineLabel.Add(0, list);
+  separator->Move(45, kHeaderHeight, 8775, 15);
+  separator->SetBackColor(RGB(220, 224, 232));
+
+  // The column captions on the header band.
   const FontSpec captionFont{QStringLiteral("微软雅黑"), 10.5f};
   for (const auto& [index, caption, left] : {std::tuple{130, QStringLiteral("单词"), 540.0f},
                                              std::tuple{132, QStringLiteral("音标"), 2040.0f},

@@ -1,5 +1,5 @@
 // The main window's design: what the word-by-word panel (mode 6) and the fill-in panel (mode 9)
-// add to the panels' texts and buttons (their buttons, bubbles, tag boxes and measuring labels),
+// add to the panels' texts and buttons (their buttons, bubbles and tag boxes),
 // and the events of both panels and of the sentence panel's words.
 
 #include "app/app.h"
@@ -13,33 +13,11 @@ namespace sundrel {
 
 namespace {
 
+using design::Bubble;
+using design::CaptionLabel;
 using design::Hidden;
 using design::Over;
 using design::PanelButton;
-
-// A caption label of an array element that no other area makes; nullptr (and nothing made) when
-// the element exists already.
-Label* NewCaption(ControlArray<Label>& labels, int index, QWidget* container, float left, float top,
-               const QString& caption) {
-  Label* label = labels.Add(index, container);
-  if (!label) return nullptr;
-  label->Move(left, top, 3000, 255);
-  label->SetBackStyle(0);
-  label->SetAutoSize(true);
-  label->SetCaption(caption);
-  return label;
-}
-
-PictureBox* Box(ControlArray<PictureBox>& pictures, int index, QWidget* container, float left, float top,
-                float width, float height, bool visible = false) {
-  PictureBox* box = pictures.Add(index, container);
-  if (!box) return nullptr;
-  box->Move(left, top, width, height);
-  box->SetBackColor(RGB(255, 255, 225));
-  box->SetBorderStyle(1);
-  box->SetVisible(visible);
-  return box;
-}
 
 }  // namespace
 
@@ -52,14 +30,17 @@ void Form1::CreateWordPanelControls() {
   PanelButton(VoiceModeCommand.Add(4, VoiceModePicture), *VoiceModePicture, 1000, QStringLiteral("读词"));
   PanelButton(VoiceModeCommand.Add(6, VoiceModePicture), *VoiceModePicture, 2100, QStringLiteral("读句"));
   Hidden(PanelButton(VoiceModeCommand.Add(5, VoiceModePicture), *VoiceModePicture, 0, QStringLiteral("上一词")));
-  NewCaption(Label1, 146, &Picture7(11), 0, 75, QStringLiteral("拼写单词："));
+  CaptionLabel(Label1, 146, &Picture7(11), QStringLiteral("拼写单词："), 0, 75);
   // The level picture IconImage(64) and the exam tag Picture7(64) are the word levels' design.
-  if (PictureBox* tip = Box(Picture7, 63, VoiceModePicture, 5400, 2810, 3200, 375)) NewCaption(Label1, 271, tip, 90, 60, back);
-  NewCaption(Label1, 149, &Picture7(19), 90, 60, QStringLiteral("当前已是第1词"));
+  if (PictureBox* tip = Bubble(Picture7, 63, VoiceModePicture, 5400, 2810, 3200)) {
+    CaptionLabel(Label1, 271, tip, back, 90, 60);
+  }
+  CaptionLabel(Label1, 149, &Picture7(19), QStringLiteral("当前已是第1词"), 90, 60);
   if (Image* frameIcon = IconImage.Add(70, &Picture7(62))) frameIcon->Move(4115, 0, 4115, 240);
 
-  // ---- Fill-in (9): its buttons, the word-done bubble's text and frame, the return tip's text, the
-  // first-word notice's text and the labels that measure the typed text.
+  // ---- Fill-in (9): its buttons, the word-done bubble's text and frame, the return tip's text and the
+  // first-word notice's text (the labels that measure the typed text are the dictation area's and
+  // the sentence area's).
   Command9 = PanelButton(new CommandButton(CurrentWordModePicture, "Command9"), *CurrentWordModePicture, 1000,
                          QStringLiteral("填写"));
   Command9->SetToolTipText(QStringLiteral("快捷键：F8或方向键右"));
@@ -75,18 +56,11 @@ void Form1::CreateWordPanelControls() {
   Command1->SetToolTipText(QStringLiteral("快捷键：PageDown或方向键下"));
   Command6->SetToolTipText(QStringLiteral("快捷键：Home"));
   PictureBox& bubble = Picture7(0);
-  NewCaption(Label1, 46, &bubble, 90, 60, QStringLiteral("拼写正确！请按空格进入下一词"));
+  CaptionLabel(Label1, 46, &bubble, QStringLiteral("拼写正确！请按空格进入下一词"), 90, 60);
   if (Shape* frame = ModeShape.Add(11, &bubble)) frame->Move(0, 0, 5200, 375);
-  NewCaption(Label1, 264, &Picture7(59), 90, 60, back);
+  CaptionLabel(Label1, 264, &Picture7(59), back, 90, 60);
   if (Shape* frame = ModeShape.Add(34, &Picture7(59))) frame->Move(0, 0, 3600, 375);
-  NewCaption(Label1, 96, &Picture7(28), 90, 60, QStringLiteral("当前已是第1词"));
-  for (int k : {59, 60}) {
-    if (Label* measure = NewCaption(Label1, k, CurrentWordModePicture, 0, 0, k == 60 ? QStringLiteral("A") : QString())) {
-      measure->SetVisible(false);
-      measure->SetFontName(CurrentWordWriteText->FontName());
-      measure->SetFontSize(CurrentWordWriteText->FontSize());
-    }
-  }
+  CaptionLabel(Label1, 96, &Picture7(28), QStringLiteral("当前已是第1词"), 90, 60);
   CurrentWordWriteText->SetInputMethodEnabled(false);
 }
 

@@ -368,7 +368,7 @@ class LayoutPass {
     Label& keyHints = f1.Label1(42);
     keyHints.SetTop(f1.Label1(41).Top());
     for (int more : {74, 85, 155}) f1.Label1(more).SetTop(keyHints.Top());
-    f1.Picture7(kProgressStrip).SetTop(H - 910 * r);
+    f1.Picture7(elements::kDictationProgressStrip).SetTop(H - 910 * r);
     app.dictation().PlaceDictationProgress();
   }
 
@@ -415,21 +415,21 @@ class LayoutPass {
     app.words().SetCue();
     bool anyHint = false;
     for (int k = 0; k <= 3; ++k) anyHint = anyHint || !f1.CurrentWordTextLabel(k).Caption().isEmpty();
-    PictureBox& done = f1.Picture7(kFillInDoneBubble);
+    PictureBox& done = f1.Picture7(elements::kFillInDoneBubble);
     if (!anyHint) {
       done.SetTop(f1.SenChineseLabel->Top());
-      f1.Picture7(kFillInReturnBubble).SetTop(done.Top());
+      f1.Picture7(elements::kFillInReturnBubble).SetTop(done.Top());
     } else {
       const Label& meaning = f1.CurrentWordTextLabel(1);
       done.SetTop(meaning.Top() + meaning.Height() + 165 * r);
-      f1.Picture7(kFillInReturnBubble).SetTop(done.Top());
+      f1.Picture7(elements::kFillInReturnBubble).SetTop(done.Top());
       // The box takes the word's place; a word narrower than one letter gets one letter's width.
       if (const DrawnLabel* word = f1.SenWordLabel[s.CurrentWriteIndex]) {
         TextBox& box = *f1.CurrentWordWriteText;
         box.SetLeft(word->Left());
         box.SetTop(word->Top());
         box.SetWidth(word->Width());
-        const float narrowest = f1.Label1(kOneLetterWidth).Width();
+        const float narrowest = f1.Label1(elements::kOneLetterWidth).Width();
         if (box.Width() < narrowest) box.SetWidth(narrowest);
         box.SetHeight(word->Height());
       }
@@ -459,7 +459,7 @@ class LayoutPass {
     englishCheck.SetTop(640 * r + (f1.Label1(elements::kEnglishLineReference).Height() / 2 - englishCheck.Height() / 2));
     f1.Label1(elements::kEnglishCaption).SetTop(englishCheck.Top());
     // The preview's backdrop 15 twips taller than the preview.
-    f1.Label1(kPreviewBackdrop).SetHeight(f1.Picture6->Height() + 15);
+    f1.Label1(elements::kPreviewBackdrop).SetHeight(f1.Picture6->Height() + 15);
     // The ordering and reverse-dictation panels' hint rows; reverse dictation's size and frame.
     f1.IconImage(8).SetTop(f1.IconImage(1).Top());
     f1.Label1(65).SetTop(f1.Label1(38).Top());
@@ -500,12 +500,12 @@ class LayoutPass {
     // The pointer mark under the pointed word, the slot marker on the next slot; a word or slot
     // that was never made leaves its mark where it is.
     if (const DrawnLabel* word = f1.BackLabel[s.BackPointIndex]) {
-      PictureBox& mark = f1.Picture7(kPointerMark);
+      PictureBox& mark = f1.Picture7(elements::kReversePointerMark);
       mark.SetLeft(word->Left() + word->Width() / 2 - 30 * r);
       mark.SetTop(word->Top() + word->Height() + 15 * r);
     }
     if (const DrawnLabel* slot = f1.OrderLabel[s.OrderSlotIndex]) {
-      Label& marker = f1.Label1(kSlotMarker);
+      Label& marker = f1.Label1(elements::kSlotMarker);
       marker.SetLeft(slot->Left() + slot->Width() / 2 - 60 * r);
       marker.SetTop(slot->Top() + slot->Height() / 2 - 60 * r);
     }
@@ -514,7 +514,7 @@ class LayoutPass {
     if (const DrawnLabel* lastBankWord = f1.ShowClickLabel[s.SenBlankCount]) {
       const float maskTop = lastBankWord->Top() + lastBankWord->Height() + 150 * r;
       f1.Label1(elements::kOrderingChinese).SetTop(maskTop);
-      f1.Label1(kOrderingMask).SetTop(maskTop);
+      f1.Label1(elements::kOrderingMask).SetTop(maskTop);
     }
     app.presentation().SetChineseLabel();
     // Reverse dictation's input area under its Chinese line; the subtitle tip.
@@ -553,13 +553,13 @@ class LayoutPass {
     wordCounter.SetLeft(f1.Label1(elements::kFillInWordCounter).Left());
     // The new-word list as wide as the page, its separators 90r narrower.
     PictureBox& list = *f1.WordListPicture;
-    Label& rightEdge = f1.Label1(kListRightEdge);
+    Label& rightEdge = f1.Label1(elements::kWordListRightEdge);
     rightEdge.SetLeft(f1.AllWordMainPicture->Width());
     list.SetWidth(rightEdge.Left() + 30 * r);
     Label& headerLine = f1.WordLineLabel(0);
     SetIfNotNegative(headerLine, &Label::SetWidth, list.Width() - 90 * r);
-    f1.Label1(kListBand).SetWidth(list.Width());
-    f1.Label1(kListCaptions).SetWidth(headerLine.Width());
+    f1.Label1(elements::kWordListBand).SetWidth(list.Width());
+    f1.Label1(elements::kWordListCaptions).SetWidth(headerLine.Width());
     // Separators kept from a longer list before are resized too.
     if (s.NewWordRowCount > 0) {
       for (Label* separator : f1.WordLineLabel.Elements())
@@ -621,13 +621,6 @@ class LayoutPass {
   static void SetIfNotNegative(C& control, Setter set, float value) {
     if (value >= 0) (control.*set)(value);
   }
-
-  static constexpr int kPreviewBackdrop = 51, kProgressStrip = 27;
-  static constexpr int kOneLetterWidth = 60;
-  static constexpr int kSlotMarker = 68;
-  static constexpr int kOrderingMask = 121;
-  static constexpr int kListBand = 134, kListCaptions = 135, kListRightEdge = 140;
-  static constexpr int kFillInDoneBubble = 0, kFillInReturnBubble = 59, kPointerMark = 24;
 
   App& app;
   Form1& f1;

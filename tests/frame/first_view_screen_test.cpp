@@ -116,9 +116,8 @@ bool IntendedStack(const QString& a, const QString& b) {
       // The caption "注释：" and the note switch lie together left of the panel (shown when the
       // word card pushes the panel aside).
       {"Label1(2)", "SenNoteCheckImage"},
-      // The masks over hidden Chinese lines lie on the lines they hide.
+      // The mask over a hidden Chinese line lies on the line it hides.
       {"VoiceChineseTextLabel", "Label1(151)"},
-      {"Label1(69)", "Label1(117)"},
       // Free spelling's rich-text twin lies over the English line it stands for.
       {"WriteSenEnglishLabel", "RichTextBox2"},
       // The video preview's backdrop frames it, 15 twips taller.

@@ -18,7 +18,6 @@
 #include "modes/mode_control.h"
 #include "platform/controls/menu_item.h"
 #include "platform/media/fake_media_player.h"
-#include "window/commands.h"
 #include "modes/study_mode.h"
 #include "presentation/current_sentence.h"
 #include "support/study_fixture.h"

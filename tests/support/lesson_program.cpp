@@ -2,6 +2,7 @@
 
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
+#include "support/study_fixture.h"
 
 namespace sundrel::testing {
 
@@ -16,13 +17,7 @@ QString Titles(int count, const QString& stem) {
 }  // namespace
 
 QString Record(const QString& english, const QString& chinese, const QString& start, const QString& end) {
-  QString field = "^";
-  const QStringList words = english.split(' ');
-  for (int i = 0; i < words.size(); ++i) {
-    field += lesson::MakeWordToken(words[i], words[i].toLower()).mid(1);
-    if (i + 1 < words.size()) field += " ^";
-  }
-  return field + "#" + chinese + "#" + start + "#" + end + QString(13, '#');
+  return Record(english.split(' '), start, end, chinese);
 }
 
 QString Lesson(const QStringList& records) { return lesson::JoinRecords(records); }

@@ -65,7 +65,6 @@ bool NetworkDownload::start(const QUrl& url, const QString& targetFile) {
   head_.clear();
   written_ = 0;
   aborted_ = false;
-  writeFailed_ = false;
   failure_.clear();
 
   QNetworkRequest request(url);
@@ -111,9 +110,8 @@ void NetworkDownload::readAvailable() {
   written_ += data.size();
   if (written_ > sizeCap()) {
     fail(QStringLiteral("the file is larger than allowed"));
-  } else if (!writeFailed_ && file_->write(data) != data.size()) {
-    writeFailed_ = true;
-    reply_->abort();
+  } else if (file_->write(data) != data.size()) {
+    fail(QStringLiteral("the file could not be written"));
   }
 }
 
@@ -125,14 +123,12 @@ void NetworkDownload::onFinished() {
   result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   result.statusText = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
   const bool httpOk = result.httpStatus >= 200 && result.httpStatus < 300;
-  result.ok = !aborted_ && !writeFailed_ && failure_.isEmpty() && reply->error() == QNetworkReply::NoError && httpOk;
+  result.ok = !aborted_ && failure_.isEmpty() && reply->error() == QNetworkReply::NoError && httpOk;
   result.aborted = aborted_;
   if (aborted_) {
     result.statusText = QStringLiteral("aborted");
   } else if (!failure_.isEmpty()) {
     result.statusText = failure_;
-  } else if (writeFailed_) {
-    result.statusText = QStringLiteral("the file could not be written");
   } else if (reply->error() != QNetworkReply::NoError && result.statusText.isEmpty()) {
     result.statusText = reply->errorString();
   }
@@ -170,7 +166,7 @@ void FakeDownload::finish(const DownloadResult& result, const QByteArray& conten
   if (!busy_) return;
   busy_ = false;
   DownloadResult r = result;
-  if (r.ok) r.ok = content.size() <= sizeCap() && BodyAccepted(QByteArrayView(content).first(std::min<qsizetype>(content.size(), 16)));
+  if (r.ok) r.ok = content.size() <= sizeCap() && BodyAccepted(QByteArrayView(content).first(std::min(content.size(), kHeadBytes)));
   if (r.ok) r.ok = WriteFileAtomic(targets.back(), content);
   emit finished(r);
 }

@@ -108,7 +108,6 @@ class NetworkDownload : public Download {
   QByteArray head_;
   qint64 written_ = 0;
   bool aborted_ = false;
-  bool writeFailed_ = false;
   QString failure_;
 };
 

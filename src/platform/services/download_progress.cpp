@@ -11,7 +11,7 @@ CFileDownload::CFileDownload(std::unique_ptr<Download> download, QObject* parent
     emit OnProgress(received, total, 0, QStringLiteral("已接收 %1 字节").arg(received));
   });
   connect(download_.get(), &Download::finished, this, [this](const DownloadResult& result) {
-    const bool reported = busy_ && !aborted_ && !result.aborted;
+    const bool reported = busy_ && !result.aborted;
     busy_ = false;
     if (reported) emit Finished(result.ok);
   });
@@ -22,7 +22,6 @@ CFileDownload::~CFileDownload() { download_->disconnect(this); }
 
 bool CFileDownload::StartDownloading(const QString& sSrc, const QString& sDest) {
   if (busy_) return false;
-  aborted_ = false;
   busy_ = true;
   if (download_->start(QUrl(sSrc), sDest)) return true;
   busy_ = false;
@@ -30,7 +29,6 @@ bool CFileDownload::StartDownloading(const QString& sSrc, const QString& sDest) 
 }
 
 void CFileDownload::AbortDownloading() {
-  aborted_ = busy_;
   busy_ = false;
   download_->abort();
 }

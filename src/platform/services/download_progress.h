@@ -40,7 +40,6 @@ class CFileDownload : public QObject {
  private:
   std::unique_ptr<Download> download_;
   bool busy_ = false;
-  bool aborted_ = false;
 };
 
 }  // namespace sundrel
