@@ -33,7 +33,7 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   ConnectMiniMenu();
   ConnectNoteMenus();
   SenRecSet.Connect(&MenuItem::Click, this, [this](int index) { app.modes().SenRecSet_Click(index); });
-  connect(&ytg(1), &MenuItem::Click, this, [this](int) { OpenVolumeDialog(app); });
+  ConnectToolMenus();
 }
 
 void Form2::Form_Load() {

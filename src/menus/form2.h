@@ -297,6 +297,7 @@ class Form2 : public Form {
   void ConnectFullTextOptions();
   void ConnectMiniMenu();
   void ConnectNoteMenus();
+  void ConnectToolMenus();
   // The three sub-mode entries of a dictation menu, then its hidden "选择拼写方式" submenu and hidden
   // separator `line`; the submenu.
   MenuItem* SubModeHead(MenuItem* menu, ControlArray<MenuItem>& entries, const char* select, const char* line);
