@@ -159,5 +159,74 @@ TEST(LessonEditProgramTest, PhraseLessonTitleAndBookNameSurviveARestart) {
   }
 }
 
+TEST(LessonEditProgramTest, PhraseWhileOnlyKeySentencesShowReachesTheFile) {
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  {
+    ProgramRun run(folder);
+    App& app = *run.app;
+    run.OpenOwnLesson(kBook, 1, 3);
+    Form2& menus = *app.Form2;
+    Choose(*menus.SetKeySen);
+    Choose(menus.ShowTextMode(1));
+    ASSERT_EQ(app.state.AllSenCount, 1);
+    app.state.f = 1;
+    app.presentation().ShowCurrentSen();
+    Choose(menus.EditSet(5));
+    app.Form13->Text4->SetText(U("Let us [go for] a walk."));
+    Press(*app.Form13->Command3);
+    EXPECT_FALSE(app.Form13.IsLoaded());
+  }
+  const QStringList records = lesson::SplitRecords(folder.ReadText(kLessonFile));
+  ASSERT_EQ(records.size(), 3);
+  EXPECT_TRUE(records[2].contains(U("^go for$go for$$$$$^"))) << records[2].toStdString();
+  EXPECT_TRUE(lesson::IsKeySentence(records[2]));
+  EXPECT_FALSE(records[0].contains(U("go for")));
+}
+
+TEST(LessonEditProgramTest, TitleAloneThenTheThirdBookRenamed) {
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  const QString third = U("[自建]课本3");
+  folder.WriteRtf(U("Book/[自建]课本3/1.dat"), U("*^One$one$$$$$^.^#一。#0#0#############*"));
+  {
+    ProgramRun run(folder);
+    App& app = *run.app;
+    run.OpenOwnLesson(third, 1, 1);
+    ASSERT_EQ(app.state.CurrentBook, third);
+    // The title alone: the book, its files and the lesson stay; the main window's copy of the
+    // results and every title label follow.
+    Choose(app.Form2->ytg(10));
+    app.Form14->Text1->SetText(U("第一课"));
+    Press(*app.Form14->Command1);
+    EXPECT_FALSE(app.Form14.IsLoaded());
+    EXPECT_EQ(app.state.CurrentBook, third);
+    EXPECT_TRUE(app.state.LessonResultsData.contains(U("第一课^")));
+    EXPECT_FALSE(app.state.LessonResultsData.contains(U("第1课^")));
+    for (int label : elements::kLessonTitles) EXPECT_EQ(run.form().Label1(label).Caption(), U("第一课")) << label;
+    EXPECT_EQ(lesson::ParseTitleList(folder.ReadText(U("SETTING/BookList/[自建]课本3.dat")))->value(0), U("第一课"));
+    // A name that is no single folder name is refused.
+    Choose(app.Form2->ytg(10));
+    for (const char* bad : {"a/b", "..", "", "x^y"}) {
+      app.Form14->Text2->SetText(U(bad));
+      Press(*app.Form14->Command1);
+      EXPECT_TRUE(app.Form14.IsLoaded()) << bad;
+    }
+    EXPECT_EQ(app.state.CurrentBook, third);
+    app.Form14->Text2->SetText(U("听力"));
+    Press(*app.Form14->Command1);
+    EXPECT_EQ(app.state.CurrentBook, U("[自建]听力"));
+    EXPECT_EQ(app.state.NewBook3, U("[自建]听力"));
+    EXPECT_EQ(app.state.TM8, U("[自建]听力"));
+    EXPECT_EQ(app.state.AllSenCount, 1);
+  }
+  EXPECT_TRUE(QFileInfo::exists(folder.Path() + U("/Book/[自建]听力/1.dat")));
+  EXPECT_FALSE(QFileInfo::exists(folder.Path() + U("/Book/[自建]课本3")));
+  EXPECT_TRUE(QFileInfo::exists(folder.Path() + U("/SETTING/BookList/[自建]听力.dat")));
+  {
+    ProgramRun run(folder);
+    EXPECT_EQ(run.app->state.NewBook3, U("[自建]听力"));
+    EXPECT_GT(NodeNamed(*run.form().TreeView1, U("[自建]听力")), 0);
+  }
+}
+
 }  // namespace
 }  // namespace sundrel
