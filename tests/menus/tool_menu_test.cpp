@@ -48,6 +48,7 @@ TEST(ToolMenuTest, TheVolumeItemRefusesUnderTheBackupEngineEachTime) {
 TEST(ToolMenuTest, TheEngineItemShowsTheEnginePanelAndTheOthersDoNothing) {
   StudySession session({Record({"One", "two"}, "1", "2")}, 2);
   Form2& menus = *session.app.Form2;
+  EXPECT_EQ(menus.ytg(2).Caption(), QStringLiteral("选择发音引擎"));
   PictureBox& panel = session.form().Picture7(elements::kEnginePanel);
   ASSERT_FALSE(panel.Visible());
   for (int i : {0, 3, 4, 5, 9}) Choose(menus.ytg(i));
