@@ -30,6 +30,9 @@
 #include "window/window_frame.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
+#include "authoring/form13.h"
+#include "authoring/form14.h"
+#include "tutorials/form3.h"
 
 namespace sundrel {
 
@@ -54,6 +57,9 @@ App::App(const QString& programFolder, Platform& platform_)
       Form9([] { return std::make_unique<sundrel::Form9>(); }),
       DownLoadForm([this] { return std::make_unique<sundrel::DownLoadForm>(*this); }),
       Form6([] { return std::make_unique<sundrel::Form6>(); }),
+      Form13([this] { return std::make_unique<sundrel::Form13>(*this); }),
+      Form14([this] { return std::make_unique<sundrel::Form14>(*this); }),
+      Form3([this] { return std::make_unique<sundrel::Form3>(*this); }),
       startUp_(std::make_unique<StartUp>(*this)),
       library_(std::make_unique<LessonLibrary>(*this)),
       presentation_(std::make_unique<CurrentSentence>(*this)),

@@ -47,6 +47,9 @@ class Form17;
 class Form9;
 class DownLoadForm;
 class Form6;
+class Form13;
+class Form14;
+class Form3;
 class UserStore;
 
 class App {
@@ -80,6 +83,9 @@ class App {
   FormHost<sundrel::Form9> Form9;                  // the voice-timing dialog of the self-built books
   FormHost<sundrel::DownLoadForm> DownLoadForm;    // the lesson-audio download window
   FormHost<sundrel::Form6> Form6;                  // the sentence-edit window "句子修改"
+  FormHost<sundrel::Form13> Form13;                // the add-phrase dialog "添加词组"
+  FormHost<sundrel::Form14> Form14;                // the course-edit dialog "课程编辑"
+  FormHost<sundrel::Form3> Form3;                  // the blank strip, opened by nothing
 
   // The per-user store of the recorder's options (the user's own unless a test sets another).
   UserStore& userStore();

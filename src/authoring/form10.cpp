@@ -1,6 +1,5 @@
 #include "authoring/form10.h"
 
-#include <QCursor>
 #include <QRegularExpression>
 
 #include "app/app.h"
@@ -107,12 +106,7 @@ Form10::Form10(App& app_) : Form("Form10"), app(app_) {
   connect(Command1, &Control::Click, this, [this](int) { Command1_Click(); });
   connect(Command2, &Control::Click, this, [this](int) { Unload(); });
   connect(ExitCommand, &Control::Click, this, [this](int) { Unload(); });
-  connect(this, &Control::MouseDown, this, [this](int, int button, int, float, float) {
-    if (button == 1) pressedAt_ = QCursor::pos() - pos();
-  });
-  connect(this, &Control::MouseMove, this, [this](int, int button, int, float, float) {
-    if (button == 1) move(QCursor::pos() - pressedAt_);
-  });
+  DragByBackground();
 }
 
 void Form10::Form_Load() {

@@ -3,7 +3,6 @@
 // lines, and each pair is added as one sentence through the add-sentence dialog (Form8), to the
 // lesson chosen there.
 
-#include <QPoint>
 #include <QStringList>
 #include <optional>
 
@@ -52,7 +51,6 @@ class Form10 : public Form {
  private:
   void ShowHint();
   void Label7_Click();
-  QPoint pressedAt_;
 };
 
 // The sample-text viewer Form11: a title and a read-only rich-text box.

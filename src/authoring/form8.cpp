@@ -1,6 +1,5 @@
 #include "authoring/form8.h"
 
-#include <QCursor>
 #include <QFileInfo>
 
 #include "app/app.h"
@@ -103,12 +102,7 @@ Form8::Form8(App& app_) : Form("Form8"), app(app_), Timer1(app_.timers, 100) {
   connect(Label7, &Control::MouseUp, this, [this](int, int, int, float, float) {
     Label7->Move(Label7->Left() - 15, Label7->Top() - 15);
   });
-  connect(this, &Control::MouseDown, this, [this](int, int button, int, float, float) {
-    if (button == 1) pressedAt_ = QCursor::pos() - pos();
-  });
-  connect(this, &Control::MouseMove, this, [this](int, int button, int, float, float) {
-    if (button == 1) move(QCursor::pos() - pressedAt_);
-  });
+  DragByBackground();
 }
 
 void Form8::Form_Load() {

@@ -4,7 +4,6 @@
 // file and has the main window reopen the lesson with the new sentence current. The batch-add
 // dialog (Form10) drives the same add pair by pair.
 
-#include <QPoint>
 #include <QString>
 
 #include "platform/controls/buttons.h"
@@ -70,7 +69,6 @@ class Form8 : public Form {
   void Combo1_Click();
   void Combo2_Click();
   void Label7_Click();
-  QPoint pressedAt_;
 };
 
 }  // namespace sundrel

@@ -1,6 +1,5 @@
 #include "media/form17.h"
 
-#include <QCursor>
 #include <cmath>
 
 #include "app/app.h"
@@ -72,17 +71,13 @@ Form17::Form17(App& app_) : Form("Form17"), app(app_) {
   connect(Slider1, &Slider::Scroll, this, [this](int) { Slider1_Scroll(); });
   connect(Slider2, &Slider::Scroll, this, [this](int) { Slider2_Scroll(); });
   connect(ExitCommand, &Control::Click, this, [this](int) { Unload(); });
-  connect(this, &Control::MouseDown, this, [this](int, int button, int, float, float) {
-    if (button == 1) pressedAt_ = QCursor::pos() - pos();
-  });
-  connect(this, &Control::MouseMove, this, [this](int, int button, int, float, float) {
-    if (button == 1) move(QCursor::pos() - pressedAt_);
-  });
+  DragByBackground();
 }
 
 void OpenVolumeDialog(App& app) {
   if (app.media().BackupEngine()) {
-    MsgBox(QStringLiteral("备用引擎不能调节音量，请先选择默认引擎。"), vbInformation, QStringLiteral("提示"));
+    MsgBox(QStringLiteral("您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，"
+                          "选择“默认引擎”。"), vbInformation, QStringLiteral("提示"));
     return;
   }
   app.Form17->Show(app.Form1.Get());

@@ -4,7 +4,6 @@
 // word players. Every change is applied to the players and stored in TM15..TM17 at once; the
 // dialog keeps nothing of its own.
 
-#include <QPoint>
 
 #include "platform/controls/buttons.h"
 #include "platform/controls/control_array.h"
@@ -39,7 +38,6 @@ class Form17 : public Form {
 
  private:
   void ApplySliders();
-  QPoint pressedAt_;
 };
 
 // The item "音量调节" of the full-text settings menu: the dialog, modeless over the main window,

@@ -34,7 +34,7 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   ConnectNoteMenus();
   ConnectDictationMenus();
   SenRecSet.Connect(&MenuItem::Click, this, [this](int index) { app.modes().SenRecSet_Click(index); });
-  connect(&ytg(1), &MenuItem::Click, this, [this](int) { OpenVolumeDialog(app); });
+  ConnectToolMenus();
   ConnectWordPanelMenus();
 }
 

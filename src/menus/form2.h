@@ -305,6 +305,7 @@ class Form2 : public Form {
   // Practice mode hides the items and marks of test mode, test mode shows them.
   void ShowTestModeItems();
   void ConnectWordPanelMenus();  // the fill-in hint items, "词义缓出", "填空词类型"
+  void ConnectToolMenus();
   // The three sub-mode entries of a dictation menu, then its hidden "选择拼写方式" submenu and hidden
   // separator `line`; the submenu.
   MenuItem* SubModeHead(MenuItem* menu, ControlArray<MenuItem>& entries, const char* select, const char* line);

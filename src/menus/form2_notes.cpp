@@ -28,7 +28,6 @@ const QString kNoteBook = QStringLiteral("我的笔记本");
 const QString kNoticeTitle = QStringLiteral("提示");
 constexpr int kNotePanel = 22;       // Picture7(22), the note panel
 constexpr int kLessonTitle = 1;      // Label1(1), the open lesson's title
-enum SelfBuiltItem : int { kAddSentence = 6, kSpeechSettings = 7, kDeleteSentence = 11 };
 
 // The notebook-name list with entry `index` (from 0) replaced; nullopt when the list has no such
 // entry.
@@ -102,11 +101,6 @@ void Form2::ConnectNoteMenus() {
   });
   connect(WordSetAll, &MenuItem::Click, this, [this](int) { ShowNotePanel(); });
   connect(CopySen, &MenuItem::Click, this, [this](int) { CopySentence(); });
-  ytg.Connect(&MenuItem::Click, this, [this](int index) {
-    if (index == kAddSentence) app.Form8->Show(app.Form1.Get());
-    if (index == kSpeechSettings) app.Form7->ShowSettings();
-    if (index == kDeleteSentence) app.library().PickDel();
-  });
   TwoSen.Connect(&MenuItem::Click, this, [this](int index) { TwoSen_Click(index); });
   connect(&SenEdit(3), &MenuItem::Click, this, [this](int) { app.library().SenDel(); });
 }

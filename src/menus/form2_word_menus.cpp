@@ -56,7 +56,7 @@ void Form2::CreateFullTextMenu() {
   Elements(WordPoint, Item(AllModeSet, "WordStudyMode", QStringLiteral("生词列表设置")),               // 26
            {"浏览模式", "看单词点出词义", "看词义点出单词", "听发音点出单词和词义"});
   CloseWordList = Item(AllModeSet, "CloseWordList", QStringLiteral("隐藏生词列表"));                   // 27
-  Elements(ytg, AllModeSet, {"-", "音量调节", "播放引擎", "-"});                                       // 28 - 31
+  Elements(ytg, AllModeSet, {"-", "音量调节", "选择发音引擎", "-"});                                    // 28 - 31
   MenuItem* tools = Element(ytg, 4, AllModeSet, QStringLiteral("辅助功能"));                          // 32
   MenuItem* sentenceEdit = Element(HelpTool, 0, tools, QStringLiteral("句子编辑"));
   Elements(SenEdit, sentenceEdit, {"修改句子", "拆分句子", "合并句子", "删除句子"});

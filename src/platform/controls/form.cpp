@@ -171,6 +171,18 @@ bool Form::StartSystemResize(Qt::Edges edges) {
   return isVisible() && window && window->startSystemResize(edges);
 }
 
+void Form::DragByBackground() {
+  if (dragByBackground_) return;
+  dragByBackground_ = true;
+  connect(this, &Control::MouseDown, this, [this](int, int, int, float x, float y) {
+    dragX0_ = x;
+    dragY0_ = y;
+  });
+  connect(this, &Control::MouseMove, this, [this](int, int button, int, float x, float y) {
+    if (button == 1) Move(Left() - dragX0_ + x, Top() - dragY0_ + y);
+  });
+}
+
 bool Form::LoadPicture(const QString& path) {
   const auto picture = ReadPicture(path);
   if (picture) SetPicture(*picture);

@@ -61,6 +61,11 @@ class Form : public Control {
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool on) { keyPreview_ = on; }
 
+  // A borderless secondary window is moved by dragging its own background (a press on a control
+  // does not reach it): a press with any button remembers the point, a move with the left button
+  // alone held carries the window along, with no limit at the screen's edges.
+  void DragByBackground();
+
   // The background picture, drawn at the top left corner in its own size.
   bool LoadPicture(const QString& path);
   void SetPicture(const QPixmap& picture);
@@ -119,6 +124,9 @@ class Form : public Control {
   std::vector<QPointer<Control>> controls_;
   std::function<bool(int)> unloadRequest_;
   QEventLoop* modalLoop_ = nullptr;
+  bool dragByBackground_ = false;
+  float dragX0_ = 0;
+  float dragY0_ = 0;
 };
 
 }  // namespace sundrel

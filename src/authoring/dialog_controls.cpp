@@ -1,0 +1,32 @@
+#include "authoring/dialog_controls.h"
+
+namespace sundrel {
+
+Label* DialogCaption(Label* label, float left, float top, const QString& caption) {
+  label->Move(left, top, 2400, 255);
+  label->SetBackStyle(0);
+  label->SetAutoSize(true);
+  label->SetFontName(QStringLiteral("新宋体"));
+  label->SetFontSize(9);
+  label->SetCaption(caption);
+  return label;
+}
+
+CommandButton* DialogButton(QWidget* form, const char* name, float left, float top, float width, const QString& caption) {
+  auto* button = new CommandButton(form, name);
+  button->Move(left, top, width, 390);
+  button->SetFontName(QStringLiteral("宋体"));
+  button->SetFontSize(9);
+  button->SetCaption(caption);
+  return button;
+}
+
+Shape* EditFrame(Shape* frame, float left, float top, float width, float height) {
+  frame->Move(left, top, width, height);
+  frame->SetBackStyle(1);
+  frame->SetBackColor(RGB(255, 255, 255));
+  frame->SetBorderColor(RGB(152, 179, 205));
+  return frame;
+}
+
+}  // namespace sundrel

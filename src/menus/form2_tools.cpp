@@ -1,0 +1,58 @@
+// The tools at the end of the full-text settings menu (the array ytg), one handler for every
+// element, and the word menu's "添加词组".
+
+#include "app/app.h"
+#include "authoring/form13.h"
+#include "authoring/form14.h"
+#include "authoring/form8.h"
+#include "library/lesson_library.h"
+#include "media/english_speech.h"
+#include "media/form17.h"
+#include "menus/form2.h"
+#include "menus/logging.h"
+#include "window/form1.h"
+#include "window/form1_elements.h"
+#include "words/word_card.h"
+
+namespace sundrel {
+
+namespace {
+
+enum ToolItem : int {
+  kVolume = 1,
+  kEngineChoice = 2,
+  kAddSentence = 6,
+  kSpeechSettings = 7,
+  kRealVoice = 8,
+  kCourseEdit = 10,
+  kDeleteSentence = 11,
+};
+constexpr int kAddPhrase = 5;  // EditSet(5)
+
+// The voice-timing dialog holds only its timing fields so far; until its window comes, its item
+// opens nothing.
+void OpenForm9(App& /*app*/) { qCDebug(lcMenus) << "ytg: the voice-timing dialog is not built yet"; }
+
+}  // namespace
+
+void Form2::ConnectToolMenus() {
+  ytg.Connect(&MenuItem::Click, this, [this](int index) {
+    switch (index) {
+      case kVolume: OpenVolumeDialog(app); break;
+      case kEngineChoice: app.Form1->Picture7(elements::kEnginePanel).SetVisible(true); break;
+      case kAddSentence: app.Form8->Show(app.Form1.Get()); break;
+      case kSpeechSettings: app.Form7->ShowSettings(); break;
+      case kRealVoice: OpenForm9(app); break;
+      case kCourseEdit: app.Form14->Show(app.Form1.Get()); break;
+      case kDeleteSentence: app.library().PickDel(); break;
+      default: break;  // the separators, and the submenu "辅助功能" as it opens
+    }
+  });
+  connect(&EditSet(kAddPhrase), &MenuItem::Click, this, [this](int) {
+    app.state.WordEditMode = true;
+    app.Form13->Show(app.Form1.Get());
+    app.wordCard().HideWordPictureForm();
+  });
+}
+
+}  // namespace sundrel
