@@ -133,7 +133,7 @@ struct SharedState {
   int ViewMode = 0;             // where the selection came from: 1 the page, 2 the list
   bool SenSetWord = false;      // Ctrl held: the next click toggles a mark (sentence panels)
   int AllSetWord = 0;           // the same for the full-text page (-1 set, 0 clear)
-  int CtrlKeyFlag = 0;          // the keyboard handler's Ctrl flag, set with the two above
+  int CtrlDown = 0;             // Ctrl was the last key pressed (-1 set, 0 clear): Ctrl+F9
   bool MenuWordSen = false;     // the word-in-sentence tip was opened from a menu
   bool WordEditMode = false;    // the word card is being edited or a phrase lookup is open
   int TextMoveCount = 0;        // pointer moves over the text-recall page since the course tree
@@ -258,10 +258,12 @@ struct SharedState {
   int TokenStart = 0, TokenEnd = 0;
   QString TokenText;
   int AllWordIndex = 0;         // full-text token of the current word of new-word navigation
-  bool ShiftDown = false;       // Shift is held (set by the window's key handler)
-  bool AltDown = false;         // Alt is held
+  bool ShiftDown = false;       // Shift was the last key pressed (set by the window's key handler)
+  int AltDown = 0;              // Alt was the last key pressed (-1 set, 0 clear)
   // ---- The new-word list (added)
   QString WordListCache;        // the last build's rows, "$" word "[" phonetic "]" meaning "$" ...
+  // ---- Reverse dictation (added)
+  int BackLetters = 0;          // letters already revealed into BackText
 };
 
 inline Loose* SharedState::TM(int n) {

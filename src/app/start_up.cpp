@@ -174,7 +174,7 @@ void StartUp::ClearCtrlFlags() {
   auto& s = app.state;
   s.SenSetWord = false;
   s.AllSetWord = 0;
-  s.CtrlKeyFlag = 0;
+  s.CtrlDown = 0;
   s.BackPointMode = 0;
 }
 

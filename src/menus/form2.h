@@ -251,6 +251,8 @@ class Form2 : public Form {
   // played again from its start. False (nothing changed) on the backup engine or before any
   // speed was chosen.
   bool SetRateMenu();
+  // Every speed group shows choice `index` (0 "常速", 1 "慢速").
+  void MarkSpeed(int index);
 
   // The full-text options and tools (form2_fulltext.cpp).
   void bjk_Click(int index);

@@ -58,10 +58,7 @@ bool Form2::SetRateMenu() {
   }
   if (!RateIndex) return false;
   // 2-3. Every group shows the choice, then the player takes its rate.
-  for (auto group : kSpeedGroups) {
-    (this->*group)(0).SetChecked(*RateIndex == 0);
-    (this->*group)(1).SetChecked(*RateIndex == 1);
-  }
+  MarkSpeed(*RateIndex);
   app.media().WindowsMediaPlayer1().setRate(kRates[*RateIndex]);
   // 4. The sentence starts again at the new speed, its readings counted afresh.
   auto& form = app.Form1.Get();
@@ -69,6 +66,14 @@ bool Form2::SetRateMenu() {
   app.video().VideoTimer.setEnabled(false);
   app.modes().SenPlayCommand_Click();
   return true;
+}
+
+void Form2::MarkSpeed(int index) {
+  for (auto group : kSpeedGroups) {
+    (this->*group)(0).SetChecked(index == 0);
+    (this->*group)(1).SetChecked(index == 1);
+    lastChecked_[&(this->*group)] = static_cast<qint16>(index);
+  }
 }
 
 }  // namespace sundrel

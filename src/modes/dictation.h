@@ -7,7 +7,7 @@
 // last blank the sentence is complete (dictation_sentence_end.cpp): in test mode its score decides
 // whether it passes, and a passed sentence is marked done in its record and in the lesson file.
 // The results panel and the book's results file are dictation_results.cpp; the keys of mode 4 are
-// dictation_keys.cpp.
+// rows of the main window's key table (window/word_keys.cpp).
 
 #include <QString>
 
@@ -92,10 +92,31 @@ class Dictation {
   // The rewrite icon and Backspace on a right word: the blank is typed again from nothing.
   void RewriteBlank();
 
-  // ---- Keys of mode 4 in the main window's key preview (dictation_keys.cpp)
-  // Both act only in mode 4; they run before the key reaches the focused box.
-  void FillInKeyDown(int keyCode, int shift);
-  void FillInKeyUp(int keyCode, int shift);
+  // ---- The hint panel WordCuePicture of modes 4, 8 and 11 and the reverse-dictation steps the
+  // keys call (the panel's own code fills them in)
+  // The five slots from the word card's labels: meaning, the first wnt letters, "复读", phonetic,
+  // whole word with its stars.
+  void SetCueChineseLabel() { qCDebug(lcModes) << "Dictation::SetCueChineseLabel: not built yet"; }
+  void SetCueFristLabel() { qCDebug(lcModes) << "Dictation::SetCueFristLabel: not built yet"; }
+  void SetWordReadLabel() { qCDebug(lcModes) << "Dictation::SetWordReadLabel: not built yet"; }
+  void SetCuePronLabel() { qCDebug(lcModes) << "Dictation::SetCuePronLabel: not built yet"; }
+  void SetCueWordTextLabel() { qCDebug(lcModes) << "Dictation::SetCueWordTextLabel: not built yet"; }
+  // The panel as wide as its widest shown slot.
+  void SetCueWidth() { qCDebug(lcModes) << "Dictation::SetCueWidth: not built yet"; }
+  // The panel under the word HintWordIndex, inside the window, shown unless the sentence is done.
+  void PlaceCuePanel() { qCDebug(lcModes) << "Dictation::PlaceCuePanel: not built yet"; }
+  // The next hint in the configured order on the word HintWordIndex.
+  void StepWordCue() { qCDebug(lcModes) << "Dictation::StepWordCue: not built yet"; }
+  // Ends the whole-sentence view and gives the typing box back.
+  void ReturnWrite() { qCDebug(lcModes) << "Dictation::ReturnWrite: not built yet"; }
+  // Reverse dictation: the next hint on the pointed word; the pointer back or on; the sentence
+  // again; the English and Chinese sentence hints of free spelling.
+  void SetBackLabel() { qCDebug(lcModes) << "Dictation::SetBackLabel: not built yet"; }
+  void OrderPointBack() { qCDebug(lcModes) << "Dictation::OrderPointBack: not built yet"; }
+  void OrderPointNext() { qCDebug(lcModes) << "Dictation::OrderPointNext: not built yet"; }
+  void BackToRest() { qCDebug(lcModes) << "Dictation::BackToRest: not built yet"; }
+  void CueEnglishCommand_Click() { qCDebug(lcModes) << "Dictation::CueEnglishCommand_Click: not built yet"; }
+  void CueChineseCommand_Click() { qCDebug(lcModes) << "Dictation::CueChineseCommand_Click: not built yet"; }
 
   // ---- Results (dictation_results.cpp)
   // Fills the results panel from the lesson's records and the book's results file and shows it.
@@ -120,8 +141,6 @@ class Dictation {
   // Words typed right and words judged wrong since start-up; they retire the tip bubbles.
   int RightWordTotal = 0;
   int WrongWordTotal = 0;
-  // The next Right or F8 is a fresh press (no key-down since the last key release).
-  bool KeyReleased = true;
 
  private:
   // An interface sound of SETTING\Sound\, started at once.

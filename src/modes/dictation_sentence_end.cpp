@@ -102,7 +102,7 @@ void Dictation::GotoNextBlank() {
   // 6.
   if (s.ModeIndex == StudyMode::DictationTest && box.Visible()) box.SetFocus();
   // 7.
-  if (!completion.Visible() && !form.RepeatFillMode) form.Timer20->setEnabled(true);
+  if (!completion.Visible() && !form.WordStepHeld) form.Timer20->setEnabled(true);
   // 8. The new blank's base form: the word the check and the hints take.
   if (s.ModeIndex == StudyMode::DictationTest) {
     s.HintWordIndex = s.CurrentBlankIndex;

@@ -23,6 +23,8 @@ class Exercises {
   // Covers both lines of the text-recall rows (comes with text recall).
   void PointEnglishChinese() { qCDebug(lcModes) << "Exercises::PointEnglishChinese: not built yet"; }
   // Scrolls the text-view page to the current sentence; comes with the text-view page.
+  // A-B repeat: the first step takes point A, the second point B, later steps retake B.
+  void hms() { qCDebug(lcModes) << "Exercises::hms: not built yet"; }
   // Sentence identification by ear: covers every word of the sentence again.
   void ClickModeRest() { qCDebug(lcModes) << "Exercises::ClickModeRest: not built yet"; }
   // Word ordering: makes the next empty slot current, or ends the sentence with its score.

@@ -20,6 +20,8 @@ class FullText {
   // Paints the rows for the list study mode WordStudyIndex (0 all shown, 1 meanings hidden, 2 the
   // English and phonetic hidden, 3 all three hidden).
   void ListMode();
+  // Copies the Chinese lines of every sentence to the clipboard.
+  void CopyChinese() { qCDebug(lcModes) << "FullText::CopyChinese: not built yet"; }
   // Builds one row for every marked token of the page, base form, phonetic and meaning, sizes
   // the columns, then places the list under the text (SetWordTop).
   void LoadWordList();

@@ -89,7 +89,7 @@ void ModeControl::ModeSelect() {
   const int mode = s.ModeIndex;
   if (IsWindowMode(mode)) {
     if (mode == StudyMode::DictationTest && !form.Picture7(elements::kDictationDoneBubble).Visible() &&
-        !form.RepeatFillMode) {
+        !form.WordStepHeld) {
       form.Timer20->setEnabled(true);  // the automatic hints of dictation practice
     }
     if (mode == StudyMode::WordBrowsing) app.library().SetCurrentNext();

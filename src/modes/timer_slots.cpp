@@ -171,11 +171,11 @@ void FullScreenVideoAgain(App& app, Form1& form) {
 
 void HeldFillRepeat(App& app, Form1& form) {
   if (form.WriteCommand(5).Enabled()) {
-    form.RepeatFillMode = true;
+    form.WordStepHeld = true;
     form.WriteWordModePicture->SetFocus();
     app.dictation().WritWordNext();
   } else {
-    form.RepeatFillMode = false;
+    form.WordStepHeld = false;
     form.Timer25[Slot::kFillInFillRepeat]->setEnabled(false);
   }
 }
@@ -401,12 +401,12 @@ void ModeControl::Timer17_Timer() {
   if (!app.Form1.IsLoaded()) return;
   Form1& form = *app.Form1;
   if (form.WriteCommand(6).Enabled()) {
-    form.RepeatFillMode = true;
+    form.WordStepHeld = true;
     app.dictation().WritWordBack();
     return;
   }
   // Deleted down to nothing: the repeat ends by itself and the automatic hints start afresh.
-  form.RepeatFillMode = false;
+  form.WordStepHeld = false;
   form.Timer17->setEnabled(false);
   form.Timer20->setEnabled(true);
   app.state.wnt = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // Commands, keyboard shortcuts and help texts.
 
+#include <QString>
+
 namespace sundrel {
 
 class App;
@@ -15,7 +17,37 @@ class Commands {
   // else changes: playback goes on and the focus stays.
   void Image10_Click(int index);
 
+  // ---- The keyboard (word_keys.cpp)
+  // The main window sees every key before the focused control and never consumes it. A key press
+  // runs the rows of the key's block in table order, each testing the state as it is when it runs,
+  // then the steps that follow every key; a release clears the modifier flags.
+  void Form_KeyDown(int keyCode, int shift);
+  void Form_KeyUp(int keyCode, int shift);
+  // The go-on step: the next sentence, or at the last one the first sentence or the next lesson.
+  void GoOn();
+  // Ctrl+F9: normal and slow speed swap; every speed menu shows the new one.
+  void SpeedToggle();
+
+  // ---- The label links (label_commands.cpp)
+  // A click on Label1(index): help links, masks and Chinese-line pairs, the level tags, the word
+  // panel's lines, the engine switch, the timing panel's expander. Any other index does nothing.
+  void Label1_Click(int index);
+  // Pauses playback and shows the help box of study mode `mode` (1, 4, 7, 9, 11).
+  void ShowModeHelp(int mode);
+
+  // ---- The sentence timing panel Picture7(20) (timing_panel.cpp)
+  // Command12(15..22): 16-19 step a box by 0.1 s, 20 plays with the box times and stores them,
+  // 21 stores them, 22 closes the panel, 15 shifts every sentence from the current one to the last.
+  void TimingCommand(int index);
+  // The box text plus `delta` seconds, written as the panel writes numbers.
+  static QString SteppedTime(const QString& box, double delta);
+  // Fields 3 and 4 of sentence `sentence` from the start and end boxes (their numbers, so that
+  // nothing typed can split the record).
+  void StoreSenTimes(int sentence);
+
  private:
+  void BatchShift();
+
   App& app;
 };
 

@@ -365,7 +365,14 @@ class Form1 : public Form {
   std::vector<Timer*> Timer25;
 
   // Flags the timers' actions share with the panels that start them.
-  bool RepeatFillMode = false;  // a held fill or delete of fill-in dictation is repeating
+  // A word-step key or the held fill or delete button of fill-in dictation is repeating; the
+  // automatic hints wait for its release.
+  bool WordStepHeld = false;
+  // 1 from a key release to the next Right or F8: a held key crosses a sentence's end only once.
+  int KeyReleased = 0;
+  // 1 during a key press (the hint panel of reverse dictation goes under the answer box), 0
+  // after a click on a hidden word (under that word).
+  int BackCueAnchor = 0;
   bool RecallAllShown = false;  // mode 8: no word of the sentence is covered any more
   // Word browsing: the word whose readings PlayStateNum counts.
   QString PlayStateWord;

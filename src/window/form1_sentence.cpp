@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "modes/dictation.h"
+#include "window/commands.h"
 #include "window/form1_elements.h"
 
 namespace sundrel {
@@ -143,11 +144,35 @@ void Form1::CreateSentenceControls() {
   Bubble(Picture7, 35, WriteWordModePicture, 6000, 120, 1800);
   Text1.Add(2, WriteWordModePicture)->Move(390, 2400, 8000, 375);
   Text1(2).SetVisible(false);
-  // The sentence-timing panel and its two boxes.
-  PictureBox* timing = Bubble(Picture7, 20, this, 3100, 1400, 3600);
-  timing->SetHeight(900);
-  Text1.Add(0, timing)->Move(120, 400, 1500, 330);
-  Text1.Add(1, timing)->Move(1900, 400, 1500, 330);
+  // The sentence-timing panel "语音调整": the start and end boxes with their step buttons, "朗读"
+  // and "保存"; the batch row below the panel's first height shows once "批量调节>>" enlarges it.
+  PictureBox* timing = Bubble(Picture7, elements::kSentenceTiming, this, 3100, 1400, 5940);
+  timing->SetHeight(1890);
+  CaptionLabel(Label1, 125, timing, QStringLiteral("语音调整"), 360, 150);
+  design::RowButton(Command12.Add(22, timing), 5265, 0, QStringLiteral("×"), 645, 315);
+  CaptionLabel(Label1, 124, timing, QStringLiteral("开始点："), 165, 885);
+  ModeShape.Add(20, timing)->Move(975, 855, 1395, 360);
+  Text1.Add(0, timing)->Move(990, 870, 1365, 330);
+  design::RowButton(Command12.Add(16, timing), 2460, 600, QStringLiteral("-"), 420, 360);
+  design::RowButton(Command12.Add(17, timing), 2460, 978, QStringLiteral("+"), 420, 360);
+  CaptionLabel(Label1, 123, timing, QStringLiteral("结束点："), 3135, 885);
+  ModeShape.Add(21, timing)->Move(3945, 855, 1320, 360);
+  Text1.Add(1, timing)->Move(3960, 870, 1290, 330);
+  design::RowButton(Command12.Add(18, timing), 5415, 600, QStringLiteral("-"), 420, 360);
+  design::RowButton(Command12.Add(19, timing), 5415, 975, QStringLiteral("+"), 420, 360);
+  design::RowButton(Command12.Add(20, timing), 3225, 1435, QStringLiteral("朗读"), 1290, 360);
+  design::RowButton(Command12.Add(21, timing), 4545, 1440, QStringLiteral("保存"), 1290, 360);
+  CaptionLabel(Label1, 234, timing, QStringLiteral("批量调节>>"), 165, 1575);
+  CaptionLabel(Label1, 232, timing, QStringLiteral("从当前句至末句每句调节："), 135, 1980);
+  ModeShape.Add(28, timing)->Move(2430, 1950, 840, 360);
+  TextBox* offset = Text1.Add(7, timing);
+  offset->Move(2445, 1965, 810, 330);
+  offset->SetText(QStringLiteral("+0.5"));
+  CaptionLabel(Label1, 233, timing, QStringLiteral("秒"), 3900, 1965);
+  design::RowButton(Command12.Add(15, timing), 4530, 1860, QStringLiteral("修改"), 1290, 360);
+  Command12.Connect(&Control::Click, this, [this](int index) {
+    if (index >= 15 && index <= 22) app.commands().TimingCommand(index);
+  });
 
   // ---- Word browsing (6)
   VoiceEnglishTextLabel = TextLabel(VoiceModePicture, "VoiceEnglishTextLabel", 390, 900, kSentenceLineFont);

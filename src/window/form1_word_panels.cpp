@@ -6,7 +6,7 @@
 #include "media/playback.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
-#include "window/word_keys.h"
+#include "window/commands.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -75,7 +75,7 @@ void Form1::ConnectWordPanels() {
   connect(VoiceModePicture, &Control::MouseUp, this,
           [&words](int, int button, int, float, float) { words.VoiceModePicture_MouseUp(button); });
   connect(VoiceChineseTextLabel, &Control::Click, this, [&words](int) { words.VoiceChineseTextLabel_Click(); });
-  Label1.Connect(&Control::Click, this, [&words](int index) { words.Label1_Click(index); });
+  Label1.Connect(&Control::Click, this, [this](int index) { app.commands().Label1_Click(index); });
   IconImage.Connect(&Control::MouseUp, this, [this, &words](int index, int, int, float, float) {
     if (index != 2 && index != 33) return;
     app.media().VoicePause();
@@ -114,8 +114,8 @@ void Form1::ConnectWordPanels() {
   SenWordLabel.Connect(&DrawnEvents::MouseUp, this, [&words](int, int, int, float, float) { words.SenWordLabel_MouseUp(); });
   // The window sees the keys before its controls: the keys of mode 4 act before the focused box gets them.
   SetKeyPreview(true);
-  connect(this, &Control::KeyDown, this, [this](int, int keyCode, int shift) { WordKeys_KeyDown(app, keyCode, shift); });
-  connect(this, &Control::KeyUp, this, [this](int, int keyCode, int shift) { WordKeys_KeyUp(app, keyCode, shift); });
+  connect(this, &Control::KeyDown, this, [this](int, int keyCode, int shift) { app.commands().Form_KeyDown(keyCode, shift); });
+  connect(this, &Control::KeyUp, this, [this](int, int keyCode, int shift) { app.commands().Form_KeyUp(keyCode, shift); });
 }
 
 }  // namespace sundrel

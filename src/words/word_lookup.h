@@ -78,6 +78,8 @@ class WordLookup {
   void GoAll();
   // The box "说明" on the three kinds of current word.
   void WordHelp();
+  // The information box on the exam level named by CurrentWordLevel.
+  void msl() { qCDebug(lcWords) << "WordLookup::msl: not built yet"; }
   void VoiceModeCommand_Click(int index);
   void VoiceModePicture_MouseDown(int button);
   void VoiceModePicture_MouseUp(int button);

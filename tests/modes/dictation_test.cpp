@@ -14,6 +14,7 @@
 #include "modes/study_mode.h"
 #include "platform/media/interface_sound.h"
 #include "support/study_fixture.h"
+#include "window/commands.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 #include "words/word_card.h"
@@ -239,7 +240,7 @@ TEST_F(DictationTest, InTestModeTheScoreDecidesAndAPassStoresTheNoteAndTheDoneFl
   EXPECT_EQ(form().BasicLabel(1).Caption(), lesson[0]);
 
   // Space starts it again at 100; 80 passes.
-  dictation().FillInKeyDown(32, 0);
+  session->app.commands().Form_KeyDown(32, 0);
   EXPECT_EQ(form().SenFractionLabel->Caption(), QStringLiteral("100"));
   EXPECT_TRUE(form().WriteWordText->Visible());
   form().SenFractionLabel->SetCaption(QStringLiteral("80"));
@@ -432,7 +433,7 @@ TEST_F(DictationTest, MissingOrEmptyResultsAndEmptyCountsLeaveEmptyBarsAndWriteN
   dictation().ClearToResults();
   EXPECT_FLOAT_EQ(form().WidthPicture->Left(), -form().WidthPicture->Width());
   EXPECT_EQ(form().List1->List(0), QStringLiteral("本课已听写完成"));
-  for (int key : {32, 39, 40, 123, 220}) dictation().FillInKeyDown(key, 0);
+  for (int key : {32, 39, 40, 123, 220}) session->app.commands().Form_KeyDown(key, 0);
   Type(QStringLiteral("x "));
   EXPECT_EQ(lessonBytes(), lessonBefore);
 }

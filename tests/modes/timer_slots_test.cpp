@@ -336,15 +336,15 @@ TEST(TimerSlotsTest, AHeldRepeatEndsByItselfWhenItsButtonIsDisabled) {
     form.WriteCommand(c.button).SetEnabled(true);
     hold.setEnabled(true);
     session.Advance(299);
-    EXPECT_FALSE(form.RepeatFillMode) << "not repeating before 300 ms";
+    EXPECT_FALSE(form.WordStepHeld) << "not repeating before 300 ms";
     // The sentence's first blank started the automatic hints once already.
     const int hintsBefore = calls.Count(QStringLiteral("Dictation::AutoCue"));
     session.Advance(1 + 50 * 3);
-    EXPECT_TRUE(form.RepeatFillMode);
+    EXPECT_TRUE(form.WordStepHeld);
     EXPECT_EQ(steps(), 3);
     form.WriteCommand(c.button).SetEnabled(false);
     session.Advance(50);
-    EXPECT_FALSE(form.RepeatFillMode);
+    EXPECT_FALSE(form.WordStepHeld);
     session.Advance(500);
     EXPECT_EQ(steps(), 3) << "the repeat has stopped";
     EXPECT_EQ(calls.Count(QStringLiteral("Dictation::AutoCue")) - hintsBefore, c.hintsAfter ? 1 : 0);

@@ -97,9 +97,11 @@ TEST_F(DesignTest, ShownControlsLieWithinTheirContainers) {
   // Lying partly outside on purpose: the note caption and switch left of the sentence panel, the
   // dictation progress fill, which slides in from the left, and the scrolled sheets of the text
   // pages, which run under their scroll bar past the viewport's right edge, and the new-word list,
-  // whose last 45 twips lie below the end of the full-text page.
+  // whose last 45 twips lie below the end of the full-text page, and the timing panel's batch row,
+  // which shows only once "批量调节>>" has made the panel taller.
   const QStringList outside = {"Label1(2)",   "SenNoteCheckImage",  "WidthPicture",    "MainPicture",
-                               "AllWordMainPicture", "WordListPicture", "BookWidthPicture"};
+                               "AllWordMainPicture", "WordListPicture", "BookWidthPicture",
+                               "Label1(232)", "ModeShape(28)", "Text1(7)", "Label1(233)", "Command12(15)"};
   for (Control* control : form().findChildren<Control*>()) {
     auto* container = dynamic_cast<Control*>(control->Container());
     if (!control->Visible() || !container || container == &form()) continue;

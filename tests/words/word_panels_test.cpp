@@ -13,7 +13,7 @@
 #include "presentation/current_sentence.h"
 #include "support/study_fixture.h"
 #include "window/form1.h"
-#include "window/word_keys.h"
+#include "window/commands.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 
@@ -95,7 +95,7 @@ class WordPanels {
     return played.isEmpty() ? QString() : played.back().section(u'\\', -1).section(u'/', -1);
   }
   void Type(const QString& text) { form().CurrentWordWriteText->SetText(text); }
-  void Key(int code) { WordKeys_KeyDown(session.app, code, 0); }
+  void Key(int code) { session.app.commands().Form_KeyDown(code, 0); }
 
   StudySession session;
 };
@@ -459,8 +459,8 @@ TEST(WordKeysTest, ModifiersAreSetWhileHeldAndClearedOnRelease) {
   panels.Key(16);
   panels.Key(18);
   EXPECT_EQ(panels.s().AllSetWord, -1);
-  EXPECT_TRUE(panels.s().SenSetWord && panels.s().ShiftDown && panels.s().AltDown);
-  ModifierKeys_KeyUp(panels.session.app);
+  EXPECT_TRUE(panels.s().SenSetWord && panels.s().ShiftDown && panels.s().AltDown == -1);
+  panels.session.app.commands().Form_KeyUp(65, 0);
   EXPECT_EQ(panels.s().AllSetWord, 0);
   EXPECT_FALSE(panels.s().SenSetWord || panels.s().ShiftDown || panels.s().AltDown);
 }
