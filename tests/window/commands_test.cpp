@@ -33,12 +33,16 @@ using testing::StudySession;
 
 class CommandsTest : public ::testing::Test {
  protected:
-  // The sample folder's copy, so that the open lesson has its file.
-  void Open(const QStringList& records, int mode, int f = 1) {
-    session = std::make_unique<StudySession>(QStringList(), mode, false,
-                                             std::make_unique<ProgramFolder>(ProgramFolder::CopyOfSample()));
+  // The sample folder's copy, so that the open lesson has its file; without `withFile` an empty
+  // folder, for the cases that write nothing.
+  void Open(const QStringList& records, int mode, int f = 1, bool withFile = true) {
+    session = std::make_unique<StudySession>(
+        QStringList(), mode, false,
+        withFile ? std::make_unique<ProgramFolder>(ProgramFolder::CopyOfSample()) : nullptr);
     session->SetLesson(records, f);
-    ASSERT_TRUE(library().SaveData()) << "the lesson must be saved as it is shown";
+    if (withFile) {
+      ASSERT_TRUE(library().SaveData()) << "the lesson must be saved as it is shown";
+    }
     dialogs().ClearLog();
   }
   Form1& form() { return session->form(); }
@@ -75,7 +79,7 @@ TEST_F(CommandsTest, SentenceKeysStepInTheModesTheyBelongTo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::vector{c.mode, c.from, c.key}));
-    Open(testing::TimedLesson(3), c.mode, c.from);
+    Open(testing::TimedLesson(3), c.mode, c.from, false);
     Press(c.key);
     EXPECT_EQ(state().f, c.to);
     EXPECT_EQ(form().BackCueAnchor, 1);
@@ -83,7 +87,7 @@ TEST_F(CommandsTest, SentenceKeysStepInTheModesTheyBelongTo) {
 }
 
 TEST_F(CommandsTest, ModifierFlagsLastUntilAnyRelease) {
-  Open(testing::TimedLesson(2), StudyMode::SentenceStudy);
+  Open(testing::TimedLesson(2), StudyMode::SentenceStudy, 1, false);
   Press(kControl);
   Press(kShift);
   Press(kAlt);
@@ -102,7 +106,7 @@ TEST_F(CommandsTest, ModifierFlagsLastUntilAnyRelease) {
 }
 
 TEST_F(CommandsTest, CtrlF9SwapsTheSpeedOnceAndF9AlonePlaysAgain) {
-  Open(testing::TimedLesson(2), StudyMode::SentenceStudy);
+  Open(testing::TimedLesson(2), StudyMode::SentenceStudy, 1, false);
   Form2& menus = *session->app.Form2;
   ControlArray<MenuItem>* groups[] = {&menus.PlaySpeedSet, &menus.AllSpeedSet,  &menus.RecordSpeedSet,
                                       &menus.BackSpeedSet, &menus.OrderSpeedSet, &menus.MiniSpeedSet,
@@ -155,7 +159,7 @@ TEST_F(CommandsTest, TheWordCardHidesOnKeysOfTheDictationModes) {
                         {StudyMode::SentenceStudy, 'A', false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::vector{c.mode, c.key}));
-    Open(testing::TimedLesson(2), c.mode);
+    Open(testing::TimedLesson(2), c.mode, 1, false);
     WordPictureForm& card = *session->app.wordCard().Window;
     card.SetVisible(true);
     Press(c.key);
@@ -190,7 +194,7 @@ TEST_F(CommandsTest, HeldRightFillsBlankAfterBlankAndCrossesTheEndOnlyAfterARele
 
 TEST_F(CommandsTest, LettersAndWholeWordHintsAreChargedByTheSentenceLength) {
   // Four letter words: the short band.
-  Open({WordsSentence({"apple", "bee", "cat", "dog"})}, StudyMode::DictationTest);
+  Open({WordsSentence({"apple", "bee", "cat", "dog"})}, StudyMode::DictationTest, 1, false);
   state().WriteTestMode = 0;
   ASSERT_EQ(state().SenBlankCount, 4);
   session->app.wordCard().Window->WordEnglishTextLabel->SetCaption(QStringLiteral("apple"));
@@ -268,7 +272,7 @@ TEST_F(CommandsTest, HelpLinksPauseAndShowTheirModesBox) {
     int label, testMode, lines;
   };
   const Case cases[] = {{267, 0, 22}, {74, 0, 18}, {74, 1, 13}, {85, 0, 10}, {109, 0, 17}, {109, 1, 15}, {155, 0, 15}};
-  Open(testing::TimedLesson(2), StudyMode::SentenceStudy);
+  Open(testing::TimedLesson(2), StudyMode::SentenceStudy, 1, false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     state().WriteTestMode = c.testMode;
@@ -284,7 +288,7 @@ TEST_F(CommandsTest, HelpLinksPauseAndShowTheirModesBox) {
 }
 
 TEST_F(CommandsTest, MasksAndChineseLinePairsToggleByIndex) {
-  Open(testing::TimedLesson(2), StudyMode::SentenceFillIn);
+  Open(testing::TimedLesson(2), StudyMode::SentenceFillIn, 1, false);
   // The pairs: each click shows the partner and does not flip back in the same click.
   for (auto [line, mask] : {std::pair{118, 119}, std::pair{120, 121}, std::pair{116, 117}}) {
     SCOPED_TRACE(line);
@@ -310,7 +314,7 @@ TEST_F(CommandsTest, MasksAndChineseLinePairsToggleByIndex) {
 }
 
 TEST_F(CommandsTest, TheMeaningLineTogglesAndOtherLabelsDoNothing) {
-  Open(testing::TimedLesson(2), StudyMode::WordBrowsing);
+  Open(testing::TimedLesson(2), StudyMode::WordBrowsing, 1, false);
   Label& meaning = form().Label1(144);
   const QString caption = meaning.Caption();
   const qint32 colour = meaning.ForeColor();
