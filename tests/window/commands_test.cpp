@@ -219,51 +219,144 @@ TEST(HelpTextsTest, EveryBoxIsItsLinesJoinedByCrLf) {
   struct Case {
     int mode;
     bool test;
-    const char* title;
-    int lines;
-    const char16_t* first;
-    const char16_t* last;
+    const char16_t* title;
+    const char16_t* message;
   };
+  // Each box whole: its lines joined by CR LF, no break after the last, an empty line as two
+  // breaks in a row.
   const Case cases[] = {
-      {StudyMode::FullText, false, "快捷键 & 操作说明", 22, u"【主要快捷键 & 操作说明】", u"按住生词列表中的文本图标：用该单词做填空"},
-      {StudyMode::DictationTest, false, "操作说明 & 快捷键", 18, u"鼠标点击光标处的单词：逐字母填写该单词，右键点击可提示", u"Pause Break键：暂停朗读"},
-      {StudyMode::DictationTest, true, "操作说明 & 快捷键", 13, u"鼠标右键点击光标处的单词：弹出提示菜单，点击相应选项可提示；连续点击顺序提示。", u"Pause Break键：暂停朗读"},
-      {StudyMode::SentenceFillIn, false, "操作说明 & 快捷键", 10, u"鼠标点击填空词：逐字母填写当前单词，填写后继续点击进入下一词；右键点击弹出提示菜单，点击相应选项可以提示", u"“\\”键：逐字母填写单词"},
-      {StudyMode::ReverseDictation, false, "操作说明 & 快捷键", 17, u"鼠标点击句中隐藏的单词：指定需要拼写的单词，连续点击顺序提示，点击空白处可以关闭提示窗口", u"Pause Break键：暂停朗读"},
-      {StudyMode::ReverseDictation, true, "操作说明 & 快捷键", 15, u"鼠标点击句中隐藏的单词：指定需要拼写的单词，连续点击顺序提示，点击空白处可以关闭提示窗口", u"Pause Break键：暂停朗读"},
-      {StudyMode::FreeSpelling, false, "操作说明 & 快捷键", 15, u"鼠标点击隐藏状态的英文：显示英文句子", u"Pause Break键：暂停朗读"},
+      {StudyMode::FullText, false, u"快捷键 & 操作说明",
+       // H1, 22 lines
+       u"【主要快捷键 & 操作说明】\r\n"
+       u"\r\n"
+       u"点击句子：选择并朗读句子\r\n"
+       u"右键点击句中单词：查词并朗读\r\n"
+       u"双击英文句子：显示中文（英文模式下）\r\n"
+       u"鼠标按住句中单词（或查词窗口中的单词）：查看单词详解\r\n"
+       u"鼠标按住查词窗口中的文本图标：用该单词做填空\r\n"
+       u"点击页面空白处：暂停朗读，右键点击弹出功能菜单\r\n"
+       u"\r\n"
+       u"【辅助快捷键 & 操作说明】\r\n"
+       u"\r\n"
+       u"Ctrl键+鼠标点击句子：添加或取消重点句\r\n"
+       u"Ctrl键+鼠标右键点击句中单词：添加或取消生词\r\n"
+       u"Shift键+鼠标点击句子：将当前句子导入笔记本\r\n"
+       u"Alt键+鼠标点击句中单词：查词并朗读（同右键点击单词）\r\n"
+       u"\r\n"
+       u"【生词列表快捷键 & 操作说明】\r\n"
+       u"\r\n"
+       u"点击生词列表中的单词：朗读单词，右击弹出功能菜单\r\n"
+       u"双击生词列表中的单词：查看并朗读单词所在句\r\n"
+       u"按住生词列表中的单词：查看单词详细解释\r\n"
+       u"按住生词列表中的文本图标：用该单词做填空"},
+      {StudyMode::DictationTest, false, u"操作说明 & 快捷键",
+       // H4P, 18 lines
+       u"鼠标点击光标处的单词：逐字母填写该单词，右键点击可提示\r\n"
+       u"鼠标点击句中已拼写的单词：查词并朗读\r\n"
+       u"鼠标按住“删除”按钮：快速删除单词/重置当前句子\r\n"
+       u"鼠标按住“填写”按钮：快速填写单词/显示整条句子\r\n"
+       u"鼠标按住“提示”按钮：提示整条句子\r\n"
+       u"F6：单词词义、字母、读音等顺序提示（连续按下）\r\n"
+       u"F7或方向键左：向前删除单词\r\n"
+       u"F8或方向键右：向后填写单词\r\n"
+       u"F9： 朗读句子\r\n"
+       u"F10：英文句子提示\r\n"
+       u"F11：中文句子提示\r\n"
+       u"F12：重做当前句子\r\n"
+       u"PageUp或方向键上：上一句\r\n"
+       u"PageDown或方向键下：下一句\r\n"
+       u"Alt键：A-B复读（朗读时连按选择AB点并复读）\r\n"
+       u"Ctrl+F9：常速朗读-慢速朗读切换\r\n"
+       u"“\\”键：逐字母填写单词\r\n"
+       u"Pause Break键：暂停朗读"},
+      {StudyMode::DictationTest, true, u"操作说明 & 快捷键",
+       // H4T, 13 lines
+       u"鼠标右键点击光标处的单词：弹出提示菜单，点击相应选项可提示；连续点击顺序提示。\r\n"
+       u"鼠标点击句中已拼写的单词：查词并朗读\r\n"
+       u"鼠标按住“提示”按钮：提示整条句子\r\n"
+       u"F6：单词词义、字母、读音等顺序提示（连续按下）\r\n"
+       u"F9： 朗读句子\r\n"
+       u"F10：英文句子提示\r\n"
+       u"F11：中文句子提示\r\n"
+       u"F12：重做当前句子\r\n"
+       u"PageUp或方向键上：上一句\r\n"
+       u"PageDown或方向键下：下一句\r\n"
+       u"Ctrl+F9：常速朗读-慢速朗读切换\r\n"
+       u"Alt键：A-B复读（朗读时连按选择AB点并复读）\r\n"
+       u"Pause Break键：暂停朗读"},
+      {StudyMode::SentenceFillIn, false, u"操作说明 & 快捷键",
+       // H9, 10 lines
+       u"鼠标点击填空词：逐字母填写当前单词，填写后继续点击进入下一词；右键点击弹出提示菜单，点击相应选项可以提示\r\n"
+       u"鼠标点击句中其它单词：指定填空词\r\n"
+       u"鼠标点击单词提示文本：查词并朗读\r\n"
+       u"F7或方向键左：删除当前单词\r\n"
+       u"F8或方向键右：填写当前单词\r\n"
+       u"F9： 朗读句子\r\n"
+       u"F11：中文句子提示\r\n"
+       u"PageUp或方向键上：上一词\r\n"
+       u"PageDown或方向键下：下一词\r\n"
+       u"“\\”键：逐字母填写单词"},
+      {StudyMode::ReverseDictation, false, u"操作说明 & 快捷键",
+       // H11P, 17 lines
+       u"鼠标点击句中隐藏的单词：指定需要拼写的单词，连续点击顺序提示，点击空白处可以关闭提示窗口\r\n"
+       u"鼠标点击句中显示的单词：查词并朗读，右键点击可以将单词重新设为隐藏状态\r\n"
+       u"鼠标点击拼写框：逐字母填写当前单词，右键点击可提示\r\n"
+       u"鼠标按住“提示”按钮：提示整条句子\r\n"
+       u"F6：单词词义、字母、读音等顺序提示（连续按下）\r\n"
+       u"F7或方向键左：前移需要拼写的单词\r\n"
+       u"F8或方向键右：后移需要拼写的单词\r\n"
+       u"F9： 朗读句子\r\n"
+       u"F10：英文句子提示\r\n"
+       u"F11：中文句子提示\r\n"
+       u"F12：重做当前句子\r\n"
+       u"PageUp或方向键上：上一句\r\n"
+       u"PageDown或方向键下：下一句\r\n"
+       u"Ctrl+F9：常速朗读-慢速朗读切换\r\n"
+       u"Alt键：A-B复读（朗读时连按选择AB点并复读）\r\n"
+       u"“\\”键：逐字母填写单词\r\n"
+       u"Pause Break键：暂停朗读"},
+      {StudyMode::ReverseDictation, true, u"操作说明 & 快捷键",
+       // H11T, 15 lines
+       u"鼠标点击句中隐藏的单词：指定需要拼写的单词，连续点击顺序提示，点击空白处可以关闭提示窗口\r\n"
+       u"鼠标点击句中显示的单词：查词并朗读，右键点击可以将单词重新设为隐藏状态\r\n"
+       u"鼠标按住“提示”按钮：提示整条句子\r\n"
+       u"F6：单词词义、字母、读音等顺序提示（连续按下）\r\n"
+       u"F7或方向键左：前移需要拼写的单词\r\n"
+       u"F8或方向键右：后移需要拼写的单词\r\n"
+       u"F9： 朗读句子\r\n"
+       u"F10：英文句子提示\r\n"
+       u"F11：中文句子提示\r\n"
+       u"F12：重做当前句子\r\n"
+       u"PageUp或方向键上：上一句\r\n"
+       u"PageDown或方向键下：下一句\r\n"
+       u"Ctrl+F9：常速朗读-慢速朗读切换\r\n"
+       u"Alt键：A-B复读（朗读时连按选择AB点并复读）\r\n"
+       u"Pause Break键：暂停朗读"},
+      {StudyMode::FreeSpelling, false, u"操作说明 & 快捷键",
+       // H7, 15 lines
+       u"鼠标点击隐藏状态的英文：显示英文句子\r\n"
+       u"鼠标点击隐藏状态的中文：显示中文句子\r\n"
+       u"鼠标右键点击显示的英文句子：查词并朗读\r\n"
+       u"回车键：检查句子\r\n"
+       u"F7：向前删除句子\r\n"
+       u"F8：向后填写句子\r\n"
+       u"F9： 朗读句子\r\n"
+       u"F10：英文句子提示\r\n"
+       u"F11：中文句子提示\r\n"
+       u"F12：重做当前句子\r\n"
+       u"PageUp或方向键上：上一句\r\n"
+       u"PageDown或方向键下：下一句\r\n"
+       u"Ctrl+F9：常速朗读-慢速朗读切换\r\n"
+       u"Alt键：A-B复读（朗读时连按选择AB点并复读）\r\n"
+       u"Pause Break键：暂停朗读"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::vector{c.mode, int(c.test)}));
     const HelpBox* box = ModeHelp(c.mode, c.test);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->title, QString::fromUtf8(c.title));
-    const QString message = box->Message();
-    const QStringList lines = message.split(QStringLiteral("\r\n"));
-    EXPECT_EQ(lines.size(), c.lines);
-    EXPECT_EQ(lines.first(), QString::fromUtf16(c.first));
-    EXPECT_EQ(lines.last(), QString::fromUtf16(c.last));
-    EXPECT_FALSE(message.endsWith(u'\n') || message.startsWith(u'\r'));
-    EXPECT_FALSE(message.contains(QStringLiteral("\n\r\n\r\n"))) << "never two empty lines in a row";
-    EXPECT_EQ(message.count(u'\n'), message.count(QStringLiteral("\r\n")));
-    for (const QString& line : lines) {
-      if (line.startsWith(QStringLiteral("F9"))) {
-        EXPECT_EQ(line, QStringLiteral("F9： 朗读句子"));
-      }
-    }
+    EXPECT_EQ(box->title, QString::fromUtf16(c.title));
+    EXPECT_EQ(box->Message(), QString::fromUtf16(c.message));
   }
-  // The boxes' whole texts where they differ from each other.
-  const QString h1 = ModeHelp(StudyMode::FullText, false)->Message();
-  EXPECT_TRUE(h1.contains(QStringLiteral("点击页面空白处：暂停朗读，右键点击弹出功能菜单\r\n\r\n【辅助快捷键 & 操作说明】\r\n\r\nCtrl键")));
-  const QString h4p = ModeHelp(StudyMode::DictationTest, false)->Message();
-  EXPECT_LT(h4p.indexOf(QStringLiteral("Alt键")), h4p.indexOf(QStringLiteral("Ctrl+F9")));
-  const QString h4t = ModeHelp(StudyMode::DictationTest, true)->Message();
-  EXPECT_GT(h4t.indexOf(QStringLiteral("Alt键")), h4t.indexOf(QStringLiteral("Ctrl+F9")));
-  const QString h11t = ModeHelp(StudyMode::ReverseDictation, true)->Message();
-  EXPECT_FALSE(h11t.contains(QStringLiteral("拼写框")) || h11t.contains(QStringLiteral("“\\”")));
-  const QString h9 = ModeHelp(StudyMode::SentenceFillIn, false)->Message();
-  EXPECT_TRUE(h9.contains(QStringLiteral("PageUp或方向键上：上一词")));
-  EXPECT_FALSE(h9.contains(QStringLiteral("F6")) || h9.contains(QStringLiteral("F10")) || h9.contains(QStringLiteral("F12")));
   EXPECT_EQ(ModeHelp(StudyMode::SentenceStudy, false), nullptr);
 }
 
