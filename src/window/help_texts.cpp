@@ -12,6 +12,22 @@ namespace {
 const QString kKeysFirst = QStringLiteral("快捷键 & 操作说明");
 const QString kActionsFirst = QStringLiteral("操作说明 & 快捷键");
 
+// The sentence keys of the dictation boxes, in the order the test variants and free spelling list
+// them.
+QStringList SentenceKeyLines() {
+  return {
+      QStringLiteral("F9： 朗读句子"),
+      QStringLiteral("F10：英文句子提示"),
+      QStringLiteral("F11：中文句子提示"),
+      QStringLiteral("F12：重做当前句子"),
+      QStringLiteral("PageUp或方向键上：上一句"),
+      QStringLiteral("PageDown或方向键下：下一句"),
+      QStringLiteral("Ctrl+F9：常速朗读-慢速朗读切换"),
+      QStringLiteral("Alt键：A-B复读（朗读时连按选择AB点并复读）"),
+  };
+}
+const QString kPauseLine = QStringLiteral("Pause Break键：暂停朗读");
+
 const HelpBox kFullTextHelp{kKeysFirst,
                             {
                                 QStringLiteral("【主要快捷键 & 操作说明】"),
@@ -38,45 +54,32 @@ const HelpBox kFullTextHelp{kKeysFirst,
                                 QStringLiteral("按住生词列表中的文本图标：用该单词做填空"),
                             }};
 
-const HelpBox kDictationPracticeHelp{kActionsFirst,
-                                     {
-                                         QStringLiteral("鼠标点击光标处的单词：逐字母填写该单词，右键点击可提示"),
-                                         QStringLiteral("鼠标点击句中已拼写的单词：查词并朗读"),
-                                         QStringLiteral("鼠标按住“删除”按钮：快速删除单词/重置当前句子"),
-                                         QStringLiteral("鼠标按住“填写”按钮：快速填写单词/显示整条句子"),
-                                         QStringLiteral("鼠标按住“提示”按钮：提示整条句子"),
-                                         QStringLiteral("F6：单词词义、字母、读音等顺序提示（连续按下）"),
-                                         QStringLiteral("F7或方向键左：向前删除单词"),
-                                         QStringLiteral("F8或方向键右：向后填写单词"),
-                                         QStringLiteral("F9： 朗读句子"),
-                                         QStringLiteral("F10：英文句子提示"),
-                                         QStringLiteral("F11：中文句子提示"),
-                                         QStringLiteral("F12：重做当前句子"),
-                                         QStringLiteral("PageUp或方向键上：上一句"),
-                                         QStringLiteral("PageDown或方向键下：下一句"),
-                                         QStringLiteral("Alt键：A-B复读（朗读时连按选择AB点并复读）"),
-                                         QStringLiteral("Ctrl+F9：常速朗读-慢速朗读切换"),
-                                         QStringLiteral("“\\”键：逐字母填写单词"),
-                                         QStringLiteral("Pause Break键：暂停朗读"),
-                                     }};
+// The practice box lists Alt before Ctrl+F9.
+QStringList DictationPracticeLines() {
+  const QStringList keys = SentenceKeyLines();
+  return QStringList{
+             QStringLiteral("鼠标点击光标处的单词：逐字母填写该单词，右键点击可提示"),
+             QStringLiteral("鼠标点击句中已拼写的单词：查词并朗读"),
+             QStringLiteral("鼠标按住“删除”按钮：快速删除单词/重置当前句子"),
+             QStringLiteral("鼠标按住“填写”按钮：快速填写单词/显示整条句子"),
+             QStringLiteral("鼠标按住“提示”按钮：提示整条句子"),
+             QStringLiteral("F6：单词词义、字母、读音等顺序提示（连续按下）"),
+             QStringLiteral("F7或方向键左：向前删除单词"),
+             QStringLiteral("F8或方向键右：向后填写单词"),
+         } +
+         keys.mid(0, 6) + QStringList{keys[7], keys[6], QStringLiteral("“\\”键：逐字母填写单词"), kPauseLine};
+}
+
+const HelpBox kDictationPracticeHelp{kActionsFirst, DictationPracticeLines()};
 
 const HelpBox kDictationTestHelp{
     kActionsFirst,
-    {
+    QStringList{
         QStringLiteral("鼠标右键点击光标处的单词：弹出提示菜单，点击相应选项可提示；连续点击顺序提示。"),
         QStringLiteral("鼠标点击句中已拼写的单词：查词并朗读"),
         QStringLiteral("鼠标按住“提示”按钮：提示整条句子"),
         QStringLiteral("F6：单词词义、字母、读音等顺序提示（连续按下）"),
-        QStringLiteral("F9： 朗读句子"),
-        QStringLiteral("F10：英文句子提示"),
-        QStringLiteral("F11：中文句子提示"),
-        QStringLiteral("F12：重做当前句子"),
-        QStringLiteral("PageUp或方向键上：上一句"),
-        QStringLiteral("PageDown或方向键下：下一句"),
-        QStringLiteral("Ctrl+F9：常速朗读-慢速朗读切换"),
-        QStringLiteral("Alt键：A-B复读（朗读时连按选择AB点并复读）"),
-        QStringLiteral("Pause Break键：暂停朗读"),
-    }};
+    } + SentenceKeyLines() + QStringList{kPauseLine}};
 
 const HelpBox kFillInHelp{
     kActionsFirst,
@@ -94,56 +97,31 @@ const HelpBox kFillInHelp{
     }};
 
 // Reverse dictation: the test box leaves out the lines of filling by mouse and by "\".
-const QString kReverseLines[] = {
-    QStringLiteral("鼠标点击句中隐藏的单词：指定需要拼写的单词，连续点击顺序提示，点击空白处可以关闭提示窗口"),
-    QStringLiteral("鼠标点击句中显示的单词：查词并朗读，右键点击可以将单词重新设为隐藏状态"),
-    QStringLiteral("鼠标点击拼写框：逐字母填写当前单词，右键点击可提示"),
-    QStringLiteral("鼠标按住“提示”按钮：提示整条句子"),
-    QStringLiteral("F6：单词词义、字母、读音等顺序提示（连续按下）"),
-    QStringLiteral("F7或方向键左：前移需要拼写的单词"),
-    QStringLiteral("F8或方向键右：后移需要拼写的单词"),
-    QStringLiteral("F9： 朗读句子"),
-    QStringLiteral("F10：英文句子提示"),
-    QStringLiteral("F11：中文句子提示"),
-    QStringLiteral("F12：重做当前句子"),
-    QStringLiteral("PageUp或方向键上：上一句"),
-    QStringLiteral("PageDown或方向键下：下一句"),
-    QStringLiteral("Ctrl+F9：常速朗读-慢速朗读切换"),
-    QStringLiteral("Alt键：A-B复读（朗读时连按选择AB点并复读）"),
-    QStringLiteral("“\\”键：逐字母填写单词"),
-    QStringLiteral("Pause Break键：暂停朗读"),
-};
-
 HelpBox ReverseHelp(bool test) {
-  HelpBox box{kActionsFirst, {}};
-  for (int line = 1; line <= 17; ++line) {
-    if (test && (line == 3 || line == 16)) continue;
-    box.lines << kReverseLines[line - 1];
-  }
-  return box;
+  QStringList lines{
+      QStringLiteral("鼠标点击句中隐藏的单词：指定需要拼写的单词，连续点击顺序提示，点击空白处可以关闭提示窗口"),
+      QStringLiteral("鼠标点击句中显示的单词：查词并朗读，右键点击可以将单词重新设为隐藏状态"),
+  };
+  if (!test) lines << QStringLiteral("鼠标点击拼写框：逐字母填写当前单词，右键点击可提示");
+  lines << QStringLiteral("鼠标按住“提示”按钮：提示整条句子") << QStringLiteral("F6：单词词义、字母、读音等顺序提示（连续按下）")
+        << QStringLiteral("F7或方向键左：前移需要拼写的单词") << QStringLiteral("F8或方向键右：后移需要拼写的单词")
+        << SentenceKeyLines();
+  if (!test) lines << QStringLiteral("“\\”键：逐字母填写单词");
+  lines << kPauseLine;
+  return {kActionsFirst, lines};
 }
 
 const HelpBox kReversePracticeHelp = ReverseHelp(false);
 const HelpBox kReverseTestHelp = ReverseHelp(true);
 
-const HelpBox kFreeSpellingHelp{kActionsFirst,
-                                {
-                                    QStringLiteral("鼠标点击隐藏状态的英文：显示英文句子"),
-                                    QStringLiteral("鼠标点击隐藏状态的中文：显示中文句子"),
-                                    QStringLiteral("鼠标右键点击显示的英文句子：查词并朗读"),
-                                    QStringLiteral("回车键：检查句子"),
-                                    QStringLiteral("F7：向前删除句子"),
-                                    QStringLiteral("F8：向后填写句子"),
-                                    QStringLiteral("F9： 朗读句子"),
-                                    QStringLiteral("F10：英文句子提示"),
-                                    QStringLiteral("F11：中文句子提示"),
-                                    QStringLiteral("F12：重做当前句子"),
-                                    QStringLiteral("PageUp或方向键上：上一句"),
-                                    QStringLiteral("PageDown或方向键下：下一句"),
-                                    QStringLiteral("Ctrl+F9：常速朗读-慢速朗读切换"),
-                                    QStringLiteral("Alt键：A-B复读（朗读时连按选择AB点并复读）"),
-                                    QStringLiteral("Pause Break键：暂停朗读"),
-                                }};
+const HelpBox kFreeSpellingHelp{kActionsFirst, QStringList{
+                                                   QStringLiteral("鼠标点击隐藏状态的英文：显示英文句子"),
+                                                   QStringLiteral("鼠标点击隐藏状态的中文：显示中文句子"),
+                                                   QStringLiteral("鼠标右键点击显示的英文句子：查词并朗读"),
+                                                   QStringLiteral("回车键：检查句子"),
+                                                   QStringLiteral("F7：向前删除句子"),
+                                                   QStringLiteral("F8：向后填写句子"),
+                                               } + SentenceKeyLines() + QStringList{kPauseLine}};
 
 }  // namespace
 

@@ -43,19 +43,8 @@ TEST(SentenceNoteProgramTest, ATypedNoteIsKeptAcrossARestart) {
     ASSERT_TRUE(form.NoteImage.Exists(noted));
     ASSERT_FALSE(form.NoteImage(noted).Visible());
 
-    QWidget* window = form.SenNoteText->window();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    // The note box: a one-line or a many-line edit, clicked where the learner clicks.
-    QWidget* box = form.SenNoteText->findChild<QLineEdit*>();
-    QWidget* clicked = box;
-    if (auto* lines = form.SenNoteText->findChild<QPlainTextEdit*>()) {
-      box = lines;
-      clicked = lines->viewport();
-    }
-    ASSERT_NE(box, nullptr);
-    QTest::mouseClick(clicked, Qt::LeftButton);
-    ASSERT_TRUE(RunEventsUntil([&] { return box->hasFocus(); }, 2000)) << "the note box took no focus";
+    QWidget* box = testing::FocusNoteBox(form);
+    ASSERT_NE(box, nullptr) << "the note box took no focus";
     QTest::keyClicks(box, note);
 
     // "下一句": the box loses the focus to the button, and the note is stored and saved.

@@ -4,6 +4,9 @@
 #include "app/settings_fields.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
 
 #include "library/lesson_file.h"
 #include "platform/values.h"
@@ -11,6 +14,7 @@
 #include "media/playback.h"
 #include "presentation/current_sentence.h"
 #include "media/video_form.h"
+#include "platform/run_events.h"
 #include "window/form1.h"
 
 namespace sundrel::testing {
@@ -66,6 +70,22 @@ void PutLesson(App& app, const QStringList& records) {
   f1.SenCountLabel->SetCaption(NumberText(records.size()));
   app.state.AllSenCount = static_cast<int>(records.size());
   app.state.AllWordCount = token;
+}
+
+QWidget* FocusNoteBox(Form1& form) {
+  QWidget* window = form.SenNoteText->window();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) return nullptr;
+  // A one-line or a many-line edit, clicked where the learner clicks.
+  QWidget* box = form.SenNoteText->findChild<QLineEdit*>();
+  QWidget* clicked = box;
+  if (auto* lines = form.SenNoteText->findChild<QPlainTextEdit*>()) {
+    box = lines;
+    clicked = lines->viewport();
+  }
+  if (!box) return nullptr;
+  QTest::mouseClick(clicked, Qt::LeftButton);
+  return RunEventsUntil([&] { return box->hasFocus(); }, 2000) ? box : nullptr;
 }
 
 QAbstractButton* ReachableButton(CommandButton* button) {

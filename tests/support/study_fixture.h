@@ -32,6 +32,10 @@ QStringList TimedLesson(int sentences);
 // before are emptied. Does not show a sentence.
 void PutLesson(App& app, const QStringList& records);
 
+// Activates the main window and clicks into the sentence panel's note box, as the learner does; the
+// box's editing widget once it has the focus, else nullptr.
+QWidget* FocusNoteBox(Form1& form);
+
 // Shows and raises the panels a button lies in, as the mode's layout does, so that the mouse
 // reaches the button; its Qt button.
 QAbstractButton* ReachableButton(CommandButton* button);

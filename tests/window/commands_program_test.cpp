@@ -45,18 +45,8 @@ TEST(CommandsProgramTest, KeysStepWithABoxFocusedAndTheTimingPanelSavesTwoFields
   const int first = s.f;
   ASSERT_GE(s.AllSenCount, first + 2);
 
-  QWidget* window = form.SenNoteText->window();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  QWidget* box = form.SenNoteText->findChild<QLineEdit*>();
-  QWidget* clicked = box;
-  if (auto* lines = form.SenNoteText->findChild<QPlainTextEdit*>()) {
-    box = lines;
-    clicked = lines->viewport();
-  }
-  ASSERT_NE(box, nullptr);
-  QTest::mouseClick(clicked, Qt::LeftButton);
-  ASSERT_TRUE(RunEventsUntil([&] { return box->hasFocus(); }, 2000)) << "the note box took no focus";
+  QWidget* box = testing::FocusNoteBox(form);
+  ASSERT_NE(box, nullptr) << "the note box took no focus";
 
   // Page Down steps on while the box has the focus; a key press takes well under 5 ms of work.
   QElapsedTimer timer;
