@@ -1,6 +1,9 @@
 // The main window's command layer on the fake platform: the key table by key, mode and state, the
 // modifier flags, the label links and their help boxes, and the sentence timing panel with what it
 // writes into the lesson file.
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "app/app.h"
@@ -174,20 +177,38 @@ QString WordsSentence(const QStringList& words) {
 }
 
 TEST_F(CommandsTest, HeldRightFillsBlankAfterBlankAndCrossesTheEndOnlyAfterARelease) {
-  Open({WordsSentence({"one", "two"}), WordsSentence({"three", "four"})}, StudyMode::DictationTest);
+  Open({WordsSentence({"one", "two", "three"}), WordsSentence({"four", "five"})}, StudyMode::DictationTest);
   state().WriteTestMode = 0;
-  // The key is held: presses with no release between them, as X11's auto-repeat delivers them
-  // once paired releases are dropped.
-  Press(kRight);
+  auto* box = form().WriteWordText->findChild<QLineEdit*>();
+  ASSERT_NE(box, nullptr);
+  auto send = [&](QEvent::Type type, bool repeat) {
+    QKeyEvent event(type, Qt::Key_Right, Qt::NoModifier, QString(), repeat);
+    QCoreApplication::sendEvent(box, &event);
+  };
+  // X11 delivers a held key as pairs of release and press marked as repeats.
+  int blank = state().CurrentBlankIndex;
+  send(QEvent::KeyPress, false);
   EXPECT_TRUE(form().WordStepHeld);
-  Press(kRight);
-  ASSERT_TRUE(form().Picture7(elements::kDictationDoneBubble).Visible()) << "both blanks filled";
-  Press(kRight);
-  Press(kRight);
+  EXPECT_GT(state().CurrentBlankIndex, blank);
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    blank = state().CurrentBlankIndex;
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
+    EXPECT_EQ(state().f, 1);
+    if (repeat == 0) {
+      EXPECT_GT(state().CurrentBlankIndex, blank) << "one blank per repeat";
+    }
+  }
+  ASSERT_TRUE(form().Picture7(elements::kDictationDoneBubble).Visible()) << "all three blanks filled, one a press";
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
+  }
   EXPECT_EQ(state().f, 1) << "a held key stops at the sentence's end";
-  Release(kRight);
+  EXPECT_TRUE(form().WordStepHeld);
+  send(QEvent::KeyRelease, false);
   EXPECT_FALSE(form().WordStepHeld);
-  Press(kRight);
+  send(QEvent::KeyPress, false);
   EXPECT_EQ(state().f, 2);
   EXPECT_EQ(state().InputMethodCode, 4);
 }
@@ -487,6 +508,17 @@ TEST_F(CommandsTest, PreviewPlaysTheBoxTimesThenStoresThem) {
   EXPECT_EQ(player().seeks().value(0, -1), 2.2);
   EXPECT_EQ(lesson::Field(SavedRecords()[0], 3), QStringLiteral("2.2"));
   EXPECT_EQ(lesson::Field(SavedRecords()[0], 4), QStringLiteral("2.8"));
+}
+
+TEST_F(CommandsTest, PreviewOnTheBackupEngineCountsMillisecondsAndStoresSeconds) {
+  session = std::make_unique<StudySession>(testing::TimedLesson(2), StudyMode::SentenceStudy, true);
+  form().Text1(0).SetText(QStringLiteral("2.2"));
+  form().Text1(1).SetText(QStringLiteral("2.8"));
+  commands().TimingCommand(20);
+  EXPECT_EQ(state().S1, 2200);
+  EXPECT_EQ(state().S2, 2800);
+  EXPECT_EQ(lesson::Field(form().BasicLabel(1).Caption(), 3), QStringLiteral("2.2"));
+  EXPECT_EQ(lesson::Field(form().BasicLabel(1).Caption(), 4), QStringLiteral("2.8"));
 }
 
 TEST_F(CommandsTest, BatchShiftMovesEverySentenceFromTheCurrentToTheLast) {
