@@ -7,17 +7,25 @@
 #include "app/app.h"
 #include "app/qt_platform.h"
 #include "platform/fonts.h"
+#include "platform/media/media_framework.h"
 #include "platform/media/player_start.h"
 #include "platform/media/speech_voice.h"
 #include "window/form1.h"
 
 namespace {
 
-// The longest the players wait for the main window's first view (a window that is never painted
-// must not keep the program silent).
+// The longest the players and the speech engine wait for the main window's first view (a window
+// that is never painted must not keep the program silent).
 constexpr int kLongestPlayerHoldMs = 1000;
 
-// The main window's first paint: the players may start after it, and with
+// What waits for the main window's first view: the players open their files, and the speech
+// engine starts in its thread (no voice is made before the window shows).
+void StartWhatWaitsForTheWindow() {
+  sundrel::ReleasePlayerStart();
+  sundrel::QtSpeechVoice::warmUp();
+}
+
+// The main window's first paint: the players and the speech engine may start after it, and with
 // SUNDREL_REPORT_FIRST_VIEW set the program prints "first view" on its own line then (the
 // whole-process start-up bench waits for it).
 class FirstView : public QObject {
@@ -36,7 +44,7 @@ class FirstView : public QObject {
       }
       qApp->removeEventFilter(this);
       // After this paint has reached the screen.
-      QTimer::singleShot(0, qApp, &sundrel::ReleasePlayerStart);
+      QTimer::singleShot(0, qApp, &StartWhatWaitsForTheWindow);
     }
     return false;
   }
@@ -49,19 +57,20 @@ class FirstView : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // GStreamer starts in its own thread while the windows are built.
+  const sundrel::MediaFrameworkAhead mediaFramework;
   QApplication application(argc, argv);
   // The program folder is the folder of the program: its data lies beside it.
   const QString programFolder = QCoreApplication::applicationDirPath();
   sundrel::InstallFontSubstitutions();
   sundrel::LoadPhoneticFont(programFolder);
-  sundrel::QtSpeechVoice::warmUp();
 
   sundrel::QtPlatform platform;
   sundrel::App app(programFolder, platform);
-  // GStreamer starts once the window shows.
+  // The players open their files once the window shows.
   sundrel::HoldPlayerStart();
   FirstView firstView([&app]() -> QWidget* { return app.Form1.IfLoaded(); });
-  QTimer::singleShot(kLongestPlayerHoldMs, qApp, &sundrel::ReleasePlayerStart);
+  QTimer::singleShot(kLongestPlayerHoldMs, qApp, &StartWhatWaitsForTheWindow);
   app.Start();
   return application.exec();
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -366,6 +367,27 @@ class RunningProgram {
     return saved;
   }
 
+  // Presses the exit button and gives the milliseconds from the press to the process's end;
+  // nothing when it did not end.
+  std::optional<qint64> ExitTime(const QRect& window) {
+    desktop_.Pointer(At(window, ExitButton(window).x(), ExitButton(window).y()) + QStringList{"sleep", "0.1"});
+    QElapsedTimer clock;
+    clock.start();
+    desktop_.Pointer({"click", "1"});
+    if (!process_.waitForFinished(15000)) return std::nullopt;
+    return clock.elapsed();
+  }
+
+  // Whether the program runs a thread of that name.
+  bool HasThread(const char* name) const {
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(process_.processId()));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+      if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name) return true;
+    }
+    return false;
+  }
+
   // The title buttons at the top right: exit 43 pixels wide, the maximise (or restore) button
   // and the minimise button 31 pixels each left of it, all 21 pixels high.
   static QPoint ExitButton(const QRect& window) { return {window.width() - 21, 10}; }
@@ -463,6 +485,20 @@ TEST_F(WindowManagerEndToEnd, TitleButtonsAndDoubleClicksSwitchTheStatesAndTheEx
   const auto saved = p.ExitAndReadSaved(window);
   ASSERT_TRUE(saved) << "the exit button did not end the program";
   EXPECT_EQ(*saved, Saved("0", kFirstNormal));
+}
+
+// The exit ends the process at once once the windows have closed: the speech engine, which starts
+// in its own thread once the window shows, ends with it instead of holding the end up.
+TEST_F(WindowManagerEndToEnd, TheExitButtonEndsTheProcessPromptly) {
+  constexpr qint64 kPromptMs = 1000;
+  RunningProgram& p = *program_;
+  const QRect window = p.GeometryOnceAt(kFirstNormal);
+  ASSERT_EQ(window, kFirstNormal);
+  ASSERT_TRUE(WaitUntil([&] { return p.HasThread("speech"); })) << "the speech engine did not start";
+  QThread::msleep(500);  // its engine has started as well
+  const auto ms = p.ExitTime(window);
+  ASSERT_TRUE(ms) << "the exit button did not end the program";
+  EXPECT_LT(*ms, kPromptMs) << "from the press to the end of the process";
 }
 
 TEST_F(WindowManagerEndToEnd, PointerDragsMoveAndResizeTheWindowAndTheSavedPlaceIsWhereItStands) {

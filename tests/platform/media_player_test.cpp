@@ -2,7 +2,9 @@
 // milliseconds, and the real default engine on a recording made by the test.
 #include <gtest/gtest.h>
 
+#include <QAudio>
 #include <QAudioDecoder>
+#include <QAudioOutput>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -366,6 +368,11 @@ TEST_F(RealEngineTest, PlayersOpenedWhileTheStartIsHeldOpenTheirLastFileWhenRele
     PlayerStartHold hold;
     DefaultEnginePlayer player;
     Events events(player);
+    // Asked whether it works, as the start-up asks while the start is held: it is made without its
+    // sound output, which it gets with the file once the hold ends.
+    EXPECT_TRUE(player.available());
+    player.setVolume(40);
+    EXPECT_EQ(player.findChild<QAudioOutput*>(), nullptr) << "no sound output before the window shows";
     // A player gone before the release is passed over.
     auto gone = std::make_unique<BackupEnginePlayer>();
     gone->open(path);
@@ -384,6 +391,11 @@ TEST_F(RealEngineTest, PlayersOpenedWhileTheStartIsHeldOpenTheirLastFileWhenRele
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.loaded > 0 || events.failed > 0; }, 10000));
     EXPECT_EQ(events.failed, 0) << "the file opened first was never tried";
     EXPECT_EQ(events.loaded, 1);
+    const QAudioOutput* output = player.findChild<QAudioOutput*>();
+    ASSERT_NE(output, nullptr);
+    EXPECT_FLOAT_EQ(output->volume(), static_cast<float>(QAudio::convertVolume(0.4, QAudio::LogarithmicVolumeScale,
+                                                                              QAudio::LinearVolumeScale)))
+        << "the volume set while held";
     EXPECT_GE(player.position(), 0.95);
     ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() >= 1.3; }, 5000))
         << "the held reading does not play; it stands at " << player.position();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +81,40 @@ TEST(QtSpeechVoiceTest, FliteVoiceListsItsVoicesAndNeverHangsWithoutSound) {
   voice.speak("Again.", SpeakMode::Purge);
   voice.stop();
   EXPECT_FALSE(voice.isSpeaking());
+}
+
+// The end of the program ends the engine: its thread ends at once, whether it is idle or still has
+// texts to say, and nothing waits for what was cut off.
+TEST(QtSpeechVoiceTest, EndingTheEngineEndsItsThreadAtOnceAndTheVoicesSayNothingMore) {
+  constexpr qint64 kPromptMs = 1000;
+  for (const bool busy : {false, true}) {
+    SCOPED_TRACE(busy ? "with texts to say" : "idle");
+    QtSpeechVoice voice(SpeechEngineChoice::Flite);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QtSpeechVoice::engineReady(); }, 15000));
+    if (QtSpeechVoice::engineName().isEmpty()) GTEST_SKIP() << "no flite engine installed";
+    if (busy) {
+      for (int i = 0; i < 20; ++i) voice.speak("A long sentence that the engine is still saying when the program ends.");
+    }
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(QtSpeechVoice::endEngine()) << "the speech thread has ended";
+    EXPECT_LT(clock.elapsed(), kPromptMs);
+    EXPECT_FALSE(voice.isSpeaking()) << "nothing waits for the texts cut off";
+    EXPECT_FALSE(QtSpeechVoice::engineReady());
+    voice.speak("After the end.");
+    EXPECT_FALSE(voice.isSpeaking()) << "a voice made before the end says nothing more";
+  }
+  // A voice made afterwards starts the engine again; one made before stays silent beside it.
+  QtSpeechVoice before(SpeechEngineChoice::Flite);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QtSpeechVoice::engineReady(); }, 15000));
+  ASSERT_TRUE(QtSpeechVoice::endEngine());
+  QtSpeechVoice after(SpeechEngineChoice::Flite);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QtSpeechVoice::engineReady(); }, 15000));
+  before.speak("Silent.");
+  EXPECT_FALSE(before.isSpeaking());
+  after.speak("Again.");
+  EXPECT_TRUE(after.isSpeaking());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !after.isSpeaking(); }, 30000)) << "the new engine speaks";
 }
 
 TEST(SpeechDispatcherProbeTest, AnswersQuicklyWhenNoDaemonListens) {

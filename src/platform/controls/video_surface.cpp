@@ -3,9 +3,12 @@
 #include <QResizeEvent>
 #include <QVideoWidget>
 
+#include "platform/media/media_framework.h"
+
 namespace sundrel {
 
 VideoSurface::VideoSurface(QWidget* container, const QString& name, int index) : Control(container, name, index) {
+  AwaitMediaFrameworkAhead();
   video_ = new QVideoWidget(this);
   video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
   video_->setContextMenuPolicy(Qt::NoContextMenu);

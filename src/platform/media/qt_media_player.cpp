@@ -2,6 +2,7 @@
 
 #include "platform/media/decoded_audio.h"
 #include "platform/media/media_log.h"
+#include "platform/media/media_framework.h"
 #include "platform/media/player_start.h"
 #include "platform/media/time_stretch.h"
 
@@ -80,12 +81,13 @@ QtMediaPlayer::~QtMediaPlayer() {
 }
 
 void QtMediaPlayer::makeQtPlayer() {
-  if (player_) return;
+  if (player_) {
+    attachOutputs();
+    return;
+  }
+  AwaitMediaFrameworkAhead();
   player_ = new QMediaPlayer(this);
-  audio_ = new QAudioOutput(this);
-  player_->setAudioOutput(audio_);
-  applyAudio();
-  if (videoOutput_) player_->setVideoOutput(videoOutput_);
+  attachOutputs();
   connect(player_, &QMediaPlayer::mediaStatusChanged, this,
           [this](QMediaPlayer::MediaStatus s) { onMediaStatus(s); });
   connect(player_, &QMediaPlayer::durationChanged, this, [this] { tryFinishLoading(); });
@@ -93,6 +95,16 @@ void QtMediaPlayer::makeQtPlayer() {
   connect(player_, &QMediaPlayer::playbackStateChanged, this,
           [this](QMediaPlayer::PlaybackState s) { onQtState(s); });
   connect(player_, &QMediaPlayer::errorOccurred, this, [this] { onError(); });
+}
+
+void QtMediaPlayer::attachOutputs() {
+  // The sound output starts the sound system's part of the player; while the players' start is
+  // held (a player asked only whether it works) it waits with the picture for the first file.
+  if (audio_ || PlayerStartHeld()) return;
+  audio_ = new QAudioOutput(this);
+  player_->setAudioOutput(audio_);
+  applyAudio();
+  if (videoOutput_) player_->setVideoOutput(videoOutput_);
 }
 
 bool QtMediaPlayer::available() {
@@ -321,7 +333,7 @@ void QtMediaPlayer::setMuted(bool muted) {
 
 void QtMediaPlayer::setVideoOutput(QVideoWidget* widget) {
   videoOutput_ = widget;
-  if (player_) player_->setVideoOutput(widget);
+  if (audio_) player_->setVideoOutput(widget);
 }
 
 void QtMediaPlayer::onMediaStatus(int s) {

@@ -103,6 +103,7 @@ class QtMediaPlayer : public MediaPlayer {
   void setState(PlayState state);
   void applyAudio();
   void makeQtPlayer();
+  void attachOutputs();
   void startLoading();
   void setPlayerSource(const QUrl& url);
   void clearPlayerSource();

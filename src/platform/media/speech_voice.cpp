@@ -13,6 +13,7 @@
 #include <QVoice>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace sundrel {
 
@@ -51,6 +52,9 @@ struct SpeechItem {
   int volume = 100;
 };
 
+// The longest the end of the program waits for the speech thread.
+constexpr int kLongestEndMs = 1500;
+
 // Time after which a text that has not ended counts as ended (an engine that lost
 // its sound output may never say it is done).
 int WatchdogMs(const QString& text) { return 10000 + 150 * static_cast<int>(text.size()); }
@@ -80,6 +84,14 @@ class SpeechWorker : public QObject {
     next();
   }
   void purge(int owner);
+  // Drops every text and cuts the one being said off, reporting none of them.
+  void stop() {
+    queue_.clear();
+    current_.reset();
+    watchdog_->stop();
+    startGuard_->stop();
+    if (tts_) tts_->stop();
+  }
   void pause() {
     paused_ = true;
     watchdog_->stop();
@@ -123,6 +135,8 @@ class SpeechHub : public QObject {
  public:
   static SpeechHub& get(SpeechEngineChoice choice);
   static SpeechHub* existing() { return instance_; }
+  // Ends the hub and its thread; whether the thread has ended.
+  static bool end();
   ~SpeechHub() override;
 
   const QList<VoiceInfo>& voices() const { return voices_; }
@@ -165,6 +179,7 @@ class SpeechHub : public QObject {
 
  private:
   explicit SpeechHub(SpeechEngineChoice choice);
+  bool endThread();
 
   static inline SpeechHub* instance_ = nullptr;
   QThread* thread_ = nullptr;
@@ -186,6 +201,14 @@ SpeechHub& SpeechHub::get(SpeechEngineChoice choice) {
 SpeechHub::SpeechHub(SpeechEngineChoice choice) : QObject(QCoreApplication::instance()) {
   // The engines speak through the sound system.
   RouteSoundSystemMessages();
+  // The hub is ended at the start of the application object's destruction, while the speech
+  // thread still gets what is posted to it (once the application's children are being deleted
+  // it no longer does, and the end would wait out its whole limit).
+  static const bool endsWithTheApplication = [] {
+    qAddPostRoutine([] { end(); });
+    return true;
+  }();
+  (void)endsWithTheApplication;
   thread_ = new QThread;
   thread_->setObjectName(QStringLiteral("speech"));
   worker_ = new SpeechWorker(QPointer<SpeechHub>(this));
@@ -202,19 +225,40 @@ SpeechHub::SpeechHub(SpeechEngineChoice choice) : QObject(QCoreApplication::inst
 }
 
 SpeechHub::~SpeechHub() {
-  instance_ = nullptr;
-  // The worker deletes itself (and the engine) in its own thread, then ends it.
+  if (instance_ == this) instance_ = nullptr;
+  if (thread_) endThread();
+}
+
+bool SpeechHub::end() {
+  SpeechHub* hub = std::exchange(instance_, nullptr);
+  if (!hub) return true;
+  const bool ended = hub->endThread();
+  delete hub;
+  return ended;
+}
+
+bool SpeechHub::endThread() {
+  deadline_.stop();
+  // The voices stop waiting for what they gave: nothing more is said.
+  emit allDone();
+  // The worker cuts its text off and deletes itself (and the engine) in its own thread, then
+  // ends it.
   QMetaObject::invokeMethod(
       worker_,
       [w = worker_] {
         QThread* t = w->thread();
+        w->stop();
         delete w;
         t->quit();
       },
       Qt::QueuedConnection);
-  // A speech service that hangs keeps its thread: it is left behind rather than
-  // holding up the end of the program.
-  if (thread_->wait(1500)) delete thread_;
+  worker_ = nullptr;
+  // A speech service that hangs keeps its thread: it is left behind rather than holding up
+  // the end of the program.
+  QThread* thread = std::exchange(thread_, nullptr);
+  if (!thread->wait(kLongestEndMs)) return false;
+  delete thread;
+  return true;
 }
 
 bool SpeechWorker::createEngine(const QString& name) {
@@ -355,6 +399,9 @@ void SpeechWorker::onState(QTextToSpeech::State state) {
   }
 }
 
+// The hub a voice was made with; null once it has ended (a later hub is not the voice's).
+SpeechHub* HubOf(const QPointer<QObject>& hub) { return static_cast<SpeechHub*>(hub.data()); }
+
 }  // namespace
 
 bool SpeechDispatcherAnswers(int timeoutMs) {
@@ -373,7 +420,7 @@ bool SpeechDispatcherAnswers(int timeoutMs) {
 }
 
 QtSpeechVoice::QtSpeechVoice(SpeechEngineChoice choice, QObject* parent)
-    : SpeechVoice(parent), id_(SpeechHub::get(choice).nextOwner()) {
+    : SpeechVoice(parent), id_(SpeechHub::get(choice).nextOwner()), hub_(&SpeechHub::get(choice)) {
   SpeechHub& hub = SpeechHub::get(choice);
   connect(&hub, &SpeechHub::voicesReady, this, [this] {
     // A choice made before the list was there takes effect now.
@@ -390,6 +437,8 @@ QtSpeechVoice::~QtSpeechVoice() {
 
 void QtSpeechVoice::warmUp(SpeechEngineChoice choice) { SpeechHub::get(choice); }
 
+bool QtSpeechVoice::endEngine() { return SpeechHub::end(); }
+
 QString QtSpeechVoice::engineName() {
   const SpeechHub* hub = SpeechHub::existing();
   return hub && hub->ready() ? hub->engine() : QString();
@@ -402,19 +451,19 @@ bool QtSpeechVoice::engineReady() {
 
 QStringList QtSpeechVoice::voiceNames() const {
   QStringList names;
-  if (const SpeechHub* hub = SpeechHub::existing())
+  if (const SpeechHub* hub = HubOf(hub_))
     for (const VoiceInfo& v : hub->voices()) names.append(v.name);
   return names;
 }
 
 QLocale QtSpeechVoice::voiceLocale(int index) const {
-  const SpeechHub* hub = SpeechHub::existing();
+  const SpeechHub* hub = HubOf(hub_);
   if (!hub || index < 0 || index >= hub->voices().size()) return QLocale::c();
   return hub->voices()[index].locale;
 }
 
 bool QtSpeechVoice::chooseVoice(int index) {
-  const SpeechHub* hub = SpeechHub::existing();
+  const SpeechHub* hub = HubOf(hub_);
   if (hub && !hub->ready()) wantedIndex_ = index;
   if (!hub || index < 0 || index >= hub->voices().size()) return false;
   voiceIndex_ = index;
@@ -422,7 +471,7 @@ bool QtSpeechVoice::chooseVoice(int index) {
 }
 
 int QtSpeechVoice::findVoice(const QLocale& locale) const {
-  const SpeechHub* hub = SpeechHub::existing();
+  const SpeechHub* hub = HubOf(hub_);
   if (!hub) return -1;
   const QList<VoiceInfo>& voices = hub->voices();
   for (int i = 0; i < voices.size(); ++i)
@@ -443,7 +492,7 @@ void QtSpeechVoice::setRate(int rate) { rate_ = std::clamp(rate, -10, 10); }
 void QtSpeechVoice::setVolume(int volume) { volume_ = std::clamp(volume, 0, 100); }
 
 void QtSpeechVoice::speak(const QString& text, SpeakMode mode) {
-  SpeechHub* hub = SpeechHub::existing();
+  SpeechHub* hub = HubOf(hub_);
   if (!hub) return;
   if (mode == SpeakMode::Purge) stop();
   // Nothing to say is said at once; an engine that failed says nothing.
@@ -460,16 +509,16 @@ void QtSpeechVoice::speak(const QString& text, SpeakMode mode) {
 }
 
 void QtSpeechVoice::pause() {
-  if (SpeechHub* hub = SpeechHub::existing()) hub->pause();
+  if (SpeechHub* hub = HubOf(hub_)) hub->pause();
 }
 
 void QtSpeechVoice::resume() {
-  if (SpeechHub* hub = SpeechHub::existing()) hub->resume();
+  if (SpeechHub* hub = HubOf(hub_)) hub->resume();
 }
 
 void QtSpeechVoice::stop() {
   pending_.clear();
-  if (SpeechHub* hub = SpeechHub::existing()) hub->purge(id_);
+  if (SpeechHub* hub = HubOf(hub_)) hub->purge(id_);
 }
 
 }  // namespace sundrel

@@ -14,6 +14,7 @@
 
 #include <QLocale>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
@@ -84,6 +85,12 @@ class QtSpeechVoice : public SpeechVoice {
 
   // Starts the shared engine ahead of the first voice (at program start).
   static void warmUp(SpeechEngineChoice choice = SpeechEngineChoice::Automatic);
+  // Ends the shared engine: what the voices still have to say is dropped (they are no longer
+  // speaking), the engine is deleted and its thread ends. True when the thread has ended, false
+  // when a speech service that hangs kept it (it is then left behind). The voices made before
+  // say nothing more; a voice made afterwards starts the engine again. The program's end does
+  // this by itself, at the start of the application object's destruction.
+  static bool endEngine();
   // The engine in use: "speechd", "flite" or "" (none, or not ready yet).
   static QString engineName();
   static bool engineReady();
@@ -105,6 +112,8 @@ class QtSpeechVoice : public SpeechVoice {
 
  private:
   const int id_;
+  // The engine's hub this voice speaks through (the engine may end before the voice).
+  QPointer<QObject> hub_;
   int voiceIndex_ = -1;
   int wantedIndex_ = -1;
   int rate_ = 0;

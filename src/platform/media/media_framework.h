@@ -1,0 +1,32 @@
+#pragma once
+// GStreamer started ahead of the first player.
+//
+// The first Qt player or picture of a process starts GStreamer: it reads the plugin registry and
+// starts the device provider of every plugin that has one (sound servers, cameras, capture cards,
+// Vulkan devices), most of a tenth of a second in which the main window cannot show. The running
+// program does that work in a thread of its own from its first line on, while it builds its
+// windows: a device monitor started there keeps the providers running, and Qt's own monitor then
+// finds them started. The first player or picture waits until that start has ended, so that the
+// two never start GStreamer at the same time. Where GStreamer's library cannot be loaded nothing
+// happens, and Qt starts its media framework as it would have.
+
+namespace sundrel {
+
+// Holds the start for as long as it lives (the running program: the whole of main()). Its end
+// waits for a start still running and then stops its monitor; Qt's own keeps what it uses.
+class MediaFrameworkAhead {
+ public:
+  MediaFrameworkAhead();
+  ~MediaFrameworkAhead();
+  MediaFrameworkAhead(const MediaFrameworkAhead&) = delete;
+  MediaFrameworkAhead& operator=(const MediaFrameworkAhead&) = delete;
+
+ private:
+  bool owner_ = false;  // false for a second holder while the first lives: it does nothing
+};
+
+// Waits for the start ahead, when one is running; at once otherwise. Called before a Qt media
+// object is made.
+void AwaitMediaFrameworkAhead();
+
+}  // namespace sundrel
