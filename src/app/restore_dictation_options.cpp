@@ -13,6 +13,7 @@
 #include "presentation/sentence_values.h"
 #include "stats/statistics.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -22,10 +23,6 @@ namespace {
 constexpr std::pair<int, int> kPassMarks[] = {{100, 4}, {90, 3}, {80, 2}, {70, 1}, {60, 0}};
 
 MenuItem* Named(Form2& m, const char* name) { return m.findChild<MenuItem*>(QLatin1String(name)); }
-
-void SetVisible(MenuItem* item, bool visible) {
-  if (item) item->SetVisible(visible);
-}
 
 }  // namespace
 
@@ -90,27 +87,17 @@ void StartUp::RestoreTestModeAndStudyTimes() {
   app.Form1->Label1(164).SetCaption(NumberText(s.SpokenNum));
 }
 
-// The table of practice and test, top to bottom. The dictation test's progress group shows only
-// in mode 4; the "本句已听写完成" banners only for a sentence already passed.
+// The table of practice and test, shared with the menus; then what only the start-up does: the
+// dictation test's progress group shown by a test in mode 4 alone (left as it is in another mode),
+// and the reverse-dictation banner, shown only for a sentence already passed.
 void StartUp::ApplyPracticeOrTest() {
   auto& s = app.state;
   Form1& form = app.Form1.Get();
-  Form2& m = app.Form2.Get();
   const bool test = s.WriteTestMode == 1;
-  for (ControlArray<MenuItem>* items : {&m.PenStudySet, &m.BackTestSet}) {
-    (*items)(0).SetChecked(!test);
-    (*items)(1).SetChecked(test);
-  }
-  if (!test) form.Picture7(27).SetVisible(false);
-  else if (s.ModeIndex == StudyMode::DictationTest) form.Picture7(27).SetVisible(true);
-  form.Label1(71).SetVisible(!test);
-  for (const char* name : {"WriteSet0", "WriteSet6", "LookResults", "WriteLine2"}) SetVisible(Named(m, name), test);
-  const bool passed = test && s.S4.text() == QLatin1String("1");
-  form.Picture7(35).SetVisible(passed);
-  form.Picture7(42).SetVisible(passed);
-  m.OpenAutoCue->SetVisible(!test);
-  m.CueOption->SetVisible(!test && m.OpenAutoCue->Caption() != QStringLiteral("开启自动提示"));
-  for (const char* name : {"SetBackPass", "LookTip", "LookBackResults", "BackLine2"}) SetVisible(Named(m, name), test);
+  app.Form2->ShowPracticeOrTest();
+  if (!test) form.Picture7(elements::kDictationProgressStrip).SetVisible(false);
+  else if (s.ModeIndex == StudyMode::DictationTest) form.Picture7(elements::kDictationProgressStrip).SetVisible(true);
+  form.Picture7(elements::kReverseDoneBanner).SetVisible(test && s.S4.text() == QLatin1String("1"));
 }
 
 // 30. Group C.

@@ -293,6 +293,11 @@ class Form2 : public Form {
   // the note box, the typing boxes and the bubbles of the study panels (form2_page_colour.cpp).
   void dml();
 
+  // Practice or test as WriteTestMode says: the marks of both groups and the menu items, labels and
+  // badges that only one of the two shows. The start-up and both menus' handlers apply it.
+  void ShowPracticeOrTest();
+  bool AutoHintsOn() const;  // OpenAutoCue reads anything but "开启自动提示"
+
  private:
   // Menu creation, one function per part of the menu bar.
   void CreatePacingMenus();  // RecordSet .. SenModeSet (positions 0 to 9)
@@ -304,8 +309,6 @@ class Form2 : public Form {
   void ConnectMiniMenu();
   void ConnectNoteMenus();
   void ConnectDictationMenus();
-  // Practice mode hides the items and marks of test mode, test mode shows them.
-  void ShowTestModeItems();
   void ConnectWordPanelMenus();  // the fill-in hint items, "词义缓出", "填空词类型"
   void ConnectToolMenus();
   // The three sub-mode entries of a dictation menu, then its hidden "选择拼写方式" submenu and hidden

@@ -19,19 +19,28 @@ constexpr int kPassMarks[] = {60, 70, 80, 90, 100};
 }  // namespace
 
 void Form2::ConnectDictationMenus() {
-  auto practiceOrTest = [this](int index) {
+  // Practice (0) or test (1) from either menu; the twins differ in the timer of the automatic
+  // hints and in the reverse-dictation done badge, which only the reverse-dictation menu touches.
+  auto practiceOrTest = [this](int index, bool reverse) {
     if (index != 0 && index != 1) return;
+    auto& s = app.state;
+    Form1& form = app.Form1.Get();
     if (index == 1) app.dictation().WriteToRest();
-    app.state.WriteTestMode = index;
-    for (ControlArray<MenuItem>* items : {&PenStudySet, &BackTestSet}) {
-      (*items)(0).SetChecked(index == 0);
-      (*items)(1).SetChecked(index == 1);
-    }
+    s.WriteTestMode = index;
     app.dictation().SetModeCommand();
-    ShowTestModeItems();
+    ShowPracticeOrTest();
+    const bool test = index == 1;
+    form.Picture7(elements::kDictationProgressStrip).SetVisible(test);
+    if (reverse) form.Picture7(elements::kReverseDoneBanner).SetVisible(test && s.S4 == "1");
+    if (test) form.WordCuePicture->SetVisible(false);
+    if (!test && !reverse && AutoHintsOn()) form.Timer20->setEnabled(true);
+    PictureBox& spelled = form.Picture7(elements::kWordSpelledBubble);
+    const float left = test || s.AutoCueMode == 0 ? form.Picture7(elements::kDictationDoneBubble).Left()
+                                                  : -2930 * s.DpiRatio;
+    spelled.SetLeft(left);
   };
-  PenStudySet.Connect(&MenuItem::Click, this, practiceOrTest);
-  BackTestSet.Connect(&MenuItem::Click, this, practiceOrTest);
+  PenStudySet.Connect(&MenuItem::Click, this, [practiceOrTest](int index) { practiceOrTest(index, false); });
+  BackTestSet.Connect(&MenuItem::Click, this, [practiceOrTest](int index) { practiceOrTest(index, true); });
 
   auto passMark = [this](int index) {
     if (index < 0 || index >= static_cast<int>(std::size(kPassMarks))) return;
@@ -59,22 +68,24 @@ void Form2::ConnectDictationMenus() {
   }
 }
 
-void Form2::ShowTestModeItems() {
+bool Form2::AutoHintsOn() const { return OpenAutoCue->Caption() != QStringLiteral("开启自动提示"); }
+
+void Form2::ShowPracticeOrTest() {
   auto& s = app.state;
+  Form1& form = app.Form1.Get();
   const bool test = s.WriteTestMode == 1;
-  for (const char* name : {"WriteSet0", "WriteSet6", "LookResults", "SetBackPass", "LookTip", "LookBackResults"}) {
+  for (ControlArray<MenuItem>* items : {&PenStudySet, &BackTestSet}) {
+    (*items)(0).SetChecked(!test);
+    (*items)(1).SetChecked(test);
+  }
+  form.Label1(elements::kFillInCounter).SetVisible(!test);
+  for (const char* name : {"WriteSet0", "WriteSet6", "LookResults", "WriteLine2", "SetBackPass", "LookTip",
+                           "LookBackResults", "BackLine2"}) {
     if (MenuItem* item = findChild<MenuItem*>(QString::fromLatin1(name))) item->SetVisible(test);
   }
-  Form1& form = app.Form1.Get();
-  form.Picture7(27).SetVisible(test);
   form.Picture7(elements::kDictationDoneBanner).SetVisible(test && s.S4 == "1");
   OpenAutoCue->SetVisible(!test);
-  CueOption->SetVisible(!test && s.AutoCueMode == 1);
-  if (test) {
-    form.WordCuePicture->SetVisible(false);
-  } else {
-    form.Timer20->setEnabled(true);
-  }
+  CueOption->SetVisible(!test && AutoHintsOn());
 }
 
 }  // namespace sundrel

@@ -159,5 +159,6 @@ constexpr int kFillInDoneBubble = 0;            // word fill-in: the word-done b
 constexpr int kFillInReturnBubble = 59;         // word fill-in: the return tip
 constexpr int kReversePointerMark = 24;         // reverse dictation: the mark under the pointed word
 constexpr int kDictationProgressStrip = 27;     // fill-in dictation: the progress strip
+constexpr int kWordSpelledBubble = 38;          // dictation: "拼写正确，请按空格键继续，或按删除键重写"
 
 }  // namespace sundrel::elements

@@ -550,5 +550,54 @@ TEST_F(DictationTest, ThePracticeTestAndPassMarkItemsSetTheirValuesInBothMenus) 
   }
 }
 
+// Both menus apply the one table of practice and test; the twins differ only in the timer of the
+// automatic hints (the dictation menu's alone) and the reverse-dictation badge (the reverse menu's
+// alone).
+TEST_F(DictationTest, PracticeAndTestShowTheSameTableFromEitherMenu) {
+  struct Case {
+    const char* what;
+    bool reverse;      // the reverse-dictation menu's group
+    int index;         // 0 practice, 1 test
+    bool hintsOn;      // OpenAutoCue reads "关闭自动提示"
+    bool timer;        // Timer20 started (a test starts the sentence over, which has its own say)
+    bool reverseBadge;  // Picture7(42) afterwards, shown before each choice
+  };
+  const Case cases[] = {
+      {"test from the dictation menu", false, 1, true, false, true},
+      {"practice from the dictation menu, hints on", false, 0, true, true, true},
+      {"practice from the dictation menu, hints off", false, 0, false, false, true},
+      {"test from the reverse menu", true, 1, true, false, true},
+      {"practice from the reverse menu, hints on", true, 0, true, false, false},
+  };
+  Open({Words(2), Words(2)});
+  Form2& menus = *session->app.Form2;
+  state().S4 = QStringLiteral("1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool test = c.index == 1;
+    menus.OpenAutoCue->SetCaption(c.hintsOn ? QStringLiteral("关闭自动提示") : QStringLiteral("开启自动提示"));
+    form().Timer20->setEnabled(false);
+    form().Picture7(elements::kReverseDoneBanner).SetVisible(true);
+    emit (c.reverse ? menus.BackTestSet : menus.PenStudySet)(c.index).Click(c.index);
+    for (ControlArray<MenuItem>* group : {&menus.PenStudySet, &menus.BackTestSet}) {
+      EXPECT_EQ((*group)(0).Checked(), !test);
+      EXPECT_EQ((*group)(1).Checked(), test);
+    }
+    for (const char* name : {"WriteSet0", "WriteSet6", "LookResults", "WriteLine2", "SetBackPass", "LookTip",
+                             "LookBackResults", "BackLine2"}) {
+      EXPECT_EQ(menus.findChild<MenuItem*>(QString::fromLatin1(name))->Visible(), test) << name;
+    }
+    EXPECT_EQ(menus.OpenAutoCue->Visible(), !test);
+    EXPECT_EQ(menus.CueOption->Visible(), !test && c.hintsOn);
+    EXPECT_EQ(form().Label1(elements::kFillInCounter).Visible(), !test);
+    EXPECT_EQ(form().Picture7(elements::kDictationProgressStrip).Visible(), test);
+    EXPECT_EQ(form().Picture7(elements::kDictationDoneBanner).Visible(), test);
+    EXPECT_EQ(form().Picture7(elements::kReverseDoneBanner).Visible(), c.reverseBadge);
+    if (!test) {
+      EXPECT_EQ(form().Timer20->enabled(), c.timer);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sundrel
