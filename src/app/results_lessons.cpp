@@ -1,32 +1,12 @@
 #include "app/results_lessons.h"
 
-#include <vector>
-
 #include "library/lesson_file.h"
 
 namespace sundrel {
 
-namespace {
-
-// Each entry as (start, length): the text between one "^" and the next, the text's first
-// character taken as the opening one; a last entry without its closing "^" runs to the end.
-std::vector<std::pair<qsizetype, qsizetype>> Entries(QStringView text) {
-  std::vector<std::pair<qsizetype, qsizetype>> entries;
-  qsizetype at = 0;
-  while (at < text.size() - 1) {
-    qsizetype next = text.indexOf(u'^', at + 1);
-    if (next < 0) next = text.size();
-    entries.emplace_back(at + 1, next - at - 1);
-    at = next;
-  }
-  return entries;
-}
-
-}  // namespace
-
 int ResultsLessonCount(QStringView text) {
   int count = 0;
-  for (const auto& [start, length] : Entries(text)) {
+  for (const auto& [start, length] : lesson::ResultsEntrySpans(text)) {
     const QStringView entry = text.sliced(start, length);
     if (entry.startsWith(u'★') || entry.startsWith(u'☆')) ++count;
   }
@@ -35,7 +15,7 @@ int ResultsLessonCount(QStringView text) {
 
 QString MarkLessonEntry(const QString& text, const QString& title, int lessonIndex, QChar from, QChar to) {
   const QString wanted = from + title;
-  const auto entries = Entries(text);
+  const auto entries = lesson::ResultsEntrySpans(text);
   qsizetype chosen = -1;
   for (qsizetype i = 0; i < static_cast<qsizetype>(entries.size()); ++i) {
     if (QStringView(text).sliced(entries[i].first, entries[i].second) != wanted) continue;
@@ -51,7 +31,7 @@ QString ClearAllLessonMarks(QString text) { return text.replace(u'★', u'☆');
 
 ResultsBook ReadResultsBook(QStringView text) {
   ResultsBook book;
-  for (const auto& [start, length] : Entries(text)) {
+  for (const auto& [start, length] : lesson::ResultsEntrySpans(text)) {
     QString entry = text.sliced(start, length).toString();
     if (entry.startsWith(u'★')) {
       book.finished << entry.remove(u'★');

@@ -9,9 +9,7 @@
 
 namespace sundrel {
 
-// The number of entries that begin with "★" or "☆". The text's first character is taken as
-// the opening "^"; an entry is the text between two consecutive "^". A text that does not
-// end with "^" ends its last entry at its end, so the count always ends.
+// The number of entries (as lesson::ResultsEntries reads them) that begin with "★" or "☆".
 int ResultsLessonCount(QStringView resultsText);
 
 // The text with the entry that is exactly `from` followed by `title` turned into `to` followed

@@ -10,6 +10,7 @@
 #include "app/start_up.h"
 #include "authoring/dialog_controls.h"
 #include "authoring/logging.h"
+#include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "platform/data_root.h"
@@ -42,15 +43,16 @@ TextBox* NameBox(Form14& form, const char* name, float left, float top, float wi
   return box;
 }
 
-// The entries between "^" with those that `rename` answers for replaced; the text around the
-// entries (the opening "^", anything after the last one) as it was.
+// The text with the entries (as a results file's are read) that `rename` answers for replaced, from
+// the last one back so that the places of the others hold; the text around them as it was.
 template <typename Rename>
 QString RenamedEntries(const QString& text, Rename rename) {
-  QStringList pieces = text.split(kEntrySeparator);
-  for (qsizetype i = 1; i + 1 < pieces.size(); ++i) {
-    if (auto renamed = rename(pieces[i])) pieces[i] = *renamed;
+  QString renamed = text;
+  const auto spans = lesson::ResultsEntrySpans(text);
+  for (auto it = spans.rbegin(); it != spans.rend(); ++it) {
+    if (auto entry = rename(text.mid(it->first, it->second))) renamed.replace(it->first, it->second, *entry);
   }
-  return pieces.join(kEntrySeparator);
+  return renamed;
 }
 
 // The four places of a book, in the order they move: title list, results file, lessons, audio.

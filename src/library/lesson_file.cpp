@@ -81,15 +81,21 @@ std::optional<QStringList> ParseTitleList(const QString& text) {
   return titles;
 }
 
+std::vector<std::pair<qsizetype, qsizetype>> ResultsEntrySpans(QStringView text) {
+  std::vector<std::pair<qsizetype, qsizetype>> spans;
+  qsizetype at = 0;
+  while (at < text.size() - 1) {
+    qsizetype next = text.indexOf(kPieceSeparator, at + 1);
+    if (next < 0) next = text.size();
+    spans.emplace_back(at + 1, next - at - 1);
+    at = next;
+  }
+  return spans;
+}
+
 QStringList ResultsEntries(const QString& text) {
   QStringList entries;
-  qsizetype p = 0;
-  for (;;) {
-    const qsizetype q = text.indexOf(kPieceSeparator, p + 1);
-    if (q < 0) break;
-    entries << text.mid(p + 1, q - p - 1);
-    p = q;
-  }
+  for (const auto& [start, length] : ResultsEntrySpans(text)) entries << text.mid(start, length);
   return entries;
 }
 

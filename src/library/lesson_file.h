@@ -82,8 +82,11 @@ QString CompletedRecord(const QString& record);
 // does not end with "^" (the first character is taken for the opening "^" and not looked at).
 std::optional<QStringList> ParseTitleList(const QString& text);
 
-// The entries of a results file: one leading character, then entries each ended by "^". Text after
-// the last "^" is no entry.
+// The entries of a results file (and of a title list, which has the same form): the text's first
+// character taken as the opening "^", then entries each ended by "^". A text that lacks its final
+// "^" ends its last entry at its end, so that no lesson of it is lost. Each entry as (start,
+// length) in the text, and as text.
+std::vector<std::pair<qsizetype, qsizetype>> ResultsEntrySpans(QStringView text);
 QStringList ResultsEntries(const QString& text);
 
 // ---- SentenceRecord -------------------------------------------------------

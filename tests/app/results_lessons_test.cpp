@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
+
+#include "library/lesson_file.h"
 
 namespace sundrel {
 namespace {
@@ -26,6 +29,21 @@ TEST(ResultsLessonsTest, CountsTheMarkedEntries) {
       {"^A☆^☆B^", 1},  // the mark must begin the entry
   };
   for (const Case& c : cases) EXPECT_EQ(ResultsLessonCount(QString::fromUtf8(c.text)), c.count) << c.text;
+}
+
+// The loader's list of lessons and the count of the results panel read the file alike, also one
+// that lacks its final "^".
+TEST(ResultsLessonsTest, TheLessonListAndTheCountReadTheSameEntries) {
+  for (const char* text : {"^★L1^☆L2^", "^★A^☆B", "^☆", "^^☆A^", "x☆A^★B^"}) {
+    const QString results = QString::fromUtf8(text);
+    const QStringList entries = lesson::ResultsEntries(results);
+    const auto marked = std::count_if(entries.begin(), entries.end(), [](const QString& entry) {
+      return entry.startsWith(u'★') || entry.startsWith(u'☆');
+    });
+    EXPECT_EQ(ResultsLessonCount(results), marked) << text;
+    EXPECT_EQ(ReadResultsBook(results).lessons, marked) << text;
+  }
+  EXPECT_EQ(lesson::ResultsEntries(QStringLiteral("x☆A^★B^")), (QStringList{QStringLiteral("☆A"), QStringLiteral("★B")}));
 }
 
 TEST(ResultsLessonsTest, MarksOnlyTheEntryThatIsExactlyTheTitle) {

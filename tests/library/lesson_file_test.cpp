@@ -83,7 +83,8 @@ TEST(TitleListTest, TitlesAndResultsEntries) {
   for (const char* bad : {"", "^", "^A^B", "A"}) EXPECT_EQ(ParseTitleList(bad), std::nullopt) << bad;
 
   EXPECT_EQ(ResultsEntries(U("^☆第一课^★第二课^")), (QStringList{U("☆第一课"), U("★第二课")}));
-  EXPECT_EQ(ResultsEntries(U("^☆a^★b")), QStringList{U("☆a")});  // text after the last "^" is no entry
+  // A text that lacks its final "^" keeps its last entry.
+  EXPECT_EQ(ResultsEntries(U("^☆a^★b")), (QStringList{U("☆a"), U("★b")}));
   EXPECT_TRUE(ResultsEntries("").isEmpty());
   EXPECT_TRUE(ResultsEntries("^").isEmpty());
 }
