@@ -62,6 +62,9 @@ void Form1::CreateSentenceControls() {
   SenNoteText = Hidden(new TextBox(SenModePicture, "SenNoteText"));
   SenNoteText->Move(420, 2400, 8385, 2385);
   SenNoteText->SetMultiLine(true);
+  // Like every text box of the program, without a frame: it takes the page's colour, and the
+  // placeholder over its upper left would cut a frame.
+  SenNoteText->SetBorderStyle(0);
   NoneNotePicture = Hidden(new PictureBox(SenModePicture, "NoneNotePicture"));
   NoneNotePicture->Move(390, 2385, 4125, 1080);
   NoneNotePicture->SetBackColor(RGB(255, 255, 255));

@@ -1,5 +1,7 @@
 // The sentence panel's Chinese switch and the note kept on a sentence: stored in the record,
 // mirrored into the unfiltered copy, saved to the lesson file, shown by the note icon.
+#include <QColor>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "library/lesson_file.h"
@@ -97,6 +99,26 @@ TEST(SentenceNoteTest, TheChineseSwitchTogglesTheLineAndTheNoteBox) {
     for (Control* part : {static_cast<Control*>(f1.SenChineseLabel), static_cast<Control*>(f1.NoneNotePicture),
                           static_cast<Control*>(f1.SenNoteText)})
       EXPECT_EQ(part->Visible(), shown) << part->Name().toStdString();
+  }
+}
+
+// The placeholder stands over the upper left of an empty note box: the box shows no frame for it to
+// cut, so the box's top row and left column are of the box's own colour on both sides of the
+// placeholder's corner.
+TEST(SentenceNoteTest, ThePlaceholderCutsNoFrameOfTheNoteBox) {
+  auto session = SampleSession({kHead + QStringLiteral("#######")});
+  Form1& f1 = session->form();
+  session->state().SenChineseCheck = 0;
+  session->app.modes().SenChineseCheckImage_Click();
+  ASSERT_TRUE(f1.NoneNotePicture->Visible());
+  const QImage panel = f1.SenModePicture->grab().toImage();
+  const QRect box = f1.SenNoteText->geometry();
+  const QRect placeholder = f1.NoneNotePicture->geometry();
+  ASSERT_TRUE(box.contains(placeholder.topRight() + QPoint(0, 1)));
+  const QRgb inside = panel.pixel(box.center());
+  for (const QPoint& edge : {QPoint(placeholder.right() + 20, box.top()), QPoint(box.right() - 20, box.top()),
+                             QPoint(box.left(), placeholder.bottom() + 20), QPoint(box.left(), box.bottom() - 20)}) {
+    EXPECT_EQ(QColor(panel.pixel(edge)).name().toStdString(), QColor(inside).name().toStdString()) << edge.x() << ", " << edge.y();
   }
 }
 
