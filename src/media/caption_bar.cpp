@@ -2,12 +2,16 @@
 
 namespace sundrel {
 
+// The bar's background: keyed out, so that only the text shows over the video and a press between
+// the letters reaches the window below.
+constexpr qint32 kKeyColour = RGB(0, 0, 255);
+
 Form15::Form15(App& app_) : Form("Form15"), app(app_) {
   Move(0, 0, 9000, 1200);
-  SetBackColor(RGB(0, 0, 0));
+  SetBackColor(kKeyColour);
   WordsPicture = new DrawnPictureBox(this, "WordsPicture");
   WordsPicture->Move(0, 0, 9000, 1200);
-  WordsPicture->SetBackColor(RGB(0, 0, 0));
+  WordsPicture->SetBackColor(kKeyColour);
   WordsPicture->SetBorderStyle(0);
   DrawnLabel* word = Label1.Add(0, WordsPicture);
   word->SetVisible(false);
@@ -21,6 +25,7 @@ Form15::Form15(App& app_) : Form("Form15"), app(app_) {
   Label2->SetForeColor(RGB(255, 255, 255));
   Label2->SetFont(FontSpec{QStringLiteral("微软雅黑"), 18.0f, /*bold=*/true});
   Label2->Move(0, 700, 9000, 450);
+  SetColorKey(kKeyColour);
 }
 
 }  // namespace sundrel

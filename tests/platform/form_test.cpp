@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 
 #include "platform/controls/form_host.h"
@@ -162,6 +163,48 @@ TEST_F(FormTest, TheApplicationLoopEndsOnceEveryShownWindowIsUnloaded) {
     EXPECT_EQ(result, c.result);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// The shape of a window with a keyed colour: every shown pixel of another colour and none of the key,
+// also after what the window shows has changed.
+TEST_F(FormTest, AKeyedColourIsLeftOutOfTheWindowsShape) {
+  constexpr qint32 kBlue = RGB(0, 0, 255);
+  Form5 form;
+  form.Move(0, 0, 3000, 900);
+  form.SetBackColor(kBlue);
+  form.Label1->SetBackStyle(0);
+  form.Label1->SetForeColor(RGB(255, 255, 255));
+  form.Label1->SetFontSize(24);
+  form.Label1->Move(150, 150, 2400, 600);
+  form.SetColorKey(kBlue);
+  form.Show();
+  // The pixels the label's text shows over the keyed background, and those the shape has wrong.
+  auto shapeOfPixels = [&form] {
+    QTest::qWait(50);
+    QImage shown(form.size(), QImage::Format_RGB32);
+    shown.fill(QColor(0, 0, 255));
+    form.Label1->render(&shown, form.Label1->pos(), QRegion(), QWidget::DrawChildren);
+    std::pair<int, int> keptAndWrong;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const bool key = shown.pixel(x, y) == QColor(0, 0, 255).rgb();
+        keptAndWrong.first += !key;
+        keptAndWrong.second += form.mask().contains(QPoint(x, y)) == key;
+      }
+    }
+    return keptAndWrong;
+  };
+  const auto withCaption = shapeOfPixels();
+  EXPECT_GT(withCaption.first, 0);
+  EXPECT_EQ(withCaption.second, 0);
+  form.Label1->SetCaption(QString());
+  EXPECT_EQ(shapeOfPixels(), std::make_pair(0, 0)) << "nothing shown";
+  form.Label1->SetCaption(QStringLiteral("Wg"));
+  const auto newCaption = shapeOfPixels();
+  EXPECT_GT(newCaption.first, 0);
+  EXPECT_EQ(newCaption.second, 0);
+  form.SetColorKey(-1);
+  EXPECT_TRUE(form.mask().isEmpty());
 }
 
 }  // namespace

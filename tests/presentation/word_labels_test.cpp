@@ -107,6 +107,10 @@ TEST(WordLabelsTest, EachPanelShowsTheTokensItsOwnWay) {
   EXPECT_EQ(bar.Label1(3).Caption(), "world");
   EXPECT_EQ(bar.Label1(2).Top(), bar.Label1(1).Top());
   EXPECT_EQ(session.state().CaptionLineWidth, bar.Label1(4).Left() + bar.Label1(4).Width() - bar.Label1(1).Left());
+  // Only the text of the bar shows over the video: its blue background is keyed out.
+  EXPECT_EQ(bar.BackColor(), RGB(0, 0, 255));
+  EXPECT_EQ(bar.ColorKey(), bar.BackColor());
+  EXPECT_EQ(bar.WordsPicture->BackColor(), bar.BackColor());
 }
 
 TEST(WordLabelsTest, WordsWrapAtThePanelMarginAndPunctuationStaysOnItsLine) {

@@ -1,6 +1,7 @@
 #include "platform/controls/form.h"
 
 #include <QCloseEvent>
+#include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -181,6 +182,64 @@ void Form::DragByBackground() {
   connect(this, &Control::MouseMove, this, [this](int, int button, int, float x, float y) {
     if (button == 1) Move(Left() - dragX0_ + x, Top() - dragY0_ + y);
   });
+}
+
+void Form::SetColorKey(qint32 colour) {
+  colorKey_ = colour;
+  if (colour < 0) {
+    clearMask();
+    return;
+  }
+  UpdateColorKeyShape();
+}
+
+bool Form::event(QEvent* event) {
+  const bool handled = Control::event(event);
+  // A repaint of the window or of anything in it may change what it shows: its shape follows once
+  // the repaint is done.
+  if (colorKey_ >= 0 && event->type() == QEvent::UpdateRequest && !shapePending_) {
+    shapePending_ = true;
+    QTimer::singleShot(0, this, [this] { UpdateColorKeyShape(); });
+  }
+  return handled;
+}
+
+void Form::UpdateColorKeyShape() {
+  shapePending_ = false;
+  const auto key = ColorFromNumber(colorKey_);
+  if (!key || width() <= 0 || height() <= 0) return;
+  // What the window shows, drawn as its paint event and its controls draw it: a render of the
+  // window itself would be clipped to the shape it has now.
+  QImage shown(size(), QImage::Format_RGB32);
+  {
+    QPainter painter(&shown);
+    painter.fillRect(rect(), *ColorFromNumber(BackColor()));
+    if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+  }
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow() || !child->isVisibleTo(this)) continue;
+    // The background only of a control that fills it: a transparent label draws none.
+    QWidget::RenderFlags flags = QWidget::DrawChildren;
+    if (child->autoFillBackground()) flags |= QWidget::DrawWindowBackground;
+    child->render(&shown, child->pos(), QRegion(), flags);
+  }
+  // Every run of other pixels on a row is part of the shape.
+  const QRgb keyed = key->rgb();
+  QRegion kept;
+  for (int y = 0; y < shown.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+    for (int x = 0; x < shown.width();) {
+      if (row[x] == keyed) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < shown.width() && row[x] != keyed) ++x;
+      kept += QRect(start, y, x - start, 1);
+    }
+  }
+  // An empty mask would show the whole window: nothing shown is a shape outside it.
+  setMask(kept.isEmpty() ? QRegion(-1, -1, 1, 1) : kept);
 }
 
 bool Form::LoadPicture(const QString& path) {

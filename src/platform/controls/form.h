@@ -66,6 +66,12 @@ class Form : public Control {
   // alone held carries the window along, with no limit at the screen's edges.
   void DragByBackground();
 
+  // Keys out one colour: the window's pixels of exactly this colour number are neither drawn nor
+  // reached by the mouse, which goes to the window below; -1 keys out none. The window's shape
+  // follows what it shows, after every repaint.
+  void SetColorKey(qint32 colour);
+  qint32 ColorKey() const { return colorKey_; }
+
   // The background picture, drawn at the top left corner in its own size.
   bool LoadPicture(const QString& path);
   void SetPicture(const QPixmap& picture);
@@ -110,6 +116,7 @@ class Form : public Control {
   void moveEvent(QMoveEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void ApplyColors() override { update(); }
+  bool event(QEvent* event) override;
 
  private:
   friend class Control;
@@ -124,6 +131,9 @@ class Form : public Control {
   std::vector<QPointer<Control>> controls_;
   std::function<bool(int)> unloadRequest_;
   QEventLoop* modalLoop_ = nullptr;
+  void UpdateColorKeyShape();
+  qint32 colorKey_ = -1;
+  bool shapePending_ = false;
   bool dragByBackground_ = false;
   float dragX0_ = 0;
   float dragY0_ = 0;
