@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "platform/controls/form_host.h"
@@ -162,6 +163,43 @@ TEST_F(FormTest, TheApplicationLoopEndsOnceEveryShownWindowIsUnloaded) {
         1000);
     EXPECT_EQ(result, c.result);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// A mouse event at `twips` within `target` with `buttons` held.
+void SendMouse(QWidget* target, QEvent::Type type, QPointF twips, Qt::MouseButton button, Qt::MouseButtons buttons) {
+  const QPointF local(twips.x() / 15, twips.y() / 15);
+  QMouseEvent event(type, local, target->mapToGlobal(local), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+TEST_F(FormTest, ASecondaryWindowIsDraggedByItsBackgroundWithTheLeftButtonAlone) {
+  struct Case {
+    const char* what;
+    bool onControl;  // the press and the move land on the window's label
+    Qt::MouseButton pressed;
+    Qt::MouseButtons held;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"left press, left held", false, Qt::LeftButton, Qt::LeftButton, true},
+      {"right press, left held", false, Qt::RightButton, Qt::LeftButton, true},
+      {"right held", false, Qt::LeftButton, Qt::RightButton, false},
+      {"left and right held", false, Qt::LeftButton, Qt::LeftButton | Qt::RightButton, false},
+      {"on a control", true, Qt::LeftButton, Qt::LeftButton, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Form5 form;
+    form.DragByBackground();
+    form.DragByBackground();  // a second call adds nothing
+    form.Move(1500, 1500, 4500, 3000);
+    form.Label1->Move(1500, 1500, 1500, 600);
+    QWidget* target = c.onControl ? static_cast<QWidget*>(form.Label1) : &form;
+    SendMouse(target, QEvent::MouseButtonPress, {300, 300}, c.pressed, c.pressed);
+    SendMouse(target, QEvent::MouseMove, {900, 750}, Qt::NoButton, c.held);
+    EXPECT_FLOAT_EQ(form.Left(), c.moves ? 2100 : 1500);
+    EXPECT_FLOAT_EQ(form.Top(), c.moves ? 1950 : 1500);
   }
 }
 
