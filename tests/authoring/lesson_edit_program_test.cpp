@@ -3,6 +3,8 @@
 // menu; after a restart the tree shows both names and the lesson shows the phrase as one word.
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -226,6 +228,84 @@ TEST(LessonEditProgramTest, TitleAloneThenTheThirdBookRenamed) {
     EXPECT_EQ(run.app->state.NewBook3, U("[自建]听力"));
     EXPECT_GT(NodeNamed(*run.form().TreeView1, U("[自建]听力")), 0);
   }
+}
+
+// The dialogs work on the lesson they opened on: with another lesson open in between, OK refuses
+// and nothing changes. A failed move of the book puts back what had moved; the new name reaches
+// the settings file at once.
+TEST(LessonEditProgramTest, TheDialogsKeepToTheirLessonAndABookMovesWhollyOrNotAtAll) {
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  const QString list = U("SETTING/BookList/[自建]课本1.dat");
+  const QString results = U("SETTING/Results/[自建]课本1.dat");
+  const QString lessonBefore = folder.ReadText(kLessonFile);
+  const QString listBefore = folder.ReadText(list);
+  const QString resultsBefore = folder.ReadText(results);
+  folder.WriteRtf(U("Book/[自建]课本3/1.dat"), U("*^One$one$$$$$^.^#一。#0#0#############*"));
+  ProgramRun run(folder);
+  App& app = *run.app;
+  run.OpenOwnLesson(kBook, 1, 1);
+  Choose(app.Form2->EditSet(5));
+  Choose(app.Form2->ytg(10));
+  run.OpenOwnLesson(U("[自建]课本3"), 1, 1);
+  app.Form13->Text4->SetText(U("I [like reading] books."));
+  Press(*app.Form13->Command3);
+  app.Form14->Text1->SetText(U("开始"));
+  app.Form14->Text2->SetText(U("听力"));
+  Press(*app.Form14->Command1);
+  EXPECT_TRUE(app.Form13.IsLoaded());
+  EXPECT_TRUE(app.Form14.IsLoaded());
+  ASSERT_EQ(run.Messages().size(), 2u);
+  EXPECT_EQ(run.Messages()[0], U("当前句子已更换，词组没有添加。请回到原来的句子后重新添加。"));
+  EXPECT_EQ(run.Messages()[1], U("当前课程已更换，请关闭本窗口后重新打开“课程编辑”。"));
+  EXPECT_EQ(folder.ReadText(kLessonFile), lessonBefore);
+  EXPECT_EQ(folder.ReadText(list), listBefore);
+  app.Form13.Unload();
+  app.Form14.Unload();
+
+  // The audio folder cannot take the new name (a dangling link holds it, which no check of the
+  // target sees): the lesson folder and both files go back, the book keeps its name.
+  run.OpenOwnLesson(kBook, 1, 1);
+  ASSERT_TRUE(QFile::link(folder.Path() + U("/nowhere"), folder.Path() + U("/Sound/[自建]听力")));
+  QDir().mkpath(folder.Path() + U("/Sound/[自建]课本1"));
+  Choose(app.Form2->ytg(10));
+  app.Form14->Text2->SetText(U("听力"));
+  Press(*app.Form14->Command1);
+  EXPECT_TRUE(app.Form14.IsLoaded());
+  EXPECT_EQ(app.state.CurrentBook, kBook);
+  EXPECT_EQ(app.state.NewBook1, kBook);
+  for (const char* kept : {"Book/[自建]课本1", "Sound/[自建]课本1", "SETTING/BookList/[自建]课本1.dat",
+                           "SETTING/Results/[自建]课本1.dat"})
+    EXPECT_TRUE(QFileInfo::exists(folder.Path() + u'/' + U(kept))) << kept;
+  EXPECT_FALSE(QFileInfo::exists(folder.Path() + U("/Book/[自建]听力")));
+  EXPECT_EQ(folder.ReadText(results), resultsBefore);
+  app.Form14.Unload();
+
+  // Once the way is free the book moves, and the settings file holds its new name before the
+  // program ends.
+  QFile::remove(folder.Path() + U("/Sound/[自建]听力"));
+  Choose(app.Form2->ytg(10));
+  app.Form14->Text2->SetText(U("听力"));
+  Press(*app.Form14->Command1);
+  EXPECT_FALSE(app.Form14.IsLoaded());
+  EXPECT_EQ(app.state.CurrentBook, kRenamed);
+  EXPECT_TRUE(QFileInfo(folder.Path() + U("/Sound/[自建]听力")).isDir());
+  EXPECT_TRUE(folder.ReadText(U("SETTING/SetFile.dat")).contains(kRenamed));
+}
+
+// A title list or results file that could not be read when the dialog opened is not written over.
+TEST(LessonEditProgramTest, AFileThatDidNotLoadIsNotWrittenOver) {
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  const QString results = folder.Path() + U("/SETTING/Results/[自建]课本1.dat");
+  ProgramRun run(folder);
+  App& app = *run.app;
+  run.OpenOwnLesson(kBook, 1, 1);
+  ASSERT_TRUE(QFile::remove(results));
+  Choose(app.Form2->ytg(10));
+  app.Form14->Text1->SetText(U("开始"));
+  Press(*app.Form14->Command1);
+  EXPECT_FALSE(app.Form14.IsLoaded());
+  EXPECT_FALSE(QFileInfo::exists(results));
+  EXPECT_EQ(lesson::ParseTitleList(folder.ReadText(U("SETTING/BookList/[自建]课本1.dat")))->value(0), U("开始"));
 }
 
 }  // namespace
