@@ -100,7 +100,7 @@ def level_stars(level, size, background):
 def window_face(w, h):
     """A window background: a title strip (the title label and buttons lie over it) and a
     light body inside a thin border."""
-    strip = 24
+    strip = 30
     return canvas(w, h, LIGHT) + [
         "(", "-size", f"{w}x{strip}", f"gradient:{BLUE}-{DARK_BLUE}", ")",
         "-geometry", "+0+0", "-composite",
