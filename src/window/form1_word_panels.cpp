@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "media/playback.h"
+#include "presentation/current_sentence.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
 #include "window/commands.h"
@@ -30,6 +31,8 @@ void Form1::CreateWordPanelControls() {
   PanelButton(VoiceModeCommand.Add(4, VoiceModePicture), *VoiceModePicture, 1000, QStringLiteral("读词"));
   PanelButton(VoiceModeCommand.Add(6, VoiceModePicture), *VoiceModePicture, 2100, QStringLiteral("读句"));
   Hidden(PanelButton(VoiceModeCommand.Add(5, VoiceModePicture), *VoiceModePicture, 0, QStringLiteral("上一词")));
+  // "标准读音" is the sentence panel's, at the end of its row.
+  PanelButton(VoiceModeCommand.Add(3, SenModePicture), *SenModePicture, 7600, QStringLiteral("标准读音"));
   CaptionLabel(Label1, 146, &Picture7(11), QStringLiteral("拼写单词："), 0, 75);
   // The level picture IconImage(64) and the exam tag Picture7(64) are the word levels' design.
   if (PictureBox* tip = Bubble(Picture7, 63, VoiceModePicture, 5400, 2810, 3200)) {
@@ -102,6 +105,8 @@ void Form1::ConnectWordPanels() {
   connect(Command5, &Control::Click, this, [&words](int) { words.Command5_Click(); });
   connect(Command6, &Control::Click, this, [&words](int) { words.Command6_Click(); });
   connect(Command8, &Control::Click, this, [&words](int) { words.Command8_Click(); });
+  connect(Command8, &Control::MouseDown, this,
+          [this](int, int button, int, float, float) { app.presentation().SenPlayCommand_MouseDown(button); });
   connect(Command9, &Control::Click, this, [&words](int) { words.Command9_Click(); });
   Command7.Connect(&Control::MouseUp, this,
                    [&words](int index, int button, int, float, float) { words.Command7_MouseUp(index, button); });

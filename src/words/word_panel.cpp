@@ -4,7 +4,6 @@
 
 #include "app/app.h"
 #include "media/playback.h"
-#include "media/caption_bar.h"
 #include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
@@ -190,26 +189,10 @@ void WordLookup::GoAll() {
 }
 
 void WordLookup::ReturnToTabMode(bool panelClick) {
-  Form1& form = *app.Form1;
   auto& s = app.state;
   ModeControl& modes = app.modes();
   if (s.WordPanelReturnMode == StudyMode::Mini) {
-    // The mini strip, as its own entry opens it.
-    const float r = s.DpiRatio;
-    form.MiniModePicture->SetLeft(0);
-    form.MiniModePicture->SetTop(0);
-    form.SetWidth(form.MiniModePicture->Width());
-    form.SetHeight(form.MiniModePicture->Height());
-    form.SetLeft(90 * r);
-    form.SetTop(90 * r);
-    s.ModeIndex = StudyMode::Mini;
-    s.WordPanelReturnMode = StudyMode::Mini;
-    app.frame().SetMiniMode();
-    form.MiniModePicture->SetVisible(true);
-    form.MiniModePicture->ZOrder(0);
-    if (auto* bar = app.Form15.IfLoaded()) bar->SetVisible(false);
-    modes.SenPlayCommand_Click();
-    form.SetTopMost(true);
+    app.frame().EnterMiniMode();
     return;
   }
   s.ModeIndex = s.WordPanelReturnMode;

@@ -1,19 +1,23 @@
 // The current word of each sentence, new-word navigation across sentences, the word-by-word
 // panel and the fill-in panel with its typing check and hints, on the fake platform.
+#include <QAction>
 #include <gtest/gtest.h>
 
 #include "library/lesson_file.h"
 #include "menus/form2.h"
+#include "menus/form4.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"
 #include "platform/dialogs.h"
 #include "platform/media/fake_media_player.h"
 #include "platform/media/interface_sound.h"
+#include "platform/timer.h"
 #include "presentation/current_sentence.h"
 #include "support/study_fixture.h"
 #include "window/form1.h"
 #include "window/commands.h"
+#include "window/window_frame.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 
@@ -368,6 +372,35 @@ TEST(FillInHintsTest, F2AddsALetterAndStartsAgainAfterTheLast) {
   }
 }
 
+TEST(FillInHintsTest, TheHintMenuGivesItsHintAndTheWholeWordFillsOnItsSecondChoice) {
+  WordPanels panels({Sentence({New("apple"), {"ok"}}), Sentence({New("word")})});
+  Form4& menu = *panels.session.app.Form4;
+  auto choose = [&menu](int item) { menu.WordCueMenuSet(item).Action()->trigger(); };
+  choose(0);
+  EXPECT_EQ(panels.Hint(1), "n. 苹果  ");
+  choose(3);
+  EXPECT_EQ(panels.Hint(2), "Apl   ");
+  choose(2);
+  EXPECT_EQ(panels.Hint(4), "复读");
+  choose(4);
+  EXPECT_EQ(panels.Hint(0), "apple  ");
+  EXPECT_TRUE(panels.form().CurrentWordWriteText->Text().isEmpty());
+  choose(4);
+  EXPECT_EQ(panels.form().CurrentWordWriteText->Text(), "apple");
+  EXPECT_TRUE(panels.Done());
+  choose(4);
+  EXPECT_EQ(panels.s().f, 2);
+  EXPECT_EQ(panels.s().ParsedBaseForm, "word");
+
+  // With 提示字母 ticked the first letter counts as shown, also after a wrong first letter.
+  panels.menus().CurrentWordFrist->SetChecked(true);
+  panels.Show(2);
+  panels.Type("xord");
+  ASSERT_EQ(panels.s().wnp, 0);
+  choose(1);
+  EXPECT_EQ(panels.Hint(3), "wo   ");
+}
+
 TEST(FillInHintsTest, RevealingLetterByLetterEndsInTheWordDoneMessage) {
   const struct {
     bool mouse;
@@ -414,7 +447,6 @@ TEST(WordPanelTest, MaskOriginTagAndHeldBackMeaning) {
   EXPECT_TRUE(form.RichTextBox5->Visible());
 
   WordPanels plain({Sentence({{"banana"}})}, StudyMode::WordBrowsing);
-  EXPECT_EQ(plain.form().Label1(150).Caption(), "系统指定");
   plain.Library(QStringLiteral("$banana[]$"));
   plain.words().LastFindWord.clear();
   plain.menus().WordLate->SetChecked(true);
@@ -422,24 +454,105 @@ TEST(WordPanelTest, MaskOriginTagAndHeldBackMeaning) {
   EXPECT_EQ(plain.form().Label1(144).Caption(), "") << "an empty meaning has an empty mask";
 }
 
+TEST(WordPanelTest, TheOriginTagSaysWhereTheCurrentWordCameFrom) {
+  const QStringList lesson = {Sentence({{"banana"}, New("apple")}), Sentence({{"ok"}, New("word")})};
+  const struct {
+    const char* what;
+    int picked;  // token clicked in sentence 1; 0: none
+    bool step;   // then on to the next new word
+    const char* tag;
+  } cases[] = {
+      {"a clicked new word", 3, false, "用户指定"},
+      {"a clicked plain word", 1, false, "用户指定"},
+      {"the sentence's new word", 0, false, "生词"},
+      {"a new word reached by the next-word button", 0, true, "生词"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WordPanels panels(lesson, StudyMode::WordBrowsing);
+    panels.s().PickedWordIndex = c.picked;
+    panels.words().GetWord();
+    if (c.step) {
+      panels.words().VoiceModeCommand_Click(2);
+      ASSERT_EQ(panels.s().f, 2);
+    }
+    EXPECT_EQ(panels.form().Label1(150).Caption(), QString::fromUtf8(c.tag));
+  }
+  WordPanels none({Sentence({{"banana"}, {"ok"}})}, StudyMode::WordBrowsing);
+  EXPECT_EQ(none.form().Label1(150).Caption(), "系统指定");
+}
+
 TEST(WordPanelTest, ALeftClickOnThePanelReturnsToTheTabsModeOrToMiniMode) {
   WordPanels panels({Sentence({New("apple")})}, StudyMode::WordBrowsing);
   Form1& form = panels.form();
-  panels.s().WordPanelReturnMode = StudyMode::FullText;
+  SharedState& s = panels.s();
+  s.WordPanelReturnMode = StudyMode::FullText;
   form.Picture7(63).SetVisible(true);
   panels.words().VoiceModePicture_MouseUp(1);
-  EXPECT_EQ(panels.s().ModeIndex, StudyMode::FullText);
+  EXPECT_EQ(s.ModeIndex, StudyMode::FullText);
 
-  panels.s().DpiRatio = 0.8f;
-  panels.s().ModeIndex = StudyMode::WordBrowsing;
-  panels.s().WordPanelReturnMode = StudyMode::Mini;
+  // From mini mode: back to the strip, topmost, the sentence played; mini mode keeps the mode it
+  // came from and gives it back when it closes, with the saved normal bounds.
+  s.DpiRatio = 0.8f;
+  s.WindowsMode = "0";
+  s.TM19 = 600.0;
+  s.TM20 = 450.0;
+  s.TM21 = 14000.0;
+  s.TM22 = 9900.0;
+  s.ModeIndex = StudyMode::WordBrowsing;
+  s.WordPanelReturnMode = StudyMode::Mini;
   form.Picture7(63).SetVisible(true);
+  FakeMediaPlayer& player = panels.session.Player();
+  const qsizetype plays = player.count(PlayerCall::Kind::Play);
   panels.words().GoAll();
-  EXPECT_EQ(panels.s().ModeIndex, StudyMode::Mini);
+  EXPECT_EQ(s.ModeIndex, StudyMode::Mini);
+  EXPECT_EQ(s.LastModeIndex, StudyMode::WordBrowsing);
   EXPECT_FLOAT_EQ(form.Left(), 72);
   EXPECT_FLOAT_EQ(form.Top(), 72);
   EXPECT_FLOAT_EQ(form.Width(), form.MiniModePicture->Width());
+  EXPECT_TRUE(form.MiniModePicture->Visible());
   EXPECT_TRUE(form.TopMost());
+  EXPECT_GT(player.count(PlayerCall::Kind::Play), plays);
+
+  panels.session.app.frame().MiniClose();
+  EXPECT_EQ(s.ModeIndex, StudyMode::WordBrowsing);
+  EXPECT_EQ(s.WordPanelReturnMode, StudyMode::Mini) << "the word views still return to mini mode";
+  EXPECT_FALSE(form.MiniModePicture->Visible());
+  EXPECT_FALSE(form.TopMost());
+  EXPECT_FLOAT_EQ(form.Left(), 600);
+  EXPECT_FLOAT_EQ(form.Top(), 450);
+  EXPECT_FLOAT_EQ(form.Width(), 14000);
+  EXPECT_FLOAT_EQ(form.Height(), 9900);
+
+  // Entered again from the full-text page and left from a maximised window: the work area.
+  s.ModeIndex = StudyMode::FullText;
+  s.WindowsMode = "1";
+  panels.session.app.frame().EnterMiniMode();
+  EXPECT_EQ(s.LastModeIndex, StudyMode::FullText);
+  panels.session.app.frame().MiniClose();
+  EXPECT_EQ(s.ModeIndex, StudyMode::FullText);
+  EXPECT_FLOAT_EQ(form.Left(), 0);
+  EXPECT_FLOAT_EQ(form.Width(), panels.session.app.frame().ScreenWidth());
+  EXPECT_FLOAT_EQ(form.Height(), panels.session.app.frame().MaximisedHeight());
+}
+
+TEST(WordPanelTest, TheButtonsReadTheWordOrTheSentenceOrOnlyGiveTheFocusBack) {
+  const struct {
+    int index;
+    bool plays, requested;
+  } cases[] = {{3, true, false}, {6, true, true}, {5, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    WordPanels panels({Sentence({New("apple")})}, StudyMode::WordBrowsing);
+    FakeMediaPlayer& player = panels.session.Player();
+    panels.s().NoteReadSen = false;
+    panels.s().PickReadSen = false;
+    const qsizetype plays = player.count(PlayerCall::Kind::Play);
+    panels.words().VoiceModeCommand_Click(c.index);
+    EXPECT_EQ(player.count(PlayerCall::Kind::Play) > plays, c.plays);
+    EXPECT_EQ(panels.s().NoteReadSen, c.requested);
+    EXPECT_EQ(panels.s().PickReadSen, c.requested);
+  }
 }
 
 TEST(WordPanelTest, WordHelpExplainsTheThreeKinds) {
@@ -468,9 +581,12 @@ TEST(WordKeysTest, ModifiersAreSetWhileHeldAndClearedOnRelease) {
 TEST(WordKeysTest, TheWordModesKeysStepHintFillAndClear) {
   // Word by word: Page Down and Up step through the new words, Home goes back to the first.
   WordPanels browsing({Sentence({New("apple")}), Sentence({New("word")})}, StudyMode::WordBrowsing);
+  Timer& reading = *browsing.form().Timer25[Form1::kWordSoundOpen];
+  reading.setEnabled(false);
   browsing.Key(34);
   EXPECT_EQ(browsing.s().f, 2);
   EXPECT_EQ(browsing.form().Label1(142).Caption(), "word");
+  EXPECT_TRUE(reading.enabled()) << "the word is read aloud";
   browsing.Key(33);
   EXPECT_EQ(browsing.s().f, 1);
   browsing.Key(40);
