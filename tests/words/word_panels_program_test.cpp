@@ -41,12 +41,20 @@ QPoint Centre(const DrawnLabel& label) {
                 static_cast<int>((label.Top() + label.Height() / 2) / 15));
 }
 
-TEST(WordPanelsProgramTest, ALearnerFillsInAWordStepsOnAndBrowsesIt) {
+// The program started on a copy of the sample folder, its first view shown.
+class WordPanelsProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.Start();
+    RunEventsUntil([] { return false; }, 50);
+  }
+
   ProgramFolder folder = ProgramFolder::CopyOfSample();
   QtPlatform platform;
-  App app(folder.Path(), platform);
-  app.Start();
-  RunEventsUntil([] { return false; }, 50);
+  App app{folder.Path(), platform};
+};
+
+TEST_F(WordPanelsProgramTest, ALearnerFillsInAWordStepsOnAndBrowsesIt) {
   Form1& form = *app.Form1;
   SharedState& s = app.state;
   ASSERT_EQ(form.SenWordLabel(1).Caption(), "Hello");
@@ -123,12 +131,7 @@ bool Uncovered(Form1& form, CommandButton& button) {
   return hit && (hit == &button || button.isAncestorOf(hit));
 }
 
-TEST(WordPanelsProgramTest, StandardReadingTheSpeedMenusAndTheWayBackToMiniMode) {
-  ProgramFolder folder = ProgramFolder::CopyOfSample();
-  QtPlatform platform;
-  App app(folder.Path(), platform);
-  app.Start();
-  RunEventsUntil([] { return false; }, 50);
+TEST_F(WordPanelsProgramTest, StandardReadingTheSpeedMenusAndTheWayBackToMiniMode) {
   Form1& form = *app.Form1;
   SharedState& s = app.state;
   QStringList opened;
