@@ -79,6 +79,12 @@ void Form1::ConnectWordPanels() {
           [&words](int, int button, int, float, float) { words.VoiceModePicture_MouseUp(button); });
   connect(VoiceChineseTextLabel, &Control::Click, this, [&words](int) { words.VoiceChineseTextLabel_Click(); });
   Label1.Connect(&Control::Click, this, [this](int index) { app.commands().Label1_Click(index); });
+  Picture7.Connect(&Control::Click, this, [&words](int index) { words.Picture7_Click(index); });
+  Picture7.Connect(&Control::MouseDown, this,
+                   [&words](int index, int button, int, float, float) { words.Picture7_MouseDown(index, button); });
+  Picture7.Connect(&Control::MouseMove, this,
+                   [&words](int index, int, int, float, float) { words.Picture7_MouseMove(index); });
+  connect(RichTextBox5, &Control::MouseUp, this, [&words](int, int, int, float, float) { words.RichTextBox5_MouseUp(); });
   IconImage.Connect(&Control::MouseUp, this, [this, &words](int index, int, int, float, float) {
     if (index != 2 && index != 33) return;
     app.media().VoicePause();

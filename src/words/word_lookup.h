@@ -86,6 +86,16 @@ class WordLookup {
   void VoiceModePicture_MouseMove();
   void VoiceChineseTextLabel_Click();
   void Label1_Click(int index);  // 144 the meaning, 150 the origin tag, 151 the Chinese cover
+  // The spelling group Picture7(11) and the dictionary frame Picture7(62): a click leaves the
+  // temporary view (the group first steps on once a held-back meaning shows); a press on the group
+  // pauses, a move over it or the return tip gives the spelling box the focus.
+  void Picture7_Click(int index);
+  void Picture7_MouseDown(int index, int button);
+  void Picture7_MouseMove(int index);
+  // The dictionary box's release: a selection ends the temporary view in place, else it is left.
+  void RichTextBox5_MouseUp();
+  // While "词义缓出" holds the meaning back and the learner has shown it: on to the next word.
+  void GoOnOnceTheMeaningShows();
 
   // ---- The fill-in panel, mode 9 (fill_in.cpp, fill_in_hints.cpp)
   void IntoWordMode();

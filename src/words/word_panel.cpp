@@ -252,15 +252,42 @@ void WordLookup::VoiceModeCommand_Click(int index) {
 }
 
 void WordLookup::VoiceModePicture_MouseDown(int button) {
-  Form1& form = *app.Form1;
   if (button == vbLeftButton) app.media().VoicePause();
   // The right button's menu (and the end of the temporary view) is the menu openers'.
   app.wordCard().HideWordPictureForm();
   app.modes().SetFoc();
-  const bool late = app.Form2->WordLate && app.Form2->WordLate->Checked();
-  if (late && form.Label1(elements::kWordBrowsingMeaning).Caption() == app.wordCard().WordChineseText())
-    GoOnFromDoneWord();
+  GoOnOnceTheMeaningShows();
   app.state.WordEditMode = false;
+}
+
+void WordLookup::GoOnOnceTheMeaningShows() {
+  const bool late = app.Form2->WordLate && app.Form2->WordLate->Checked();
+  if (late && app.Form1->Label1(elements::kWordBrowsingMeaning).Caption() == app.wordCard().WordChineseText())
+    GoOnFromDoneWord();
+}
+
+void WordLookup::Picture7_Click(int index) {
+  if (index == kSpellingGroup) {
+    app.modes().SetFoc();
+    GoOnOnceTheMeaningShows();
+  }
+  if (index == kSpellingGroup || index == kDictionaryFrame) GoAll();
+}
+
+void WordLookup::Picture7_MouseDown(int index, int button) {
+  if (index == kSpellingGroup && button == vbLeftButton) app.media().VoicePause();
+}
+
+void WordLookup::Picture7_MouseMove(int index) {
+  if ((index == kSpellingGroup || index == elements::kWordBrowsingReturnTip) && !app.state.WordEditMode)
+    app.Form1->Text1(3).SetFocus();
+}
+
+void WordLookup::RichTextBox5_MouseUp() {
+  Form1& form = *app.Form1;
+  // Text picked out of the entry keeps the panel: the temporary view ends where it is.
+  if (form.RichTextBox5->SelLength() > 0) form.Picture7(elements::kWordBrowsingReturnTip).SetVisible(false);
+  GoAll();
 }
 
 void WordLookup::VoiceModePicture_MouseUp(int button) {

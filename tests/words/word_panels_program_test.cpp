@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -162,20 +163,39 @@ TEST_F(WordPanelsProgramTest, StandardReadingTheSpeedMenusAndTheWayBackToMiniMod
   QTest::mouseRelease(readSentence, Qt::RightButton);
   EXPECT_EQ(opened, QStringList{"RightMenu"});
 
-  // Mini mode leaves the word views its own tab mode (the strip's entry label is mini mode's own
-  // work): a word held in the sentence panel opens the word view, a click on the panel goes back
-  // to the strip.
+  // A word held in the sentence panel opens the word view for a while: text selected in its
+  // dictionary box keeps the view, a click on the box's frame goes back to the sentence panel.
+  auto holdFirstWord = [&form, &s] {
+    DrawnLabel& hello = form.SenWordLabel(1);
+    ASSERT_EQ(hello.Caption(), "Hello");
+    QTest::mousePress(form.SenModePicture, Qt::LeftButton, {}, Centre(hello));
+    RunEventsUntil([&s] { return s.ModeIndex == StudyMode::WordBrowsing; }, 2000);
+    QTest::mouseRelease(form.SenModePicture, Qt::LeftButton, {}, Centre(hello));
+    ASSERT_EQ(s.ModeIndex, StudyMode::WordBrowsing);
+    EXPECT_TRUE(form.Picture7(63).isVisible()) << "the return tip";
+    EXPECT_EQ(form.Label1(142).Caption(), "hello");
+  };
   ClickTab(form, StudyMode::SentenceStudy);
+  holdFirstWord();
+  RunEventsUntil([&form] { return !form.RichTextBox5->Text().isEmpty(); }, 1000);
+  RichTextBox& entry = *form.RichTextBox5;
+  ASSERT_TRUE(entry.isVisible());
+  entry.SetSelStart(0);
+  entry.SetSelLength(5);
+  QTest::mouseRelease(entry.findChild<QTextEdit*>()->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+  EXPECT_EQ(s.ModeIndex, StudyMode::WordBrowsing) << "a selection keeps the view";
+  EXPECT_FALSE(form.Picture7(63).isVisible());
+  form.Picture7(63).SetVisible(true);
+  PictureBox& frame = form.Picture7(62);
+  ASSERT_TRUE(frame.isVisible());
+  QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(frame.width() / 4, frame.height() / 2));
+  EXPECT_EQ(s.ModeIndex, StudyMode::SentenceStudy);
+
+  // Mini mode leaves the word views its own tab mode (the strip's entry label is mini mode's own
+  // work): a click on the panel goes back to the strip.
   const QRect normal = form.geometry();
   s.WordPanelReturnMode = StudyMode::Mini;
-  DrawnLabel& hello = form.SenWordLabel(1);
-  ASSERT_EQ(hello.Caption(), "Hello");
-  QTest::mousePress(form.SenModePicture, Qt::LeftButton, {}, Centre(hello));
-  RunEventsUntil([&s] { return s.ModeIndex == StudyMode::WordBrowsing; }, 2000);
-  QTest::mouseRelease(form.SenModePicture, Qt::LeftButton, {}, Centre(hello));
-  ASSERT_EQ(s.ModeIndex, StudyMode::WordBrowsing);
-  EXPECT_TRUE(form.Picture7(63).isVisible()) << "the return tip";
-  EXPECT_EQ(form.Label1(142).Caption(), "hello");
+  holdFirstWord();
   form.ReadTimer->setEnabled(false);
   QTest::mouseClick(form.VoiceModePicture, Qt::LeftButton, {}, QPoint(8, 8));
   ASSERT_EQ(s.ModeIndex, StudyMode::Mini);

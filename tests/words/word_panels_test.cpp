@@ -536,6 +536,53 @@ TEST(WordPanelTest, ALeftClickOnThePanelReturnsToTheTabsModeOrToMiniMode) {
   EXPECT_FLOAT_EQ(form.Height(), panels.session.app.frame().MaximisedHeight());
 }
 
+TEST(WordPanelTest, TheSpellingGroupTheDictionaryFrameAndTheDictionaryBoxLeaveTheTemporaryView) {
+  enum class Act { ClickFrame, ClickSpelling, ClickSpellingMeaningShown, ReleaseBox, ReleaseBoxSelected };
+  const struct {
+    const char* what;
+    Act act;
+    int mode;  // the mode the panel's window shows afterwards
+    int f;
+    bool tip;
+  } cases[] = {
+      {"a click on the dictionary frame", Act::ClickFrame, StudyMode::FullText, 1, true},
+      {"a click on the spelling group", Act::ClickSpelling, StudyMode::FullText, 1, true},
+      // The step to the next word ends the temporary view where it is.
+      {"a click on the spelling group once the held-back meaning shows", Act::ClickSpellingMeaningShown,
+       StudyMode::WordBrowsing, 2, false},
+      {"a release on the dictionary box", Act::ReleaseBox, StudyMode::FullText, 1, true},
+      {"a release on the dictionary box with text selected", Act::ReleaseBoxSelected, StudyMode::WordBrowsing, 1,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WordPanels panels({Sentence({New("apple")}), Sentence({New("word")})}, StudyMode::WordBrowsing);
+    Form1& form = panels.form();
+    panels.s().WordPanelReturnMode = StudyMode::FullText;
+    form.Picture7(63).SetVisible(true);
+    switch (c.act) {
+      case Act::ClickFrame: panels.words().Picture7_Click(62); break;
+      case Act::ClickSpellingMeaningShown:
+        panels.menus().WordLate->SetChecked(true);
+        panels.words().WordChineseSet();
+        panels.words().Label1_Click(144);
+        [[fallthrough]];
+      case Act::ClickSpelling: panels.words().Picture7_Click(11); break;
+      case Act::ReleaseBoxSelected:
+        form.RichTextBox5->SetText(QStringLiteral("apple n. 苹果"));
+        form.RichTextBox5->SetSelStart(0);
+        form.RichTextBox5->SetSelLength(5);
+        [[fallthrough]];
+      case Act::ReleaseBox: panels.words().RichTextBox5_MouseUp(); break;
+    }
+    EXPECT_EQ(panels.s().ModeIndex, c.mode);
+    EXPECT_EQ(panels.s().f, c.f);
+    if (c.mode == StudyMode::WordBrowsing) {
+      EXPECT_EQ(form.Picture7(63).Visible(), c.tip);
+    }
+  }
+}
+
 TEST(WordPanelTest, TheButtonsReadTheWordOrTheSentenceOrOnlyGiveTheFocusBack) {
   const struct {
     int index;
