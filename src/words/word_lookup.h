@@ -133,6 +133,8 @@ class WordLookup {
   // Token `index` of the current sentence parsed and looked up: CurrentWord and the word card's
   // labels.
   void LookUpToken(int index);
+  // The lookup of a clicked word of the current sentence: GetWord on it, its card's labels filled.
+  void PickSentenceWord(int index);
   // The clicked word read aloud and shown on the card, the navigation switched by n.
   void ShowWordCardOfCurrentWord();
   // Hint `entry` in the hint menu's order: 0 meaning, 1 one more letter, 2 reading, 3 phonetic,
@@ -166,8 +168,6 @@ class WordLookup {
   void PlaceWordDoneBubble();
   // In mode 6 the dictionary box reaches down to the button row.
   void FitDictionaryBox();
-  // The lookup of a clicked word of the current sentence: GetWord on it, its card's labels filled.
-  void PickSentenceWord(int index);
   bool StepToNewWord(int step);
   // One "■" per character of the meaning in Label1(144); built by WordView.
   QString MeaningMask;

@@ -24,7 +24,7 @@ constexpr int kHeadword = 142, kPhonetic = 143, kExamTagText = 272;
 // IconImage
 constexpr int kSpeaker = 33, kLevelPicture = 64, kHelpIcon = 2, kFrameIcon = 70;
 // Picture7
-constexpr int kExamTag = 64, kSpellingGroup = 11, kDictionaryFrame = 62;
+constexpr int kExamTag = 64, kDictionaryFrame = 62;
 constexpr int kLevelTip = 60, kLevelTip2 = 68;
 constexpr qint32 kBlack = RGB(0, 0, 0);
 
@@ -110,7 +110,7 @@ void WordLookup::SetCnTop() {
   tag.SetLeft(level.Visible() ? Right(level) + 75 * r : Right(level) - 60 * r);
   form.Picture7(elements::kWordBrowsingReturnTip).SetLeft((tag.Visible() ? Right(tag) : Right(level)) + 150 * r);
   // 5 to 7. The spelling box under the meaning, the sentence under it.
-  PictureBox& spelling = form.Picture7(kSpellingGroup);
+  PictureBox& spelling = form.Picture7(elements::kSpellingGroup);
   const Label& meaning = form.Label1(elements::kWordBrowsingMeaning);
   spelling.SetTop(meaning.Top() + meaning.Height() + 75 * r);
   form.RecordWordLabel(0).SetTop(spelling.Top() + spelling.Height() + 60 * r);
@@ -267,19 +267,19 @@ void WordLookup::GoOnOnceTheMeaningShows() {
 }
 
 void WordLookup::Picture7_Click(int index) {
-  if (index == kSpellingGroup) {
+  if (index == elements::kSpellingGroup) {
     app.modes().SetFoc();
     GoOnOnceTheMeaningShows();
   }
-  if (index == kSpellingGroup || index == kDictionaryFrame) GoAll();
+  if (index == elements::kSpellingGroup || index == kDictionaryFrame) GoAll();
 }
 
 void WordLookup::Picture7_MouseDown(int index, int button) {
-  if (index == kSpellingGroup && button == vbLeftButton) app.media().VoicePause();
+  if (index == elements::kSpellingGroup && button == vbLeftButton) app.media().VoicePause();
 }
 
 void WordLookup::Picture7_MouseMove(int index) {
-  if ((index == kSpellingGroup || index == elements::kWordBrowsingReturnTip) && !app.state.WordEditMode)
+  if ((index == elements::kSpellingGroup || index == elements::kWordBrowsingReturnTip) && !app.state.WordEditMode)
     app.Form1->Text1(3).SetFocus();
 }
 

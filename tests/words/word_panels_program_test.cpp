@@ -2,7 +2,8 @@
 // word is typed wrong and then right, the learner steps on to the next new word, the word-by-word
 // mode shows it, and a word pressed in the sentence panel becomes the current word; the sentence
 // panel's "标准读音" and the word panels' speed menus; the word view held open from the sentence panel
-// returns to mini mode, which gives the window back when it closes.
+// is left by its dictionary frame and by Enter in its spelling box, or returns to mini mode, which
+// gives the window back when it closes.
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
@@ -189,6 +190,16 @@ TEST_F(WordPanelsProgramTest, StandardReadingTheSpeedMenusAndTheWayBackToMiniMod
   PictureBox& frame = form.Picture7(62);
   ASSERT_TRUE(frame.isVisible());
   QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(frame.width() / 4, frame.height() / 2));
+  EXPECT_EQ(s.ModeIndex, StudyMode::SentenceStudy);
+
+  // The word spelled in the view's spelling box, then Enter goes back.
+  holdFirstWord();
+  auto* spelling = form.Text1(3).findChild<QLineEdit*>();
+  ASSERT_NE(spelling, nullptr);
+  QTest::keyClicks(spelling, "Hello");
+  EXPECT_TRUE(form.Picture7(10).isVisible());
+  EXPECT_EQ(form.Label1(148).Caption(), "拼写正确，请按空格继续，或按删除键重写");
+  QTest::keyClick(spelling, Qt::Key_Return);
   EXPECT_EQ(s.ModeIndex, StudyMode::SentenceStudy);
 
   // Mini mode leaves the word views its own tab mode (the strip's entry label is mini mode's own

@@ -6,6 +6,7 @@
 #include "library/lesson_file.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
+#include "modes/exercises.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"
@@ -600,6 +601,100 @@ TEST(WordPanelTest, TheButtonsReadTheWordOrTheSentenceOrOnlyGiveTheFocusBack) {
     EXPECT_EQ(panels.s().NoteReadSen, c.requested);
     EXPECT_EQ(panels.s().PickReadSen, c.requested);
   }
+}
+
+TEST(WordSpellingTest, TheSpellingBoxChecksTheWordWhenItEndsAndSaysWhenItIsRight) {
+  const struct {
+    const char* typed;
+    const char* left;  // the box's text afterwards
+    bool right;
+    int selStart, selLength, wnt;  // selStart -1: nothing selected by the check
+    bool wrongSound;
+  } cases[] = {
+      {"APPLE", "APPLE", true, -1, 0, -1, false},
+      {"apxle ", "apxle", false, 2, 3, 2, true},
+      {"applex,", "applex", false, 5, 1, 5, true},
+      {"apl ", "apl ", false, -1, 0, -1, false},  // not longer than the word: the space stays
+      {"apple!", "apple", true, 5, 0, 5, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WordPanels panels({Sentence({New("apple"), {"ok"}}), Sentence({New("word")})}, StudyMode::WordBrowsing);
+    Form1& form = panels.form();
+    panels.s().wnp = -1;
+    panels.session.platform.fakeSounds.played.clear();
+    form.Text1(3).SetText(QString::fromUtf8(c.typed));
+    EXPECT_EQ(form.Text1(3).Text(), QString::fromUtf8(c.left));
+    EXPECT_EQ(form.Picture7(10).Visible(), c.right);
+    if (c.right) {
+      EXPECT_EQ(form.Label1(148).Caption(), "拼写正确，请按空格继续，或按删除键重写");
+    }
+    if (c.selStart >= 0) {
+      EXPECT_EQ(form.Text1(3).SelStart(), c.selStart);
+      EXPECT_EQ(form.Text1(3).SelLength(), c.selLength);
+    }
+    EXPECT_EQ(panels.s().wnp, c.wnt);
+    EXPECT_EQ(panels.session.platform.fakeSounds.played.join(u' ').contains("Wrong.wav"), c.wrongSound);
+    EXPECT_GE(form.Text1(3).Width(), 1060 * panels.s().DpiRatio);
+  }
+  WordPanels none({Sentence({{"apple"}})}, StudyMode::WordBrowsing);
+  none.form().Text1(3).SetText("apple");
+  EXPECT_EQ(none.form().Label1(148).Caption(), "拼写正确，使用更多单词请在“全文浏览”界面Ctrl+鼠标右键点击设置生词");
+}
+
+TEST(WordSpellingTest, BackslashRevealsSpaceAndBackslashMoveOnEnterReturns) {
+  WordPanels panels({Sentence({New("apple"), {"ok"}}), Sentence({New("word")})}, StudyMode::WordBrowsing);
+  Form1& form = panels.form();
+  Exercises& browsing = panels.session.app.exercises();
+  auto press = [&browsing](int key) {
+    browsing.Text1_KeyPress(3, key);
+    return key;
+  };
+  QStringList seen;
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(press('\\'), 0);
+    seen << form.Text1(3).Text();
+  }
+  EXPECT_EQ(seen, (QStringList{"a", "ap", "app", "appl", "apple"}));
+  EXPECT_TRUE(form.Picture7(10).Visible());
+  // Backspace: another try; then right again, and the next backslash moves on.
+  panels.Key(8);
+  EXPECT_TRUE(form.Text1(3).Text().isEmpty());
+  form.Text1(3).SetText("apple");
+  panels.session.platform.fakeSounds.played.clear();
+  EXPECT_EQ(press('\\'), 0);
+  EXPECT_EQ(panels.s().f, 2);
+  EXPECT_EQ(form.Label1(142).Caption(), "word");
+  EXPECT_TRUE(form.Text1(3).Text().isEmpty());
+  EXPECT_EQ(panels.LastSound(), "WordRight.wav");
+  // Space is never typed into a word spelled right: it moves on (here back to the first word).
+  form.Text1(3).SetText("word");
+  EXPECT_EQ(press(' '), 0);
+  EXPECT_EQ(panels.s().f, 1);
+  // A space into a word not yet right is typed.
+  EXPECT_EQ(press(' '), ' ');
+  // A release reveals a letter as the backslash does.
+  browsing.Text1_MouseUp(3);
+  EXPECT_EQ(form.Text1(3).Text(), "a");
+  // Enter: back to the tab's mode.
+  panels.s().WordPanelReturnMode = StudyMode::SentenceStudy;
+  EXPECT_EQ(press(13), 0);
+  EXPECT_EQ(panels.s().ModeIndex, StudyMode::SentenceStudy);
+}
+
+TEST(WordSpellingTest, AWordReleasedInThePanelsSentenceBecomesTheCurrentWord) {
+  WordPanels panels({Sentence({New("apple"), {"went", "go"}})}, StudyMode::WordBrowsing);
+  Form1& form = panels.form();
+  Timer& reading = *form.Timer25[Form1::kWordSoundOpen];
+  reading.setEnabled(false);
+  panels.session.app.exercises().RecordWordLabel_MouseUp(3, 1);
+  EXPECT_EQ(panels.s().CurrentWriteIndex, 3);
+  EXPECT_EQ(form.Label1(142).Caption(), "go");
+  EXPECT_EQ(form.Label1(150).Caption(), "用户指定");
+  EXPECT_TRUE(reading.enabled());
+  panels.session.app.exercises().RecordWordLabel_MouseUp(2, 1);  // the blank between the words
+  EXPECT_EQ(panels.s().CurrentWriteIndex, 3);
+  EXPECT_EQ(panels.s().SenCurrentWord, 2);
 }
 
 TEST(WordPanelTest, WordHelpExplainsTheThreeKinds) {
