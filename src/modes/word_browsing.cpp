@@ -79,11 +79,7 @@ void Exercises::Text1_Change(int index) {
     box.SetText(typed.chopped(1));
     const QString text = box.Text();
     box.SetSelStart(static_cast<int>(text.size()));
-    qsizetype p = 1;
-    while (p <= text.size() && p <= target.size() && text[p - 1].toLower() == target[p - 1].toLower()) ++p;
-    box.SetSelStart(static_cast<int>(p - 1));
-    box.SetSelLength(static_cast<int>(text.size() - p + 1));
-    s.wnp = static_cast<int>(p - 1);
+    s.wnp = WordLookup::SelectFromFirstWrongLetter(box, text, target);
     PlaySpellingSound("Wrong.wav");
   }
   // 2, 3.

@@ -11,6 +11,7 @@
 namespace sundrel {
 
 class App;
+class TextBox;
 
 class WordLookup {
  public:
@@ -119,6 +120,9 @@ class WordLookup {
   // the card.
   void SenWordLabel_MouseDown(int index, int button);
   void SenWordLabel_MouseUp();
+  // Selects in `box` the letters of `text` from its first one that differs from `target` (letter
+  // case aside; letters past the target's end differ); the number of letters before it.
+  static int SelectFromFirstWrongLetter(TextBox& box, const QString& text, const QString& target);
   // The word-done message for the state of the navigation and InputMethodCode.
   QString WordDoneMessage();
   // The sequential hint, the hint-menu hint pmk, fill the word, reveal one more letter.
