@@ -215,6 +215,7 @@ struct SharedState {
   int WordPanelReturnMode = 0;  // the mode to return to from the word-browsing panel
   int VideoReturnMode = 0;      // the mode the window-size logic watches when video mode is left
   QString FilmCourseList;       // the catalogue's film courses, each enclosed in "$"
+  int LastModeIndex = 0;        // the mode mini mode returns to when it closes
 
   // ---- Lesson loading (added)
   int LastHoverWordRow = 0;     // new-word list row last read aloud on hover

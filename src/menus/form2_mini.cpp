@@ -5,7 +5,6 @@
 #include "app/app.h"
 #include "media/caption_bar.h"
 #include "media/playback.h"
-#include "media/video_form.h"
 #include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "window/form1.h"
@@ -58,15 +57,7 @@ void Form2::MiniPause_Click() {
 
 void Form2::MiniExit_Click() {
   app.frame().MiniClose();
-  // The caption bar's lower edge on the lower edge of the video picture.
-  auto& form = app.Form1.Get();
-  Form15& bar = app.Form15.Get();
-  if (!app.media().BackupEngine()) {
-    const sundrel::VideoForm& video = app.VideoForm.Get();
-    bar.SetTop(video.Top() + video.Height() - bar.Height());
-  } else {
-    bar.SetTop(form.Picture8->Height() + form.Picture8->Top() - bar.Height() + form.Top() + form.VideoModePicture->Top());
-  }
+  app.frame().PlaceCaptionBar(app.Form15.Get());
 }
 
 }  // namespace sundrel

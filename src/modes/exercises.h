@@ -39,8 +39,24 @@ class Exercises {
   // Word browsing: once the sentence has been read its count of times, moves on to the next new
   // word when automatic word advance is on; otherwise nothing.
   void WordNextSen();
+  // The word-browse spelling box Text1(3) (other elements are not its): every change checks the
+  // typed word against the shown one; Enter goes back to the tab's mode, Space on a word spelled
+  // right and "\" or a release then move on, or reveal one more letter.
+  void Text1_Change(int index);
+  void Text1_KeyPress(int index, int& keyAscii);
+  void Text1_MouseUp(int index);
+  // A word of the panel's sentence released: it becomes the current word, read and looked up.
+  void RecordWordLabel_MouseUp(int index, int button);
+  void RecordWordLabel_MouseMove();
+  // The dictionary box takes the focus without a caret while no word is being edited; the card goes.
+  void RichTextBox5_MouseMove();
 
  private:
+  void PlaySpellingSound(const char* name);
+  bool SpelledRight() const;
+  void SpellingMoveOn();
+  void SpellingOneMoreLetter();
+
   App& app;
 };
 

@@ -75,6 +75,9 @@ constexpr int kSavedDate = 207;                 // hidden holder of the saved da
 constexpr int kEnglishCover = 220;              // cover shade over the English, by its colour
 constexpr int kChineseCover = 221;              // cover shade over the Chinese, by its colour
 constexpr int kKnownBookList = 235;             // hidden: the "$"-enclosed names of the known books
+constexpr int kSpellingMeasure = 67;            // never shown: measures the word typed in the word-browse spelling box
+constexpr int kWordBrowsingHeadword = 142;      // word browsing: the word's base form, the spelling box's target
+constexpr int kSpellingRightText = 148;         // word browsing: the text of kSpellingRightBubble
 
 // ---- Picture7
 constexpr int kFillInWordDoneBubble = 0;        // word fill-in: the word-done bubble, the other bubbles' template
@@ -107,6 +110,8 @@ constexpr int kByEarFirstNotice = 57;           // by-ear mode: "当前已是第
 constexpr int kFillInReturnTip = 59;            // word fill-in: "请点击页面空白处或按回车键返回"
 constexpr int kWordBrowsingReturnTip = 63;      // word browsing: "请点击页面空白处或按回车键返回"
 constexpr int kFillInExamTag = 65;              // word fill-in: the word's exam tag beside its level icon
+constexpr int kSpellingRightBubble = 10;        // word browsing: "拼写正确，请按空格继续，或按删除键重写"
+constexpr int kSpellingGroup = 11;              // word browsing: the spelling box and its caption
 
 // ---- CurrentWordTextLabel: the word fill-in panel's hint row, by what each hint shows
 enum Hint { kWholeWord = 0, kMeaning = 1, kPhonetic = 2, kLetters = 3, kReading = 4 };
@@ -114,6 +119,9 @@ enum Hint { kWholeWord = 0, kMeaning = 1, kPhonetic = 2, kLetters = 3, kReading 
 // ---- Frame1
 constexpr int kSummaryFrame = 1;                // statistics: "学习概况", the grid
 constexpr int kRatingFrame = 2;                 // statistics: "积分评级", the stars
+
+// ---- ModeShape
+constexpr int kSpellingRightFrame = 26;         // word browsing: the frame of kSpellingRightBubble
 
 // Groups that are set together.
 // The current sentence " / " count, one per panel that shows it.

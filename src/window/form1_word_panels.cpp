@@ -4,6 +4,8 @@
 
 #include "app/app.h"
 #include "media/playback.h"
+#include "modes/exercises.h"
+#include "presentation/current_sentence.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
 #include "window/commands.h"
@@ -30,7 +32,17 @@ void Form1::CreateWordPanelControls() {
   PanelButton(VoiceModeCommand.Add(4, VoiceModePicture), *VoiceModePicture, 1000, QStringLiteral("读词"));
   PanelButton(VoiceModeCommand.Add(6, VoiceModePicture), *VoiceModePicture, 2100, QStringLiteral("读句"));
   Hidden(PanelButton(VoiceModeCommand.Add(5, VoiceModePicture), *VoiceModePicture, 0, QStringLiteral("上一词")));
+  // "标准读音" is the sentence panel's, at the end of its row.
+  PanelButton(VoiceModeCommand.Add(3, SenModePicture), *SenModePicture, 7600, QStringLiteral("标准读音"));
   CaptionLabel(Label1, 146, &Picture7(11), QStringLiteral("拼写单词："), 0, 75);
+  // The spelling box's measure, and its bubble beside the box: the group reaches across the panel
+  // to hold it.
+  Hidden(CaptionLabel(Label1, 67, &Picture7(11), QString(), 0, 0));
+  Picture7(11).SetWidth(8200);
+  if (PictureBox* right = Bubble(Picture7, 10, &Picture7(11), 3940, 15, 3600)) {
+    CaptionLabel(Label1, 148, right, QString(), 90, 60);
+    if (Shape* frame = ModeShape.Add(26, right)) frame->Move(0, 0, 3600, 375);
+  }
   // The level picture IconImage(64) and the exam tag Picture7(64) are the word levels' design.
   if (PictureBox* tip = Bubble(Picture7, 63, VoiceModePicture, 5400, 2810, 3200)) {
     CaptionLabel(Label1, 271, tip, back, 90, 60);
@@ -76,6 +88,24 @@ void Form1::ConnectWordPanels() {
           [&words](int, int button, int, float, float) { words.VoiceModePicture_MouseUp(button); });
   connect(VoiceChineseTextLabel, &Control::Click, this, [&words](int) { words.VoiceChineseTextLabel_Click(); });
   Label1.Connect(&Control::Click, this, [this](int index) { app.commands().Label1_Click(index); });
+  Picture7.Connect(&Control::Click, this, [&words](int index) { words.Picture7_Click(index); });
+  Picture7.Connect(&Control::MouseDown, this,
+                   [&words](int index, int button, int, float, float) { words.Picture7_MouseDown(index, button); });
+  Picture7.Connect(&Control::MouseMove, this,
+                   [&words](int index, int, int, float, float) { words.Picture7_MouseMove(index); });
+  connect(RichTextBox5, &Control::MouseUp, this, [&words](int, int, int, float, float) { words.RichTextBox5_MouseUp(); });
+  // The spelling box, the sentence's words and the dictionary box of the learner's side.
+  Exercises& browsing = app.exercises();
+  Text1.Connect(&Control::Change, this, [&browsing](int index) { browsing.Text1_Change(index); });
+  Text1.Connect(&Control::KeyPress, this, [&browsing](int index, int& keyAscii) { browsing.Text1_KeyPress(index, keyAscii); });
+  Text1.Connect(&Control::MouseUp, this, [&browsing](int index, int, int, float, float) { browsing.Text1_MouseUp(index); });
+  RecordWordLabel.Connect(&DrawnEvents::MouseUp, this, [&browsing](int index, int button, int, float, float) {
+    browsing.RecordWordLabel_MouseUp(index, button);
+  });
+  RecordWordLabel.Connect(&DrawnEvents::MouseMove, this,
+                          [&browsing](int, int, int, float, float) { browsing.RecordWordLabel_MouseMove(); });
+  connect(RichTextBox5, &Control::MouseMove, this, [&browsing](int, int, int, float, float) { browsing.RichTextBox5_MouseMove(); });
+  connect(RichTextBox5, &Control::GotFocus, this, [this](int) { RichTextBox5->HideCaret(); });
   IconImage.Connect(&Control::MouseUp, this, [this, &words](int index, int, int, float, float) {
     if (index != 2 && index != 33) return;
     app.media().VoicePause();
@@ -102,6 +132,8 @@ void Form1::ConnectWordPanels() {
   connect(Command5, &Control::Click, this, [&words](int) { words.Command5_Click(); });
   connect(Command6, &Control::Click, this, [&words](int) { words.Command6_Click(); });
   connect(Command8, &Control::Click, this, [&words](int) { words.Command8_Click(); });
+  connect(Command8, &Control::MouseDown, this,
+          [this](int, int button, int, float, float) { app.presentation().SenPlayCommand_MouseDown(button); });
   connect(Command9, &Control::Click, this, [&words](int) { words.Command9_Click(); });
   Command7.Connect(&Control::MouseUp, this,
                    [&words](int index, int button, int, float, float) { words.Command7_MouseUp(index, button); });

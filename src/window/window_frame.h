@@ -15,6 +15,7 @@ class QObject;
 namespace sundrel {
 
 class App;
+class Form15;
 class Timer;
 
 class WindowFrame {
@@ -90,8 +91,17 @@ class WindowFrame {
   void WinMax();
   // Rebuilds the mini-mode strip for the current sentence.
   void SetMiniMode() { qCDebug(lcWindow) << "WindowFrame::SetMiniMode: not built yet"; }
-  // Leaves mini mode for the mode before it.
-  void MiniClose() { qCDebug(lcWindow) << "WindowFrame::MiniClose: not built yet"; }
+
+  // ---- Mini mode (window_frame_mini.cpp)
+  // Shrinks the window to the mini strip at 90, 90 (times the screen's ratio), above every other
+  // window, playing the sentence; the mode it leaves is kept in LastModeIndex, and the word views
+  // return to mini mode from now on.
+  void EnterMiniMode();
+  // Leaves mini mode for LastModeIndex: the maximised or saved normal bounds, the layout pass, the
+  // focus, and in video mode the caption bar under the video.
+  void MiniClose();
+  // The caption bar's lower edge on the video picture's lower edge.
+  void PlaceCaptionBar(Form15& bar);
 
  private:
   // Width, then height, each raising the Resize event as the window system would.

@@ -127,11 +127,7 @@ void WordLookup::CurrentWordWriteText_Change() {
   }
   // 6. A wrong word: the letters from the first wrong one are selected.
   if (!right && !text.isEmpty() && text.size() >= surface.size()) {
-    qsizetype p = 1;
-    while (p <= text.size() && p <= base.size() && text[p - 1].toLower() == base[p - 1].toLower()) ++p;
-    box.SetSelStart(static_cast<int>(p - 1));
-    box.SetSelLength(static_cast<int>(text.size() - p + 1));
-    s.wnp = static_cast<int>(p - 1);
+    s.wnp = SelectFromFirstWrongLetter(box, text, base);
     sound("wrong.wav");
   }
   // 7. The box never keeps more characters than the word has.
@@ -141,6 +137,14 @@ void WordLookup::CurrentWordWriteText_Change() {
   }
   // 8.
   form.Command7(2).SetEnabled(!box.Text().isEmpty());
+}
+
+int WordLookup::SelectFromFirstWrongLetter(TextBox& box, const QString& text, const QString& target) {
+  qsizetype p = 1;
+  while (p <= text.size() && p <= target.size() && text[p - 1].toLower() == target[p - 1].toLower()) ++p;
+  box.SetSelStart(static_cast<int>(p - 1));
+  box.SetSelLength(static_cast<int>(text.size() - p + 1));
+  return static_cast<int>(p - 1);
 }
 
 void WordLookup::CurrentWordWriteText_KeyPress(int& keyAscii) {

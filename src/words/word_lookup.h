@@ -11,6 +11,7 @@
 namespace sundrel {
 
 class App;
+class TextBox;
 
 class WordLookup {
  public:
@@ -86,6 +87,16 @@ class WordLookup {
   void VoiceModePicture_MouseMove();
   void VoiceChineseTextLabel_Click();
   void Label1_Click(int index);  // 144 the meaning, 150 the origin tag, 151 the Chinese cover
+  // The spelling group Picture7(11) and the dictionary frame Picture7(62): a click leaves the
+  // temporary view (the group first steps on once a held-back meaning shows); a press on the group
+  // pauses, a move over it or the return tip gives the spelling box the focus.
+  void Picture7_Click(int index);
+  void Picture7_MouseDown(int index, int button);
+  void Picture7_MouseMove(int index);
+  // The dictionary box's release: a selection ends the temporary view in place, else it is left.
+  void RichTextBox5_MouseUp();
+  // While "词义缓出" holds the meaning back and the learner has shown it: on to the next word.
+  void GoOnOnceTheMeaningShows();
 
   // ---- The fill-in panel, mode 9 (fill_in.cpp, fill_in_hints.cpp)
   void IntoWordMode();
@@ -109,6 +120,9 @@ class WordLookup {
   // the card.
   void SenWordLabel_MouseDown(int index, int button);
   void SenWordLabel_MouseUp();
+  // Selects in `box` the letters of `text` from its first one that differs from `target` (letter
+  // case aside; letters past the target's end differ); the number of letters before it.
+  static int SelectFromFirstWrongLetter(TextBox& box, const QString& text, const QString& target);
   // The word-done message for the state of the navigation and InputMethodCode.
   QString WordDoneMessage();
   // The sequential hint, the hint-menu hint pmk, fill the word, reveal one more letter.
@@ -123,6 +137,8 @@ class WordLookup {
   // Token `index` of the current sentence parsed and looked up: CurrentWord and the word card's
   // labels.
   void LookUpToken(int index);
+  // The lookup of a clicked word of the current sentence: GetWord on it, its card's labels filled.
+  void PickSentenceWord(int index);
   // The clicked word read aloud and shown on the card, the navigation switched by n.
   void ShowWordCardOfCurrentWord();
   // Hint `entry` in the hint menu's order: 0 meaning, 1 one more letter, 2 reading, 3 phonetic,
@@ -156,8 +172,6 @@ class WordLookup {
   void PlaceWordDoneBubble();
   // In mode 6 the dictionary box reaches down to the button row.
   void FitDictionaryBox();
-  // The lookup of a clicked word of the current sentence: GetWord on it, its card's labels filled.
-  void PickSentenceWord(int index);
   bool StepToNewWord(int step);
   // One "■" per character of the meaning in Label1(144); built by WordView.
   QString MeaningMask;

@@ -4,7 +4,6 @@
 
 #include "app/app.h"
 #include "media/playback.h"
-#include "media/caption_bar.h"
 #include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
@@ -25,7 +24,7 @@ constexpr int kHeadword = 142, kPhonetic = 143, kExamTagText = 272;
 // IconImage
 constexpr int kSpeaker = 33, kLevelPicture = 64, kHelpIcon = 2, kFrameIcon = 70;
 // Picture7
-constexpr int kExamTag = 64, kSpellingGroup = 11, kDictionaryFrame = 62;
+constexpr int kExamTag = 64, kDictionaryFrame = 62;
 constexpr int kLevelTip = 60, kLevelTip2 = 68;
 constexpr qint32 kBlack = RGB(0, 0, 0);
 
@@ -111,7 +110,7 @@ void WordLookup::SetCnTop() {
   tag.SetLeft(level.Visible() ? Right(level) + 75 * r : Right(level) - 60 * r);
   form.Picture7(elements::kWordBrowsingReturnTip).SetLeft((tag.Visible() ? Right(tag) : Right(level)) + 150 * r);
   // 5 to 7. The spelling box under the meaning, the sentence under it.
-  PictureBox& spelling = form.Picture7(kSpellingGroup);
+  PictureBox& spelling = form.Picture7(elements::kSpellingGroup);
   const Label& meaning = form.Label1(elements::kWordBrowsingMeaning);
   spelling.SetTop(meaning.Top() + meaning.Height() + 75 * r);
   form.RecordWordLabel(0).SetTop(spelling.Top() + spelling.Height() + 60 * r);
@@ -190,26 +189,10 @@ void WordLookup::GoAll() {
 }
 
 void WordLookup::ReturnToTabMode(bool panelClick) {
-  Form1& form = *app.Form1;
   auto& s = app.state;
   ModeControl& modes = app.modes();
   if (s.WordPanelReturnMode == StudyMode::Mini) {
-    // The mini strip, as its own entry opens it.
-    const float r = s.DpiRatio;
-    form.MiniModePicture->SetLeft(0);
-    form.MiniModePicture->SetTop(0);
-    form.SetWidth(form.MiniModePicture->Width());
-    form.SetHeight(form.MiniModePicture->Height());
-    form.SetLeft(90 * r);
-    form.SetTop(90 * r);
-    s.ModeIndex = StudyMode::Mini;
-    s.WordPanelReturnMode = StudyMode::Mini;
-    app.frame().SetMiniMode();
-    form.MiniModePicture->SetVisible(true);
-    form.MiniModePicture->ZOrder(0);
-    if (auto* bar = app.Form15.IfLoaded()) bar->SetVisible(false);
-    modes.SenPlayCommand_Click();
-    form.SetTopMost(true);
+    app.frame().EnterMiniMode();
     return;
   }
   s.ModeIndex = s.WordPanelReturnMode;
@@ -269,15 +252,42 @@ void WordLookup::VoiceModeCommand_Click(int index) {
 }
 
 void WordLookup::VoiceModePicture_MouseDown(int button) {
-  Form1& form = *app.Form1;
   if (button == vbLeftButton) app.media().VoicePause();
   // The right button's menu (and the end of the temporary view) is the menu openers'.
   app.wordCard().HideWordPictureForm();
   app.modes().SetFoc();
-  const bool late = app.Form2->WordLate && app.Form2->WordLate->Checked();
-  if (late && form.Label1(elements::kWordBrowsingMeaning).Caption() == app.wordCard().WordChineseText())
-    GoOnFromDoneWord();
+  GoOnOnceTheMeaningShows();
   app.state.WordEditMode = false;
+}
+
+void WordLookup::GoOnOnceTheMeaningShows() {
+  const bool late = app.Form2->WordLate && app.Form2->WordLate->Checked();
+  if (late && app.Form1->Label1(elements::kWordBrowsingMeaning).Caption() == app.wordCard().WordChineseText())
+    GoOnFromDoneWord();
+}
+
+void WordLookup::Picture7_Click(int index) {
+  if (index == elements::kSpellingGroup) {
+    app.modes().SetFoc();
+    GoOnOnceTheMeaningShows();
+  }
+  if (index == elements::kSpellingGroup || index == kDictionaryFrame) GoAll();
+}
+
+void WordLookup::Picture7_MouseDown(int index, int button) {
+  if (index == elements::kSpellingGroup && button == vbLeftButton) app.media().VoicePause();
+}
+
+void WordLookup::Picture7_MouseMove(int index) {
+  if ((index == elements::kSpellingGroup || index == elements::kWordBrowsingReturnTip) && !app.state.WordEditMode)
+    app.Form1->Text1(3).SetFocus();
+}
+
+void WordLookup::RichTextBox5_MouseUp() {
+  Form1& form = *app.Form1;
+  // Text picked out of the entry keeps the panel: the temporary view ends where it is.
+  if (form.RichTextBox5->SelLength() > 0) form.Picture7(elements::kWordBrowsingReturnTip).SetVisible(false);
+  GoAll();
 }
 
 void WordLookup::VoiceModePicture_MouseUp(int button) {

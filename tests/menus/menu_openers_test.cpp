@@ -72,9 +72,13 @@ TEST_F(MenuOpenersTest, PlayButtonsOpenTheSpeedMenuOnlyWithTheDefaultEngine) {
     opened.clear();
     emit f.SenPlayCommand->MouseDown(-1, kRight, 0, 10, 10);
     emit f.SenPlayCommand->MouseDown(-1, kLeft, 0, 10, 10);
-    if (CommandButton* play = f.VoiceModeCommand[3]) emit play->MouseDown(3, kRight, 0, 10, 10);
+    ASSERT_NE(f.VoiceModeCommand[3], nullptr);
+    emit f.VoiceModeCommand(3).MouseDown(3, kRight, 0, 10, 10);
+    emit f.VoiceModeCommand(3).MouseDown(3, kLeft, 0, 10, 10);
     if (CommandButton* other = f.VoiceModeCommand[2]) emit other->MouseDown(2, kRight, 0, 10, 10);
-    const int expected = backup ? 0 : (f.VoiceModeCommand[3] ? 2 : 1);
+    emit f.Command8->MouseDown(-1, kRight, 0, 10, 10);
+    emit f.Command8->MouseDown(-1, kLeft, 0, 10, 10);
+    const int expected = backup ? 0 : 3;
     EXPECT_EQ(opened.size(), expected) << opened.join(',').toStdString();
     for (const QString& menu : opened) EXPECT_EQ(menu, QStringLiteral("RightMenu"));
   }

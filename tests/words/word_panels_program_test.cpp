@@ -1,20 +1,29 @@
 // The running program on a copy of the sample folder with the real backends: in the fill-in mode a
 // word is typed wrong and then right, the learner steps on to the next new word, the word-by-word
-// mode shows it, and a word pressed in the sentence panel becomes the current word.
+// mode shows it, and a word pressed in the sentence panel becomes the current word; the sentence
+// panel's "标准读音" and the word panels' speed menus; the word view held open from the sentence panel
+// is left by its dictionary frame and by Enter in its spelling box, or returns to mini mode, which
+// gives the window back when it closes.
 #include <QAbstractButton>
+#include <QAction>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/app.h"
 #include "app/qt_platform.h"
+#include "media/playback.h"
 #include "menus/form2.h"
 #include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"
+#include "platform/controls/menu_item.h"
 #include "platform/run_events.h"
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
 #include "window/form1.h"
+#include "window/window_frame.h"
 #include "words/word_card.h"
 
 namespace sundrel {
@@ -34,12 +43,20 @@ QPoint Centre(const DrawnLabel& label) {
                 static_cast<int>((label.Top() + label.Height() / 2) / 15));
 }
 
-TEST(WordPanelsProgramTest, ALearnerFillsInAWordStepsOnAndBrowsesIt) {
+// The program started on a copy of the sample folder, its first view shown.
+class WordPanelsProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.Start();
+    RunEventsUntil([] { return false; }, 50);
+  }
+
   ProgramFolder folder = ProgramFolder::CopyOfSample();
   QtPlatform platform;
-  App app(folder.Path(), platform);
-  app.Start();
-  RunEventsUntil([] { return false; }, 50);
+  App app{folder.Path(), platform};
+};
+
+TEST_F(WordPanelsProgramTest, ALearnerFillsInAWordStepsOnAndBrowsesIt) {
   Form1& form = *app.Form1;
   SharedState& s = app.state;
   ASSERT_EQ(form.SenWordLabel(1).Caption(), "Hello");
@@ -105,6 +122,114 @@ TEST(WordPanelsProgramTest, ALearnerFillsInAWordStepsOnAndBrowsesIt) {
   ClickTab(form, StudyMode::WordBrowsing);
   EXPECT_EQ(form.Label1(142).Caption(), "lucy");
   EXPECT_EQ(form.Label1(150).Caption(), "用户指定");
+}
+
+// The topmost control at the centre of `button`, in the window: the button itself when nothing
+// covers it.
+bool Uncovered(Form1& form, CommandButton& button) {
+  auto* face = button.findChild<QAbstractButton*>();
+  if (!face) return false;
+  const QWidget* hit = form.childAt(face->mapTo(&form, face->rect().center()));
+  return hit && (hit == &button || button.isAncestorOf(hit));
+}
+
+TEST_F(WordPanelsProgramTest, StandardReadingTheSpeedMenusAndTheWayBackToMiniMode) {
+  Form1& form = *app.Form1;
+  SharedState& s = app.state;
+  QStringList opened;
+  SetPopupHook([&opened](MenuItem& menu, const QPoint&) { opened << menu.Name(); });
+  const auto unhook = qScopeGuard([] { SetPopupHook(nullptr); });
+
+  // The sentence panel's "标准读音" reads the sentence; its right button opens the speed menu.
+  ClickTab(form, StudyMode::SentenceStudy);
+  CommandButton& standard = form.VoiceModeCommand(3);
+  ASSERT_EQ(standard.Caption(), "标准读音");
+  ASSERT_TRUE(standard.isVisible());
+  EXPECT_TRUE(Uncovered(form, standard));
+  auto* standardFace = standard.findChild<QAbstractButton*>();
+  app.media().VoicePause();
+  form.ReadTimer->setEnabled(false);
+  QTest::mouseClick(standardFace, Qt::LeftButton);
+  EXPECT_TRUE(form.ReadTimer->enabled()) << "the sentence is read";
+  QTest::mousePress(standardFace, Qt::RightButton);
+  QTest::mouseRelease(standardFace, Qt::RightButton);
+  EXPECT_EQ(opened, QStringList{"RightMenu"});
+
+  // The fill-in panel's "读句" opens it too.
+  ClickTab(form, StudyMode::SentenceFillIn);
+  ASSERT_TRUE(Uncovered(form, *form.Command8));
+  opened.clear();
+  auto* readSentence = form.Command8->findChild<QAbstractButton*>();
+  QTest::mousePress(readSentence, Qt::RightButton);
+  QTest::mouseRelease(readSentence, Qt::RightButton);
+  EXPECT_EQ(opened, QStringList{"RightMenu"});
+
+  // A word held in the sentence panel opens the word view for a while: text selected in its
+  // dictionary box keeps the view, a click on the box's frame goes back to the sentence panel.
+  auto holdFirstWord = [&form, &s] {
+    DrawnLabel& hello = form.SenWordLabel(1);
+    ASSERT_EQ(hello.Caption(), "Hello");
+    QTest::mousePress(form.SenModePicture, Qt::LeftButton, {}, Centre(hello));
+    RunEventsUntil([&s] { return s.ModeIndex == StudyMode::WordBrowsing; }, 2000);
+    QTest::mouseRelease(form.SenModePicture, Qt::LeftButton, {}, Centre(hello));
+    ASSERT_EQ(s.ModeIndex, StudyMode::WordBrowsing);
+    EXPECT_TRUE(form.Picture7(63).isVisible()) << "the return tip";
+    EXPECT_EQ(form.Label1(142).Caption(), "hello");
+  };
+  ClickTab(form, StudyMode::SentenceStudy);
+  holdFirstWord();
+  RunEventsUntil([&form] { return !form.RichTextBox5->Text().isEmpty(); }, 1000);
+  RichTextBox& entry = *form.RichTextBox5;
+  ASSERT_TRUE(entry.isVisible());
+  entry.SetSelStart(0);
+  entry.SetSelLength(5);
+  QTest::mouseRelease(entry.findChild<QTextEdit*>()->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+  EXPECT_EQ(s.ModeIndex, StudyMode::WordBrowsing) << "a selection keeps the view";
+  EXPECT_FALSE(form.Picture7(63).isVisible());
+  form.Picture7(63).SetVisible(true);
+  PictureBox& frame = form.Picture7(62);
+  ASSERT_TRUE(frame.isVisible());
+  QTest::mouseClick(&frame, Qt::LeftButton, {}, QPoint(frame.width() / 4, frame.height() / 2));
+  EXPECT_EQ(s.ModeIndex, StudyMode::SentenceStudy);
+
+  // The word spelled in the view's spelling box, then Enter goes back.
+  holdFirstWord();
+  auto* spelling = form.Text1(3).findChild<QLineEdit*>();
+  ASSERT_NE(spelling, nullptr);
+  QTest::keyClicks(spelling, "Hello");
+  EXPECT_TRUE(form.Picture7(10).isVisible());
+  EXPECT_EQ(form.Label1(148).Caption(), "拼写正确，请按空格继续，或按删除键重写");
+  QTest::keyClick(spelling, Qt::Key_Return);
+  EXPECT_EQ(s.ModeIndex, StudyMode::SentenceStudy);
+
+  // Mini mode leaves the word views its own tab mode (the strip's entry label is mini mode's own
+  // work): a click on the panel goes back to the strip.
+  const QRect normal = form.geometry();
+  s.WordPanelReturnMode = StudyMode::Mini;
+  holdFirstWord();
+  form.ReadTimer->setEnabled(false);
+  QTest::mouseClick(form.VoiceModePicture, Qt::LeftButton, {}, QPoint(8, 8));
+  ASSERT_EQ(s.ModeIndex, StudyMode::Mini);
+  EXPECT_EQ(s.LastModeIndex, StudyMode::WordBrowsing);
+  EXPECT_TRUE(form.MiniModePicture->isVisible());
+  EXPECT_TRUE(form.TopMost());
+  EXPECT_TRUE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FLOAT_EQ(form.Left(), 90 * s.DpiRatio);
+  EXPECT_FLOAT_EQ(form.Top(), 90 * s.DpiRatio);
+  EXPECT_FLOAT_EQ(form.Width(), form.MiniModePicture->Width());
+  EXPECT_TRUE(form.ReadTimer->enabled()) << "the sentence is read";
+
+  // The strip menu's "退出": the mode mini mode came from, the window as it was.
+  MenuItem& exit = app.Form2->MiniExit(1);
+  ASSERT_EQ(exit.Caption(), "退出");
+  exit.Action()->trigger();
+  RunEventsUntil([] { return false; }, 50);
+  EXPECT_EQ(s.ModeIndex, StudyMode::WordBrowsing);
+  EXPECT_TRUE(form.VoiceModePicture->isVisible());
+  EXPECT_FALSE(form.MiniModePicture->isVisible());
+  EXPECT_FALSE(form.TopMost());
+  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(form.geometry().size(), normal.size());
 }
 
 }  // namespace

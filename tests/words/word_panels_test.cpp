@@ -1,19 +1,24 @@
 // The current word of each sentence, new-word navigation across sentences, the word-by-word
 // panel and the fill-in panel with its typing check and hints, on the fake platform.
+#include <QAction>
 #include <gtest/gtest.h>
 
 #include "library/lesson_file.h"
 #include "menus/form2.h"
+#include "menus/form4.h"
+#include "modes/exercises.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"
 #include "platform/dialogs.h"
 #include "platform/media/fake_media_player.h"
 #include "platform/media/interface_sound.h"
+#include "platform/timer.h"
 #include "presentation/current_sentence.h"
 #include "support/study_fixture.h"
 #include "window/form1.h"
 #include "window/commands.h"
+#include "window/window_frame.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 
@@ -368,6 +373,35 @@ TEST(FillInHintsTest, F2AddsALetterAndStartsAgainAfterTheLast) {
   }
 }
 
+TEST(FillInHintsTest, TheHintMenuGivesItsHintAndTheWholeWordFillsOnItsSecondChoice) {
+  WordPanels panels({Sentence({New("apple"), {"ok"}}), Sentence({New("word")})});
+  Form4& menu = *panels.session.app.Form4;
+  auto choose = [&menu](int item) { menu.WordCueMenuSet(item).Action()->trigger(); };
+  choose(0);
+  EXPECT_EQ(panels.Hint(1), "n. 苹果  ");
+  choose(3);
+  EXPECT_EQ(panels.Hint(2), "Apl   ");
+  choose(2);
+  EXPECT_EQ(panels.Hint(4), "复读");
+  choose(4);
+  EXPECT_EQ(panels.Hint(0), "apple  ");
+  EXPECT_TRUE(panels.form().CurrentWordWriteText->Text().isEmpty());
+  choose(4);
+  EXPECT_EQ(panels.form().CurrentWordWriteText->Text(), "apple");
+  EXPECT_TRUE(panels.Done());
+  choose(4);
+  EXPECT_EQ(panels.s().f, 2);
+  EXPECT_EQ(panels.s().ParsedBaseForm, "word");
+
+  // With 提示字母 ticked the first letter counts as shown, also after a wrong first letter.
+  panels.menus().CurrentWordFrist->SetChecked(true);
+  panels.Show(2);
+  panels.Type("xord");
+  ASSERT_EQ(panels.s().wnp, 0);
+  choose(1);
+  EXPECT_EQ(panels.Hint(3), "wo   ");
+}
+
 TEST(FillInHintsTest, RevealingLetterByLetterEndsInTheWordDoneMessage) {
   const struct {
     bool mouse;
@@ -414,7 +448,6 @@ TEST(WordPanelTest, MaskOriginTagAndHeldBackMeaning) {
   EXPECT_TRUE(form.RichTextBox5->Visible());
 
   WordPanels plain({Sentence({{"banana"}})}, StudyMode::WordBrowsing);
-  EXPECT_EQ(plain.form().Label1(150).Caption(), "系统指定");
   plain.Library(QStringLiteral("$banana[]$"));
   plain.words().LastFindWord.clear();
   plain.menus().WordLate->SetChecked(true);
@@ -422,24 +455,246 @@ TEST(WordPanelTest, MaskOriginTagAndHeldBackMeaning) {
   EXPECT_EQ(plain.form().Label1(144).Caption(), "") << "an empty meaning has an empty mask";
 }
 
+TEST(WordPanelTest, TheOriginTagSaysWhereTheCurrentWordCameFrom) {
+  const QStringList lesson = {Sentence({{"banana"}, New("apple")}), Sentence({{"ok"}, New("word")})};
+  const struct {
+    const char* what;
+    int picked;  // token clicked in sentence 1; 0: none
+    bool step;   // then on to the next new word
+    const char* tag;
+  } cases[] = {
+      {"a clicked new word", 3, false, "用户指定"},
+      {"a clicked plain word", 1, false, "用户指定"},
+      {"the sentence's new word", 0, false, "生词"},
+      {"a new word reached by the next-word button", 0, true, "生词"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WordPanels panels(lesson, StudyMode::WordBrowsing);
+    panels.s().PickedWordIndex = c.picked;
+    panels.words().GetWord();
+    if (c.step) {
+      panels.words().VoiceModeCommand_Click(2);
+      ASSERT_EQ(panels.s().f, 2);
+    }
+    EXPECT_EQ(panels.form().Label1(150).Caption(), QString::fromUtf8(c.tag));
+  }
+  WordPanels none({Sentence({{"banana"}, {"ok"}})}, StudyMode::WordBrowsing);
+  EXPECT_EQ(none.form().Label1(150).Caption(), "系统指定");
+}
+
 TEST(WordPanelTest, ALeftClickOnThePanelReturnsToTheTabsModeOrToMiniMode) {
   WordPanels panels({Sentence({New("apple")})}, StudyMode::WordBrowsing);
   Form1& form = panels.form();
-  panels.s().WordPanelReturnMode = StudyMode::FullText;
+  SharedState& s = panels.s();
+  s.WordPanelReturnMode = StudyMode::FullText;
   form.Picture7(63).SetVisible(true);
   panels.words().VoiceModePicture_MouseUp(1);
-  EXPECT_EQ(panels.s().ModeIndex, StudyMode::FullText);
+  EXPECT_EQ(s.ModeIndex, StudyMode::FullText);
 
-  panels.s().DpiRatio = 0.8f;
-  panels.s().ModeIndex = StudyMode::WordBrowsing;
-  panels.s().WordPanelReturnMode = StudyMode::Mini;
+  // From mini mode: back to the strip, topmost, the sentence played; mini mode keeps the mode it
+  // came from and gives it back when it closes, with the saved normal bounds.
+  s.DpiRatio = 0.8f;
+  s.WindowsMode = "0";
+  s.TM19 = 600.0;
+  s.TM20 = 450.0;
+  s.TM21 = 14000.0;
+  s.TM22 = 9900.0;
+  s.ModeIndex = StudyMode::WordBrowsing;
+  s.WordPanelReturnMode = StudyMode::Mini;
   form.Picture7(63).SetVisible(true);
+  FakeMediaPlayer& player = panels.session.Player();
+  const qsizetype plays = player.count(PlayerCall::Kind::Play);
   panels.words().GoAll();
-  EXPECT_EQ(panels.s().ModeIndex, StudyMode::Mini);
+  EXPECT_EQ(s.ModeIndex, StudyMode::Mini);
+  EXPECT_EQ(s.LastModeIndex, StudyMode::WordBrowsing);
   EXPECT_FLOAT_EQ(form.Left(), 72);
   EXPECT_FLOAT_EQ(form.Top(), 72);
   EXPECT_FLOAT_EQ(form.Width(), form.MiniModePicture->Width());
+  EXPECT_TRUE(form.MiniModePicture->Visible());
   EXPECT_TRUE(form.TopMost());
+  EXPECT_GT(player.count(PlayerCall::Kind::Play), plays);
+
+  panels.session.app.frame().MiniClose();
+  EXPECT_EQ(s.ModeIndex, StudyMode::WordBrowsing);
+  EXPECT_EQ(s.WordPanelReturnMode, StudyMode::Mini) << "the word views still return to mini mode";
+  EXPECT_FALSE(form.MiniModePicture->Visible());
+  EXPECT_FALSE(form.TopMost());
+  EXPECT_FLOAT_EQ(form.Left(), 600);
+  EXPECT_FLOAT_EQ(form.Top(), 450);
+  EXPECT_FLOAT_EQ(form.Width(), 14000);
+  EXPECT_FLOAT_EQ(form.Height(), 9900);
+
+  // Entered again from the full-text page and left from a maximised window: the work area.
+  s.ModeIndex = StudyMode::FullText;
+  s.WindowsMode = "1";
+  panels.session.app.frame().EnterMiniMode();
+  EXPECT_EQ(s.LastModeIndex, StudyMode::FullText);
+  panels.session.app.frame().MiniClose();
+  EXPECT_EQ(s.ModeIndex, StudyMode::FullText);
+  EXPECT_FLOAT_EQ(form.Left(), 0);
+  EXPECT_FLOAT_EQ(form.Width(), panels.session.app.frame().ScreenWidth());
+  EXPECT_FLOAT_EQ(form.Height(), panels.session.app.frame().MaximisedHeight());
+}
+
+TEST(WordPanelTest, TheSpellingGroupTheDictionaryFrameAndTheDictionaryBoxLeaveTheTemporaryView) {
+  enum class Act { ClickFrame, ClickSpelling, ClickSpellingMeaningShown, ReleaseBox, ReleaseBoxSelected };
+  const struct {
+    const char* what;
+    Act act;
+    int mode;  // the mode the panel's window shows afterwards
+    int f;
+    bool tip;
+  } cases[] = {
+      {"a click on the dictionary frame", Act::ClickFrame, StudyMode::FullText, 1, true},
+      {"a click on the spelling group", Act::ClickSpelling, StudyMode::FullText, 1, true},
+      // The step to the next word ends the temporary view where it is.
+      {"a click on the spelling group once the held-back meaning shows", Act::ClickSpellingMeaningShown,
+       StudyMode::WordBrowsing, 2, false},
+      {"a release on the dictionary box", Act::ReleaseBox, StudyMode::FullText, 1, true},
+      {"a release on the dictionary box with text selected", Act::ReleaseBoxSelected, StudyMode::WordBrowsing, 1,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WordPanels panels({Sentence({New("apple")}), Sentence({New("word")})}, StudyMode::WordBrowsing);
+    Form1& form = panels.form();
+    panels.s().WordPanelReturnMode = StudyMode::FullText;
+    form.Picture7(63).SetVisible(true);
+    switch (c.act) {
+      case Act::ClickFrame: panels.words().Picture7_Click(62); break;
+      case Act::ClickSpellingMeaningShown:
+        panels.menus().WordLate->SetChecked(true);
+        panels.words().WordChineseSet();
+        panels.words().Label1_Click(144);
+        [[fallthrough]];
+      case Act::ClickSpelling: panels.words().Picture7_Click(11); break;
+      case Act::ReleaseBoxSelected:
+        form.RichTextBox5->SetText(QStringLiteral("apple n. 苹果"));
+        form.RichTextBox5->SetSelStart(0);
+        form.RichTextBox5->SetSelLength(5);
+        [[fallthrough]];
+      case Act::ReleaseBox: panels.words().RichTextBox5_MouseUp(); break;
+    }
+    EXPECT_EQ(panels.s().ModeIndex, c.mode);
+    EXPECT_EQ(panels.s().f, c.f);
+    if (c.mode == StudyMode::WordBrowsing) {
+      EXPECT_EQ(form.Picture7(63).Visible(), c.tip);
+    }
+  }
+}
+
+TEST(WordPanelTest, TheButtonsReadTheWordOrTheSentenceOrOnlyGiveTheFocusBack) {
+  const struct {
+    int index;
+    bool plays, requested;
+  } cases[] = {{3, true, false}, {6, true, true}, {5, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    WordPanels panels({Sentence({New("apple")})}, StudyMode::WordBrowsing);
+    FakeMediaPlayer& player = panels.session.Player();
+    panels.s().NoteReadSen = false;
+    panels.s().PickReadSen = false;
+    const qsizetype plays = player.count(PlayerCall::Kind::Play);
+    panels.words().VoiceModeCommand_Click(c.index);
+    EXPECT_EQ(player.count(PlayerCall::Kind::Play) > plays, c.plays);
+    EXPECT_EQ(panels.s().NoteReadSen, c.requested);
+    EXPECT_EQ(panels.s().PickReadSen, c.requested);
+  }
+}
+
+TEST(WordSpellingTest, TheSpellingBoxChecksTheWordWhenItEndsAndSaysWhenItIsRight) {
+  const struct {
+    const char* typed;
+    const char* left;  // the box's text afterwards
+    bool right;
+    int selStart, selLength, wnt;  // selStart -1: nothing selected by the check
+    bool wrongSound;
+  } cases[] = {
+      {"APPLE", "APPLE", true, -1, 0, -1, false},
+      {"apxle ", "apxle", false, 2, 3, 2, true},
+      {"applex,", "applex", false, 5, 1, 5, true},
+      {"apl ", "apl ", false, -1, 0, -1, false},  // not longer than the word: the space stays
+      {"apple!", "apple", true, 5, 0, 5, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WordPanels panels({Sentence({New("apple"), {"ok"}}), Sentence({New("word")})}, StudyMode::WordBrowsing);
+    Form1& form = panels.form();
+    panels.s().wnp = -1;
+    panels.session.platform.fakeSounds.played.clear();
+    form.Text1(3).SetText(QString::fromUtf8(c.typed));
+    EXPECT_EQ(form.Text1(3).Text(), QString::fromUtf8(c.left));
+    EXPECT_EQ(form.Picture7(10).Visible(), c.right);
+    if (c.right) {
+      EXPECT_EQ(form.Label1(148).Caption(), "拼写正确，请按空格继续，或按删除键重写");
+    }
+    if (c.selStart >= 0) {
+      EXPECT_EQ(form.Text1(3).SelStart(), c.selStart);
+      EXPECT_EQ(form.Text1(3).SelLength(), c.selLength);
+    }
+    EXPECT_EQ(panels.s().wnp, c.wnt);
+    EXPECT_EQ(panels.session.platform.fakeSounds.played.join(u' ').contains("Wrong.wav"), c.wrongSound);
+    EXPECT_GE(form.Text1(3).Width(), 1060 * panels.s().DpiRatio);
+  }
+  WordPanels none({Sentence({{"apple"}})}, StudyMode::WordBrowsing);
+  none.form().Text1(3).SetText("apple");
+  EXPECT_EQ(none.form().Label1(148).Caption(), "拼写正确，使用更多单词请在“全文浏览”界面Ctrl+鼠标右键点击设置生词");
+}
+
+TEST(WordSpellingTest, BackslashRevealsSpaceAndBackslashMoveOnEnterReturns) {
+  WordPanels panels({Sentence({New("apple"), {"ok"}}), Sentence({New("word")})}, StudyMode::WordBrowsing);
+  Form1& form = panels.form();
+  Exercises& browsing = panels.session.app.exercises();
+  auto press = [&browsing](int key) {
+    browsing.Text1_KeyPress(3, key);
+    return key;
+  };
+  QStringList seen;
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(press('\\'), 0);
+    seen << form.Text1(3).Text();
+  }
+  EXPECT_EQ(seen, (QStringList{"a", "ap", "app", "appl", "apple"}));
+  EXPECT_TRUE(form.Picture7(10).Visible());
+  // Backspace: another try; then right again, and the next backslash moves on.
+  panels.Key(8);
+  EXPECT_TRUE(form.Text1(3).Text().isEmpty());
+  form.Text1(3).SetText("apple");
+  panels.session.platform.fakeSounds.played.clear();
+  EXPECT_EQ(press('\\'), 0);
+  EXPECT_EQ(panels.s().f, 2);
+  EXPECT_EQ(form.Label1(142).Caption(), "word");
+  EXPECT_TRUE(form.Text1(3).Text().isEmpty());
+  EXPECT_EQ(panels.LastSound(), "WordRight.wav");
+  // Space is never typed into a word spelled right: it moves on (here back to the first word).
+  form.Text1(3).SetText("word");
+  EXPECT_EQ(press(' '), 0);
+  EXPECT_EQ(panels.s().f, 1);
+  // A space into a word not yet right is typed.
+  EXPECT_EQ(press(' '), ' ');
+  // A release reveals a letter as the backslash does.
+  browsing.Text1_MouseUp(3);
+  EXPECT_EQ(form.Text1(3).Text(), "a");
+  // Enter: back to the tab's mode.
+  panels.s().WordPanelReturnMode = StudyMode::SentenceStudy;
+  EXPECT_EQ(press(13), 0);
+  EXPECT_EQ(panels.s().ModeIndex, StudyMode::SentenceStudy);
+}
+
+TEST(WordSpellingTest, AWordReleasedInThePanelsSentenceBecomesTheCurrentWord) {
+  WordPanels panels({Sentence({New("apple"), {"went", "go"}})}, StudyMode::WordBrowsing);
+  Form1& form = panels.form();
+  Timer& reading = *form.Timer25[Form1::kWordSoundOpen];
+  reading.setEnabled(false);
+  panels.session.app.exercises().RecordWordLabel_MouseUp(3, 1);
+  EXPECT_EQ(panels.s().CurrentWriteIndex, 3);
+  EXPECT_EQ(form.Label1(142).Caption(), "go");
+  EXPECT_EQ(form.Label1(150).Caption(), "用户指定");
+  EXPECT_TRUE(reading.enabled());
+  panels.session.app.exercises().RecordWordLabel_MouseUp(2, 1);  // the blank between the words
+  EXPECT_EQ(panels.s().CurrentWriteIndex, 3);
+  EXPECT_EQ(panels.s().SenCurrentWord, 2);
 }
 
 TEST(WordPanelTest, WordHelpExplainsTheThreeKinds) {
@@ -468,9 +723,12 @@ TEST(WordKeysTest, ModifiersAreSetWhileHeldAndClearedOnRelease) {
 TEST(WordKeysTest, TheWordModesKeysStepHintFillAndClear) {
   // Word by word: Page Down and Up step through the new words, Home goes back to the first.
   WordPanels browsing({Sentence({New("apple")}), Sentence({New("word")})}, StudyMode::WordBrowsing);
+  Timer& reading = *browsing.form().Timer25[Form1::kWordSoundOpen];
+  reading.setEnabled(false);
   browsing.Key(34);
   EXPECT_EQ(browsing.s().f, 2);
   EXPECT_EQ(browsing.form().Label1(142).Caption(), "word");
+  EXPECT_TRUE(reading.enabled()) << "the word is read aloud";
   browsing.Key(33);
   EXPECT_EQ(browsing.s().f, 1);
   browsing.Key(40);
