@@ -182,6 +182,19 @@ TEST_F(SentenceEditsTest, AFailedWriteIsReportedAndTheLessonShownStaysAsOnDisk) 
   for (const QString& prompt : prompts) EXPECT_TRUE(prompt.contains(QStringLiteral("无法保存"))) << prompt.toStdString();
   EXPECT_EQ(program.state().AllSenCount, 5);
   EXPECT_EQ(Current(), shown);
+  // The only sentence of a lesson stays too.
+  program.WriteLesson(kSelfBuilt1, 3, LessonOf(1));
+  program.Click(kSelfBuilt1Node + 3);
+  const QString only = LessonProgram::LessonRelative(kSelfBuilt1, 3);
+  ASSERT_TRUE(QFile::remove(program.folder.FilePath(only)));
+  ASSERT_TRUE(QDir().mkpath(program.folder.FilePath(only + "/kept")));
+  Show(1);
+  const QString record = Current();
+  program.TakeMessages();
+  EXPECT_FALSE(program.app().library().SenDel());
+  EXPECT_EQ(Prompts(), std::vector<QString>{QStringLiteral("课文文件无法保存，句子没有删除。")});
+  EXPECT_EQ(program.state().AllSenCount, 1);
+  EXPECT_EQ(Current(), record);
 }
 
 TEST_F(SentenceEditsTest, TimingSaveChangesOnlyTheTimesAndStartsTheFirstSentenceAfterZero) {
