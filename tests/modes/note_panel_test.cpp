@@ -84,6 +84,8 @@ TEST_F(NotePanelTest, ThePageMenuOpensItJustBelowTheStartOfTheCurrentSentence) {
 TEST_F(NotePanelTest, ANoteIconMakesItsSentenceCurrentAndShowsItsNote) {
   Show(kSentences);
   ASSERT_TRUE(form().NoteImage(3).Visible());
+  EXPECT_FALSE(form().NoteImage(3).Picture().isNull()) << "an icon the learner can see";
+  EXPECT_FALSE(form().KeyImage(3).Picture().isNull());
   emit form().NoteImage.Events().Click(3);
   EXPECT_EQ(program.state().f, 3);
   EXPECT_TRUE(panel().Visible());
