@@ -487,6 +487,33 @@ TEST_F(FullTextPageTest, TheHighlightSwitchColoursKeySentencesAndHidesTheirIcons
   }
 }
 
+TEST_F(FullTextPageTest, TheBulkItemsMarkSentencesWithNewWordsOrNotesAndUnmarkAll) {
+  const QStringList records = {Rec(EnglishField({"+Rare", "word"})), Rec(EnglishField({"Noted"}), QStringLiteral("二"), QStringLiteral("n")),
+                               Rec(EnglishField({"Plain"})), Rec(EnglishField({"Both", "+new"}), QStringLiteral("四"), QStringLiteral("m"))};
+  struct Case {
+    const char* what;
+    int item;  // ymk: 0 new words, 1 notes, 2 unmark all
+    std::vector<bool> keys;
+  };
+  const Case cases[] = {
+      {"new words", 0, {true, false, false, true}},
+      {"notes", 1, {false, true, false, true}},
+      {"all unmarked", 2, {false, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(c.item == 2 ? QStringList{records[0] + QStringLiteral("@#"), records[1], records[2] + QStringLiteral("@#"), records[3]}
+                     : records);
+    program.app().Form2->ymk(c.item).Action()->trigger();
+    const QStringList onDisk = lesson::SplitRecords(LessonOnDisk());
+    ASSERT_EQ(onDisk.size(), records.size());
+    for (int i = 0; i < onDisk.size(); ++i) {
+      EXPECT_EQ(lesson::IsKeySentence(onDisk[i]), c.keys[i]) << i + 1;
+      EXPECT_EQ(lesson::IsKeySentence(form().BasicLabel(i + 1).Caption()), c.keys[i]) << i + 1;
+    }
+  }
+}
+
 TEST_F(FullTextPageTest, TheCopyItemsPutTheLessonOrTheSentenceOnTheClipboard) {
   Open({Rec(EnglishField({"One"}, " ", "."), QStringLiteral("一。"), QStringLiteral("n1")),
         Rec(EnglishField({"Two"}, " ", "."), QStringLiteral("二。"))});
