@@ -280,7 +280,6 @@ class Form2 : public Form {
   // title and the notebook item, and closes the panel; refuses an empty name or one holding "^" or
   // "*", and reports a list or results file that could not be written.
   bool RenameNotebook(const QString& name);
-  void ShowNotePanel();
   void CopyLesson();
   void CopySentence();
 

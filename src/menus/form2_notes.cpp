@@ -26,7 +26,6 @@ namespace {
 
 const QString kNoteBook = QStringLiteral("我的笔记本");
 const QString kNoticeTitle = QStringLiteral("提示");
-constexpr int kNotePanel = 22;       // Picture7(22), the note panel
 constexpr int kLessonTitle = 1;      // Label1(1), the open lesson's title
 
 // The notebook-name list with entry `index` (from 0) replaced; nullopt when the list has no such
@@ -96,10 +95,10 @@ void Form2::ConnectNoteMenus() {
   });
   irk.Connect(&MenuItem::Click, this, [this](int index) {
     if (index == 0) ShowRenamePanel();
-    if (index == 5) ShowNotePanel();
+    if (index == 5) app.fullText().SetAnnoShow();
     if (index == 6) CopyLesson();
   });
-  connect(WordSetAll, &MenuItem::Click, this, [this](int) { ShowNotePanel(); });
+  connect(WordSetAll, &MenuItem::Click, this, [this](int) { app.fullText().WordSetAll_Click(); });
   connect(CopySen, &MenuItem::Click, this, [this](int) { CopySentence(); });
   TwoSen.Connect(&MenuItem::Click, this, [this](int index) { TwoSen_Click(index); });
   connect(&SenEdit(3), &MenuItem::Click, this, [this](int) { app.library().SenDel(); });
@@ -214,16 +213,6 @@ bool Form2::RenameNotebook(const QString& name) {
   CurrentNoteIndex(s.LessonIndex - 1).SetCaption(name);
   form.Picture7(elements::kRenamePanel).SetVisible(false);
   return true;
-}
-
-void Form2::ShowNotePanel() {
-  auto& form = app.Form1.Get();
-  if (!form.Picture7.Exists(kNotePanel)) return;
-  PictureBox& panel = form.Picture7(kNotePanel);
-  panel.Move(static_cast<int>(form.Width() / 2) - static_cast<int>(panel.Width() / 2),
-             static_cast<int>(form.Height() / 2) - static_cast<int>(panel.Height() / 2));
-  panel.ZOrder(0);
-  panel.SetVisible(true);
 }
 
 void Form2::CopyLesson() {

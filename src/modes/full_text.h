@@ -46,6 +46,17 @@ class FullText {
   // Label2 (the one the filter recorded for it); every editor of a record goes through here.
   void WriteRecord(int sentence, const QString& record);
 
+  // ---- The note panel Picture7(22) (note_panel.cpp).
+  // Shows the panel in front just below the start of the current sentence on the page, pulled
+  // back inside the main window.
+  void SetAnnoShow();
+  // A sentence's note icon: that sentence current, its word chosen, playback paused, its note shown.
+  void NoteImage_Click(int sentence);
+  // The word menu's note item: the panel over the word card, or centred in video and mini mode.
+  void WordSetAll_Click();
+  // The close icon: the panel hidden, the video window back in video mode, the key icons placed.
+  void CloseNotePanel();
+
   // ---- Page extent and centring (full_text_extent.cpp).
   // Scrolls the page so that the current sentence stands in the middle of the viewport, without
   // a gap above or below the page; the first sentence puts the page at its top.

@@ -199,7 +199,7 @@ class Form1 : public Form {
   PictureBox* Picture9 = nullptr;                // 5: the backup engine's display window
   PictureBox* MiniModePicture = nullptr;         // 12 the mini strip
 
-  // Full-text page (1): the note box.
+  // The note panel Picture7(22): the note box.
   TextBox* AllNoteText = nullptr;
 
   // Sentence panel (2).

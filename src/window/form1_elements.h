@@ -152,6 +152,10 @@ constexpr int kImportNoticeText = 243;          // "已将当前句子导入到�
 constexpr int kImportNoticeClose = 9;           // "关闭"
 constexpr int kImportNoticeCloseIcon = 10;
 constexpr int kImportNoticeOpen = 11;           // "打开笔记本"
+// ---- The note panel: Picture7, its Label1 title and Command12 close icon
+constexpr int kNotePanel = 22;                  // holds the note box AllNoteText
+constexpr int kNoteTitle = 113;                 // "注释"
+constexpr int kNoteClose = 12;                  // the close icon
 
 // ---- Placed by the layout pass
 // Label1

@@ -2,6 +2,10 @@
 // the per-word label templates of the single-sentence panels, and the panels, buttons and groups
 // that the lesson loader fills. Places are design values in twips at 96 pixels per inch.
 
+#include <QPainter>
+#include <QPolygonF>
+#include <cmath>
+
 #include "app/app.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
@@ -18,6 +22,36 @@ using design::kPageColor;
 using design::kTextChineseFont;
 using design::kUnderlineColor;
 using design::Panel;
+
+// The note icon after a sentence with a note: a small sheet with lines on it.
+QPixmap NotePicture() {
+  QPixmap note(21, 21);
+  note.fill(Qt::transparent);
+  QPainter paint(&note);
+  paint.setPen(QColor(176, 132, 24));
+  paint.setBrush(QColor(255, 226, 120));
+  paint.drawRect(3, 2, 14, 17);
+  for (int y : {6, 10, 14}) paint.drawLine(6, y, 14, y);
+  return note;
+}
+
+// The key icon after a key sentence: a small star.
+QPixmap KeyPicture() {
+  QPixmap key(11, 12);
+  key.fill(Qt::transparent);
+  QPainter paint(&key);
+  paint.setRenderHint(QPainter::Antialiasing);
+  QPolygonF star;
+  for (int i = 0; i < 10; ++i) {
+    const double angle = -M_PI / 2 + i * M_PI / 5;
+    const double radius = i % 2 == 0 ? 5.5 : 2.3;
+    star << QPointF(5.5 + radius * std::cos(angle), 6.5 + radius * std::sin(angle));
+  }
+  paint.setPen(Qt::NoPen);
+  paint.setBrush(QColor(232, 96, 24));
+  paint.drawPolygon(star);
+  return key;
+}
 
 DrawnPictureBox* Page(QWidget* container, const QString& name, float left, float top, float width,
                       float height) {
@@ -124,9 +158,11 @@ void Form1::CreateLibraryControls() {
   DrawnImage* note = Hidden(NoteImage.Add(0, AllWordMainPicture));
   note->Move(0, 0, 315, 315);
   note->SetStretch(true);
+  note->SetPicture(NotePicture());
   DrawnImage* key = Hidden(KeyImage.Add(0, AllWordMainPicture));
   key->Move(0, 0, 165, 180);
   key->SetStretch(true);
+  key->SetPicture(KeyPicture());
   DrawnLabel* allChinese = Hidden(AllChineseLabel.Add(0, AllWordMainPicture));
   allChinese->Move(510, 0, 525, 210);
   allChinese->SetBackStyle(0);

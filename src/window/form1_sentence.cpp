@@ -51,11 +51,6 @@ void Form1::CreateSentenceControls() {
   Picture9->Move(2520, 1380, 4830, 3555);
   MiniModePicture = design::Panel(this, "MiniModePicture", 0, 0, 12255, 900);
 
-  // ---- Full text (1): the note box in the bottom row's place, above the page's bottom edge.
-  AllNoteText = Hidden(new TextBox(AllWordModePicture, "AllNoteText"));
-  AllNoteText->Move(90, AllWordModePicture->Height() - 1050, AllWordModePicture->Width() - 180, 900);
-  AllNoteText->SetMultiLine(true);
-
   // ---- Sentence panel (2)
   // The note box across the panel under the Chinese line (the layout moves both down with
   // the sentence), and the empty-note placeholder in front of it.

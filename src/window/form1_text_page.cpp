@@ -120,7 +120,10 @@ void Form1::CreateTextPageControls() {
   for (Control* toggle : std::initializer_list<Control*>{SenChineseCheckImage, SenShowChineseLabel})
     connect(toggle, &Control::Click, this, [&modes](int) { modes.SenChineseCheckImage_Click(); });
   connect(SenNoteText, &Control::LostFocus, this, [this, &modes](int) { modes.StoreNote(SenNoteText->Text()); });
-  connect(AllNoteText, &Control::LostFocus, this, [this, &modes](int) { modes.StoreNote(AllNoteText->Text()); });
+  // The note panel's box shows what is typed here at once.
+  auto copyToNotePanel = [this] { AllNoteText->SetText(SenNoteText->Text()); };
+  connect(SenNoteText, &Control::KeyUp, this, [copyToNotePanel](int, int, int) { copyToNotePanel(); });
+  connect(SenNoteText, &Control::MouseDown, this, [copyToNotePanel](int, int, int, float, float) { copyToNotePanel(); });
 
   // ---- Own-voice recording.
   RepeatCommand = new CommandButton(VoiceModePicture, "RepeatCommand");

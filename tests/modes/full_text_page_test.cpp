@@ -12,6 +12,8 @@
 #include "modes/full_text.h"
 #include "modes/full_text_page.h"
 #include "modes/mode_control.h"
+#include "platform/clipboard.h"
+#include "presentation/current_sentence.h"
 #include "support/lesson_program.h"
 #include "window/form1.h"
 
@@ -461,6 +463,92 @@ TEST_F(FullTextPageTest, WithoutAnyKeyMarkTheFilterSaysSoAndComesBack) {
   program.platform.manualClock.advance(300);
   EXPECT_EQ(state().ShowLessonMode, 0);
   EXPECT_EQ(state().AllSenCount, 3);
+  EXPECT_TRUE(program.app().Form2->ShowTextMode(0).Checked());
+  EXPECT_FALSE(program.app().Form2->ShowTextMode(1).Checked());
+}
+
+TEST_F(FullTextPageTest, TheHighlightSwitchColoursKeySentencesAndHidesTheirIconsWhileOn) {
+  QStringList records = Sentences(3);
+  records[1] += QStringLiteral("@#");
+  Open(records);
+  Form2& menus = *program.app().Form2;
+  state().SenColor = RGB(255, 255, 0);
+  const int first = EndToken(1) + 1;  // sentence 2's first token, opaque as a key sentence's
+  ASSERT_EQ(Token(first).BackStyle(), 1);
+  for (const bool on : {!menus.ShowKeySen->Checked(), menus.ShowKeySen->Checked()}) {
+    SCOPED_TRACE(on);
+    menus.ShowKeySen->Action()->trigger();
+    EXPECT_EQ(menus.ShowKeySen->Checked(), on);
+    EXPECT_EQ(state().TM25, QString(on ? QStringLiteral("1") : QStringLiteral("0")));
+    EXPECT_EQ(Token(first).BackColor(), on ? state().SenColor : form().AllWordTextPicture->BackColor());
+    EXPECT_EQ(form().KeyImage(2).Visible(), !on);
+    EXPECT_FALSE(form().KeyImage(1).Visible());
+    EXPECT_EQ(menus.SetSenColor->Enabled(), on);
+  }
+}
+
+TEST_F(FullTextPageTest, TheBulkItemsMarkSentencesWithNewWordsOrNotesAndUnmarkAll) {
+  const QStringList records = {Rec(EnglishField({"+Rare", "word"})), Rec(EnglishField({"Noted"}), QStringLiteral("二"), QStringLiteral("n")),
+                               Rec(EnglishField({"Plain"})), Rec(EnglishField({"Both", "+new"}), QStringLiteral("四"), QStringLiteral("m"))};
+  struct Case {
+    const char* what;
+    int item;  // ymk: 0 new words, 1 notes, 2 unmark all
+    std::vector<bool> keys;
+  };
+  const Case cases[] = {
+      {"new words", 0, {true, false, false, true}},
+      {"notes", 1, {false, true, false, true}},
+      {"all unmarked", 2, {false, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open(c.item == 2 ? QStringList{records[0] + QStringLiteral("@#"), records[1], records[2] + QStringLiteral("@#"), records[3]}
+                     : records);
+    program.app().Form2->ymk(c.item).Action()->trigger();
+    const QStringList onDisk = lesson::SplitRecords(LessonOnDisk());
+    ASSERT_EQ(onDisk.size(), records.size());
+    for (int i = 0; i < onDisk.size(); ++i) {
+      EXPECT_EQ(lesson::IsKeySentence(onDisk[i]), c.keys[i]) << i + 1;
+      EXPECT_EQ(lesson::IsKeySentence(form().BasicLabel(i + 1).Caption()), c.keys[i]) << i + 1;
+    }
+  }
+}
+
+TEST_F(FullTextPageTest, TheCopyItemsPutTheLessonOrTheSentenceOnTheClipboard) {
+  Open({Rec(EnglishField({"One"}, " ", "."), QStringLiteral("一。"), QStringLiteral("n1")),
+        Rec(EnglishField({"Two"}, " ", "."), QStringLiteral("二。"))});
+  Form2& menus = *program.app().Form2;
+  struct Case {
+    const char* what;
+    bool numbers;
+    int chinese;
+    QString text;
+  };
+  const Case cases[] = {
+      {"English and Chinese", false, 1, QStringLiteral("One.\r\n一。\r\n\r\nTwo.\r\n二。\r\n\r\n")},
+      {"numbers, no Chinese", true, 0, QStringLiteral("1.One.\r\n\r\n2.Two.\r\n\r\n")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LayOut(c.chinese, c.numbers);
+    menus.irk(6).Action()->trigger();
+    QString expected = c.text;
+    if (c.numbers) {
+      expected.replace(QStringLiteral("1."), form().SenNumLabel(1).Caption());
+      expected.replace(QStringLiteral("2."), form().SenNumLabel(2).Caption());
+    }
+    EXPECT_EQ(ClipboardText(), expected);
+  }
+  // The sentence item: the English alone while the sentence panel hides the Chinese, else with
+  // the Chinese and the note.
+  state().f = 1;
+  program.app().presentation().ShowCurrentSen();
+  for (const int shown : {0, 1}) {
+    SCOPED_TRACE(shown);
+    state().SenChineseCheck = shown;
+    menus.CopySen->Action()->trigger();
+    EXPECT_EQ(ClipboardText(), shown ? QStringLiteral("One.\r\n一。\r\nn1") : QStringLiteral("One."));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The running program on a copy of the sample folder: a note typed into the sentence panel's
 // note box is kept when the learner steps on to the next sentence, and after a restart it is in
-// the lesson file, its icon shows on the text page and the box shows it again.
+// the lesson file, its icon shows on the text page and the box shows it again. On the full-text
+// page the page menu's "查看/添加当前句注释" opens the note panel by the current sentence; a note
+// typed into it is stored when the panel's close icon is pressed, and after a restart a press on
+// the sentence's note icon opens the panel again with that note.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,6 +16,7 @@
 #include "app/qt_platform.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
+#include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/run_events.h"
@@ -20,6 +24,7 @@
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 namespace {
@@ -71,6 +76,66 @@ TEST(SentenceNoteProgramTest, ATypedNoteIsKeptAcrossARestart) {
   app.state.f = noted;
   app.presentation().ShowCurrentSen();
   EXPECT_EQ(form.SenNoteText->Text(), note);
+}
+
+TEST(NotePanelProgramTest, ANoteTypedIntoThePanelIsKeptAndItsIconOpensItAgain) {
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  const QString note = QStringLiteral("linking: put_off");
+  int noted = 0;
+  QString lessonPath;
+  {
+    QtPlatform platform;
+    App app(folder.Path(), platform);
+    app.Start();
+    Form1& form = *app.Form1;
+    form.show();
+    app.modes().TabImage_Click(StudyMode::FullText);
+    ASSERT_EQ(app.state.ModeIndex, StudyMode::FullText);
+    app.state.f = 2;
+    app.presentation().ShowCurrentSen();
+    noted = app.state.f;
+    lessonPath = app.library().LessonPath(app.state.CurrentBook, app.state.LessonIndex);
+    ASSERT_TRUE(form.AllNoteText->Text().isEmpty()) << "the sample sentence has a note already";
+
+    app.Form2->irk(5).Action()->trigger();
+    PictureBox& panel = form.Picture7(elements::kNotePanel);
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_LE(panel.Left() + panel.Width(), form.Width());
+    EXPECT_LE(panel.Top() + panel.Height(), form.Height());
+    QWidget* box = testing::FocusTextBox(*form.AllNoteText);
+    ASSERT_NE(box, nullptr) << "the note box took no focus";
+    QTest::keyClicks(box, note);
+    EXPECT_EQ(form.SenNoteText->Text(), note) << "the sentence panel's box follows";
+
+    QAbstractButton* close = testing::ReachableButton(&form.Command12(elements::kNoteClose));
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    RunEventsUntil([] { return false; }, 100);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_TRUE(form.NoteImage(noted).Visible());
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const QStringList records = lesson::SplitRecords(lesson::ReadLessonFile(lessonPath).value_or(QString()));
+  ASSERT_GE(records.size(), noted);
+  EXPECT_EQ(lesson::Field(records[noted - 1], 5).value_or(QString()), note);
+
+  QtPlatform platform;
+  App app(folder.Path(), platform);
+  app.Start();
+  Form1& form = *app.Form1;
+  form.show();
+  app.modes().TabImage_Click(StudyMode::FullText);
+  app.state.f = 1;
+  app.presentation().ShowCurrentSen();
+  ASSERT_TRUE(form.NoteImage.Exists(noted));
+  const DrawnImage& icon = form.NoteImage(noted);
+  ASSERT_TRUE(icon.Visible());
+  // A press on the icon where the page draws it.
+  const QPoint at(static_cast<int>((icon.Left() + icon.Width() / 2) / 15), static_cast<int>((icon.Top() + icon.Height() / 2) / 15));
+  QTest::mouseClick(form.AllWordMainPicture, Qt::LeftButton, {}, at);
+  EXPECT_EQ(app.state.f, noted);
+  EXPECT_TRUE(form.Picture7(elements::kNotePanel).isVisible());
+  EXPECT_EQ(form.AllNoteText->Text(), note);
 }
 
 }  // namespace

@@ -72,14 +72,16 @@ void PutLesson(App& app, const QStringList& records) {
   app.state.AllWordCount = token;
 }
 
-QWidget* FocusNoteBox(Form1& form) {
-  QWidget* window = form.SenNoteText->window();
+QWidget* FocusNoteBox(Form1& form) { return FocusTextBox(*form.SenNoteText); }
+
+QWidget* FocusTextBox(TextBox& text) {
+  QWidget* window = text.window();
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window)) return nullptr;
   // A one-line or a many-line edit, clicked where the learner clicks.
-  QWidget* box = form.SenNoteText->findChild<QLineEdit*>();
+  QWidget* box = text.findChild<QLineEdit*>();
   QWidget* clicked = box;
-  if (auto* lines = form.SenNoteText->findChild<QPlainTextEdit*>()) {
+  if (auto* lines = text.findChild<QPlainTextEdit*>()) {
     box = lines;
     clicked = lines->viewport();
   }

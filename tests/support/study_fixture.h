@@ -35,6 +35,8 @@ void PutLesson(App& app, const QStringList& records);
 // Activates the main window and clicks into the sentence panel's note box, as the learner does; the
 // box's editing widget once it has the focus, else nullptr.
 QWidget* FocusNoteBox(Form1& form);
+// The same for any text box of a window.
+QWidget* FocusTextBox(TextBox& box);
 
 // Shows and raises the panels a button lies in, as the mode's layout does, so that the mouse
 // reaches the button; its Qt button.
