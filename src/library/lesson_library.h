@@ -65,9 +65,9 @@ class LessonLibrary {
   // Deletes the current sentence from the open notebook.
   bool ToDel();
   // Deletes the current sentence from the loaded lesson's own file, counting the whole lesson also
-  // while the view is filtered; a lesson emptied so is kept as the empty lesson "*" and stays open
-  // in full-text mode. Shows `message` when done; false, with a message, when the file could not
-  // be written.
+  // while the view is filtered; the emptied lesson's file is removed and the first lesson of the
+  // tree opens. Shows `message` when done; false, with a message, when the file could not be
+  // written or removed.
   bool DeleteCurrentSentence(const QString& message);
 
   // Delete the current sentence from the open lesson ("删除句子") and from an open self-built

@@ -4,6 +4,7 @@
 // edits of the lesson text that no command reaches.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "app/app.h"
@@ -143,25 +144,36 @@ bool LessonLibrary::DeleteCurrentSentence(const QString& message) {
   }
   if (doomed < 1 || doomed > records.size()) return false;
 
-  // A. The lesson without the sentence; B. the only sentence gone, the lesson stays as the empty
-  // lesson "*", so it stays open (and opens again at the next start) as any empty lesson does.
-  records.removeAt(doomed - 1);
-  if (!WriteEditedLesson(records, QStringLiteral("课文文件无法保存，句子没有删除。"))) return false;
-  s.ShowLessonMode = 0;
-  app.Form2->LeaveKeySentenceView();
-  if (!records.isEmpty()) {
+  if (records.size() > 1) {
+    // A. The lesson without the sentence.
+    records.removeAt(doomed - 1);
+    if (!WriteEditedLesson(records, QStringLiteral("课文文件无法保存，句子没有删除。"))) return false;
+    s.ShowLessonMode = 0;
+    app.Form2->LeaveKeySentenceView();
     if (doomed > static_cast<int>(records.size())) doomed = static_cast<int>(records.size());
     s.f = doomed;
     s.SavedSenIndex = s.f;
     LoadData();
   } else {
+    // B. The emptied lesson's file goes, and the first lesson of the tree opens in full text.
+    const QString path = LessonPath(LoadedBook, LoadedLessonIndex);
+    if (!path.isEmpty() && QFileInfo::exists(path) && !QFile::remove(path)) {
+      qCDebug(lcLibrary) << "DeleteCurrentSentence: the lesson file could not be removed:" << path;
+      MsgBox(QStringLiteral("课文文件无法删除，句子没有删除。"), vbInformation, kNoticeTitle);
+      return false;
+    }
+    app.Form2->LeaveKeySentenceView();
+    TreeView& tree = *form.TreeView1;
+    int node = 2;
+    while (node <= tree.NodeCount() && tree.Nodes(node).Children() > 0) ++node;
+    s.NodeIndex = node;
+    SelectBookFromNode();
     s.SavedSenIndex = 1;
     s.ModeIndex = StudyMode::FullText;
     LoadData();
     app.modes().SetFoc();
     app.startUp().SetDat();
     app.modes().MarkModeTab(StudyMode::FullText);
-    TreeView& tree = *form.TreeView1;
     if (s.NodeIndex >= 1 && s.NodeIndex <= tree.NodeCount()) tree.Nodes(s.NodeIndex).SetSelected(true);
   }
   // C.

@@ -213,7 +213,7 @@ TEST_F(OwnLessonsTest, NotebookImportAndDelete) {
   QStringList notes = RecordsOf(program.LessonFile(kNotebooks, 2));
   ASSERT_EQ(notes.size(), 2);
   EXPECT_TRUE(notes[0].endsWith(QStringLiteral("#") + kSelfBuilt1 + QStringLiteral("~2#@#")));
-  // Inside the notebook the same item deletes, the last one leaving the empty notebook open.
+  // Inside the notebook the same item deletes, the last one removing the file.
   program.Click(kNoteRootNode + 2);
   ASSERT_EQ(s.CurrentBook, kNotebooks);
   EXPECT_EQ(menus.ToNote->Caption(), QStringLiteral("将当前句从笔记本中删除"));
@@ -222,17 +222,9 @@ TEST_F(OwnLessonsTest, NotebookImportAndDelete) {
   Choose(*menus.ToNote);
   EXPECT_EQ(RecordsOf(program.LessonFile(kNotebooks, 2)).size(), 1);
   Choose(*menus.ToNote);
-  EXPECT_EQ(program.LessonFile(kNotebooks, 2), QStringLiteral("*"));
+  EXPECT_FALSE(program.folder.Exists(LessonProgram::LessonRelative(kNotebooks, 2)));
   EXPECT_EQ(Prompts().back(), QStringLiteral("已将当前句从笔记本中删除（快捷键：Shift+鼠标点击句子）"));
   EXPECT_EQ(s.ShowLessonMode, 0);
-  EXPECT_EQ(s.CurrentBook, kNotebooks);
-  EXPECT_EQ(s.LessonIndex, 2);
-  EXPECT_EQ(s.AllSenCount, 0);
-  // The emptied notebook takes the next import as its only sentence.
-  program.Click(kLesson2Node);
-  s.f = 1;
-  Choose(*menus.ToNote);
-  EXPECT_EQ(RecordsOf(program.LessonFile(kNotebooks, 2)).size(), 1);
 }
 
 TEST_F(OwnLessonsTest, TheImportNoticeClosesOrOpensTheNotebookAtItsLastSentence) {

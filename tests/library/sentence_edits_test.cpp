@@ -104,42 +104,18 @@ TEST_F(SentenceEditsTest, MergeWithTheNextAndThePreviousSentence) {
   }
 }
 
-TEST_F(SentenceEditsTest, DeletingTheOnlySentenceLeavesTheEmptiedLessonOpen) {
-  // The lesson item of the sentence-edit menu on an own lesson, the notebook item in a notebook.
-  struct Case {
-    const char* what;
-    QString book;
-    int node;
-    MenuItem* item;
-    QString message;
-  };
-  const Case cases[] = {
-      {"own lesson", kSelfBuilt1, kSelfBuilt1Node + 3, &menus().SenEdit(3), QStringLiteral("已将当前句从本课删除")},
-      {"notebook", kNotebooks, kNoteRootNode + 3, menus().ToNote,
-       QStringLiteral("已将当前句从笔记本中删除（快捷键：Shift+鼠标点击句子）")},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    program.WriteLesson(c.book, 3, LessonOf(1));
-    program.Click(c.node);
-    ASSERT_EQ(program.state().AllSenCount, 1);
-    program.state().ModeIndex = 2;
-    Show(1);
-    Choose(*c.item);
-    EXPECT_EQ(program.LessonFile(c.book, 3), QStringLiteral("*"));
-    EXPECT_EQ(Prompts(), std::vector<QString>{c.message});
-    // The same lesson, now empty, in full text with the whole-text view.
-    EXPECT_EQ(program.state().CurrentBook, c.book);
-    EXPECT_EQ(program.state().LessonIndex, 3);
-    EXPECT_EQ(program.state().NodeIndex, c.node);
-    EXPECT_TRUE(program.form().TreeView1->Nodes(c.node).Selected());
-    EXPECT_EQ(program.state().AllSenCount, 0);
-    EXPECT_EQ(program.form().Label1(9).Caption(), QStringLiteral("0 / 0"));
-    EXPECT_EQ(program.state().ShowLessonMode, 0);
-    EXPECT_TRUE(menus().ShowTextMode(0).Checked());
-    EXPECT_FALSE(menus().ShowTextMode(1).Checked());
-    EXPECT_EQ(program.state().ModeIndex, 1);
-  }
+TEST_F(SentenceEditsTest, DeletingTheOnlySentenceRemovesTheFileAndLeavesTheFilter) {
+  program.WriteLesson(kSelfBuilt1, 3, LessonOf(1));
+  program.Click(kSelfBuilt1Node + 3);
+  program.state().ModeIndex = 2;
+  Show(1);
+  Choose(menus().SenEdit(3));
+  EXPECT_FALSE(program.folder.Exists(LessonProgram::LessonRelative(kSelfBuilt1, 3)));
+  EXPECT_EQ(program.state().ShowLessonMode, 0);
+  EXPECT_TRUE(menus().ShowTextMode(0).Checked());
+  EXPECT_FALSE(menus().ShowTextMode(1).Checked());
+  EXPECT_EQ(program.state().ModeIndex, 1);
+  EXPECT_EQ(Prompts().back(), QStringLiteral("已将当前句从本课删除"));
 }
 
 TEST_F(SentenceEditsTest, EditsAreRefusedWhileOnlyKeySentencesShow) {
