@@ -66,6 +66,17 @@ void Form2::ConnectDictationMenus() {
     if (MenuItem* item = findChild<MenuItem*>(QString::fromLatin1(name)))
       connect(item, &MenuItem::Click, this, [this](int) { app.dictation().ShowResults(); });
   }
+
+  // The hint order of both menus, the automatic hints and their options.
+  auto hintOrder = [this](int index) { app.dictation().CueOrderNum_Click(index); };
+  CueOrderNum.Connect(&MenuItem::Click, this, hintOrder);
+  BackOrderNum.Connect(&MenuItem::Click, this, hintOrder);
+  connect(OpenAutoCue, &MenuItem::Click, this, [this](int) { app.dictation().OpenAutoCue_Click(); });
+  int hint = 0;
+  for (MenuItem* option : {CueChinese, CueFrist, CueRead, CuePron, CueWord}) {
+    connect(option, &MenuItem::Click, this, [this, hint](int) { app.dictation().CueOption_Click(hint); });
+    ++hint;
+  }
 }
 
 bool Form2::AutoHintsOn() const { return OpenAutoCue->Caption() != QStringLiteral("开启自动提示"); }

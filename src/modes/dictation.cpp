@@ -104,17 +104,7 @@ void Dictation::ChargeEnglishCue() {
   TakePoints(10, 10, 10);
 }
 
-// ---- The button row and the tips
-
-void Dictation::SetModeCommand() {
-  auto& form = app.Form1.Get();
-  if (!form.WriteCommand.Exists(4) || !form.WriteCommand.Exists(5)) return;
-  if (app.state.WriteTestMode == 1) {
-    form.WriteCommand(4).SetVisible(true);
-  } else {
-    form.WriteCommand(4).SetVisible(!form.WriteCommand(5).Enabled());
-  }
-}
+// ---- The tips
 
 void Dictation::SetUseNum() {
   auto& form = app.Form1.Get();

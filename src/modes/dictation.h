@@ -16,6 +16,7 @@
 namespace sundrel {
 
 class App;
+class Label;
 class PictureBox;
 
 class Dictation {
@@ -30,9 +31,9 @@ class Dictation {
   void ApplyWriteMode();
   // The reverse-dictation prompts for the pointer mode BackPointMode.
   void BackCaption();
-  // The fill-in button row for practice or test: the next-sentence button 4 always shows in test
-  // mode, in practice mode only once the sentence is complete. The row's other places come with
-  // the panel's buttons.
+  // The fill-in button row for practice or test (dictation_buttons.cpp): the places and widths of
+  // the ten buttons; the go-on button 4 always shows in test mode, in practice mode only once the
+  // sentence is complete.
   void SetModeCommand();
   // The letter mask of the current English sentence (every letter a to z and A to Z
   // replaced by "_") in WriteSenEnglishLabel and RichTextBox2.
@@ -42,10 +43,6 @@ class Dictation {
   // Fill-in dictation: reveals the blank just filled and moves the typing box onto the next one;
   // after the last blank the sentence is complete (and, in test mode, scored and stored).
   void GotoNextBlank();
-  // Puts the five hint labels back to their placeholders "(F1)" to "(F5)".
-  void SetCueStart() { qCDebug(lcModes) << "Dictation::SetCueStart: not built yet"; }
-  // Gives the five hint rows and icons the width of the hint panel (comes with dictation).
-  void SetOrderWidth() { qCDebug(lcModes) << "Dictation::SetOrderWidth: not built yet"; }
   // Moves the beginner tip bubbles of fill-in dictation under the Chinese line, or off the panel
   // for a learner who no longer needs them.
   void SetUseNum();
@@ -55,8 +52,6 @@ class Dictation {
   // Free spelling: puts the letter mask of the English line into its label and rich-text view.
   // Free spelling: lays out the panel's words within WriteWrapWidth (mode 7 only).
   void SplitWriteSentence() { qCDebug(lcModes) << "Dictation::SplitWriteSentence: not built yet"; }
-  // Fill-in dictation: the whole-sentence hint, charged, shown until the next key.
-  void WriteCueMode() { qCDebug(lcModes) << "Dictation::WriteCueMode: not built yet"; }
   // Counts a small hint and takes its points off the sentence score.
   void ChargeCuePenalty();
   // Counts a whole-sentence hint and takes its points off the sentence score.
@@ -67,17 +62,110 @@ class Dictation {
   void ChargeEnglishCue();
   // Fill-in dictation: fills the current blank and moves to the next, or deletes back one word.
   void WritWordNext();
-  void WritWordBack() { qCDebug(lcModes) << "Dictation::WritWordBack: not built yet"; }
+  void WritWordBack();
   // Fill-in dictation: starts the current sentence again, score 100.
   void WriteToRest();
   // Free spelling: types the next correct letter, or deletes the one before the caret.
   void WriteNextText() { qCDebug(lcModes) << "Dictation::WriteNextText: not built yet"; }
   void WriteBackText() { qCDebug(lcModes) << "Dictation::WriteBackText: not built yet"; }
-  // Fill-in dictation: the automatic hints of the current blank.
-  void AutoCue() { qCDebug(lcModes) << "Dictation::AutoCue: not built yet"; }
   // The hint steps ah1 to ah5 and the ticks of both hint-order menus for CueOrderMode 1 or 2;
   // any other order changes nothing (dictation_cue_order.cpp).
   void WriteCueOrder();
+
+  // ---- The hint panel (dictation_hint_panel.cpp). A hint has been given exactly while its label
+  // does not show its placeholder "(F1)" to "(F5)"; the "Set" procedures copy the word card.
+  void SetCueChineseLabel();
+  void CueChineseLabelF1();
+  void SetCueFristLabel();
+  void CueFristLabelF2();
+  void SetWordReadLabel();
+  void WordReadLabelF3();
+  void SetCuePronLabel();
+  void CuePronLabelF4();
+  void SetCueWordTextLabel();
+  void CueWordTextLabelF5();
+  // The five placeholders, F1 to F5.
+  void SetCueStart();
+  // The rows' widths from the panel's, and the click areas as wide as the panel.
+  void SetOrderWidth();
+  // Widens the panel to the widest given meaning, letters, phonetic or word hint.
+  void SetCueWidth();
+  // The panel back to 1935 wide with every placeholder.
+  void ResetCuePanel();
+  // Opens the panel afresh on token `index`, under it.
+  void OpenCuePanel(int index);
+  // The panel under word HintWordIndex, shown unless the sentence-complete bubble shows.
+  void PlaceCuePanel();
+  // The panel's place under word HintWordIndex (the word anchor, 1045 twips x DpiRatio below it).
+  void MoveCuePanelUnderWord();
+  // Moves the panel left so that it ends 180 twips x DpiRatio inside the window.
+  void KeepCuePanelInside();
+  // The label of hint k (1 meaning, 2 letters, 3 reading, 4 phonetic, 5 word); nullptr for another k.
+  Label* HintLabel(int k);
+  // Hint k has been given on the panel.
+  bool HintGiven(int k);
+  // The rows' tops by the hint order ah1 to ah5.
+  void PlaceCueRows();
+  // Clicks on the labels: no charge, no look-up.
+  void CueFristLabel_Click();
+  void WordReadLabel_Click();
+  void CuePronLabel_Click();
+  void CueWordTextLabel_Click();
+
+  // ---- Hint steps and charges (dictation_hint_steps.cpp)
+  // CueStep := the position of the earliest hint in the order still showing its placeholder.
+  void SetCueNum();
+  // Performs step CueStep: one hint, or at 6 the word filled (practice) or nothing (test).
+  void tbm();
+  // One sequential step on the word HintWordIndex (F6, "提示", the typing box's right click).
+  void StepWordCue();
+  // The mouse-up on row k's click area.
+  void WordCueImage_MouseUp(int k, int button);
+
+  // ---- Automatic hints and the hint options (dictation_auto_hints.cpp)
+  // The ticked hints of the current blank, in practice mode only, without charge.
+  void AutoCue();
+  // Each shows its hint for the current blank at once, when its option becomes ticked.
+  void CueChineseClick();
+  void CueFristClick();
+  void CueReadClick();
+  void CuePronClick();
+  void CueWordClick();
+  // An option item of "自动提示选项" (0 meaning .. 4 word) clicked: ticked and shown, or unticked
+  // and its placeholder back.
+  void CueOption_Click(int hint);
+  // "开启自动提示" / "关闭自动提示".
+  void OpenAutoCue_Click();
+  // Item `index` of either "提示顺序" menu: both menus tick it, the rows restack.
+  void CueOrderNum_Click(int index);
+
+  // ---- The whole-sentence hint (dictation_sentence_view.cpp)
+  // Every blank shown in light grey, the current one in Text1(2); charged each time.
+  void WriteCueMode();
+  // Ends the view: the blanks hidden again, the typing box back with its text.
+  void ReturnWrite();
+
+  // ---- The button row, the word labels and the empty panel (dictation_buttons.cpp)
+  void WriteCommand_MouseDown(int index, int button);
+  void WriteCommand_MouseMove(int index);
+  void WriteCommand_MouseUp(int index, int button);
+  // Timer25 slot 32 and Timer17: one held fill or delete, or the repeat stopped.
+  void HeldFillTick();
+  void HeldDeleteTick();
+  void WriteWordLabel_MouseMove(int index);
+  void WriteWordLabel_MouseUp(int index, int button);
+  void WriteWordChineseLabel_Click();
+  void WriteWordModePicture_MouseDown(int button);
+  void WriteWordModePicture_Click();
+  void WriteWordModePicture_MouseMove();
+
+  // The word label the pointer was last over.
+  int HoverLabelIndex = 0;
+  // Sequential hints of fill-in dictation run to their last step since start-up.
+  int CueCycleCount = 0;
+  // Left clicks on the word row, and word-row hints on a phrase, since start-up.
+  int WordCueClickCount = 0;
+  int PhraseCueCount = 0;
 
   // ---- Typing in fill-in dictation (dictation_typing.cpp)
   // Runs on every change of the typing box WriteWordText, typed or set by the program; setting the
@@ -92,23 +180,7 @@ class Dictation {
   // The rewrite icon and Backspace on a right word: the blank is typed again from nothing.
   void RewriteBlank();
 
-  // ---- The hint panel WordCuePicture of modes 4, 8 and 11 and the reverse-dictation steps the
-  // keys call (the panel's own code fills them in)
-  // The five slots from the word card's labels: meaning, the first wnt letters, "复读", phonetic,
-  // whole word with its stars.
-  void SetCueChineseLabel() { qCDebug(lcModes) << "Dictation::SetCueChineseLabel: not built yet"; }
-  void SetCueFristLabel() { qCDebug(lcModes) << "Dictation::SetCueFristLabel: not built yet"; }
-  void SetWordReadLabel() { qCDebug(lcModes) << "Dictation::SetWordReadLabel: not built yet"; }
-  void SetCuePronLabel() { qCDebug(lcModes) << "Dictation::SetCuePronLabel: not built yet"; }
-  void SetCueWordTextLabel() { qCDebug(lcModes) << "Dictation::SetCueWordTextLabel: not built yet"; }
-  // The panel as wide as its widest shown slot.
-  void SetCueWidth() { qCDebug(lcModes) << "Dictation::SetCueWidth: not built yet"; }
-  // The panel under the word HintWordIndex, inside the window, shown unless the sentence is done.
-  void PlaceCuePanel() { qCDebug(lcModes) << "Dictation::PlaceCuePanel: not built yet"; }
-  // The next hint in the configured order on the word HintWordIndex.
-  void StepWordCue() { qCDebug(lcModes) << "Dictation::StepWordCue: not built yet"; }
-  // Ends the whole-sentence view and gives the typing box back.
-  void ReturnWrite() { qCDebug(lcModes) << "Dictation::ReturnWrite: not built yet"; }
+  // ---- The reverse-dictation steps the keys call
   // Reverse dictation: the next hint on the pointed word; the pointer back or on; the sentence
   // again; the English and Chinese sentence hints of free spelling.
   void SetBackLabel() { qCDebug(lcModes) << "Dictation::SetBackLabel: not built yet"; }
@@ -143,6 +215,31 @@ class Dictation {
   int WrongWordTotal = 0;
 
  private:
+  // The hint word looked up: HintWordIndex parsed, its base form current, the word card filled.
+  void LookUpHintWord(bool getWord);
+  // wnt + 1, back to 1 once it passes the headword's length.
+  void NextLetterCount();
+  // The release of "提示": the left button's sequential step with its own small charge, the right
+  // button's panel under the button.
+  void HintButtonClick();
+  void ShowCuePanelUnderHintButton();
+  // The label of option `hint` (0 meaning .. 4 word) filled, the panel widened to it.
+  void ShowOptionHint(int hint);
+  // The word card of CurrentWord opened, the word spoken.
+  void OpenWordCard();
+  // Option `hint` (0 meaning .. 4 word) shown at once for the current blank.
+  void CueOptionHint(int hint);
+  // The two-stage word hint of the word row and F5.
+  void WordHintFirstStage();
+  void WordHintSecondStage();
+  // The next sentence, or the first (or the next lesson) at the last.
+  void GoOnToNextSentence();
+  // A held button's repeat goes on only while the button can still be pressed and no box took
+  // the release.
+  bool HoldStillValid(int index) const;
+  int heldModalCount_ = -1;
+  // The phonetic-symbol chart window Form19, owned by the main window, not modal.
+  void OpenForm19() { qCDebug(lcModes) << "Form19: not built yet"; }
   // An interface sound of SETTING\Sound\, started at once.
   void PlaySound(QStringView file);
   // "\" and a left click in practice mode: the word when the box holds it, else one letter more.

@@ -8,7 +8,7 @@
 namespace sundrel {
 
 // The step of each hint (meaning, letters, reading, phonetic, word) in orders 1 and 2; the hint
-// rows are ordered by these steps when the hint panel lays them out.
+// rows stand in the order of these steps.
 constexpr int kHintSteps[2][5] = {{1, 2, 3, 4, 5}, {4, 2, 1, 3, 5}};
 
 // No tick is cleared.
@@ -25,6 +25,7 @@ void Dictation::WriteCueOrder() {
   Form2& m = app.Form2.Get();
   m.CueOrderNum(order).SetChecked(true);
   m.BackOrderNum(order).SetChecked(true);
+  PlaceCueRows();
 }
 
 }  // namespace sundrel

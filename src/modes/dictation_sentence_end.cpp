@@ -69,7 +69,6 @@ void Reveal(Form1& form, int index) {
 void Dictation::GotoNextBlank() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  const float r = s.DpiRatio;
   PictureBox& completion = form.Picture7(elements::kDictationDoneBubble);
   TextBox& box = *form.WriteWordText;
 
@@ -80,9 +79,7 @@ void Dictation::GotoNextBlank() {
   WordRightSeenCount = 0;
   s.wnt = 0;
   // 2. The hint panel as it opens, its visibility kept.
-  form.WordCuePicture->SetWidth(1935 * r);
-  SetOrderWidth();
-  SetCueStart();
+  ResetCuePanel();
   // 3. The blank just typed is revealed; the box goes onto the next blank.
   bool found = false;
   for (int i = s.CurrentBlankIndex + 1; i <= s.SenWordCount; ++i) {

@@ -240,11 +240,15 @@ void Dictation::WriteWordText_MouseUp(int button) {
     FillOneLetter();
     return;
   }
-  // 3. The right button steps the hints of the current blank (with the hint panel).
+  // 3. The right button steps the hints of the current blank, or opens an empty panel under it.
   if (button == vbRightButton) {
     s.InputMethodCode = 6;
-    s.HintWordIndex = s.CurrentBlankIndex;
-    qCDebug(lcModes) << "Dictation: the hint panel of the typing box comes with the hints";
+    if (form.WordCuePicture->Visible()) {
+      s.HintWordIndex = s.CurrentBlankIndex;
+      StepWordCue();
+    } else {
+      OpenCuePanel(s.CurrentBlankIndex);
+    }
   }
 }
 

@@ -169,17 +169,6 @@ void FullScreenVideoAgain(App& app, Form1& form) {
   app.video().xdp();
 }
 
-void HeldFillRepeat(App& app, Form1& form) {
-  if (form.WriteCommand(5).Enabled()) {
-    form.WordStepHeld = true;
-    form.WriteWordModePicture->SetFocus();
-    app.dictation().WritWordNext();
-  } else {
-    form.WordStepHeld = false;
-    form.Timer25[Slot::kFillInFillRepeat]->setEnabled(false);
-  }
-}
-
 void WordDictionary(App& app, Form1& form) {
   SharedState& s = app.state;
   if (IsPhrase(form.Label1(kWordBrowseHeadword).Caption())) app.wordCard().WordPictureSet();
@@ -362,7 +351,7 @@ void ModeControl::Timer25_Timer(int index) {
       SenPlayCommand_Click();
       return;
     case Slot::kFillInFillHold: form.Timer25[Slot::kFillInFillRepeat]->setEnabled(true); return;
-    case Slot::kFillInFillRepeat: HeldFillRepeat(app, form); return;
+    case Slot::kFillInFillRepeat: app.dictation().HeldFillTick(); return;
     case Slot::kFitWordCard: app.wordCard().FitToContents(); return;
     case Slot::kWordDictionary: WordDictionary(app, form); return;
     case Slot::kListWordToFillIn:
@@ -399,17 +388,7 @@ void ModeControl::Timer16_Timer() {
 
 void ModeControl::Timer17_Timer() {
   if (!app.Form1.IsLoaded()) return;
-  Form1& form = *app.Form1;
-  if (form.WriteCommand(6).Enabled()) {
-    form.WordStepHeld = true;
-    app.dictation().WritWordBack();
-    return;
-  }
-  // Deleted down to nothing: the repeat ends by itself and the automatic hints start afresh.
-  form.WordStepHeld = false;
-  form.Timer17->setEnabled(false);
-  form.Timer20->setEnabled(true);
-  app.state.wnt = 0;
+  app.dictation().HeldDeleteTick();
 }
 
 void ModeControl::Timer18_Timer() {

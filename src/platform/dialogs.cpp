@@ -107,11 +107,19 @@ void SetApplicationTitle(const QString& title) { Title() = title; }
 
 void InstallDialogService(DialogService* service) { Installed() = service; }
 
+namespace {
+int modalBoxes = 0;
+}  // namespace
+
+int ModalBoxesShown() { return modalBoxes; }
+
 int MsgBox(const QString& prompt, int style, const QString& title) {
+  ++modalBoxes;
   return Current().Message(prompt, style, title.isEmpty() ? ApplicationTitle() : title);
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+  ++modalBoxes;
   return Current().Input(prompt, title.isEmpty() ? ApplicationTitle() : title, defaultText);
 }
 

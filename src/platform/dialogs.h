@@ -52,6 +52,9 @@ int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {
 // Shows a modal input box; returns the text typed, empty on Cancel.
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
 
+// How many message and input boxes have been shown since start. A control that waits for a mouse
+// release compares it: a box shown meanwhile took the release.
+int ModalBoxesShown();
 // The title an empty title stands for; "Sundrel" until the start-up sets the program's own.
 const QString& ApplicationTitle();
 void SetApplicationTitle(const QString& title);

@@ -215,6 +215,10 @@ class Form1 : public Form {
 
   // Dictation test (4).
   PictureBox* WordCuePicture = nullptr;  // the hint panel
+  Shape* Shape1 = nullptr;               // its outline, as wide as the panel
+  ControlArray<PictureBox> CueOrderPicture{"CueOrderPicture"};  // 1-5: the hint rows
+  ControlArray<Image> WordCueImage{"WordCueImage"};            // 1-5: the rows' click areas
+  ControlArray<Image> Image3{"Image3"};                        // 0-4: the rows' badges
   Label* WriteWordChineseLabel = nullptr;
   Label* WrongCountLabel = nullptr;
   Label* NextCueCountLabel = nullptr;
@@ -489,6 +493,7 @@ class Form1 : public Form {
   void CreateStartUpControls();   // settings, study logs, counters of start-up
   void CreateLibraryControls();   // course tree, lesson loading, per-sentence controls
   void CreateSentenceControls();  // current-sentence panels and word labels
+  void CreateHintPanel();         // the dictation modes' hint panel, its rows and labels
   void CreatePlaybackControls();  // players and stepping buttons
   void CreateTimers();            // every timer of the window and what its tick runs
   void CreatePanelClickControls();  // the video bar's replay button and tip, the bar's and sentence panel's clicks

@@ -13,6 +13,7 @@ namespace sundrel {
 
 namespace {
 
+using design::Bubble;
 using design::CaptionLabel;
 using design::Hidden;
 using design::kSmallFont;
@@ -53,6 +54,20 @@ void Form1::CreateDictationControls() {
   Hidden(CaptionLabel(Label1, 59, WriteWordModePicture, QString(), 0, 0, design::kSentenceWordFont));
   WriteWordText->SetFont(design::kSentenceWordFont);
   WriteWordText->SetNoContextMenu(true);
+
+  // ---- The button row: where buttons share a place, the one raised last lies on top.
+  for (int index : {1, 2, 6, 5, 4, 0, 7, 3, 9, 8}) {
+    if (CommandButton* button = WriteCommand[index]) button->ZOrder(0);
+  }
+  // The whole-sentence view's letters are light grey, always.
+  Text1(2).SetForeColor(RGB(192, 192, 192));
+  // The hint button's tip and the word row's two tips.
+  Bubble(Picture7, elements::kHintButtonTip, WriteWordModePicture, 6000, 2800, 4000);
+  CaptionLabel(Label1, elements::kHintButtonTipText, &Picture7(elements::kHintButtonTip), QString(), 60, 60, kSmallFont);
+  CaptionLabel(Label1, elements::kWordHintTipText, &Picture7(elements::kWordHintTip),
+               QStringLiteral("再次点击或直接双击将自动进行填写"), 60, 60, kSmallFont);
+  CaptionLabel(Label1, elements::kWordLabelTipText, &Picture7(elements::kWordLabelTip),
+               QStringLiteral("右键点击可查看词组单词解释"), 60, 60, kSmallFont);
 
   // ---- The results panel "听写成绩".
   ResultsPicture->SetBackColor(RGB(255, 255, 255));
@@ -107,6 +122,30 @@ void Form1::CreateDictationControls() {
     dictation.RewriteBlank();
     Picture7(37).SetVisible(false);
   });
+  // The button row, the word labels, the Chinese line and the empty panel.
+  WriteCommand.Connect(&Control::MouseDown, this,
+                       [&dictation](int index, int button, int, float, float) { dictation.WriteCommand_MouseDown(index, button); });
+  WriteCommand.Connect(&Control::MouseMove, this,
+                       [&dictation](int index, int, int, float, float) { dictation.WriteCommand_MouseMove(index); });
+  WriteCommand.Connect(&Control::MouseUp, this,
+                       [&dictation](int index, int button, int, float, float) { dictation.WriteCommand_MouseUp(index, button); });
+  WriteWordLabel.Connect(&DrawnEvents::MouseMove, this,
+                         [&dictation](int index, int, int, float, float) { dictation.WriteWordLabel_MouseMove(index); });
+  WriteWordLabel.Connect(&DrawnEvents::MouseUp, this,
+                         [&dictation](int index, int button, int, float, float) { dictation.WriteWordLabel_MouseUp(index, button); });
+  connect(WriteWordChineseLabel, &Control::Click, this, [&dictation](int) { dictation.WriteWordChineseLabel_Click(); });
+  connect(WriteWordModePicture, &Control::MouseDown, this,
+          [&dictation](int, int button, int, float, float) { dictation.WriteWordModePicture_MouseDown(button); });
+  connect(WriteWordModePicture, &Control::Click, this, [&dictation](int) { dictation.WriteWordModePicture_Click(); });
+  connect(WriteWordModePicture, &Control::MouseMove, this,
+          [&dictation](int, int, int, float, float) { dictation.WriteWordModePicture_MouseMove(); });
+  // The hint panel's rows and labels.
+  WordCueImage.Connect(&Control::MouseUp, this,
+                       [&dictation](int k, int button, int, float, float) { dictation.WordCueImage_MouseUp(k, button); });
+  connect(CueFristLabel, &Control::Click, this, [&dictation](int) { dictation.CueFristLabel_Click(); });
+  connect(WordReadLabel, &Control::Click, this, [&dictation](int) { dictation.WordReadLabel_Click(); });
+  connect(CuePronLabel, &Control::Click, this, [&dictation](int) { dictation.CuePronLabel_Click(); });
+  connect(CueWordTextLabel, &Control::Click, this, [&dictation](int) { dictation.CueWordTextLabel_Click(); });
   connect(&IconImage(26), &Control::Click, this, [&dictation](int) { dictation.ShowResults(); });
   for (Control* doneTag : std::initializer_list<Control*>{&Picture7(elements::kDictationDoneBanner), &Label1(28)})
     connect(doneTag, &Control::Click, this, [&dictation](int) { dictation.ShowResults(); });

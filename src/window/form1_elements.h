@@ -25,6 +25,9 @@ constexpr int kFillInWordCounter = 49;          // sentence fill-in: current new
 constexpr int kVersionLabel = 52;               // "版本： 1.0" in the bottom bar
 constexpr int kChineseLineReference = 53;       // never shown: measures one line of Chinese
 constexpr int kEnglishLineReference = 57;       // never shown: measures one line of English
+constexpr int kHintButtonTipText = 91;          // dictation: the text of the hint button's tip
+constexpr int kWordHintTipText = 95;            // the text of the word-row tip "再次点击或直接双击将自动进行填写"
+constexpr int kWordLabelTipText = 97;           // the text of the phrase tip "右键点击可查看词组单词解释"
 constexpr int kTypedTextMeasure = 59;           // never shown: measures the typed text in the typing box's font
 constexpr int kOneLetterMeasure = 60;           // never shown: "A", the typing box's least width
 constexpr int kReverseTypingCaption = 62;       // reverse dictation: caption of the typing box
@@ -112,6 +115,7 @@ constexpr int kWordBrowsingReturnTip = 63;      // word browsing: "请点击页�
 constexpr int kFillInExamTag = 65;              // word fill-in: the word's exam tag beside its level icon
 constexpr int kSpellingRightBubble = 10;        // word browsing: "拼写正确，请按空格继续，或按删除键重写"
 constexpr int kSpellingGroup = 11;              // word browsing: the spelling box and its caption
+constexpr int kHintButtonTip = 32;              // dictation: the tip of the hint button "提示"
 
 // ---- CurrentWordTextLabel: the word fill-in panel's hint row, by what each hint shows
 enum Hint { kWholeWord = 0, kMeaning = 1, kPhonetic = 2, kLetters = 3, kReading = 4 };

@@ -107,18 +107,7 @@ void Form1::CreateSentenceControls() {
   WriteWordText = TypingBox(WriteWordModePicture, "WriteWordText", 390, 900, 1500);
   // The hint panel: one row per hint, each with its label. It is the main window's, above the
   // study panels, so that it opens under a word of the dictation and identification panels alike.
-  WordCuePicture = Hidden(new PictureBox(this, "WordCuePicture"));
-  WordCuePicture->Move(design::kPanelLeft + 390, design::kPanelTop + 1400, 1935, 2160);
-  Label** hints[] = {&CueChineseLabel, &CueFristLabel, &WordReadLabel, &CuePronLabel, &CueWordTextLabel};
-  const char* hintNames[] = {"CueChineseLabel", "CueFristLabel", "WordReadLabel", "CuePronLabel",
-                             "CueWordTextLabel"};
-  for (int row = 0; row < 5; ++row) {
-    Label* hint = new Label(WordCuePicture, QString::fromLatin1(hintNames[row]));
-    hint->Move(645, 75 + 420 * row, 1200, 255);
-    hint->SetBackStyle(0);
-    hint->SetAutoSize(true);
-    *hints[row] = hint;
-  }
+  CreateHintPanel();
   WriteWordChineseLabel = TextLabel(WriteWordModePicture, "WriteWordChineseLabel", 390, 2100, kSentenceChineseFont);
   WrongCountLabel = TextLabel(WriteWordModePicture, "WrongCountLabel", 390, 120, kSmallFont);
   NextCueCountLabel = TextLabel(WriteWordModePicture, "NextCueCountLabel", 1400, 120, kSmallFont);
@@ -134,6 +123,9 @@ void Form1::CreateSentenceControls() {
   PanelButton(WriteCommand.Add(5, WriteWordModePicture), *WriteWordModePicture, 2100, QStringLiteral("填写"));
   Over(WriteCommand.Add(4, WriteWordModePicture), WriteCommand(5), QStringLiteral("填写"));
   PanelButton(WriteCommand.Add(6, WriteWordModePicture), *WriteWordModePicture, 3200, QStringLiteral("删除"));
+  PanelButton(WriteCommand.Add(3, WriteWordModePicture), *WriteWordModePicture, 2445, QStringLiteral("朗读"));
+  PanelButton(WriteCommand.Add(7, WriteWordModePicture), *WriteWordModePicture, 6000, QStringLiteral("提示"));
+  PanelButton(WriteCommand.Add(8, WriteWordModePicture), *WriteWordModePicture, 7185, QStringLiteral("重置"));
   Bubble(Picture7, 5, WriteWordModePicture, 390, 2800, 5200);
   CaptionLabel(Label1, 72, &Picture7(elements::kDictationDoneBubble), QString());
   Bubble(Picture7, 38, WriteWordModePicture, 390, 2800, 5200);

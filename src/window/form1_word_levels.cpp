@@ -41,9 +41,9 @@ void Form1::CreateWordLevelControls() {
   TagBox(browseTag, Label1.Add(272, browseTag), 1500, 990);
   // The fill-in panel's IconImage(66) and Picture7(65) with Label1(273) are that panel's own.
   // The hint panel's word row, the last of its rows.
-  StarIcon(IconImage.Add(68, WordCuePicture), 645, 1830)->SetVisible(true);
-  PictureBox* hintTag = Picture7.Add(66, WordCuePicture);
-  TagBox(hintTag, Label1.Add(274, hintTag), 900, 1815);
+  StarIcon(IconImage.Add(68, &CueOrderPicture(5)), 120, 85)->SetVisible(true);
+  PictureBox* hintTag = Picture7.Add(66, &CueOrderPicture(5));
+  TagBox(hintTag, Label1.Add(274, hintTag), 375, 70);
   hintTag->SetVisible(true);
   // The list's level icon stays hidden until a row is clicked.
   StarIcon(IconImage.Add(67, WordListPicture), 720, 97)->SetVisible(false);

@@ -11,6 +11,7 @@
 #include "menus/form2.h"
 #include "platform/media/fake_media_player.h"
 #include "modes/mode_control.h"
+#include "modes/dictation.h"
 #include "modes/study_mode.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
@@ -323,22 +324,30 @@ TEST(TimerSlotsTest, AHeldRepeatEndsByItselfWhenItsButtonIsDisabled) {
                          StudyMode::DictationTest);
     Form1& form = session.form();
     SharedState& s = session.state();
-    ServiceCalls calls;
-    // The steps taken: the words the fill has revealed, or the calls of the delete step.
-    auto steps = [&] {
-      if (c.hold) return calls.Count(QStringLiteral("Dictation::WritWordBack"));
-      int revealed = 0;
-      for (int i = 1; i <= s.SenWordCount; ++i) revealed += form.WriteWordLabel(i).MousePointer() == vbCustom && !form.WriteWordLine(i).Visible();
-      return revealed;
+    form.WriteWordModePicture->SetVisible(true);  // the mode's panel, as the mode shows it
+    // The automatic hints' runs: each start of Timer20 gives one tick.
+    int hintRuns = 0;
+    QObject::connect(form.Timer20, &Timer::tick, &form, [&hintRuns] { ++hintRuns; });
+    auto revealed = [&] {
+      int words = 0;
+      for (int i = 1; i <= s.SenWordCount; ++i) words += form.WriteWordLabel(i).MousePointer() == vbCustom && !form.WriteWordLine(i).Visible();
+      return words;
     };
+    // The delete has words to delete: five of the six filled.
+    if (c.hold) {
+      for (int i = 0; i < 5; ++i) session.app.dictation().WritWordNext();
+    }
+    const int revealedBefore = revealed();
+    // The steps taken: the words the fill has revealed, or the words the delete has made blanks.
+    auto steps = [&] { return c.hold ? revealedBefore - revealed() : revealed(); };
     Timer& hold = c.hold ? *(form.*c.hold) : *form.Timer25[c.holdSlot];
     s.wnt = 2;
     form.WriteCommand(c.button).SetEnabled(true);
+    session.Advance(20);
     hold.setEnabled(true);
     session.Advance(299);
     EXPECT_FALSE(form.WordStepHeld) << "not repeating before 300 ms";
-    // The sentence's first blank started the automatic hints once already.
-    const int hintsBefore = calls.Count(QStringLiteral("Dictation::AutoCue"));
+    const int hintsBefore = hintRuns;
     session.Advance(1 + 50 * 3);
     EXPECT_TRUE(form.WordStepHeld);
     EXPECT_EQ(steps(), 3);
@@ -347,7 +356,7 @@ TEST(TimerSlotsTest, AHeldRepeatEndsByItselfWhenItsButtonIsDisabled) {
     EXPECT_FALSE(form.WordStepHeld);
     session.Advance(500);
     EXPECT_EQ(steps(), 3) << "the repeat has stopped";
-    EXPECT_EQ(calls.Count(QStringLiteral("Dictation::AutoCue")) - hintsBefore, c.hintsAfter ? 1 : 0);
+    EXPECT_EQ(hintRuns - hintsBefore, c.hintsAfter ? 1 : 0);
     // A filled word starts its next blank afresh (wnt 0); the delete's end starts the hints afresh.
     EXPECT_EQ(s.wnt, 0);
   }

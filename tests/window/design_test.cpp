@@ -70,8 +70,8 @@ TEST_F(DesignTest, ControlsStandInTheContainersOfTheirDesign) {
       {"RichTextBox2", "WriteModePicture"},            {"WriteText", "WriteModePicture"},
       {"WriteSenBackCommand", "WriteModePicture"},     {"WriteWordText", "WriteWordModePicture"},
       {"Text1(2)", "WriteWordModePicture"},            {"WriteCommand(1)", "WriteWordModePicture"},
-      {"WriteCommand(2)", "WriteWordModePicture"},     {"CueChineseLabel", "WordCuePicture"},
-      {"CueWordTextLabel", "WordCuePicture"},          {"CurrentWordWriteText", "CurrentWordModePicture"},
+      {"WriteCommand(2)", "WriteWordModePicture"},     {"CueChineseLabel", "CueOrderPicture(1)"},
+      {"CueWordTextLabel", "CueOrderPicture(5)"},          {"CurrentWordWriteText", "CurrentWordModePicture"},
       {"Command1", "CurrentWordModePicture"},          {"Command5", "CurrentWordModePicture"},
       {"BackText", "Picture7(3)"},                     {"Picture7(3)", "BackModePicture"},
       {"IconImage(14)", "Picture7(3)"},                {"Label1(62)", "Picture7(3)"},
@@ -98,10 +98,15 @@ TEST_F(DesignTest, ShownControlsLieWithinTheirContainers) {
   // dictation progress fill, which slides in from the left, and the scrolled sheets of the text
   // pages, which run under their scroll bar past the viewport's right edge, and the new-word list,
   // whose last 45 twips lie below the end of the full-text page, and the timing panel's batch row,
-  // which shows only once "批量调节>>" has made the panel taller.
-  const QStringList outside = {"Label1(2)",   "SenNoteCheckImage",  "WidthPicture",    "MainPicture",
-                               "AllWordMainPicture", "WordListPicture", "BookWidthPicture",
-                               "Label1(232)", "ModeShape(28)", "Text1(7)", "Label1(233)", "Command12(15)"};
+  // which shows only once "批量调节>>" has made the panel taller; in the hint panel the badges, which
+  // start left of their rows, the rows' click areas, as wide as the panel, the rules under the
+  // rows, long enough for the widest panel, and the inner frame and upright rules, as high as the panel.
+  QStringList outside = {"Label1(2)",   "SenNoteCheckImage",  "WidthPicture",    "MainPicture",
+                         "AllWordMainPicture", "WordListPicture", "BookWidthPicture",
+                         "Label1(232)", "ModeShape(28)", "Text1(7)", "Label1(233)", "Command12(15)"};
+  for (int k = 0; k <= 4; ++k) outside << QStringLiteral("Image3(%1)").arg(k) << QStringLiteral("WordCueImage(%1)").arg(k + 1);
+  for (int k = 99; k <= 108; ++k) outside << QStringLiteral("Label1(%1)").arg(k);
+  outside << QStringLiteral("ModeShape(17)");
   for (Control* control : form().findChildren<Control*>()) {
     auto* container = dynamic_cast<Control*>(control->Container());
     if (!control->Visible() || !container || container == &form()) continue;
