@@ -1,6 +1,7 @@
 // The full-text menu's display items: the text style (with or without the Chinese lines), the
 // sentence numbers, the new-word list's study mode (in the full-text menu and in the list's own
-// menu alike) and showing or hiding the list. Each records the choice and hands over to the page.
+// menu alike), showing or hiding the list, and the list menu's items that show a word's sentence in
+// the tip box. Each records the choice and hands over to the page.
 
 #include "app/app.h"
 #include "menus/form2.h"
@@ -28,6 +29,16 @@ void Form2::ConnectPageDisplayMenus() {
   };
   WordPoint.Connect(&MenuItem::Click, this, listMode);
   ClickListWord.Connect(&MenuItem::Click, this, listMode);
+  // "查看单词所在句" and "查看并朗读单词所在句": the list word's sentence in the tip box under its row.
+  auto sentenceTip = [this, &page] {
+    app.state.MenuWordSen = true;
+    page.WordSenTip();
+    page.hdw();
+  };
+  connect(LookThisSen, &MenuItem::Click, this, sentenceTip);
+  WebListWord.Connect(&MenuItem::Click, this, [sentenceTip](int index) {
+    if (index == 2) sentenceTip();
+  });
   connect(CloseWordList, &MenuItem::Click, this, [this, &page](int) {
     auto& s = app.state;
     s.CloseWord = s.CloseWord == 0 ? 1 : 0;

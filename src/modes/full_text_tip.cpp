@@ -8,6 +8,7 @@
 #include "modes/full_text.h"
 #include "modes/full_text_page.h"
 #include "modes/mode_control.h"
+#include "platform/units.h"
 #include "presentation/word_flow.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
@@ -103,6 +104,23 @@ void FullText::WordSenTip() {
     form.SenTipLabel(s.CurrentWriteIndex).SetForeColor(s.ToolColor);
   // 15.
   app.modes().SenPlayCommand_Click();
+}
+
+void FullText::hdw() {
+  auto& form = app.Form1.Get();
+  PictureBox& box = form.Picture7(elements::kSentenceTipBox);
+  const int row = app.state.ListWordIndex;
+  if (row < 1 || !form.WordEnglishLabel.Exists(row)) return;
+  // The row's English label in the window's own twips.
+  const Label& english = form.WordEnglishLabel(row);
+  const QPoint at = english.mapTo(&form, QPoint(0, 0));
+  const float left = PixelsToTwips(at.x());
+  const float top = PixelsToTwips(at.y());
+  box.SetLeft(left);
+  box.SetTop(top + english.Height());
+  if (box.Top() + box.Height() > form.Height()) box.SetTop(top - box.Height());
+  box.ZOrder(0);
+  box.SetVisible(true);
 }
 
 void FullText::SenTipLabel_Click(int k) {

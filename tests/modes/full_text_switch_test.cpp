@@ -11,6 +11,7 @@
 #include "menus/form2.h"
 #include "modes/full_text.h"
 #include "modes/full_text_page.h"
+#include "platform/units.h"
 #include "presentation/current_sentence.h"
 #include "support/lesson_program.h"
 #include "window/form1.h"
@@ -375,6 +376,32 @@ TEST_F(SentenceTipTest, AClickOnAWordLooksItUpAndCtrlMarksTheSentence) {
   EXPECT_TRUE(form().BasicLabel(1).Caption().endsWith(QStringLiteral("@#")));
   EXPECT_TRUE(lesson::SplitRecords(program.LessonFile(testing::kTextbook, 1)).value(0).endsWith(QStringLiteral("@#")));
   EXPECT_TRUE(box().Visible()) << "the box stays open";
+}
+
+TEST_F(SentenceTipTest, TheListMenuOpensTheBoxUnderTheRowAndAMoveOverThePageKeepsIt) {
+  QStringList records = lesson::SplitRecords(testing::LessonOf(3));
+  records[1].replace(QStringLiteral("$$$$$"), QStringLiteral("$◆$$$$"));
+  OpenTip(lesson::JoinRecords(records));
+  state().WordColor = RGB(255, 0, 0);
+  program.app().library().LoadData();
+  ASSERT_EQ(state().NewWordRowCount, 3) << "the three words of sentence 2";
+  Show(2);
+  state().ListWordIndex = 1;
+  menus().WebListWord(2).Action()->trigger();
+  EXPECT_TRUE(state().MenuWordSen);
+  ASSERT_TRUE(box().Visible());
+  const Label& row = form().WordEnglishLabel(1);
+  const QPoint at = row.mapTo(&form(), QPoint(0, 0));
+  if (PixelsToTwips(at.y()) + row.Height() + box().Height() <= form().Height()) {
+    EXPECT_FLOAT_EQ(box().Top(), PixelsToTwips(at.y()) + row.Height());
+  } else {
+    EXPECT_FLOAT_EQ(box().Top(), PixelsToTwips(at.y()) - box().Height());
+  }
+  EXPECT_FLOAT_EQ(box().Left(), PixelsToTwips(at.x()));
+  page().AllWordMainPicture_MouseMove();
+  EXPECT_TRUE(box().Visible()) << "opened from a menu";
+  page().AllWordMainPicture_Click();
+  EXPECT_FALSE(box().Visible());
 }
 
 TEST_F(FullTextSwitchTest, TheListsExamTagStandsBesideTheLevelStripWhenTheWordHasOne) {
