@@ -14,6 +14,7 @@ inline constexpr char kAudioNoticeNotShown[] = "0";
 inline constexpr char kAudioNoticeShown[] = "1";
 // TM24: continuous sentence play.
 inline constexpr char kContinuousPlayOn[] = "1";
+inline constexpr char kContinuousPlayOff[] = "0";
 // TM25: the key sentences are highlighted.
 inline constexpr char kKeySentenceHighlightOn[] = "1";
 inline constexpr char kKeySentenceHighlightOff[] = "0";

@@ -263,6 +263,7 @@ struct SharedState {
   int AltDown = 0;              // Alt was the last key pressed (-1 set, 0 clear)
   // ---- The new-word list (added)
   QString WordListCache;        // the last build's rows, "$" word "[" phonetic "]" meaning "$" ...
+  int ListWordIndex = 0;        // the new-word list row last pressed or chosen for a hover read
   // ---- Reverse dictation (added)
   int BackLetters = 0;          // letters already revealed into BackText
 };

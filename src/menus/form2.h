@@ -309,6 +309,7 @@ class Form2 : public Form {
   void ConnectNoteMenus();
   void ConnectDictationMenus();
   void ConnectWordPanelMenus();  // the fill-in hint items, "词义缓出", "填空词类型"
+  void ConnectPageDisplayMenus();  // text style, sentence numbers, the new-word list's mode and place
   void ConnectToolMenus();
   // The three sub-mode entries of a dictation menu, then its hidden "选择拼写方式" submenu and hidden
   // separator `line`; the submenu.

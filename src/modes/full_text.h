@@ -25,6 +25,9 @@ class FullText {
   // Builds one row for every marked token of the page, base form, phonetic and meaning, sizes
   // the columns, then places the list under the text (SetWordTop).
   void LoadWordList();
+  // Places the exam-tag strip of the clicked row beside its level strip, shown when the current
+  // word has an exam tag.
+  void SetListLevel();
 
   // ---- Key sentences (key_sentences.cpp). A key sentence's record ends with "@#".
   // With the Ctrl flag set and every sentence shown: marks or unmarks the current sentence and
@@ -38,6 +41,8 @@ class FullText {
   // Filters the view down to the key sentences (every record kept in Label2); without any key
   // sentence a message, and the whole lesson back 300 ms later.
   void ShowKeySen();
+  // The same filter for the sentences that hold a new word (no menu offers it).
+  void ShowWordSen();
   // The whole lesson again.
   void ShowAllSen();
   // Each sentence's key icon: hidden while the highlight is on, else shown for a key sentence.
@@ -67,9 +72,46 @@ class FullText {
   // Puts the thumb at the whole percentage the page has moved along its track.
   void ThumbRule();
 
-  // ---- Layouts (full_text_layout.cpp, full_text_article.cpp).
+  // ---- The show-Chinese switch and the sentence numbers (full_text_chinese.cpp).
+  // Toggles the Chinese lines of the page and lays the page, the text-recall rows and the
+  // new-word list out again (the text-style menu stores the opposite of its choice first).
+  void kmb();
+  void AllChineseCheckLabel_Click();
   // Lays the page out again for the show-Chinese switch as it stands (any value but 0 is 1).
   void SetEnglishMode();
+  // Toggles the sentence numbers and the speaker icons in their place, then lays the page out.
+  void TheSenIndex();
+
+  // ---- The page's scroll bar and its empty parts (full_text_scroll.cpp).
+  // One step of 500 twips up or down, never past the page's ends; the thumb follows.
+  void AllWordUpCommand_Click();
+  void AllWordDownCommand_Click();
+  // The Up and Down keys of the page's focus holder, while the scroll bar shows.
+  void Combo2_KeyDown(int keyCode);
+  // Dragging the thumb with the left button moves the page to the same whole percentage.
+  void AllWordMoveImage_MouseDown(float x, float y);
+  void AllWordMoveImage_MouseMove(int button, float y);
+  void AllWordMainPicture_Click();
+  void AllWordTextPicture_Click();
+  void AllWordModePicture_Click();
+  void AllWordMainPicture_MouseDown();
+  void AllWordTextPicture_MouseDown();
+  void AllWordMainPicture_MouseMove();
+  void AllWordTextPicture_MouseMove();
+  void AllWordModePicture_MouseMove();
+
+  // ---- The sentence tip box (full_text_tip.cpp).
+  // Shows the current sentence word by word beside the pointer, the current word marked, and
+  // plays it.
+  void WordSenTip();
+  // A word of the box: with Ctrl the sentence's key mark, with Shift into the notebook; then the
+  // word looked up on its card.
+  void SenTipLabel_Click(int k);
+  // Moves the tip box under the English of list row ListWordIndex (above it near the window's
+  // bottom) and shows it: the list menus' way of opening it.
+  void hdw();
+
+  // ---- Layouts (full_text_layout.cpp, full_text_article.cpp).
   // One sentence per block with its Chinese line; also the text-recall rows.
   void ShowEnglishChinese();
   // One sentence per block, English only.
@@ -105,12 +147,27 @@ class FullText {
   void ArticleLayout();
   void PictureLayout();
   DrawnImage& NewPictureSlot(float top, bool withPicture);
+  // Filters the view down to the records `keeps` takes; without any `mark` in the lesson, the
+  // message and the whole lesson back 300 ms later.
+  void FilterView(QChar mark, const std::function<bool(const QString&)>& keeps, const QString& message);
   // Whether the view holds the key sentences the filter loaded from its copies in Label2.
   bool ShowsFilteredView();
+  // The switch's check picture.
+  void ShowChineseCheck(bool shown);
+  void ScrollPageUp();
+  void ScrollPageDown();
+  // Steps of the pointer moves over the page's empty parts.
+  void CountPageMove();
+  void StopListHoverRead();
+  void ClearNotebookModifiers();
+  void StartHidingWordCard();
+  void HideTipUnlessFromMenu();
+  void HideBubbleUnlessPlayingOn();
   App& app;
   int LessonImageCount = 0;     // picture slots of the last picture layout
   int LessonPictureCount = 0;   // picture files shown by it
   int filteredNode_ = 0;        // the lesson the filter last loaded its view for
+  float thumbPressX_ = 0, thumbPressY_ = 0;  // where the thumb was pressed, in its own twips
 };
 
 }  // namespace sundrel

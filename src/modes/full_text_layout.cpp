@@ -7,12 +7,10 @@
 #include <cmath>
 
 #include "app/app.h"
-#include "library/course_catalogue.h"
 #include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "modes/full_text.h"
 #include "modes/full_text_page.h"
-#include "modes/mode_control.h"
 #include "platform/values.h"
 #include "presentation/word_flow.h"
 #include "window/form1.h"
@@ -25,19 +23,6 @@ bool IsEndToken(const DrawnLabel& token) { return token.Caption().startsWith(u'#
 
 bool BeginsWithLetter(const QString& caption) {
   return caption.isEmpty() || word_flow::IsLatinLetter(caption.front());
-}
-
-bool FitChineseLine(DrawnLabel& line, float wrapWidth, float lineHeight, float r) {
-  line.SetWordWrap(false);
-  line.SetAutoSize(true);
-  const float width = line.Width();
-  if (!(width > wrapWidth)) return false;
-  line.SetAutoSize(false);
-  line.SetWordWrap(true);
-  const int lines = IntDiv(width + 45 * r, wrapWidth) + 1;
-  line.SetHeight(lines * lineHeight);
-  line.SetWidth(wrapWidth);
-  return true;
 }
 
 QString SentenceNumberCaption(int sentence) {
@@ -57,25 +42,6 @@ const QString kHideNumbers = QStringLiteral("隐藏句子序号");
 
 float FullText::PageMargin() const {
   return (app.state.SenNumberMode == 0 ? kNumbersOffMargin : kNumbersOnMargin) * app.state.DpiRatio;
-}
-
-void FullText::SetEnglishMode() {
-  auto& s = app.state;
-  auto& form = app.Form1.Get();
-  if (s.AllChineseCheck.number() == 0) {
-    if (CourseCatalogue::IsArticleBook(s.CurrentBook)) {
-      ShowEnglishChinese();
-      ShowTextMode();
-    } else {
-      OnlyShowEnglish();
-    }
-    app.modes().ResetCommand_Click();
-    return;
-  }
-  s.AllChineseCheck = 1;
-  ShowEnglishChinese();
-  app.modes().ResetCommand_Click();
-  form.Picture7(8).SetVisible(false);
 }
 
 // Preparation steps 1 to 5 and 7 of both sentence layouts.

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "platform/values.h"
+
 namespace sundrel {
 
 class DrawnLabel;
@@ -20,9 +22,33 @@ bool IsEndToken(const DrawnLabel& token);
 // The sentence layouts wrap a token that begins with a letter (an empty one counts as one); the
 // running-text layouts one that ends with a letter (word_flow::EndsInLetter).
 bool BeginsWithLetter(const QString& caption);
-// A Chinese line takes its one-line width; wider than `wrapWidth` it wraps in a box that
-// width wide and whole lines of `lineHeight` high, with 45 r of slack (true: it wraps).
-bool FitChineseLine(DrawnLabel& line, float wrapWidth, float lineHeight, float r);
+// A Chinese line (a label drawn on a page or a label of its own) takes its one-line width; wider
+// than `wrapWidth` it wraps in a box that width wide and whole lines of `lineHeight` high, with
+// 45 r of slack (true: it wraps).
+template <typename L>
+bool FitChineseLine(L& line, float wrapWidth, float lineHeight, float r) {
+  line.SetWordWrap(false);
+  line.SetAutoSize(true);
+  const float width = line.Width();
+  if (!(width > wrapWidth)) return false;
+  line.SetAutoSize(false);
+  line.SetWordWrap(true);
+  const int lines = IntDiv(width + 45 * r, wrapWidth) + 1;
+  line.SetHeight(lines * lineHeight);
+  line.SetWidth(wrapWidth);
+  return true;
+}
+// Element `index` of a control array made afresh from its template: loaded the first time, its
+// properties copied from the template again (hidden) after; arrays never shrink.
+template <typename Array>
+auto& FreshElement(Array& array, int index) {
+  if (!array.Load(index)) {
+    auto& element = array(index);
+    element.CopyFrom(array(0));
+    element.SetVisible(false);
+  }
+  return array(index);
+}
 // "01." to "09.", then "10." and up.
 QString SentenceNumberCaption(int sentence);
 

@@ -8,7 +8,9 @@
 #include "app/app.h"
 #include "library/lesson_library.h"
 #include "modes/full_text.h"
+#include "modes/full_text_page.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -22,17 +24,6 @@ const QString kEmptyPhonetic = QStringLiteral("[]");
 const QString kEmptyPhoneticShown = QStringLiteral("[]   ");
 
 enum ListStudyMode : int { Browse = 0, HideMeanings = 1, HideEnglish = 2, HideAll = 3 };
-
-// Element `index` made afresh from the array's template: loaded the first time, reset after.
-template <typename T>
-T& FreshElement(ControlArray<T>& array, int index) {
-  if (!array.Load(index)) {
-    T& element = array(index);
-    element.CopyFrom(array(0));
-    element.SetVisible(false);
-  }
-  return array(index);
-}
 
 // The base form of the lesson's first token with this surface form (case as written).
 QString BaseForm(const QString& lessonText, const QString& surface) {
@@ -107,12 +98,12 @@ void FullText::LoadWordList() {
     const DrawnLabel& token = form.AllWordTextLabel(i);
     if (token.ForeColor() != s.WordColor || token.ForeColor() == plain) continue;
     ++n;
-    Label& english = FreshElement(form.WordEnglishLabel, n);
-    Label& englishClick = FreshElement(form.EnglishClickLabel, n);
-    Label& meaning = FreshElement(form.WordChineseLabel, n);
-    Label& meaningClick = FreshElement(form.ChineseClickLabel, n);
-    Label& phonetic = FreshElement(form.WordPronLabel, n);
-    Label& line = FreshElement(form.WordLineLabel, n);
+    Label& english = page::FreshElement(form.WordEnglishLabel, n);
+    Label& englishClick = page::FreshElement(form.EnglishClickLabel, n);
+    Label& meaning = page::FreshElement(form.WordChineseLabel, n);
+    Label& meaningClick = page::FreshElement(form.ChineseClickLabel, n);
+    Label& phonetic = page::FreshElement(form.WordPronLabel, n);
+    Label& line = page::FreshElement(form.WordLineLabel, n);
     // 3.2 Stacked under the previous row (the first under the header).
     Label& englishTemplate = form.WordEnglishLabel(0);
     englishTemplate.SetTop(form.Label1(152).Height() - english.Height());
@@ -141,8 +132,8 @@ void FullText::LoadWordList() {
     for (Label* cell : {&english, &englishClick, &meaning, &meaningClick, &phonetic, &line}) cell->SetVisible(true);
     englishClick.ZOrder(0);
     meaningClick.ZOrder(0);
-    Image& read = FreshElement(form.WordReadImage, n);
-    Image& add = FreshElement(form.WordAddImage, n);
+    Image& read = page::FreshElement(form.WordReadImage, n);
+    Image& add = page::FreshElement(form.WordAddImage, n);
     read.SetTop(middle - read.Height() / 2);
     add.SetTop(read.Top());
     read.SetVisible(true);
@@ -219,6 +210,23 @@ void FullText::ListMode() {
   }
   form.Picture7(45).SetVisible(mode == HideMeanings || mode == HideEnglish || mode == HideAll);
   form.ModeShape(29).SetVisible(false);
+}
+
+void FullText::SetListLevel() {
+  auto& form = app.Form1.Get();
+  const float r = app.state.DpiRatio;
+  // 1. The exam tag the word-level lookup found for the current word.
+  Label& tag = form.Label1(elements::kListExamTagText);
+  tag.SetCaption(form.Label1(elements::kWordBrowsingExamTagText).Caption());
+  // 2, 3. As wide as the word-by-word panel's tag strip, right of the level strip when the word
+  // has a level, else in its place.
+  PictureBox& strip = form.Picture7(elements::kListExamTag);
+  strip.SetWidth(form.Picture7(elements::kWordBrowsingExamTag).Width());
+  const PictureBox& level = form.Picture7(elements::kListLevelStrip);
+  strip.SetLeft(form.Label7(0).Caption().isEmpty() ? level.Left() : level.Left() + level.Width() + 30 * r);
+  strip.SetTop(level.Top() - 15 * r);
+  // 4.
+  strip.SetVisible(!tag.Caption().isEmpty());
 }
 
 }  // namespace sundrel

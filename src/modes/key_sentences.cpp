@@ -105,6 +105,17 @@ bool FullText::ShowsFilteredView() {
 }
 
 void FullText::ShowKeySen() {
+  FilterView(u'@', [](const QString& record) { return lesson::IsKeySentence(record); },
+             QStringLiteral("当前课文中没有重点句，系统将自动切换回“显示全文”模式，请用Crtl+鼠标点击设置重点句，然后再选择“只显示"
+                            "重点句”模式"));
+}
+
+void FullText::ShowWordSen() {
+  FilterView(lesson::kNewWordMark.front(), [](const QString& record) { return record.contains(lesson::kNewWordMark); },
+             QStringLiteral("当前课文中没有生词，系统将自动切换回“显示全文”模式，请先用Ctrl+鼠标右键点击单词设为生词"));
+}
+
+void FullText::FilterView(QChar mark, const std::function<bool(const QString&)>& keeps, const QString& message) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   Form2& menus = *app.Form2;
@@ -116,11 +127,9 @@ void FullText::ShowKeySen() {
   } else {
     for (int i = 1; i <= s.AllSenCount; ++i) records << form.BasicLabel(i).Caption();
   }
-  // 1. Without any key mark the whole lesson comes back 300 ms later.
-  if (!lesson::JoinRecords(records).contains(u'@')) {
-    MsgBox(QStringLiteral("当前课文中没有重点句，系统将自动切换回“显示全文”模式，请用Crtl+鼠标点击设置重点句，然后再选择“只显示"
-                          "重点句”模式"),
-           vbInformation, QStringLiteral("提示"));
+  // 1. Without any mark the whole lesson comes back 300 ms later.
+  if (!lesson::JoinRecords(records).contains(mark)) {
+    MsgBox(message, vbInformation, QStringLiteral("提示"));
     form.Timer25[Form1::kWholeLessonBack]->setEnabled(true);
     return;
   }
@@ -135,7 +144,7 @@ void FullText::ShowKeySen() {
   for (int i = 0; i < records.size(); ++i) {
     if (!form.Label2.Exists(i + 1)) form.Label2.Load(i + 1);
     form.Label2(i + 1).SetCaption(records[i]);
-    if (!lesson::IsKeySentence(records[i])) continue;
+    if (!keeps(records[i])) continue;
     shown << records[i];
     source.push_back(i + 1);
   }

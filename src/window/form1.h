@@ -486,6 +486,14 @@ class Form1 : public Form {
   Label* WriteLessonCountLabel = nullptr;
   RichTextBox* ClearRichTextBox = nullptr;
 
+  // ---- The full-text page's show-Chinese switch and the sentence tip box (form1_full_text_page.cpp)
+  // The switch of the page's bottom row, "   显示中文句子" with its check picture (the text-style
+  // menu is the same switch); the tip box Picture7(49) holds the words SenTipLabel(1..), element 0
+  // their template.
+  Label* AllChineseCheckLabel = nullptr;
+  Image* AllChineseCheckImage = nullptr;
+  ControlArray<Label> SenTipLabel{"SenTipLabel"};
+
  private:
   // The window's design, one function per area, each in its own file
   // (form1_<area>.cpp), so that an area's controls are created where they are kept.
@@ -510,6 +518,7 @@ class Form1 : public Form {
   void CreateDictationControls();  // fill-in dictation's bubbles, the results panel, the mode-4 keys
   void CreateWordPanelControls();  // the word panels' buttons, bubbles and tags (modes 6 and 9)
   void ConnectWordPanels();        // the word panels' events and their keys
+  void CreateFullTextPageControls();  // the show-Chinese switch, its hint, the tip box; the page's events
 };
 
 }  // namespace sundrel

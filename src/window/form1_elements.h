@@ -177,4 +177,22 @@ constexpr int kReversePointerMark = 24;         // reverse dictation: the mark u
 constexpr int kDictationProgressStrip = 27;     // fill-in dictation: the progress strip
 constexpr int kWordSpelledBubble = 38;          // dictation: "拼写正确，请按空格键继续，或按删除键重写"
 
+// ---- The full-text page's switch hint, the sentence tip box and the new-word list's level tags
+// Label1
+constexpr int kEnglishOnlyHintText = 39;        // "双击英语句子查看译文" in kEnglishOnlyHint
+constexpr int kSentenceTipChinese = 227;        // the Chinese line of kSentenceTipBox
+constexpr int kWordBrowsingExamTagText = 272;   // the current word's exam tag, filled by the word levels
+constexpr int kListExamTagText = 275;           // the exam tag in kListExamTag
+// Picture7
+constexpr int kEnglishOnlyHint = 8;             // shown after switching the page to English only
+constexpr int kSentenceTipBox = 49;             // the sentence tip box of a new-word list word
+constexpr int kListLevelStrip = 61;             // new-word list: the clicked row's frequency level
+constexpr int kWordBrowsingExamTag = 64;        // word browsing: the exam tag strip
+constexpr int kListExamTag = 67;                // new-word list: the clicked row's exam tag
+// IconImage
+constexpr int kSentenceTipBackground = 69;      // the background picture of kSentenceTipBox
+// ModeShape
+constexpr int kListHoverFrame = 29;             // new-word list: the hover frame of list mode 3
+constexpr int kSentenceTipFrame = 37;           // the frame of kSentenceTipBox
+
 }  // namespace sundrel::elements

@@ -1,6 +1,8 @@
-// The main window's design: the engine panel and the stepping buttons.
+// The main window's design: the engine panel, the full-text page's scroll buttons and the stepping
+// buttons.
 
 #include "app/app.h"
+#include "modes/full_text.h"
 #include "modes/mode_control.h"
 #include "media/playback.h"
 #include "window/form1.h"
@@ -27,11 +29,16 @@ void Form1::CreatePlaybackControls() {
   ResultsPicture = Hidden(new PictureBox(this, "ResultsPicture"));
   ResultsPicture->Move(6000, 1020, 6000, 6000);
 
-  // The full-text page's scroll buttons, above and below its thumb's track.
-  AllWordUpCommand = new CommandButton(AllWordModePicture, "AllWordUpCommand");
-  AllWordUpCommand->Move(AllWordModePicture->Width() - 255, 300, 255, 255);
-  AllWordDownCommand = new CommandButton(AllWordModePicture, "AllWordDownCommand");
-  AllWordDownCommand->Move(AllWordModePicture->Width() - 255, AllWordModePicture->Height() - 255, 255, 255);
+  // The full-text page's scroll buttons in its viewport, above and below its thumb's track.
+  AllWordUpCommand = new CommandButton(AllWordTextPicture, "AllWordUpCommand");
+  AllWordUpCommand->Move(8610, 0, 240, 255);
+  AllWordUpCommand->SetCaption(QStringLiteral("▲"));
+  AllWordDownCommand = new CommandButton(AllWordTextPicture, "AllWordDownCommand");
+  AllWordDownCommand->Move(8610, 5940, 240, 255);
+  AllWordDownCommand->SetCaption(QStringLiteral("▼"));
+  FullText& page = app.fullText();
+  connect(AllWordUpCommand, &Control::Click, this, [&page](int) { page.AllWordUpCommand_Click(); });
+  connect(AllWordDownCommand, &Control::Click, this, [&page](int) { page.AllWordDownCommand_Click(); });
 
   ModeControl& modes = app.modes();
   connect(SenBegainCommand, &Control::Click, this, [&modes](int) { modes.SenBegainCommand_Click(); });

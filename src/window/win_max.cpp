@@ -204,12 +204,14 @@ class LayoutPass {
     if (previous && next) next->SetTop(previous->Top());
     if (next) next->SetLeft(page.Width() - next->Width() - 350 * r);
     if (previous && next) previous->SetLeft(next->Left() - previous->Width() - 45 * r);
-    // The full-text page's show-Chinese switch is not part of this window yet; its row stands
-    // where its caption would: 360r above the page's bottom.
-    const float rowTop = page.Height() - 360 * r;
-    f1.Picture7(8).SetTop(rowTop - 45 * r);
-    f1.Label1(8).SetTop(rowTop);
+    // The bottom row: the full-text page's show-Chinese switch and its hint, the text-recall
+    // page's hint.
+    Label& chineseSwitch = *f1.AllChineseCheckLabel;
+    chineseSwitch.SetTop(page.Height() - 360 * r);
+    f1.Picture7(8).SetTop(chineseSwitch.Top() - 45 * r);
+    f1.Label1(8).SetTop(chineseSwitch.Top());
     f1.IconImage(4).SetTop(f1.Label1(8).Top() - 45 * r);
+    f1.AllChineseCheckImage->SetTop(chineseSwitch.Top());
     if (next) {
       f1.ResetCommand->SetTop(next->Top());
       f1.ResetCommand->SetLeft(next->Left());

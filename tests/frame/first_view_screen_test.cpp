@@ -138,12 +138,12 @@ bool IntendedStack(const QString& a, const QString& b) {
       // The first-word placeholder lies in the place of the word-browsing panel's previous-word
       // button, which keeps its own visibility.
       {"Command7(4)", "VoiceModeCommand(1)"},
-      // The scroll bars of the two text pages: the full-text page's buttons at the viewport's
-      // right edge, each thumb on its track and the text-recall page's buttons on theirs (shown
-      // once the laid-out pages are taller than their viewports).
-      {"AllWordTextPicture", "AllWordUpCommand"},
-      {"AllWordTextPicture", "AllWordDownCommand"},
+      // The scroll bars of the two text pages: each thumb on its track and each page's buttons
+      // on theirs (shown once the laid-out pages are taller than their viewports).
       {"AllWordVScrollImage", "AllWordMoveImage"},
+      {"AllWordVScrollImage", "AllWordUpCommand"},
+      {"AllWordVScrollImage", "AllWordDownCommand"},
+      {"AllWordMoveImage", "AllWordUpCommand"},
       {"VScrollImage", "MoveImage"},
       {"VScrollImage", "UpCommand"},
       {"VScrollImage", "DownCommand"},

@@ -2,7 +2,9 @@
 // sees the lesson as a page (words flowed, numbers, Chinese lines, the new-word list under the
 // text); filtering to the key sentences and back keeps every sentence of the lesson file; the
 // picture book shows its pictures.
+#include <QApplication>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -121,6 +123,70 @@ TEST(FullTextProgramTest, ThePictureBookShowsItsPicturesWithTheChineseLinesOff) 
   EXPECT_TRUE(form.AllWordTextLabel(1).FontBold()) << "the lesson's title";
   EXPECT_TRUE(form.CharLabel(2).Visible()) << "the speaker column";
   EXPECT_FALSE(form.AllChineseLabel(2).Visible());
+}
+
+// The learner chooses "英文模式" in the full-text menu: an article book runs as text with its
+// bold title, the picture book shows its pictures; "中英对照" brings the Chinese lines back. The
+// page's down button scrolls to the end and the Up key of its focus holder back a step.
+TEST(FullTextProgramTest, TheTextStyleMenuReachesTheArticleAndPictureLayoutsAndThePageScrolls) {
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  Running run(folder.Path());
+  Form1& form = run.form();
+  SharedState& s = run.state();
+  Form2& menus = *run.app.Form2;
+  ClickFullTextTab(form);
+  const float r = s.DpiRatio;
+  auto open = [&](const QString& book) {
+    const int node = form.TreeView1->NodeIndex(book);
+    ASSERT_GT(node, 0) << book.toStdString();
+    run.app.library().TreeView1_NodeClick(node + 1);
+    RunEventsUntil([] { return false; }, 50);
+    ASSERT_EQ(s.CurrentBook, book);
+  };
+
+  open(QStringLiteral("英语短文"));
+  menus.TextStyle(1).Action()->trigger();
+  RunEventsUntil([] { return false; }, 50);
+  EXPECT_EQ(s.AllChineseCheck.number(), 0);
+  EXPECT_FALSE(menus.ShowIndex->Enabled()) << "running text has no numbers";
+  EXPECT_TRUE(form.AllWordTextLabel(1).FontBold()) << "the title";
+  EXPECT_FALSE(form.AllChineseLabel(1).Visible());
+  EXPECT_TRUE(form.Picture7(8).isVisible()) << "双击英语句子查看译文";
+
+  open(QStringLiteral("看图学英语"));
+  int pictures = 0;
+  for (DrawnImage* slot : form.LessonImage.Elements()) pictures += slot->Index() > 0 && slot->Visible();
+  EXPECT_GT(pictures, 0);
+  EXPECT_TRUE(form.CharLabel(1).Visible() || form.CharLabel(2).Visible()) << "the speakers' column";
+
+  menus.TextStyle(0).Action()->trigger();
+  RunEventsUntil([] { return false; }, 50);
+  EXPECT_EQ(s.AllChineseCheck.number(), 1);
+  EXPECT_TRUE(form.AllChineseLabel(1).Visible());
+  EXPECT_FALSE(form.Picture7(8).isVisible());
+
+  // The textbook lesson, taller than the viewport: down to its end, then a step up by key.
+  open(QStringLiteral("入门英语第一册"));
+  PictureBox& page = *form.AllWordMainPicture;
+  const PictureBox& view = *form.AllWordTextPicture;
+  ASSERT_GT(page.Height(), view.Height()) << "the sample lesson fills more than the viewport";
+  ASSERT_TRUE(form.AllWordDownCommand->isVisible());
+  auto* down = form.AllWordDownCommand->findChild<QToolButton*>();
+  ASSERT_NE(down, nullptr);
+  for (int click = 0; click < 200 && page.Top() + page.Height() > view.Height(); ++click) {
+    QTest::mouseClick(down, Qt::LeftButton, {}, QPoint(4, 4));
+    RunEventsUntil([] { return false; }, 5);
+  }
+  EXPECT_FLOAT_EQ(page.Top() + page.Height(), view.Height());
+  const float bottomThumb = form.AllWordMoveImage->Top();
+  EXPECT_GT(bottomThumb, 255 * r);
+  const float end = page.Top();
+  form.Combo2->SetFocus();
+  QWidget* holder = QApplication::focusWidget() ? QApplication::focusWidget() : form.Combo2;
+  QTest::keyClick(holder, Qt::Key_Up);
+  RunEventsUntil([] { return false; }, 20);
+  EXPECT_FLOAT_EQ(page.Top(), std::min(0.0f, end + 500 * r));
+  EXPECT_LT(form.AllWordMoveImage->Top(), bottomThumb);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -133,12 +135,13 @@ bool InkAtTheRightEnd(Label& label) {
 }
 
 TEST_F(ControlsTest, AnAutoSizedLabelShowsItsWholeCaptionOnOneLine) {
-  // The label's width is the whole-pixel advance of its caption, a fraction short of the drawn
-  // text; a wrapped last word would be drawn below the label's one line, out of sight.
+  // A wrapped last word or character would be drawn below the label's one line, out of sight;
+  // a label that stops sizing itself (a column made as wide as its widest cell) wraps its text.
   const struct {
     const char* caption;
     float size;
-  } cases[] = {{"1 / 12", 9}, {"12 / 36", 10.5f}, {"Hello, world", 14.25f}, {"3 / 100", 12}};
+  } cases[] = {{"1 / 12", 9},    {"12 / 36", 10.5f}, {"Hello, world", 14.25f},
+               {"3 / 100", 12}, {"n. 学生", 10.5f}, {"n. 朋友", 10.5f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
     Label label(&form, QStringLiteral("Label1"));
@@ -149,6 +152,10 @@ TEST_F(ControlsTest, AnAutoSizedLabelShowsItsWholeCaptionOnOneLine) {
     label.SetAutoSize(true);
     label.SetCaption(QString::fromUtf8(c.caption));
     EXPECT_TRUE(InkAtTheRightEnd(label));
+    const float width = label.Width();
+    label.SetAutoSize(false);
+    EXPECT_FLOAT_EQ(label.Width(), width);
+    EXPECT_TRUE(InkAtTheRightEnd(label)) << "the same width, no longer sizing itself";
   }
 }
 
@@ -161,7 +168,8 @@ TEST_F(ControlsTest, AutoSizeLabelsFollowTheirCaptionAndFont) {
   const float longWidth = label.Width();
   EXPECT_GT(shortWidth, 0);
   EXPECT_GT(longWidth, shortWidth * 3);
-  EXPECT_EQ(label.geometry().width(), QFontMetrics(label.font()).horizontalAdvance(label.Caption()));
+  EXPECT_EQ(label.geometry().width(),
+            static_cast<int>(std::ceil(QFontMetricsF(label.font()).horizontalAdvance(label.Caption()))));
   label.SetFontSize(18);
   EXPECT_GT(label.Width(), longWidth * 1.5f);
 

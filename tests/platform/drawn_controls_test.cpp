@@ -1,5 +1,7 @@
 // Drawn controls: arrays, sizes, painting and mouse input through their picture box, on an
 // offscreen window.
+#include <QFontMetricsF>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -117,23 +119,26 @@ TEST(DrawnLabelTest, AutoSizeMeasuresAsALabelDoes) {
 }
 
 TEST(CaptionSizeTest, LinesWrappingAndTheFrameMakeTheSize) {
-  const QFontMetrics metrics(ToQFont(FontSpec{QStringLiteral("Times New Roman"), 12.0f}));
+  const QFont font = ToQFont(FontSpec{QStringLiteral("Times New Roman"), 12.0f});
+  const QFontMetrics metrics(font);
+  const QFontMetricsF exact(font);
   const int line = metrics.height();
-  const QSize one = CaptionSizeInPixels(metrics, "Hello", false, 0, 0);
-  EXPECT_EQ(one, QSize(metrics.horizontalAdvance("Hello"), line));
+  // A line is as wide as its exact advance, rounded up to the next whole pixel.
+  const QSize one = CaptionSizeInPixels(font, "Hello", false, 0, 0);
+  EXPECT_EQ(one, QSize(static_cast<int>(std::ceil(exact.horizontalAdvance("Hello"))), line));
   // Every line break adds a line; the widest line gives the width.
-  EXPECT_EQ(CaptionSizeInPixels(metrics, "Hello\nHello world", false, 0, 0),
-            QSize(metrics.horizontalAdvance("Hello world"), line + metrics.lineSpacing()));
+  EXPECT_EQ(CaptionSizeInPixels(font, "Hello\nHello world", false, 0, 0),
+            QSize(static_cast<int>(std::ceil(exact.horizontalAdvance("Hello world"))), line + metrics.lineSpacing()));
   for (const char* caption : {"a\rb", "a\r\nb", "a\nb"}) EXPECT_EQ(CaptionDisplayText(caption), "a\nb") << caption;
   // A frame adds its two pixels each way.
-  EXPECT_EQ(CaptionSizeInPixels(metrics, "Hello", false, 0, 2), one + QSize(2, 2));
+  EXPECT_EQ(CaptionSizeInPixels(font, "Hello", false, 0, 2), one + QSize(2, 2));
   // A wrapping caption keeps the width it is given and grows downwards; an empty one is a line high.
   const QString words = QStringLiteral("many short words ").repeated(8);
-  const QSize wrapped = CaptionSizeInPixels(metrics, words, true, 120, 0);
+  const QSize wrapped = CaptionSizeInPixels(font, words, true, 120, 0);
   EXPECT_EQ(wrapped.width(), 120);
   EXPECT_GE(wrapped.height(), 4 * line);
-  EXPECT_EQ(CaptionSizeInPixels(metrics, words, true, 120, 2).width(), 120) << "the frame is inside the width";
-  EXPECT_EQ(CaptionSizeInPixels(metrics, "", true, 120, 0), QSize(120, line));
+  EXPECT_EQ(CaptionSizeInPixels(font, words, true, 120, 2).width(), 120) << "the frame is inside the width";
+  EXPECT_EQ(CaptionSizeInPixels(font, "", true, 120, 0), QSize(120, line));
 }
 
 // The property rules are one for the window's controls and the drawn ones: the same sets give

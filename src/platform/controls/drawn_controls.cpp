@@ -23,6 +23,7 @@ struct MeasuredFont {
   FontSpec spec;
   QFont font;
   QFontMetrics metrics;
+  QFontMetricsF exact;
   // One-line advances of the texts measured in this font: a lesson's tokens repeat a few hundred
   // words thousands of times. Emptied when it grows past kMostAdvances.
   QHash<QString, int> advances;
@@ -33,7 +34,7 @@ constexpr qsizetype kMostAdvances = 20000;
 int Advance(MeasuredFont& measured, const QString& text) {
   if (const auto it = measured.advances.constFind(text); it != measured.advances.constEnd()) return *it;
   if (measured.advances.size() >= kMostAdvances) measured.advances.clear();
-  const int advance = measured.metrics.horizontalAdvance(text);
+  const int advance = OneLineWidth(measured.exact, text);
   measured.advances.insert(text, advance);
   return advance;
 }
@@ -47,7 +48,7 @@ MeasuredFont& Measured(const FontSpec& spec) {
     if (entry->spec == spec) return *(last = entry.get());
   }
   const QFont font = ToQFont(spec);
-  cache->push_back(std::make_unique<MeasuredFont>(MeasuredFont{spec, font, QFontMetrics(font), {}}));
+  cache->push_back(std::make_unique<MeasuredFont>(MeasuredFont{spec, font, QFontMetrics(font), QFontMetricsF(font), {}}));
   return *(last = cache->back().get());
 }
 
@@ -165,7 +166,7 @@ void DrawnLabel::FitToCaption() {
     return;
   }
   const QSize size =
-      CaptionSizeInPixels(measured.metrics, CaptionDisplayText(caption_), wordWrap_, TwipsToPixels(Width()), border);
+      CaptionSizeInPixels(measured.font, CaptionDisplayText(caption_), wordWrap_, TwipsToPixels(Width()), border);
   SetSizeInPixels(size.width(), size.height());
 }
 

@@ -1,6 +1,8 @@
 #include "platform/controls/label.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QPainter>
 #include <algorithm>
 
@@ -23,7 +25,12 @@ QString CaptionDisplayText(const QString& caption) {
   return text;
 }
 
-QSize CaptionSizeInPixels(const QFontMetrics& metrics, const QString& text, bool wordWrap, int widthPx, int border) {
+int OneLineWidth(const QFontMetricsF& exact, const QString& text) {
+  return static_cast<int>(std::ceil(exact.horizontalAdvance(text)));
+}
+
+QSize CaptionSizeInPixels(const QFont& font, const QString& text, bool wordWrap, int widthPx, int border) {
+  const QFontMetrics metrics(font);
   if (wordWrap) {
     const int width = std::max(1, widthPx - border);
     const int height =
@@ -32,10 +39,11 @@ QSize CaptionSizeInPixels(const QFontMetrics& metrics, const QString& text, bool
             : metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text).height();
     return {widthPx, height + border};
   }
-  if (!text.contains(u'\n')) return {metrics.horizontalAdvance(text) + border, metrics.height() + border};
+  const QFontMetricsF exact(font);
+  if (!text.contains(u'\n')) return {OneLineWidth(exact, text) + border, metrics.height() + border};
   const QStringList lines = text.split(u'\n');
   int width = 0;
-  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  for (const QString& line : lines) width = std::max(width, OneLineWidth(exact, line));
   const int height = metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
   return {width + border, height + border};
 }
@@ -94,8 +102,8 @@ void Label::SizeChanged() {
 void Label::FitToCaption() {
   if (!autoSize_ || fitting_) return;
   fitting_ = true;
-  const QSize size = CaptionSizeInPixels(QFontMetrics(font()), CaptionDisplayText(caption_), wordWrap_,
-                                         TwipsToPixels(Width()), borderStyle_ == 1 ? 2 : 0);
+  const QSize size = CaptionSizeInPixels(font(), CaptionDisplayText(caption_), wordWrap_, TwipsToPixels(Width()),
+                                         borderStyle_ == 1 ? 2 : 0);
   SetSizeInPixels(size.width(), size.height());
   fitting_ = false;
 }

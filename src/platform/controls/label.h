@@ -15,14 +15,18 @@ namespace sundrel {
 // A caption as a label draws it: a carriage return, with or without its line feed, breaks the line.
 QString CaptionDisplayText(const QString& caption);
 
+// The whole pixels one line of `text` takes: its exact (fractional) advance rounded up, so that a
+// label that stops sizing itself, and then wraps its caption where the exact width passes its
+// own, still holds the caption it was sized to on one line.
+int OneLineWidth(const QFontMetricsF& exact, const QString& text);
+
 // The size in pixels an auto-sized label takes for `text` (its display text), `border` pixels
 // of frame included: with word wrap, the width it has (`widthPx`) and the height of the text
 // wrapped inside it; without, the widest line and one line height per line.
-QSize CaptionSizeInPixels(const QFontMetrics& metrics, const QString& text, bool wordWrap, int widthPx, int border);
+QSize CaptionSizeInPixels(const QFont& font, const QString& text, bool wordWrap, int widthPx, int border);
 
 // How a label's caption is drawn in its area: from the top, aligned as set (0 left, 1 right,
-// 2 centre). A label that sizes itself to one line per caption line never wraps (its width is
-// the whole-pixel advance, which can fall a fraction short of the drawn text); any other
+// 2 centre). A label that sizes itself to one line per caption line never wraps; any other
 // label wraps at word boundaries inside its width.
 int LabelTextFlags(int alignment, bool autoSize, bool wordWrap);
 
