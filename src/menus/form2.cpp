@@ -36,6 +36,7 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   SenRecSet.Connect(&MenuItem::Click, this, [this](int index) { app.modes().SenRecSet_Click(index); });
   ConnectToolMenus();
   ConnectWordPanelMenus();
+  ConnectWordListMenus();
 }
 
 void Form2::Form_Load() {

@@ -505,6 +505,8 @@ class Form1 : public Form {
   void CreateDictationControls();  // fill-in dictation's bubbles, the results panel, the mode-4 keys
   void CreateWordPanelControls();  // the word panels' buttons, bubbles and tags (modes 6 and 9)
   void ConnectWordPanels();        // the word panels' events and their keys
+  void CreateFullTextClickControls();  // the page's first-run tips, the bubble's text, the list's strips
+  void ConnectFullTextClicks();    // the page's and the new-word list's mouse events
 };
 
 }  // namespace sundrel
