@@ -207,6 +207,7 @@ void FullText::SizeTranslationBubble() {
   const float r = s.DpiRatio;
   const float wrap = app.library().ChineseWrapWidth;
   Label& text = form.Label1(kBubbleText);
+  text.Move(30 * r, 45 * r);
   text.SetWordWrap(false);
   text.SetAutoSize(true);
   const float lineHeight = text.Height();

@@ -52,7 +52,7 @@ void Form1::CreateFullTextClickControls() {
     text->SetCaption(caption);
   }
   // The translation bubble's text.
-  BubbleText(Label1.Add(129, &Picture7(elements::kFullTextTip)), QString(), 30, 45)->SetFont(design::kTextChineseFont);
+  BubbleText(Label1.Add(129, &Picture7(elements::kFullTextTip)), QString(), 30, 15)->SetFont(design::kTextChineseFont);
   // The new-word list: the clicked row's frequency strip and exam-tag strip, the hover frame.
   PictureBox* level = Hidden(Picture7.Add(kLevelStrip, WordListPicture));
   level->Move(0, 0, 1800, 240);
