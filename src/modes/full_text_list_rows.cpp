@@ -289,7 +289,7 @@ void FullText::WordListPicture_MouseMove() {
   if (s.CurrentBook == kNoteBook) {
     s.SenSetWord = false;
     s.AllSetWord = 0;
-    s.CtrlKeyFlag = 0;
+    s.CtrlDown = 0;
     s.ShiftDown = false;
   }
   form.Picture7(kLevelStrip).SetVisible(false);

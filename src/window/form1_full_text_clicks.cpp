@@ -4,7 +4,6 @@
 // full_text_list_rows.cpp).
 
 #include "app/app.h"
-#include "media/playback.h"
 #include "modes/full_text.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
@@ -87,12 +86,6 @@ void Form1::ConnectFullTextClicks() {
   AllChineseLabel.Connect(&DrawnEvents::MouseMove, this,
                           [&page](int, int, int, float, float) { page.AllChineseLabel_MouseMove(); });
   KeyImage.Connect(&DrawnEvents::Click, this, [&page](int) { page.KeyImage_Click(); });
-  // "这里" in the engine tip: the backup engine.
-  Label1.Connect(&Control::Click, this, [this](int index) {
-    if (index != 94) return;
-    Picture7(kEngineTip).SetVisible(false);
-    app.media().Option3_MouseUp();
-  });
 
   // The new-word list's rows.
   using Cell = FullText::ListCell;
