@@ -266,6 +266,8 @@ struct SharedState {
   int ListWordIndex = 0;        // the new-word list row last pressed or chosen for a hover read
   // ---- Reverse dictation (added)
   int BackLetters = 0;          // letters already revealed into BackText
+  // ---- Full-text clicks and the new-word list's rows (added)
+  int LastHoverIndex = 0;       // the word label the pointer last moved over, whichever array
 };
 
 inline Loose* SharedState::TM(int n) {

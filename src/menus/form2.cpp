@@ -37,6 +37,7 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   ConnectToolMenus();
   ConnectWordPanelMenus();
   ConnectPageDisplayMenus();
+  ConnectWordListMenus();
 }
 
 void Form2::Form_Load() {

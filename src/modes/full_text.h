@@ -11,6 +11,7 @@ namespace sundrel {
 
 class App;
 class DrawnImage;
+class DrawnLabel;
 
 class FullText {
  public:
@@ -122,11 +123,54 @@ class FullText {
   // its speaker column and lesson pictures; ends with the title line (ShowTip).
   void ShowTextMode();
   void ShowTip();
-  // With the Ctrl flag set, toggles the new-word mark of the current full-text word.
-  void SetAllKeyWord() { qCDebug(lcModes) << "FullText::SetAllKeyWord: not built yet"; }
   // Shows the current sentence's Chinese while it is read aloud, also where the Chinese is
   // hidden (comes with showing and hiding the Chinese).
   void AutoShowChinese() { qCDebug(lcModes) << "FullText::AutoShowChinese: not built yet"; }
+
+  // ---- New-word marks (full_text_marks.cpp). Each acts only while its flag is set, saves the
+  // lesson when the record changed and rebuilds the new-word list.
+  // With the Ctrl flag AllSetWord: toggles the mark of the full-text token AllCurrentWord.
+  void SetAllKeyWord();
+  // With SenSetWord: toggles the mark of the current sentence word CurrentWriteIndex.
+  void SetSenKeyWord();
+
+  // ---- The page's clicks (full_text_clicks.cpp); k a token, n a sentence, button 1 left,
+  // 2 right, 4 middle. Outside study mode 1 a release on a token does nothing.
+  void AllWordTextLabel_MouseDown(int k, int button);
+  void AllWordTextLabel_MouseUp(int k, int button);
+  void AllWordTextLabel_MouseMove(int k);
+  void AllWordTextLabel_Click();
+  void AllWordTextLabel_DblClick(int k);
+  void AllVoiceImage_MouseDown(int n);
+  void AllVoiceImage_MouseUp(int n, int button);
+  void AllVoiceImage_MouseMove(int n);
+  void AllChineseLabel_Click();
+  void AllChineseLabel_MouseMove();
+  void KeyImage_Click();
+
+  // ---- The new-word list's rows (full_text_list_rows.cpp); r a row.
+  // The row's click targets: the English and phonetic cells, or the meaning cell.
+  enum class ListCell { English, Meaning };
+  void ClickLabel_MouseDown(ListCell cell, int r, int button);
+  void ClickLabel_MouseUp();
+  void ClickLabel_Click(ListCell cell, int r);
+  void ClickLabel_DblClick();
+  void ClickLabel_MouseMove(ListCell cell, int r);
+  void WordReadImage_MouseDown(int r);
+  void WordReadImage_MouseUp(int r);
+  void WordAddImage_MouseDown(int r, int button);
+  void WordAddImage_MouseUp(int button);
+  void WordPronLabel_Click(int r);
+  void WordListPicture_Click();
+  void WordListPicture_MouseMove();
+  // Makes the word of row ListWordIndex current: its first marked token's sentence, the word
+  // chosen there, playback paused. Nothing when no sentence holds the word with its mark.
+  void WordInLesson();
+  // Takes the mark off the word of row ListWordIndex (the word-by-word panel's word outside
+  // mode 1) and rebuilds the list with every cell shown.
+  void DelKeyWord();
+  // CurrentWriteIndex = the current sentence's word whose base form is the word-by-word panel's.
+  void AddKeyWord();
 
  private:
   // Marks (`mark`) or unmarks every sentence for which `qualifies` holds, while every sentence is
@@ -163,6 +207,27 @@ class FullText {
   void StartHidingWordCard();
   void HideTipUnlessFromMenu();
   void HideBubbleUnlessPlayingOn();
+  // New-word marks: record `sentence` with the mark of its piece `piece` set or cleared (false,
+  // nothing written, when the record refuses the edit); the labels of the word repainted; the
+  // lesson saved when written, the list rebuilt.
+  bool ToggleNewWordMark(int sentence, int piece, bool mark);
+  void RepaintMarkedWord(int pageToken, int sentence, int piece, bool marked);
+  void AfterMarkEdit(bool saved);
+  // The page's clicks: the sentence of token k made current (f, its first and last token).
+  void SelectClickedSentence(int k);
+  void LookUpPageWord(int k);
+  void PlaceFirstRunTip(int tip, const DrawnLabel& token, bool shown);
+  // The bubble as wide as its text, wrapped at ChineseWrapWidth.
+  void SizeTranslationBubble();
+  // The list menu prepared for the current row, not opened; tzb shows its items by study mode.
+  void PrepareListMenu();
+  void tzb();
+  // The row's speaker: Bitmap\Read_1.gif while active, Read_0.gif at rest.
+  void ShowRowSpeaker(int r, bool active);
+  int WordClickCount = 0;   // left releases on page words since the start
+  int VoiceClickCount = 0;  // releases on the speaker icons since the start
+  int TokenLoopIndex = 0;   // the end token before the sentence of the last release (0 for the first)
+  int ClickedEndToken = 0;  // the end token of that sentence
   App& app;
   int LessonImageCount = 0;     // picture slots of the last picture layout
   int LessonPictureCount = 0;   // picture files shown by it

@@ -140,9 +140,9 @@ void WordSentenceRepeat(App& app, Form1& form) {
 }
 
 void ListHoverReading(App& app, Form1& form) {
-  app.words().WordInLesson();
+  app.fullText().WordInLesson();
   app.words().ReadWord();
-  form.WordReadImage(app.state.LastHoverWordRow).LoadPicture(app.Path(QStringLiteral("Bitmap\\Read_1.gif")));
+  form.WordReadImage(app.state.ListWordIndex).LoadPicture(app.Path(QStringLiteral("Bitmap\\Read_1.gif")));
   form.Timer25[Slot::kListSpeakerAtRest]->setEnabled(true);
 }
 
@@ -331,7 +331,7 @@ void ModeControl::Timer25_Timer(int index) {
     case Slot::kNextWordReading: NextWordReading(app, form); return;
     case Slot::kWordSentenceRepeat: WordSentenceRepeat(app, form); return;
     case Slot::kListSpeakerAtRest:
-      form.WordReadImage(app.state.LastHoverWordRow).LoadPicture(app.Path(QStringLiteral("Bitmap\\Read_0.gif")));
+      form.WordReadImage(app.state.ListWordIndex).LoadPicture(app.Path(QStringLiteral("Bitmap\\Read_0.gif")));
       return;
     case Slot::kListHoverReading: ListHoverReading(app, form); return;
     case Slot::kSpellingNextRepeat: app.dictation().WriteNextText(); return;

@@ -519,6 +519,8 @@ class Form1 : public Form {
   void CreateWordPanelControls();  // the word panels' buttons, bubbles and tags (modes 6 and 9)
   void ConnectWordPanels();        // the word panels' events and their keys
   void CreateFullTextPageControls();  // the show-Chinese switch, its hint, the tip box; the page's events
+  void CreateFullTextClickControls();  // the page's first-run tips, the bubble's text, the list's strips
+  void ConnectFullTextClicks();    // the page's and the new-word list's mouse events
 };
 
 }  // namespace sundrel

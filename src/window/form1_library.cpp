@@ -137,7 +137,8 @@ void Form1::CreateLibraryControls() {
   AllWordTextPicture = Panel(AllWordModePicture, "AllWordTextPicture", 60, 360, 8865, 6210, true);
   AllWordMainPicture = Page(AllWordTextPicture, "AllWordMainPicture", 735, 3840, 7605, 1800);
   AllWordMoveImage = Thumb(AllWordTextPicture, "AllWordMoveImage");
-  PictureBox* fullTextTip = Hidden(Picture7.Add(16, AllWordModePicture));
+  // The translation bubble lies on the page, under the sentence it translates.
+  PictureBox* fullTextTip = Hidden(Picture7.Add(16, AllWordMainPicture));
   fullTextTip->Move(4620, 6735, 1935, 255);
 
   DrawnLabel* token = Hidden(AllWordTextLabel.Add(0, AllWordMainPicture));

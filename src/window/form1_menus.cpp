@@ -93,7 +93,6 @@ void Form1::ConnectMenuOpeners() {
   }
   auto speakerUp = [speed](int, int button, int, float, float) { speed(button); };
   HornImage.Connect(&DrawnEvents::MouseUp, this, speakerUp);
-  AllVoiceImage.Connect(&DrawnEvents::MouseUp, this, speakerUp);
 }
 
 }  // namespace sundrel

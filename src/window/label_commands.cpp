@@ -102,6 +102,7 @@ void Commands::Label1_Click(int index) {
     case elements::kWordBrowsingChineseCover: app.words().Label1_Click(index); return;
     case 166:
       app.fullText().ListMode();
+      s.LastHoverWordRow = 0;
       form.ModeShape(kWordRowFrame).SetVisible(false);
       return;
     case 227: app.wordCard().HideWordPictureForm(); return;

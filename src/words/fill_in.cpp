@@ -346,10 +346,11 @@ void WordLookup::SenWordLabel_MouseDown(int index, int button) {
   if (word && word->MousePointer() == vbCustom) {
     s.ParseTokenIndex = index;
     ParseSenWord();
-    // The new-word mark of the right button comes with the new-word marks; Ctrl with the left
-    // button marks the sentence as a key sentence.
+    // Ctrl with the left button marks the sentence as a key sentence, with the right button the
+    // picked word as a new word.
     if (button != vbRightButton) app.fullText().SetAllKeySen();
     PickSentenceWord(index);
+    if (button == vbRightButton) app.fullText().SetSenKeyWord();
     ShowWordCardOfCurrentWord();
   }
   form.Timer25[Form1::kHideWordCard]->setEnabled(false);

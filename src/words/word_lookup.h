@@ -40,8 +40,6 @@ class WordLookup {
   // Asks for the current word to be heard: it is played 10 ms later (Timer25 slot 6), so that
   // requests close together give one reading; not while a full-text word is pressed in modes 6 and 9.
   void ReadWord();
-  // Makes the sentence of the new-word list row's word current and selects the word.
-  void WordInLesson() { qCDebug(lcWords) << "WordLookup::WordInLesson: not built yet"; }
   // Looks CurrentWord up in the word library and fills the word card; a word the library lacks is
   // appended with "暂无解释" and the library saved at once. The same CurrentWord again does nothing.
   void FindCurrentWord();

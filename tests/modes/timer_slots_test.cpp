@@ -480,7 +480,7 @@ TEST(TimerSlotsTest, TheHoveredNewWordListRowShowsTheReadingSpeakerFor150ms) {
   if (!form.WordReadImage.Exists(1)) {
     ASSERT_TRUE(form.WordReadImage.Load(1));
   }
-  session.state().LastHoverWordRow = 1;
+  session.state().ListWordIndex = 1;
   Image atRest(nullptr, "reference"), reading(nullptr, "reference");
   ASSERT_TRUE(atRest.LoadPicture(session.app.Path(QStringLiteral("Bitmap\\Read_0.gif"))));
   ASSERT_TRUE(reading.LoadPicture(session.app.Path(QStringLiteral("Bitmap\\Read_1.gif"))));
