@@ -158,7 +158,7 @@ TEST_F(SentenceEditsTest, AFailedWriteIsReportedAndTheLessonShownStaysAsOnDisk) 
   for (const QString& prompt : prompts) EXPECT_TRUE(prompt.contains(QStringLiteral("无法保存"))) << prompt.toStdString();
   EXPECT_EQ(program.state().AllSenCount, 5);
   EXPECT_EQ(Current(), shown);
-  // The only sentence of a lesson stays too.
+  // The only sentence of a lesson stays too when its file cannot be removed.
   program.WriteLesson(kSelfBuilt1, 3, LessonOf(1));
   program.Click(kSelfBuilt1Node + 3);
   const QString only = LessonProgram::LessonRelative(kSelfBuilt1, 3);
@@ -168,7 +168,7 @@ TEST_F(SentenceEditsTest, AFailedWriteIsReportedAndTheLessonShownStaysAsOnDisk) 
   const QString record = Current();
   program.TakeMessages();
   EXPECT_FALSE(program.app().library().SenDel());
-  EXPECT_EQ(Prompts(), std::vector<QString>{QStringLiteral("课文文件无法保存，句子没有删除。")});
+  EXPECT_EQ(Prompts(), std::vector<QString>{QStringLiteral("课文文件无法删除，句子没有删除。")});
   EXPECT_EQ(program.state().AllSenCount, 1);
   EXPECT_EQ(Current(), record);
 }
