@@ -10,9 +10,11 @@
 #include "media/form17.h"
 #include "menus/form2.h"
 #include "menus/logging.h"
+#include "platform/dialogs.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 #include "words/word_card.h"
+#include "words/word_lookup.h"
 
 namespace sundrel {
 
@@ -28,6 +30,7 @@ enum ToolItem : int {
   kDeleteSentence = 11,
 };
 constexpr int kAddPhrase = 5;  // EditSet(5)
+enum EditItem : int { kEditMeaning = 0, kEditPron = 1, kEditHeadword = 2 };  // EditSet
 
 // The voice-timing dialog holds only its timing fields so far; until its window comes, its item
 // opens nothing.
@@ -52,6 +55,16 @@ void Form2::ConnectToolMenus() {
     app.state.WordEditMode = true;
     app.Form13->Show(app.Form1.Get());
     app.wordCard().HideWordPictureForm();
+  });
+  // "修改词义", "修改音标", "修改单词": the card's editors; hovers leave the card open meanwhile.
+  EditSet.Connect(&MenuItem::Click, this, [this](int index) {
+    if (index < kEditMeaning || index > kEditHeadword) return;
+    app.state.WordEditMode = true;
+    if (index == kEditMeaning) return app.words().EditWordChinese();
+    if (index == kEditPron) return app.words().EditWordPron();
+    MsgBox(QStringLiteral("注意：此处修改的是查词窗口中的单词，并非句子中的单词，如需修改句子中的单词，请在“全文浏览”模式点击“设置”-“辅助工具”-“句子修改”"),
+           vbOKOnly, QStringLiteral("提示"));
+    app.words().EditWordEnglish();
   });
 }
 

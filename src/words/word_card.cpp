@@ -186,6 +186,7 @@ WordCard::WordCard(App& app_)
         card->WordMoreImage->LoadPicture(app.Path(QStringLiteral("Bitmap\\WordMore.gif")));
         for (const PartDesign& part : kParts)
           card->IconImage(part.speaker).LoadPicture(app.Path(QStringLiteral("Bitmap\\Read_0.gif")));
+        ConnectMoreMenu(*card);
         return card;
       }),
       app(app_) {

@@ -116,6 +116,9 @@ class WordCard {
  private:
   float Ratio() const;
   Label& LastMeaningLabel();
+  // The more icon and the headword row open the word menu; a hold on the icon goes to word
+  // fill-in; the exam tag explains itself (word_more_menu.cpp).
+  void ConnectMoreMenu(WordPictureForm& card);
   void SetCardWidth(float width);
   void SetCardHeight(float height);
   void FillPart(int part, const QString& text);

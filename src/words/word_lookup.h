@@ -77,8 +77,17 @@ class WordLookup {
   void GoAll();
   // The box "说明" on the three kinds of current word.
   void WordHelp();
-  // The information box on the exam level named by CurrentWordLevel.
-  void msl() { qCDebug(lcWords) << "WordLookup::msl: not built yet"; }
+  // ---- The word card's more menu and editors (word_more_menu.cpp)
+  // The information box on the exam level named by CurrentWordLevel; nothing for another caption.
+  void msl();
+  // Captions and shows the items of the word popup menu for the card and the current sentence,
+  // then pops it up at the pointer.
+  void WordMoreSet();
+  // Open the card's editor over its headword, phonetic (with the keypad) or meaning, the whole
+  // text selected.
+  void EditWordEnglish();
+  void EditWordPron();
+  void EditWordChinese();
   void VoiceModeCommand_Click(int index);
   void VoiceModePicture_MouseDown(int button);
   void VoiceModePicture_MouseUp(int button);
@@ -179,5 +188,8 @@ class WordLookup {
   App& app;
   WordLibraryIndex index_;
 };
+
+// The message that explains an exam-level tag such as "(四级)"; empty for any other caption.
+QString ExamLevelMessage(const QString& tag);
 
 }  // namespace sundrel
