@@ -134,7 +134,6 @@ void WordLookup::EditWordPron() {
   WordPictureForm& card = *app.wordCard().Window;
   const QString phonetic = card.WordPronTextLabel->Caption();
   TextBox& editor = card.Text1(kPronEditor);
-  editor.SetVisible(true);
   editor.SetText(phonetic);
   OpenEditor(editor, phonetic.size());
   card.Picture7(kPronKeypad).SetVisible(true);
