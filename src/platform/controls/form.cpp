@@ -194,10 +194,11 @@ void Form::SetColorKey(qint32 colour) {
 }
 
 bool Form::event(QEvent* event) {
-  const bool handled = Control::event(event);
   // A repaint of the window or of anything in it may change what it shows: its shape follows once
-  // the repaint is done.
-  if (colorKey_ >= 0 && event->type() == QEvent::UpdateRequest && !shapePending_) {
+  // the repaint is done. Decided before the event runs, since a deferred delete ends the window.
+  const bool reshape = colorKey_ >= 0 && event->type() == QEvent::UpdateRequest && !shapePending_;
+  const bool handled = Control::event(event);
+  if (reshape) {
     shapePending_ = true;
     QTimer::singleShot(0, this, [this] { UpdateColorKeyShape(); });
   }
