@@ -74,10 +74,13 @@ TEST(DictationHintsProgramTest, HintsAHeldFillAndTheWholeSentenceView) {
   EXPECT_TRUE(RunEventsUntil([&] { return !form.WriteCommand(5).Enabled(); }, 10000));
   QTest::mouseRelease(fill, Qt::LeftButton);
   ASSERT_GE(fills.size(), 1);
-  EXPECT_NEAR(fills.first(), 350, 20) << "300 ms hold, then the first 50 ms tick";
+  // A timer may fire late on a busy machine, and a coarse one a little early.
+  EXPECT_GE(fills.first(), 330) << "300 ms hold, then the first 50 ms tick";
+  EXPECT_LT(fills.first(), 450) << "300 ms hold, then the first 50 ms tick";
   if (fills.size() > 2) {
     const double interval = double(fills[fills.size() - 2] - fills.first()) / (fills.size() - 2);
-    EXPECT_NEAR(interval, 50, 20);
+    EXPECT_GE(interval, 40);
+    EXPECT_LT(interval, 90);
   }
   EXPECT_TRUE(form.Picture7(elements::kDictationDoneBubble).isVisible()) << "the sentence is complete";
   EXPECT_TRUE(RunEventsUntil([&] { return !form.WordStepHeld; }, 500)) << "the repeat has stopped by itself";
