@@ -98,12 +98,16 @@ void FullText::LoadWordList() {
     const DrawnLabel& token = form.AllWordTextLabel(i);
     if (token.ForeColor() != s.WordColor || token.ForeColor() == plain) continue;
     ++n;
+    // A new row's click targets are made after its cells, in the order step 3.9 brings them
+    // forward, so that they already stand where it would put them: moving a control walks every
+    // row of the list.
+    const bool newRow = !form.EnglishClickLabel.Exists(n) && !form.ChineseClickLabel.Exists(n);
     Label& english = page::FreshElement(form.WordEnglishLabel, n);
-    Label& englishClick = page::FreshElement(form.EnglishClickLabel, n);
     Label& meaning = page::FreshElement(form.WordChineseLabel, n);
-    Label& meaningClick = page::FreshElement(form.ChineseClickLabel, n);
     Label& phonetic = page::FreshElement(form.WordPronLabel, n);
     Label& line = page::FreshElement(form.WordLineLabel, n);
+    Label& englishClick = page::FreshElement(form.EnglishClickLabel, n);
+    Label& meaningClick = page::FreshElement(form.ChineseClickLabel, n);
     // 3.2 Stacked under the previous row (the first under the header).
     Label& englishTemplate = form.WordEnglishLabel(0);
     englishTemplate.SetTop(form.Label1(152).Height() - english.Height());
@@ -130,8 +134,10 @@ void FullText::LoadWordList() {
     }
     // 3.8, 3.9
     for (Label* cell : {&english, &englishClick, &meaning, &meaningClick, &phonetic, &line}) cell->SetVisible(true);
-    englishClick.ZOrder(0);
-    meaningClick.ZOrder(0);
+    if (!newRow) {
+      englishClick.ZOrder(0);
+      meaningClick.ZOrder(0);
+    }
     Image& read = page::FreshElement(form.WordReadImage, n);
     Image& add = page::FreshElement(form.WordAddImage, n);
     read.SetTop(middle - read.Height() / 2);

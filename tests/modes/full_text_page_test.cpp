@@ -373,10 +373,25 @@ TEST_F(FullTextPageTest, TheNewWordListShowsBaseFormsAndLibraryEntries) {
       EXPECT_EQ(form().WordChineseLabel(c.row).Caption(), QString::fromUtf8(c.meaning));
     }
   };
+  // Each row's click targets lie over its cells, the meaning's over the word's, on a first build
+  // and on a build that reuses the rows.
+  auto checkClickTargetsOnTop = [&] {
+    const QObjectList& stack = form().WordListPicture->children();
+    for (int i = 1; i <= 3; ++i) {
+      SCOPED_TRACE(i);
+      const qsizetype englishClick = stack.indexOf(&form().EnglishClickLabel(i));
+      for (Label* cell : {&form().WordEnglishLabel(i), &form().WordChineseLabel(i), &form().WordPronLabel(i),
+                          &form().WordLineLabel(i)})
+        EXPECT_LT(stack.indexOf(cell), englishClick) << cell->objectName().toStdString();
+      EXPECT_LT(englishClick, stack.indexOf(&form().ChineseClickLabel(i)));
+    }
+  };
+  checkClickTargetsOnTop();
   check({{1, "alpha", "[ab]", "n. 阿尔法"}, {2, "beta", "[]   ", "n. 贝塔"}, {3, "gamma", "[]       ", "暂无解释"}});
   page().LoadWordList();
   page().LoadWordList();
   check({{3, "gamma", "[]   ", "暂无解释"}});
+  checkClickTargetsOnTop();
   // One column edge for all rows, each right of the widest cell of the column before.
   const float phoneticLeft = form().WordPronLabel(1).Left();
   for (int i = 1; i <= 3; ++i) {

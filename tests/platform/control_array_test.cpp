@@ -66,6 +66,8 @@ TEST_F(ControlArrayTest, LoadCopiesTheTemplateHidden) {
   EXPECT_FLOAT_EQ(element->Left(), 390);
   EXPECT_FLOAT_EQ(element->Width(), 180);
   EXPECT_FALSE(element->Visible());
+  EXPECT_TRUE(element->isHidden());
+  EXPECT_EQ(element->font(), labels[0]->font());
 
   // The template was visible or not: a loaded element starts hidden either way.
   labels[0]->SetVisible(true);

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,8 @@ TEST_F(ControlsTest, AutoSizeLabelsFollowTheirCaptionAndFont) {
             static_cast<int>(std::ceil(QFontMetricsF(label.font()).horizontalAdvance(label.Caption()))));
   label.SetFontSize(18);
   EXPECT_GT(label.Width(), longWidth * 1.5f);
+  label.SetFontSize(9);  // each font keeps measures of its own
+  EXPECT_FLOAT_EQ(label.Width(), longWidth);
 
   // Without AutoSize the label keeps the size it is given; a wrapping label keeps its width and
   // grows downwards.
@@ -209,6 +212,48 @@ TEST_F(ControlsTest, LightControlsStayBelowWindowedOnes) {
   EXPECT_TRUE(box.isAncestorOf(panel.childAt(inBox)));
   under.ZOrder(1);
   EXPECT_EQ(panel.childAt(bothLabels), &over);
+}
+
+// A container of a few children moves its controls at once; a crowded one (a word list of
+// thousands of cells) puts its windowed controls back on top once events are processed. Either
+// way the layers end in the same order, and a light control never covers a windowed one.
+TEST_F(ControlsTest, LayersEndInTheSameOrderInSmallAndCrowdedContainers) {
+  for (const int fillers : {2, 200}) {
+    SCOPED_TRACE(fillers);
+    PictureBox panel(&form, QStringLiteral("WordListPicture"));
+    panel.Move(0, 0, 6000, 3000);
+    PictureBox strip(&panel, QStringLiteral("Picture7"), 61);
+    strip.Move(0, 0, 1500, 300);
+    PictureBox tag(&panel, QStringLiteral("Picture7"), 67);
+    tag.Move(3000, 0, 1500, 300);
+    Label first(&panel, QStringLiteral("WordEnglishLabel"), 1);
+    first.Move(0, 0, 6000, 300);
+    Label second(&panel, QStringLiteral("WordEnglishLabel"), 2);
+    second.Move(0, 0, 6000, 300);
+    std::vector<std::unique_ptr<Label>> more;
+    for (int i = 0; i < fillers; ++i) more.push_back(std::make_unique<Label>(&panel, QStringLiteral("WordLineLabel"), i + 1));
+    Label last(&panel, QStringLiteral("EnglishClickLabel"), 1);
+    last.Move(0, 0, 6000, 300);
+
+    first.ZOrder(0);   // to the top of the light layer
+    strip.ZOrder(0);   // to the top of the windowed layer
+    second.ZOrder(1);  // to the bottom
+    QCoreApplication::processEvents();
+
+    std::vector<QString> order;
+    for (QObject* child : panel.children()) {
+      for (QWidget* named : {static_cast<QWidget*>(&first), static_cast<QWidget*>(&second), static_cast<QWidget*>(&last),
+                             static_cast<QWidget*>(&strip), static_cast<QWidget*>(&tag)}) {
+        if (child == named) order.push_back(named->objectName());
+      }
+    }
+    EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("WordEnglishLabel(2)"), QStringLiteral("EnglishClickLabel(1)"),
+                                           QStringLiteral("WordEnglishLabel(1)"), QStringLiteral("Picture7(67)"),
+                                           QStringLiteral("Picture7(61)")}));
+    EXPECT_EQ(panel.childAt(QPoint(10, 10)), &strip);
+    EXPECT_EQ(panel.childAt(QPoint(210, 10)), &tag);
+    EXPECT_EQ(panel.childAt(QPoint(150, 10)), &first);
+  }
 }
 
 TEST_F(ControlsTest, ShapesAndLinesLetTheMouseThroughToTheirContainer) {

@@ -5,6 +5,9 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QMouseEvent>
+#include <QPointer>
+#include <utility>
+#include <vector>
 
 #include "platform/controls/form.h"
 #include "platform/logging.h"
@@ -24,17 +27,22 @@ std::optional<QPixmap> ReadPicture(const QString& path) {
 
 
 QFont ToQFont(const FontSpec& spec) {
+  // Thousands of controls share a handful of fonts: the last one made serves again. Kept for the
+  // life of the process, since fonts must not outlive the application at exit.
+  static auto* last = new std::optional<std::pair<FontSpec, QFont>>;
+  if (*last && (*last)->first == spec) return (*last)->second;
   QFont font(spec.name);
   if (spec.size > 0) font.setPointSizeF(spec.size);
   font.setBold(spec.bold);
   font.setItalic(spec.italic);
   font.setUnderline(spec.underline);
   font.setStrikeOut(spec.strikethrough);
+  last->emplace(spec, font);
   return font;
 }
 
 QString Control::ObjectNameFor(const QString& name, int index) {
-  return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+  return index < 0 ? name : name + u'(' + QString::number(index) + u')';
 }
 
 Control::Control(QWidget* container, const QString& name, int index, Layer layer)
@@ -43,7 +51,8 @@ Control::Control(QWidget* container, const QString& name, int index, Layer layer
   setObjectName(ObjectNameFor(name, index));
   input_ = this;
   setMouseTracking(true);
-  QWidget::setFont(ToQFont(Font()));
+  // An array element takes its template's font right after.
+  if (elementLoads_ == 0) QWidget::setFont(ToQFont(Font()));
   if (layer_ == Layer::Light) {
     setFocusPolicy(Qt::NoFocus);
     StackAtFrontOfLayer();
@@ -55,9 +64,11 @@ Control::Control(QWidget* container, const QString& name, int index, Layer layer
         break;
       }
     }
-    show();
+    if (elementLoads_ == 0) show();
   }
 }
+
+int Control::elementLoads_ = 0;
 
 Control::~Control() = default;
 
@@ -148,20 +159,72 @@ void Control::ZOrder(int position) {
   }
 }
 
+namespace {
+
+// A container with more children than this puts its windowed controls back on top once, after
+// the calls that made or raised its light ones, rather than at every call: a word list makes
+// thousands of cells, and each move under the windowed controls walks all of them.
+constexpr qsizetype kMostChildrenRestackedAtOnce = 64;
+
+}  // namespace
+
+void Control::RestackLater(QWidget* container) {
+  static auto* pending = new std::vector<QPointer<QWidget>>;
+  std::erase_if(*pending, [](const QPointer<QWidget>& p) { return p.isNull(); });
+  for (const auto& p : *pending)
+    if (p == container) return;
+  pending->emplace_back(container);
+  // Queued calls run before the low-priority update request that would paint the container.
+  QMetaObject::invokeMethod(
+      container,
+      [container] {
+        std::erase_if(*pending, [container](const QPointer<QWidget>& p) { return p.isNull() || p == container; });
+        RaiseWindowedChildren(container);
+      },
+      Qt::QueuedConnection);
+}
+
+void Control::RaiseWindowedChildren(QWidget* container) {
+  std::vector<QWidget*> windowed;
+  for (QObject* child : container->children())
+    if (InWindowedLayer(child, nullptr)) windowed.push_back(static_cast<QWidget*>(child));
+  for (QWidget* widget : windowed) widget->raise();
+}
+
 void Control::StackAtFrontOfLayer() {
   QWidget* parent = parentWidget();
-  raise();
-  if (!parent || isWindow() || layer_ != Layer::Light) return;
+  if (!parent || isWindow() || layer_ != Layer::Light) {
+    raise();
+    return;
+  }
   // The windowed controls form the top of the stack; a light control goes just below the lowest.
+  // A control already standing right under that run (a new one where no windowed control stands,
+  // or one brought forward twice) is left where it is.
   QWidget* lowestWindowed = nullptr;
+  bool seenSelf = false;
+  bool windowedBelowSelf = false;
   const QObjectList& siblings = parent->children();
   for (auto it = siblings.rbegin(); it != siblings.rend(); ++it) {
     auto* widget = qobject_cast<QWidget*>(*it);
-    if (!widget || widget == this || widget->isWindow()) continue;
+    if (!widget || widget->isWindow()) continue;
+    if (widget == this) {
+      seenSelf = true;
+      continue;
+    }
     if (!InWindowedLayer(widget, this)) break;
     lowestWindowed = widget;
+    if (seenSelf) windowedBelowSelf = true;
   }
-  if (lowestWindowed) stackUnder(lowestWindowed);
+  if (seenSelf && !windowedBelowSelf) return;
+  if (!lowestWindowed) {
+    raise();
+  } else if (siblings.size() <= kMostChildrenRestackedAtOnce) {
+    stackUnder(lowestWindowed);
+  } else {
+    // On top for now, under the windowed controls again before the container next paints.
+    if (!seenSelf) raise();
+    RestackLater(parent);
+  }
 }
 
 void Control::StackAtBackOfLayer() {

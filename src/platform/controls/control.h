@@ -76,6 +76,18 @@ class Control : public QWidget, public ControlProperties {
   void LostFocus(int index);
   void Change(int index);
 
+ public:
+  // While one lives, new controls are array elements about to take their template's properties:
+  // they start hidden instead of shown (showing one first would redraw its container only to hide
+  // it again), and without a font of their own.
+  class ElementLoad {
+   public:
+    ElementLoad() { ++elementLoads_; }
+    ~ElementLoad() { --elementLoads_; }
+    ElementLoad(const ElementLoad&) = delete;
+    ElementLoad& operator=(const ElementLoad&) = delete;
+  };
+
  protected:
   enum class Layer { Windowed, Light };
 
@@ -130,7 +142,12 @@ class Control : public QWidget, public ControlProperties {
   bool IsMouseSource(QObject* object) const;
   // A sibling that stands in the windowed layer: any widget but a light control.
   static bool InWindowedLayer(QObject* object, const QWidget* self);
+  // Brings `container`'s windowed children back above its light ones, keeping the order within
+  // each layer: at once, or when events are next processed.
+  static void RaiseWindowedChildren(QWidget* container);
+  static void RestackLater(QWidget* container);
 
+  static int elementLoads_;
   Layer layer_ = Layer::Windowed;
   QPixmap mouseIcon_;
   bool suppressContextMenu_ = false;

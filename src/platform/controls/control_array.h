@@ -49,7 +49,13 @@ class ControlArray {
     if (!ValidIndex(index) || Exists(index)) return false;
     T* model = Template();
     if (!model) return false;
-    T* element = new T(model->Container(), name_, index);
+    T* element = nullptr;
+    if constexpr (requires { typename T::ElementLoad; }) {
+      const typename T::ElementLoad loading;
+      element = new T(model->Container(), name_, index);
+    } else {
+      element = new T(model->Container(), name_, index);
+    }
     element->CopyFrom(*model);
     element->SetVisible(false);
     if constexpr (requires { element->PlaceAfter(model); }) {

@@ -1,6 +1,5 @@
 #include "platform/controls/drawn_controls.h"
 
-#include <QHash>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -23,21 +22,7 @@ struct MeasuredFont {
   FontSpec spec;
   QFont font;
   QFontMetrics metrics;
-  QFontMetricsF exact;
-  // One-line advances of the texts measured in this font: a lesson's tokens repeat a few hundred
-  // words thousands of times. Emptied when it grows past kMostAdvances.
-  QHash<QString, int> advances;
 };
-
-constexpr qsizetype kMostAdvances = 20000;
-
-int Advance(MeasuredFont& measured, const QString& text) {
-  if (const auto it = measured.advances.constFind(text); it != measured.advances.constEnd()) return *it;
-  if (measured.advances.size() >= kMostAdvances) measured.advances.clear();
-  const int advance = OneLineWidth(measured.exact, text);
-  measured.advances.insert(text, advance);
-  return advance;
-}
 
 MeasuredFont& Measured(const FontSpec& spec) {
   // Kept for the life of the process: fonts must not outlive the application at exit.
@@ -48,7 +33,7 @@ MeasuredFont& Measured(const FontSpec& spec) {
     if (entry->spec == spec) return *(last = entry.get());
   }
   const QFont font = ToQFont(spec);
-  cache->push_back(std::make_unique<MeasuredFont>(MeasuredFont{spec, font, QFontMetrics(font), QFontMetricsF(font), {}}));
+  cache->push_back(std::make_unique<MeasuredFont>(MeasuredFont{spec, font, QFontMetrics(font)}));
   return *(last = cache->back().get());
 }
 
@@ -159,14 +144,8 @@ void DrawnLabel::SetBorderStyle(int style) {
 void DrawnLabel::FitToCaption() {
   if (!autoSize_) return;
   const int border = borderStyle_ == 1 ? 2 : 0;
-  MeasuredFont& measured = Measured(Font());
-  if (!wordWrap_ && !caption_.contains(u'\r') && !caption_.contains(u'\n')) {
-    // One line: as CaptionSizeInPixels measures it, each distinct caption once.
-    SetSizeInPixels(Advance(measured, caption_) + border, measured.metrics.height() + border);
-    return;
-  }
-  const QSize size =
-      CaptionSizeInPixels(measured.font, CaptionDisplayText(caption_), wordWrap_, TwipsToPixels(Width()), border);
+  const QSize size = CaptionSizeInPixels(Measured(Font()).font, CaptionDisplayText(caption_), wordWrap_,
+                                         TwipsToPixels(Width()), border);
   SetSizeInPixels(size.width(), size.height());
 }
 

@@ -2,9 +2,13 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
 #include <cmath>
 #include <QPainter>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/units.h"
 #include "platform/values.h"
@@ -29,8 +33,54 @@ int OneLineWidth(const QFontMetricsF& exact, const QString& text) {
   return static_cast<int>(std::ceil(exact.horizontalAdvance(text)));
 }
 
+namespace {
+
+// A font's measures and the one-line advances of the texts measured in it. A lesson's page and
+// its lists hold a few hundred words thousands of times, and every new element of a label array
+// first measures its template's caption: shaping a text costs far more than a lookup.
+struct FontMeasures {
+  QFont font;
+  QFontMetrics metrics;
+  QFontMetricsF exact;
+  QHash<QString, int> advances;
+};
+
+constexpr qsizetype kMostAdvances = 20000;
+
+FontMeasures& MeasuresOf(const QFont& font) {
+  // Kept for the life of the process (fonts must not outlive the application at exit); emptied
+  // when the font database changes, since a text may then be drawn in another font.
+  static auto* cache = new std::vector<std::unique_ptr<FontMeasures>>;
+  static FontMeasures* last = nullptr;
+  static bool watching = false;
+  if (!watching && qGuiApp) {
+    watching = true;
+    QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] {
+      last = nullptr;
+      cache->clear();
+    });
+  }
+  if (last && last->font == font) return *last;
+  for (const auto& entry : *cache) {
+    if (entry->font == font) return *(last = entry.get());
+  }
+  cache->push_back(std::make_unique<FontMeasures>(FontMeasures{font, QFontMetrics(font), QFontMetricsF(font), {}}));
+  return *(last = cache->back().get());
+}
+
+int Advance(FontMeasures& measures, const QString& text) {
+  if (const auto it = measures.advances.constFind(text); it != measures.advances.constEnd()) return *it;
+  if (measures.advances.size() >= kMostAdvances) measures.advances.clear();
+  const int advance = OneLineWidth(measures.exact, text);
+  measures.advances.insert(text, advance);
+  return advance;
+}
+
+}  // namespace
+
 QSize CaptionSizeInPixels(const QFont& font, const QString& text, bool wordWrap, int widthPx, int border) {
-  const QFontMetrics metrics(font);
+  FontMeasures& measures = MeasuresOf(font);
+  const QFontMetrics& metrics = measures.metrics;
   if (wordWrap) {
     const int width = std::max(1, widthPx - border);
     const int height =
@@ -39,11 +89,10 @@ QSize CaptionSizeInPixels(const QFont& font, const QString& text, bool wordWrap,
             : metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | Qt::AlignLeft, text).height();
     return {widthPx, height + border};
   }
-  const QFontMetricsF exact(font);
-  if (!text.contains(u'\n')) return {OneLineWidth(exact, text) + border, metrics.height() + border};
+  if (!text.contains(u'\n')) return {Advance(measures, text) + border, metrics.height() + border};
   const QStringList lines = text.split(u'\n');
   int width = 0;
-  for (const QString& line : lines) width = std::max(width, OneLineWidth(exact, line));
+  for (const QString& line : lines) width = std::max(width, Advance(measures, line));
   const int height = metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
   return {width + border, height + border};
 }
