@@ -27,17 +27,20 @@ std::optional<QPixmap> ReadPicture(const QString& path) {
 
 
 QFont ToQFont(const FontSpec& spec) {
-  // Thousands of controls share a handful of fonts: the last one made serves again. Kept for the
-  // life of the process, since fonts must not outlive the application at exit.
-  static auto* last = new std::optional<std::pair<FontSpec, QFont>>;
-  if (*last && (*last)->first == spec) return (*last)->second;
+  // Thousands of controls share a handful of fonts: each is made once. Kept for the life of the
+  // process, since fonts must not outlive the application at exit.
+  static auto* made = new std::vector<std::pair<FontSpec, QFont>>;
+  constexpr std::size_t kMostFonts = 64;
+  for (const auto& [madeSpec, font] : *made)
+    if (madeSpec == spec) return font;
   QFont font(spec.name);
   if (spec.size > 0) font.setPointSizeF(spec.size);
   font.setBold(spec.bold);
   font.setItalic(spec.italic);
   font.setUnderline(spec.underline);
   font.setStrikeOut(spec.strikethrough);
-  last->emplace(spec, font);
+  if (made->size() >= kMostFonts) made->clear();
+  made->emplace_back(spec, font);
   return font;
 }
 

@@ -26,6 +26,8 @@ class Image : public Control {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // An image shows only its picture: its colours are never painted.
+  void ApplyColors() override {}
 
  private:
   void FitToPicture();
