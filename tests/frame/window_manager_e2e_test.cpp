@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 #include <functional>
 #include <memory>
@@ -231,7 +232,8 @@ class RunningProgram {
       environment.remove(QString::fromLatin1(scaling));
     process_.setProcessEnvironment(environment);
     process_.setStandardOutputFile(QProcess::nullDevice());
-    process_.setStandardErrorFile(QProcess::nullDevice());
+    if (!terminalMade_) return QStringLiteral("no file for the terminal's output");
+    process_.setStandardErrorFile(terminal_.fileName());
     process_.start(folder_.ProgramPath(), {});
     if (!process_.waitForStarted(kCommandMs)) return QStringLiteral("the program did not start");
     const QString pid = QString::number(process_.processId());
@@ -398,9 +400,17 @@ class RunningProgram {
   // The grip at the bottom right corner, 25 x 31 pixels.
   static QPoint Grip(const QRect& window) { return {window.width() - 8, window.height() - 10}; }
 
+  // What the program wrote to the terminal (its standard error) so far.
+  QByteArray TerminalOutput() const {
+    QFile file(terminal_.fileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+  }
+
  private:
   const Desktop& desktop_;
   testing::ProgramFolder folder_;
+  QTemporaryFile terminal_{QDir::tempPath() + QStringLiteral("/sundrel-terminal-XXXXXX")};
+  bool terminalMade_ = terminal_.open();
   QProcess process_;
   QString window_;
 };
@@ -499,6 +509,12 @@ TEST_F(WindowManagerEndToEnd, TheExitButtonEndsTheProcessPromptly) {
   const auto ms = p.ExitTime(window);
   ASSERT_TRUE(ms) << "the exit button did not end the program";
   EXPECT_LT(*ms, kPromptMs) << "from the press to the end of the process";
+  // The start opened a lesson: the audio libraries' complaints about a missing sound card stay
+  // off the terminal, which says at most once that playback is silent.
+  const QByteArray terminal = p.TerminalOutput();
+  EXPECT_FALSE(terminal.contains("ALSA lib")) << terminal.toStdString();
+  EXPECT_FALSE(terminal.contains("AL lib")) << terminal.toStdString();
+  EXPECT_LE(terminal.count("No sound device"), 1) << terminal.toStdString();
 }
 
 TEST_F(WindowManagerEndToEnd, PointerDragsMoveAndResizeTheWindowAndTheSavedPlaceIsWhereItStands) {

@@ -10,11 +10,16 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QtEndian>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <memory>
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include "platform/media/fake_media_player.h"
 #include "platform/media/media_log.h"
@@ -447,6 +452,53 @@ TEST(SoundSystemLogTest, TheSoundSystemsWarningsAreWrittenOnlyUnderTheMediaCateg
                                    {"sundrel.media", "PulseAudioService: pa_context_connect() failed"},
                                    {"sundrel.media", "No audio device detected"},
                                    {"default", "an unrelated warning"}}));
+  qInstallMessageHandler(saved);
+}
+
+// What `write` puts on the terminal (standard error), with the messages it logs.
+template <typename Write>
+QByteArray TerminalOutput(Write write) {
+  std::fflush(stderr);
+  QTemporaryFile file;
+  if (!file.open()) return "no temporary file";
+  const int saved = dup(2);
+  dup2(file.handle(), 2);
+  write();
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  file.seek(0);
+  return file.readAll();
+}
+
+TEST(SoundSystemLogTest, AlsasErrorsAreWrittenOnlyUnderTheMediaCategory) {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) GTEST_SKIP() << "ALSA's library is not on this machine";
+  using Open = int (*)(void**, const char*, int, int);
+  const auto open = reinterpret_cast<Open>(dlsym(alsa, "snd_pcm_open"));
+  ASSERT_NE(open, nullptr);
+  RouteAudioLibraryMessages();
+  const QtMessageHandler saved = qInstallMessageHandler(CollectMessages);
+  // A device no configuration names: ALSA complains "Unknown PCM".
+  const auto openMissing = [&] {
+    void* pcm = nullptr;
+    EXPECT_LT(open(&pcm, "sundrel_no_such_device", 0, 0), 0);
+  };
+
+  logged.clear();
+  EXPECT_EQ(TerminalOutput(openMissing), QByteArray()) << "off by default";
+  EXPECT_TRUE(logged.isEmpty());
+
+  QLoggingCategory::setFilterRules(QStringLiteral("sundrel.media=true"));
+  TerminalOutput(openMissing);
+  QLoggingCategory::setFilterRules(QString());
+  ASSERT_FALSE(logged.isEmpty());
+  for (const Logged& l : logged) {
+    EXPECT_EQ(l.category, QStringLiteral("sundrel.media"));
+    EXPECT_TRUE(l.message.startsWith(QStringLiteral("ALSA lib "))) << l.message.toStdString();
+  }
+  EXPECT_TRUE(logged.last().message.endsWith(QStringLiteral("Unknown PCM sundrel_no_such_device")))
+      << logged.last().message.toStdString();
   qInstallMessageHandler(saved);
 }
 

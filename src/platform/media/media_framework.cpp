@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/media/media_log.h"
+
 namespace sundrel {
 
 namespace {
@@ -55,6 +57,7 @@ void Start(Ahead& a) {
 
 MediaFrameworkAhead::MediaFrameworkAhead() {
   if (ahead) return;
+  RouteAudioLibraryMessages();
   owner_ = true;
   ahead = new Ahead;
   ahead->thread = std::thread([a = ahead] { Start(*a); });

@@ -4,8 +4,12 @@
 #include <QMediaDevices>
 #include <QString>
 #include <atomic>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+
+#include <dlfcn.h>
 
 namespace sundrel {
 
@@ -54,9 +58,38 @@ void RouteMessage(QtMsgType type, const QMessageLogContext& context, const QStri
   PassOn(type, context, message);
 }
 
+// ALSA's error handler, which the library otherwise prints straight to the terminal: every
+// pipeline that looks for a sound card without one complains in nine lines.
+void AlsaError(const char* file, int line, const char* function, int /*err*/, const char* format, ...) {
+  if (!lcMedia().isWarningEnabled()) return;
+  char text[1024];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text, sizeof text, format, arguments);
+  va_end(arguments);
+  qCWarning(lcMedia, "ALSA lib %s:%d:(%s) %s", file ? file : "", line, function ? function : "", text);
+}
+
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
 }  // namespace
 
+void RouteAudioLibraryMessages() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    // OpenAL reads its log level once, as it loads; left alone when the user set one.
+    if (!lcMedia().isWarningEnabled() && !qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL"))
+      qputenv("ALSOFT_LOGLEVEL", "0");
+    // The library the sound system loads later; it stays loaded. Without it there is nothing to say.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&AlsaError);
+  });
+}
+
 void RouteSoundSystemMessages() {
+  RouteAudioLibraryMessages();
   const QtMessageHandler current = qInstallMessageHandler(RouteMessage);
   if (current != RouteMessage) previousHandler = current;
   static const bool reported = [] {

@@ -1,6 +1,6 @@
 #pragma once
 // The log of the media backends. The sound system's own complaints (GStreamer's
-// warnings, the PulseAudio client's failed connection) are written under
+// warnings, the PulseAudio client's failed connection, ALSA's and OpenAL's errors) are written under
 // "sundrel.media", which is off unless QT_LOGGING_RULES turns it on
 // ("sundrel.media=true"); without a sound device the program says once, in one
 // line, that playback is silent.
@@ -10,6 +10,12 @@
 namespace sundrel {
 
 Q_DECLARE_LOGGING_CATEGORY(lcMedia)
+
+// Puts the audio libraries' own complaints under lcMedia: ALSA's error messages go to it, and
+// OpenAL's log is off unless lcMedia shows warnings. Called before either library starts (at the
+// top of the program, while no other thread runs: OpenAL's setting is an environment variable);
+// later calls do nothing.
+void RouteAudioLibraryMessages();
 
 // Puts the sound system's messages under lcMedia from now on (each call makes sure
 // the routing is in front of the message handler installed last), and reports a
