@@ -89,7 +89,6 @@ void RouteAudioLibraryMessages() {
 }
 
 void RouteSoundSystemMessages() {
-  RouteAudioLibraryMessages();
   const QtMessageHandler current = qInstallMessageHandler(RouteMessage);
   if (current != RouteMessage) previousHandler = current;
   static const bool reported = [] {

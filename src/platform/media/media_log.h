@@ -12,9 +12,10 @@ namespace sundrel {
 Q_DECLARE_LOGGING_CATEGORY(lcMedia)
 
 // Puts the audio libraries' own complaints under lcMedia: ALSA's error messages go to it, and
-// OpenAL's log is off unless lcMedia shows warnings. Called before either library starts (at the
-// top of the program, while no other thread runs: OpenAL's setting is an environment variable);
-// later calls do nothing.
+// OpenAL's log is off unless lcMedia shows warnings. Called once by the program, at its top, before
+// either library starts and while no other thread runs (OpenAL's setting is an environment
+// variable); later calls do nothing. The backends do not call it: loading ALSA's library into a
+// test program crashes the leak checker's pass at its exit.
 void RouteAudioLibraryMessages();
 
 // Puts the sound system's messages under lcMedia from now on (each call makes sure
