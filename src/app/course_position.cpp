@@ -30,7 +30,6 @@ namespace sundrel {
 
 namespace {
 
-const QString kNoteBook = QStringLiteral("我的笔记本");
 
 // A whole-number target takes the field's number; a number that does not fit leaves it.
 void ReadWholeNumber(std::optional<double> number, int& target) {

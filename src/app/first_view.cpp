@@ -6,6 +6,7 @@
 #include "app/platform.h"
 #include "app/settings_slots.h"
 #include "app/start_up.h"
+#include "library/course_catalogue.h"
 #include "media/playback.h"
 #include "media/video.h"
 #include "menus/form2.h"
@@ -21,7 +22,6 @@ namespace sundrel {
 
 namespace {
 
-const QString kNoteBook = QStringLiteral("我的笔记本");
 
 void SelectNode(TreeView& tree, int node) {
   if (node >= 1 && node <= tree.NodeCount()) tree.Nodes(node).SetSelected(true);

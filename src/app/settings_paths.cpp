@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "library/course_catalogue.h"
 #include "platform/data_root.h"
 
 namespace sundrel {
@@ -23,7 +24,7 @@ bool IsSelfBuiltBookName(const QString& name) { return DataRoot::IsSafeComponent
 std::optional<QString> NotebookFile(const DataRoot& root, int noteBookIndex) {
   if (noteBookIndex < 1 || noteBookIndex > 10) return std::nullopt;
   return root.Under(
-      {QStringLiteral("Book"), QStringLiteral("我的笔记本"), QString::number(noteBookIndex) + ".dat"});
+      {QStringLiteral("Book"), kNoteBook, QString::number(noteBookIndex) + ".dat"});
 }
 
 }  // namespace sundrel

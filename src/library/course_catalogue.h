@@ -12,6 +12,10 @@
 
 namespace sundrel {
 
+// The book that holds the ten notebooks: its name in the tree, in the settings and as the data
+// folder Book\<name>.
+inline const QString kNoteBook = QStringLiteral("我的笔记本");
+
 struct CatalogueEntry {
   enum class Kind { Book, SubGroup };
   Kind kind = Kind::Book;

@@ -24,7 +24,6 @@ constexpr int kLessonImage = 2;
 constexpr int kNotebooks = 10;
 constexpr int kSelfBuiltLessons = 100;
 
-const QString kNoteBook = QStringLiteral("我的笔记本");
 const QString kSelfBuiltRoot = QStringLiteral("自建课本");
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/settings_slots.h"
 #include "authoring/form8.h"
+#include "library/course_catalogue.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "library/logging.h"
@@ -25,7 +26,6 @@ namespace sundrel {
 
 namespace {
 
-const QString kNoteBook = QStringLiteral("我的笔记本");
 const QString kSelfBuilt = QStringLiteral("自建");
 
 const QString kEmptyNotebookMessage = QStringLiteral(

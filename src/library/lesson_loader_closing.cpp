@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "library/course_catalogue.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "library/recording_choice.h"
@@ -29,7 +30,6 @@ namespace sundrel {
 
 namespace {
 
-const QString kNoteBook = QStringLiteral("我的笔记本");
 const QString kNoteDelete = QStringLiteral("将当前句从笔记本中删除");
 const QString kNoteImport = QStringLiteral("将当前句导入笔记本");
 

@@ -7,7 +7,6 @@ namespace sundrel {
 
 namespace {
 
-const QString kNoteBook = QStringLiteral("我的笔记本");
 
 bool Listed(const QString& list, const QString& book) { return list.contains("$" + book + "$"); }
 

@@ -6,6 +6,7 @@
 #include "app/platform.h"
 #include "app/screen_scaling.h"
 #include "app/settings_slots.h"
+#include "library/course_catalogue.h"
 #include "window/form1.h"
 #include "media/playback.h"
 #include "platform/dialogs.h"
@@ -16,7 +17,6 @@ namespace sundrel {
 namespace {
 
 constexpr char kManualVolume[] = "1";
-const QString kNoteBook = QStringLiteral("我的笔记本");
 
 Slider* VolumeSlider(Form17& form, const char* name, float top) {
   auto* slider = new Slider(&form, name);

@@ -3,6 +3,7 @@
 #include <QVideoWidget>
 
 #include "app/app.h"
+#include "library/course_catalogue.h"
 #include "media/playback.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
@@ -15,7 +16,6 @@ namespace sundrel {
 
 namespace {
 
-const QString kNoteBook = QStringLiteral("我的笔记本");
 const QString kFullScreenOff = QStringLiteral("全屏播放");
 const QString kVideoShown = QStringLiteral("关闭视频");
 

@@ -5,6 +5,7 @@
 // backup engine has no host window, and nothing here touches one then.
 
 #include "app/app.h"
+#include "library/course_catalogue.h"
 #include "media/playback.h"
 #include "media/video.h"
 #include "media/video_crop.h"
@@ -23,7 +24,6 @@ namespace sundrel {
 
 namespace {
 
-const QString kNoteBook = QStringLiteral("我的笔记本");
 const QString kFullScreenOff = QStringLiteral("全屏播放");
 const QString kVideoShown = QStringLiteral("关闭视频");
 const QString kVideoClosed = QStringLiteral("打开视频");

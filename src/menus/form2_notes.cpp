@@ -8,6 +8,7 @@
 #include "app/settings_paths.h"
 #include "app/settings_slots.h"
 #include "authoring/form8.h"
+#include "library/course_catalogue.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "media/english_speech.h"
@@ -24,7 +25,6 @@ namespace sundrel {
 
 namespace {
 
-const QString kNoteBook = QStringLiteral("我的笔记本");
 const QString kNoticeTitle = QStringLiteral("提示");
 constexpr int kLessonTitle = 1;      // Label1(1), the open lesson's title
 

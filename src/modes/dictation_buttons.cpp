@@ -7,6 +7,7 @@
 // mode, or its release taken by a message box shown meanwhile.
 
 #include "app/app.h"
+#include "library/course_catalogue.h"
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "modes/dictation.h"
@@ -332,7 +333,7 @@ void Dictation::WriteWordLabel_MouseUp(int index, int button) {
     words.ParseSenWord();
     if (button == vbLeftButton) {
       app.fullText().SetAllKeySen();
-      if (s.CurrentBook != QStringLiteral("我的笔记本") && s.NoteSetWord) app.library().SetNote();
+      if (s.CurrentBook != kNoteBook && s.NoteSetWord) app.library().SetNote();
     }
     // 3. The word is spoken and its card opens.
     s.PickedWordIndex = index;

@@ -5,6 +5,7 @@
 // menu. WordInLesson, DelKeyWord and AddKeyWord find a row's word in the lesson.
 
 #include "app/app.h"
+#include "library/course_catalogue.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "media/playback.h"
@@ -30,7 +31,6 @@ constexpr int kLevelCaption = 270;    // Label1, on kLevelStrip
 constexpr int kBrowseHeadword = 142;  // Label1: the word-by-word panel's word (its base form)
 constexpr int kHoverFrame = 29;       // ModeShape
 constexpr int kHearAndReveal = 3;     // the list study mode that reads a row on hover
-const QString kNoteBook = QStringLiteral("我的笔记本");
 
 // The list study modes in which a click on the cell reads the word (the others reveal or hide).
 bool ReadsOnClick(FullText::ListCell cell, int mode) {

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "app/settings_slots.h"
+#include "library/course_catalogue.h"
 #include "media/playback.h"
 #include "modes/full_text.h"
 #include "modes/full_text_page.h"
@@ -28,7 +29,6 @@ constexpr int kDownKey = 40;
 constexpr int kRightClickTip = 41;
 constexpr int kEngineTip = 30;
 constexpr int kFocusMoves = 5;
-const QString kNotebookBook = QStringLiteral("我的笔记本");
 
 void HideTip(Form1& form, int index) {
   if (form.Picture7.Exists(index)) form.Picture7(index).SetVisible(false);
@@ -170,7 +170,7 @@ void FullText::StopListHoverRead() {
 
 void FullText::ClearNotebookModifiers() {
   auto& s = app.state;
-  if (s.CurrentBook != kNotebookBook) return;
+  if (s.CurrentBook != kNoteBook) return;
   s.SenSetWord = false;
   s.AllSetWord = 0;
   s.CtrlDown = 0;

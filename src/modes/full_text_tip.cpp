@@ -3,6 +3,7 @@
 // and the sentence played. Its words are clickable like the words of a sentence panel.
 
 #include "app/app.h"
+#include "library/course_catalogue.h"
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "modes/full_text.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr float kFirstWordLeft = 137;
 constexpr float kBoxSlack = 180;  // twips right of the last word, not scaled
-const QString kNotebookBook = QStringLiteral("我的笔记本");
 
 }  // namespace
 
@@ -134,7 +134,7 @@ void FullText::SenTipLabel_Click(int k) {
   s.ParseTokenIndex = k;
   words.ParseSenWord();
   SetAllKeySen();
-  if (s.CurrentBook != kNotebookBook && s.ShiftDown) app.library().SetNote();
+  if (s.CurrentBook != kNoteBook && s.ShiftDown) app.library().SetNote();
   // 5, 6. The word looked up, read and shown on its card.
   s.PickedWordIndex = k;
   words.GetWord();

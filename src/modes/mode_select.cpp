@@ -1,6 +1,7 @@
 // Study-mode switching: ModeSelect, the tab click, sck and the tab marks.
 
 #include "app/app.h"
+#include "library/course_catalogue.h"
 #include "media/playback.h"
 #include "media/video.h"
 #include "media/video_form.h"
@@ -19,7 +20,6 @@ namespace sundrel {
 
 namespace {
 
-const QString kNoteBook = QStringLiteral("我的笔记本");
 
 // The panel of a window mode (1..11), nullptr for any other value.
 PictureBox* ModePanel(Form1& form, int mode) {

@@ -2,6 +2,7 @@
 // the preview area and the course tree stand for the current mode and lesson.
 
 #include "app/app.h"
+#include "library/course_catalogue.h"
 #include "media/caption_bar.h"
 #include "media/playback.h"
 #include "media/video.h"
@@ -11,12 +12,6 @@
 #include "window/form1.h"
 
 namespace sundrel {
-
-namespace {
-
-const QString kNoteBook = QStringLiteral("我的笔记本");
-
-}  // namespace
 
 void ModeControl::SetMovieSize() {
   SharedState& s = app.state;

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/platform.h"
+#include "library/course_catalogue.h"
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "modes/exercises.h"
@@ -21,7 +22,6 @@ namespace sundrel {
 
 namespace {
 
-const QString kNoteBook = QStringLiteral("我的笔记本");
 constexpr int kEnter = 13, kSpace = 32, kBackslash = 92;
 
 bool IsWordEnd(QChar c) {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "library/course_catalogue.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "library/recording_choice.h"
@@ -18,7 +19,6 @@ namespace sundrel {
 
 namespace {
 
-const QString kNoteBook = QStringLiteral("我的笔记本");
 const QString kSelfBuilt = QStringLiteral("自建");
 const QString kNoticeTitle = QStringLiteral("提示");
 const QString kMissingVideoNotice = QStringLiteral(

@@ -4,6 +4,7 @@
 // total: a control that does not exist leaves the statement out and the pass goes on.
 
 #include "app/app.h"
+#include "library/course_catalogue.h"
 #include "library/lesson_library.h"
 #include "media/caption_bar.h"
 #include "media/video.h"
@@ -586,7 +587,7 @@ class LayoutPass {
       // The caption bar stays with the window that holds it when the video placement showed it.
       if (Form15& captions = *app.Form15; !captions.isVisible()) captions.Show(f1);
     }
-    if (s.CurrentBook == QStringLiteral("我的笔记本")) app.modes().SetNoteTreeView();
+    if (s.CurrentBook == kNoteBook) app.modes().SetNoteTreeView();
     // The full-text panel's hint row.
     f1.IconImage(65).SetTop(f1.IconImage(1).Top());
     Label& fullTextHint = f1.Label1(266);

@@ -2,6 +2,7 @@
 // window, and later gets back its maximised or saved normal bounds and the mode it left.
 
 #include "app/app.h"
+#include "library/course_catalogue.h"
 #include "media/caption_bar.h"
 #include "media/playback.h"
 #include "media/video.h"
@@ -16,12 +17,6 @@
 #include "words/word_card.h"
 
 namespace sundrel {
-
-namespace {
-
-const QString kNoteBook = QStringLiteral("我的笔记本");
-
-}  // namespace
 
 void WindowFrame::EnterMiniMode() {
   auto& s = app.state;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "library/course_catalogue.h"
 #include "library/lesson_library.h"
 #include "media/caption_bar.h"
 #include "media/video_form.h"
@@ -38,7 +39,6 @@ const FontSpec kEditorFont{QStringLiteral("Times New Roman"), 12.0f};
 constexpr qint32 kTagColor = RGB(0, 102, 204);
 constexpr qint32 kLineColor = RGB(214, 222, 232);
 const QString kNoMeaning = QStringLiteral("暂无解释");
-const QString kMyNotebook = QStringLiteral("我的笔记本");
 
 // The elements of one phrase part on the card.
 struct PartDesign {
@@ -619,7 +619,7 @@ void WordCard::VideoWord(int videoIndex) {
   words.ParseSenWord();
   // 4.
   app.fullText().SetAllKeySen();
-  if (s.CurrentBook != kMyNotebook && s.NoteSetWord) app.library().SetNote();
+  if (s.CurrentBook != kNoteBook && s.NoteSetWord) app.library().SetNote();
   // 5.
   s.PickedWordIndex = videoIndex;
   words.GetWord();

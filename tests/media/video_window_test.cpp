@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "library/course_catalogue.h"
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "media/video.h"
@@ -25,7 +26,6 @@ namespace {
 using testing::StudySession;
 using testing::TimedLesson;
 
-const QString kNoteBook = QStringLiteral("我的笔记本");
 
 struct Rect {
   float left, top, width, height;

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "app/app.h"
 #include "app/qt_platform.h"
@@ -30,6 +31,14 @@ namespace sundrel {
 namespace {
 
 using testing::ProgramFolder;
+
+// The note field of sentence `sentence` (from 1) as the lesson file holds it; nullopt when the
+// file has no such sentence.
+std::optional<QString> SavedNote(const QString& lessonPath, int sentence) {
+  const QStringList records = lesson::SplitRecords(lesson::ReadLessonFile(lessonPath).value_or(QString()));
+  if (sentence < 1 || sentence > records.size()) return std::nullopt;
+  return lesson::Field(records[sentence - 1], 5).value_or(QString());
+}
 
 TEST(SentenceNoteProgramTest, ATypedNoteIsKeptAcrossARestart) {
   ProgramFolder folder = ProgramFolder::CopyOfSample();
@@ -62,10 +71,7 @@ TEST(SentenceNoteProgramTest, ATypedNoteIsKeptAcrossARestart) {
     // Closed without the exit button: nothing but the note's own save keeps it.
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-  const QStringList records = lesson::SplitRecords(lesson::ReadLessonFile(lessonPath).value_or(QString()));
-  ASSERT_GE(records.size(), noted);
-  EXPECT_EQ(lesson::Field(records[noted - 1], 5).value_or(QString()), note);
+  EXPECT_EQ(SavedNote(lessonPath, noted), note);
 
   QtPlatform platform;
   App app(folder.Path(), platform);
@@ -115,9 +121,7 @@ TEST(NotePanelProgramTest, ANoteTypedIntoThePanelIsKeptAndItsIconOpensItAgain) {
     EXPECT_TRUE(form.NoteImage(noted).Visible());
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  const QStringList records = lesson::SplitRecords(lesson::ReadLessonFile(lessonPath).value_or(QString()));
-  ASSERT_GE(records.size(), noted);
-  EXPECT_EQ(lesson::Field(records[noted - 1], 5).value_or(QString()), note);
+  EXPECT_EQ(SavedNote(lessonPath, noted), note);
 
   QtPlatform platform;
   App app(folder.Path(), platform);
