@@ -58,7 +58,7 @@ void StartUp::RestoreCoursePosition() {
   ReadWholeNumber(FieldNumber(1), s.SavedSenIndex);
   ReadWholeNumber(FieldNumber(2), s.ModeIndex);
   s.WordPanelReturnMode = s.ModeIndex;
-  s.VideoReturnMode = s.ModeIndex;
+  s.VideoLayoutMark = s.ModeIndex;
   app.modes().MarkModeTab(s.ModeIndex);
   if (auto text = SettingsField(7)) s.ClickMode = *text;
   if (auto text = SettingsField(8)) s.SetFraction = *text;

@@ -213,7 +213,7 @@ struct SharedState {
   int LessonLoadSwitch = 0;     // 2 from start: the loader's download and further branch stay off
   int LastLoadNode = 0;         // the node of the last loaded lesson
   int WordPanelReturnMode = 0;  // the mode to return to from the word-browsing panel
-  int VideoReturnMode = 0;      // the mode the window-size logic watches when video mode is left
+  int VideoLayoutMark = 0;      // the mode the window-size logic watches when video mode is left
   QString FilmCourseList;       // the catalogue's film courses, each enclosed in "$"
   int LastModeIndex = 0;        // the mode mini mode returns to when it closes
 
@@ -227,7 +227,7 @@ struct SharedState {
   bool HeldRepeatFlag = false;
   int PickedWordIndex = 0;
   int RevealedLetterCount = 0;
-  float SenWrapWidth = 0, WriteWrapWidth = 0;
+  float SenTextWidth = 0, WriteLineWidth = 0;
   // The end token of the sentence before the current one on the full-text page (0 for sentence 1).
   int PrevEndToken = 0;
   // Ordering (10): current slot, wrong clicks, bank label under the pointer, score of the sentence.

@@ -126,7 +126,7 @@ class LessonLibrary {
   int LoadedLessonIndex = 0;
   int LoadedNodeIndex = 0;
   // Width (twips) at which a Chinese line of the full-text page wraps.
-  float ChineseWrapWidth = 0;
+  float TextRowWidth = 0;
   // The lesson-end test of continuous play: played through once the position minus
   // LessonSpanStart exceeds LessonEndSpan (engine units).
   double LessonEndSpan = 0;

@@ -101,7 +101,7 @@ void LessonLibrary::msx() {
   form.AllWordMainPicture->Move(0, 0, form.AllWordTextPicture->Width() - 300 * r,
                                 form.AllWordMainPicture->Height());
   form.AllWordMoveImage->SetTop(255 * r);
-  ChineseWrapWidth = form.MainPicture->Width() - form.EnglishTextLabel(0).Left() - 60 * r;
+  TextRowWidth = form.MainPicture->Width() - form.EnglishTextLabel(0).Left() - 60 * r;
 
   // 6. Reading (the key-sentence view keeps the text it was given).
   if (!s.CurrentKeyMode) {

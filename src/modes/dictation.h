@@ -50,7 +50,7 @@ class Dictation {
   // on the last sentence also LastSenActionText.
   void SetWritePicture();
   // Free spelling: puts the letter mask of the English line into its label and rich-text view.
-  // Free spelling: lays out the panel's words within WriteWrapWidth (mode 7 only).
+  // Free spelling: lays out the panel's words within WriteLineWidth (mode 7 only).
   void SplitWriteSentence() { qCDebug(lcModes) << "Dictation::SplitWriteSentence: not built yet"; }
   // Counts a small hint and takes its points off the sentence score.
   void ChargeCuePenalty();

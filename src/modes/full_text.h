@@ -217,7 +217,7 @@ class FullText {
   void SelectClickedSentence(int k);
   void LookUpPageWord(int k);
   void PlaceFirstRunTip(int tip, const DrawnLabel& token, bool shown);
-  // The bubble as wide as its text, wrapped at ChineseWrapWidth.
+  // The bubble as wide as its text, wrapped at TextRowWidth.
   void SizeTranslationBubble();
   // The list menu prepared for the current row, not opened; tzb shows its items by study mode.
   void PrepareListMenu();

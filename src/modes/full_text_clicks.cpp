@@ -205,7 +205,7 @@ void FullText::SizeTranslationBubble() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   const float r = s.DpiRatio;
-  const float wrap = app.library().ChineseWrapWidth;
+  const float wrap = app.library().TextRowWidth;
   Label& text = form.Label1(kBubbleText);
   text.Move(30 * r, 45 * r);
   text.SetWordWrap(false);

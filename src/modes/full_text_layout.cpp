@@ -125,7 +125,7 @@ void FullText::LayOutRecallRow(int row, int firstToken, int endToken, float wide
   // 4.
   DrawnLabel& chinese = form.ChineseTextLabel(row);
   chinese.SetTop(bottom + 60 * r);
-  if (page::FitChineseLine(chinese, app.library().ChineseWrapWidth, form.ChineseTextLabel(0).Height(), r))
+  if (page::FitChineseLine(chinese, app.library().TextRowWidth, form.ChineseTextLabel(0).Height(), r))
     chinese.ZOrder(0);
   // 5.
   DrawnLabel& point = form.ChinesePointLabel(row);
@@ -186,8 +186,8 @@ void FullText::ShowEnglishChinese() {
   if (!form.MainPicture) return;
   PrepareSentenceLayout();
   // 6.
-  app.library().ChineseWrapWidth = form.MainPicture->Width() - form.EnglishTextLabel(0).Left() - 60 * r;
-  const float wrap = app.library().ChineseWrapWidth;
+  app.library().TextRowWidth = form.MainPicture->Width() - form.EnglishTextLabel(0).Left() - 60 * r;
+  const float wrap = app.library().TextRowWidth;
   const float margin = PageMargin();
   const float limit = form.AllWordMainPicture->Width() - 300 * r;
   const float chineseLine = form.AllChineseLabel(0).Height();

@@ -285,9 +285,9 @@ void ModeControl::sck() {
   SharedState& s = app.state;
   if (DefaultEngine() && s.ModeIndex == StudyMode::Video) ShowVideoForm();
   SetMovieSize();
-  if (s.ModeIndex != StudyMode::Video && s.VideoReturnMode == StudyMode::Video) {
+  if (s.ModeIndex != StudyMode::Video && s.VideoLayoutMark == StudyMode::Video) {
     app.frame().WinMax();
-    s.VideoReturnMode = 0;
+    s.VideoLayoutMark = 0;
   }
   if (s.CurrentBook == kNoteBook) {
     app.video().SetNoteVideo();

@@ -93,7 +93,7 @@ void CurrentSentence::HideTipsAndFillTimingBoxes() {
 
   for (int i : elements::kSentenceTips) f1.Picture7(i).SetVisible(false);
 
-  f1.WriteText->SetWidth(s.WriteWrapWidth - 60 * r);
+  f1.WriteText->SetWidth(s.WriteLineWidth - 60 * r);
   f1.WriteText->SetHeight(f1.WriteModePicture->Height() - f1.WriteText->Top() - 780 * r);
   s.LastBackClick = QString();
   f1.Picture7(elements::kSentenceRightBubble).SetVisible(false);

@@ -94,14 +94,14 @@ void CurrentSentence::LayOutSentencePanels() {
 
   // English line of the sentence panel, wrapped within the text panel (the video area in full screen).
   const bool fullScreen = app.Form2->AllScreen->Caption() != QStringLiteral("全屏播放");
-  s.SenWrapWidth = (fullScreen ? f1.Picture8->Width() : f1.TextPicture->Width()) - 800 * r;
-  FitOrWrap(english, s.SenWrapWidth, englishLine, r);
+  s.SenTextWidth = (fullScreen ? f1.Picture8->Width() : f1.TextPicture->Width()) - 800 * r;
+  FitOrWrap(english, s.SenTextWidth, englishLine, r);
   f1.VoiceEnglishTextLabel->SetWidth(english.Width());
   f1.VoiceEnglishTextLabel->SetHeight(english.Height());
   f1.VoiceEnglishTextLabel->SetFontSize(english.FontSize());
 
   // Free spelling: its words, its font and the rich-text view over its label.
-  s.WriteWrapWidth = f1.TextPicture->Width() - 760 * r;
+  s.WriteLineWidth = f1.TextPicture->Width() - 760 * r;
   app.dictation().SplitWriteSentence();
   Label& spelling = *f1.WriteSenEnglishLabel;
   if (s.WriteEnglishCheck == 1 && spelling.FontName() == QStringLiteral("Times New Roman")) {
@@ -117,7 +117,7 @@ void CurrentSentence::LayOutSentencePanels() {
   const DrawnLabel& lastWord = f1.SenWordLabel(s.SenWordCount);
   chinese.SetTop(lastWord.Top() + lastWord.Height() + 135 * r);
   f1.Label1(elements::kReverseChineseLine).SetTop(chinese.Top());
-  FitOrWrap(chinese, s.SenWrapWidth, chineseLine, r);
+  FitOrWrap(chinese, s.SenTextWidth, chineseLine, r);
   f1.VoiceChineseTextLabel->SetWidth(chinese.Width());
   f1.VoiceChineseTextLabel->SetHeight(chinese.Height());
 

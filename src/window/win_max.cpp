@@ -169,7 +169,7 @@ class LayoutPass {
     }
     app.fullText().SetWordTop();
     if (f1.MainPicture)
-      app.library().ChineseWrapWidth = f1.MainPicture->Width() - f1.EnglishTextLabel(0).Left() - 60 * r;
+      app.library().TextRowWidth = f1.MainPicture->Width() - f1.EnglishTextLabel(0).Left() - 60 * r;
 
     // The scroll bars: the text-recall page's, the full-text page's beside it.
     Image& track = *f1.VScrollImage;
@@ -303,11 +303,11 @@ class LayoutPass {
     Label& chinese = *f1.SenChineseLabel;
     // The wrap width follows the text area, or the video area while the video plays full screen.
     const bool fullScreen = app.Form2->AllScreen->Caption() != QStringLiteral("全屏播放");
-    s.SenWrapWidth = (fullScreen ? f1.Picture8->Width() : f1.TextPicture->Width()) - 800 * r;
-    FitOrWrap(english, s.SenWrapWidth, f1.Label1(elements::kEnglishLineReference), r);
+    s.SenTextWidth = (fullScreen ? f1.Picture8->Width() : f1.TextPicture->Width()) - 800 * r;
+    FitOrWrap(english, s.SenTextWidth, f1.Label1(elements::kEnglishLineReference), r);
     f1.VoiceEnglishTextLabel->SetWidth(english.Width());
     f1.VoiceEnglishTextLabel->SetHeight(english.Height());
-    s.WriteWrapWidth = f1.TextPicture->Width() - 760 * r;
+    s.WriteLineWidth = f1.TextPicture->Width() - 760 * r;
     app.dictation().SplitWriteSentence();
     // The Chinese line under the current sentence's last word label, in every mode; with no word
     // label of the sentence it keeps its place.
@@ -316,7 +316,7 @@ class LayoutPass {
         chinese.SetTop(lastWord->Top() + lastWord->Height() + 135 * r);
     }
     app.fullText().SetEnglishMode();
-    FitOrWrap(chinese, s.SenWrapWidth, f1.Label1(elements::kChineseLineReference), r);
+    FitOrWrap(chinese, s.SenTextWidth, f1.Label1(elements::kChineseLineReference), r);
     f1.VoiceChineseTextLabel->SetWidth(chinese.Width());
     f1.VoiceChineseTextLabel->SetHeight(chinese.Height());
     // The note box and its companions under the Chinese line.
@@ -333,7 +333,7 @@ class LayoutPass {
 
   void Step10DictationPanels() {
     // The word-by-word panel's Chinese line takes the wrap width.
-    f1.VoiceChineseTextLabel->SetWidth(s.SenWrapWidth);
+    f1.VoiceChineseTextLabel->SetWidth(s.SenTextWidth);
     // Free spelling: the Chinese line under the English one, the rich-text twin over the English.
     Label& spellingEnglish = *f1.WriteSenEnglishLabel;
     Label& spellingChinese = *f1.WriteSenChineseLabel;
@@ -486,7 +486,7 @@ class LayoutPass {
     f1.Image9(1).ZOrder(0);
     // Free spelling's typing box down to 780r above its panel's bottom.
     TextBox& typing = *f1.WriteText;
-    SetIfNotNegative(typing, &TextBox::SetWidth, s.WriteWrapWidth - 60 * r);
+    SetIfNotNegative(typing, &TextBox::SetWidth, s.WriteLineWidth - 60 * r);
     SetIfNotNegative(typing, &TextBox::SetHeight, f1.WriteModePicture->Height() - typing.Top() - 780 * r);
     f1.Label1(elements::kReverseHelpLink).SetTop(reverseHint.Top());
     Label& dividerStrip = f1.Label1(elements::kDividerStrip);
@@ -583,7 +583,7 @@ class LayoutPass {
     bar.SetLeft(static_cast<float>(CentredOffset(f1.VideoModePicture->Width(), bar.Width())));
     app.modes().SetMovieSize();
     if (s.ModeIndex == StudyMode::Video) {
-      s.VideoReturnMode = StudyMode::Video;
+      s.VideoLayoutMark = StudyMode::Video;
       // The caption bar stays with the window that holds it when the video placement showed it.
       if (Form15& captions = *app.Form15; !captions.isVisible()) captions.Show(f1);
     }

@@ -264,13 +264,13 @@ TEST(LayoutPassSentenceLines, WordBrowsingTwinsTakeTheSentenceLinesSizes) {
   for (const float width : {12780.0f, 28800.0f}) {
     SCOPED_TRACE(width);
     p.LayOut(width, 10200);
-    EXPECT_FLOAT_EQ(p.session.state().SenWrapWidth, f.TextPicture->Width() - 800);
-    EXPECT_LE(f.SenEnglishTextLabel->Width(), p.session.state().SenWrapWidth);
-    EXPECT_LE(f.SenChineseLabel->Width(), p.session.state().SenWrapWidth);
+    EXPECT_FLOAT_EQ(p.session.state().SenTextWidth, f.TextPicture->Width() - 800);
+    EXPECT_LE(f.SenEnglishTextLabel->Width(), p.session.state().SenTextWidth);
+    EXPECT_LE(f.SenChineseLabel->Width(), p.session.state().SenTextWidth);
     EXPECT_FLOAT_EQ(f.VoiceEnglishTextLabel->Width(), f.SenEnglishTextLabel->Width());
     EXPECT_FLOAT_EQ(f.VoiceEnglishTextLabel->Height(), f.SenEnglishTextLabel->Height());
     // The word-by-word Chinese line takes the wrap width itself in the second half of the pass.
-    EXPECT_FLOAT_EQ(f.VoiceChineseTextLabel->Width(), p.session.state().SenWrapWidth);
+    EXPECT_FLOAT_EQ(f.VoiceChineseTextLabel->Width(), p.session.state().SenTextWidth);
     EXPECT_FLOAT_EQ(f.VoiceChineseTextLabel->Height(), f.SenChineseLabel->Height());
     // The note box and its placeholder 155 under the Chinese line.
     const float noteTop = f.SenChineseLabel->Top() + f.SenChineseLabel->Height() + 155;
@@ -508,13 +508,13 @@ TEST(LayoutPassVideo, APassInVideoModeShowsTheCaptionBarAndTheNextModeChangeLays
   s.ModeIndex = StudyMode::Video;
   p.LayOut(20000, 12000);
   EXPECT_TRUE(app.Form15->isVisible());
-  EXPECT_EQ(s.VideoReturnMode, StudyMode::Video);
+  EXPECT_EQ(s.VideoLayoutMark, StudyMode::Video);
   // Out of video mode: one more pass (it parks the backup engine's frame again), the mark cleared.
   s.ModeIndex = StudyMode::FullText;
   f.Picture13->SetTop(0);
   app.modes().sck();
   EXPECT_FLOAT_EQ(f.Picture13->Top(), 2175);
-  EXPECT_EQ(s.VideoReturnMode, 0);
+  EXPECT_EQ(s.VideoLayoutMark, 0);
   // Another change runs none.
   s.ModeIndex = StudyMode::SentenceStudy;
   f.Picture13->SetTop(0);

@@ -242,20 +242,20 @@ TEST_F(SentenceTest, ALongLineWrapsWithinTheTextPanel) {
   const float lineHeight = form().Label1(57).Height();
   Show(1);
   Label& english = *form().SenEnglishTextLabel;
-  EXPECT_EQ(english.Width(), app.state.SenWrapWidth);
-  EXPECT_EQ(app.state.SenWrapWidth, form().TextPicture->Width() - 800);
+  EXPECT_EQ(english.Width(), app.state.SenTextWidth);
+  EXPECT_EQ(app.state.SenTextWidth, form().TextPicture->Width() - 800);
   EXPECT_GE(english.Height(), 3 * lineHeight);
   EXPECT_EQ(english.Height(), std::round(english.Height() / lineHeight) * lineHeight);
   EXPECT_EQ(form().VoiceEnglishTextLabel->Height(), english.Height());
 
   Show(2);
-  EXPECT_LT(english.Width(), app.state.SenWrapWidth);
+  EXPECT_LT(english.Width(), app.state.SenTextWidth);
   EXPECT_LT(english.Height(), 2 * lineHeight);
 
   // With video full screen the wrap width comes from the video area.
   menus().AllScreen->SetCaption("退出全屏");
   Show(1);
-  EXPECT_EQ(app.state.SenWrapWidth, form().Picture8->Width() - 800);
+  EXPECT_EQ(app.state.SenTextWidth, form().Picture8->Width() - 800);
 }
 
 }  // namespace
