@@ -16,7 +16,7 @@ PACKAGES=(
   gstreamer1.0-tools gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core
-  espeak-ng lame sox fontforge python3 python3-fontforge
+  espeak-ng lame ffmpeg sox fontforge python3 python3-fontforge
   xvfb xauth x11-apps x11-utils imagemagick xdotool openbox libxcb1-dev
 )
 

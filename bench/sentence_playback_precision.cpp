@@ -7,7 +7,8 @@
 // start lies more than 30 ms from S1.
 //
 // Check 2 checks that the sound heard after a seek is the sound at S1, on a recording with a
-// tone that starts at a known time: in the PCM copy the engine plays, and, when this program
+// tone that starts at a known time, encoded by lame and by ffmpeg: in the PCM copy the engine
+// plays (the tone within 1 ms of its time, the copy as long as the recording), and, when this program
 // is built with GStreamer's app library, in what GStreamer delivers after a seek (flush only,
 // as Qt's player seeks) in the MP3 file itself and in the copy.
 //
@@ -253,22 +254,9 @@ double ContentAfterSeek(const QString& path, double seconds) {
 }
 #endif
 
-bool CheckHeardAfterSeek() {
-  std::printf("Check 2: the sound heard after a seek (a tone recording: a quiet tone, then from %.3f s a "
-              "loud one)\n", kToneAt);
-  const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
-  if (lame.isEmpty()) {
-    std::printf("  skipped: lame is not installed\n");
-    return true;
-  }
-  QTemporaryDir dir;
-  const QString wav = dir.filePath("tone.wav");
-  const QString mp3 = dir.filePath("tone.mp3");
-  WriteWavFile(wav, {kRate, 1, 16}, ToneRecording());
-  QProcess encode;
-  encode.start(lame, {"--quiet", "-m", "m", "--cbr", "-b", "64", wav, mp3});  // as the sample lessons
-  if (!encode.waitForFinished(30000) || encode.exitCode() != 0) return false;
-
+// Where the tone starts in the copy the engine makes of `mp3`, and what GStreamer delivers after
+// seeks in the file and in the copy.
+bool CheckToneFile(const QString& mp3) {
   DefaultEnginePlayer player;
   QSignalSpy loaded(&player, &MediaPlayer::loaded);
   player.open(mp3);
@@ -300,6 +288,39 @@ bool CheckHeardAfterSeek() {
 #else
   std::printf("  (built without GStreamer's app library: the seek itself is not listened to)\n\n");
 #endif
+  return ok;
+}
+
+// The tone recording encoded by lame, as the sample lessons are, and by ffmpeg (libmp3lame),
+// whose file states its encoder delay under another name.
+bool CheckHeardAfterSeek() {
+  std::printf("Check 2: the sound heard after a seek (a tone recording: a quiet tone, then from %.3f s a "
+              "loud one)\n", kToneAt);
+  QTemporaryDir dir;
+  const QString wav = dir.filePath("tone.wav");
+  WriteWavFile(wav, {kRate, 1, 16}, ToneRecording());
+  struct Encoder {
+    const char* program;
+    QStringList arguments;  // the MP3 file's path follows
+  };
+  const Encoder encoders[] = {
+      {"lame", {"--quiet", "-m", "m", "--cbr", "-b", "64", wav}},
+      {"ffmpeg", {"-v", "error", "-y", "-i", wav, "-c:a", "libmp3lame", "-b:a", "64k"}},
+  };
+  bool ok = true;
+  for (const Encoder& encoder : encoders) {
+    const QString path = QStandardPaths::findExecutable(QLatin1String(encoder.program));
+    std::printf(" encoded by %s\n", encoder.program);
+    if (path.isEmpty()) {
+      std::printf("  skipped: %s is not installed\n", encoder.program);
+      continue;
+    }
+    const QString mp3 = dir.filePath(QStringLiteral("tone-%1.mp3").arg(QLatin1String(encoder.program)));
+    QProcess encode;
+    encode.start(path, QStringList(encoder.arguments) << mp3);
+    if (!encode.waitForFinished(30000) || encode.exitCode() != 0) return false;
+    ok = CheckToneFile(mp3) && ok;
+  }
   return ok;
 }
 

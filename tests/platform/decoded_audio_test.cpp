@@ -1,5 +1,6 @@
 // MP3 recordings are played from a PCM copy: the copy holds the recording's sound at the
 // recording's own times, so a seek in it lands on the sound that belongs there.
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,36 +41,49 @@ struct Wave {
   std::vector<qint16> samples;
 };
 
+// A 16-bit PCM WAV file, ours or ffmpeg's (which puts a LIST chunk before the samples).
 Wave ReadWave(const QString& path) {
   QFile file(path);
   Wave wave;
   if (!file.open(QIODevice::ReadOnly)) return wave;
   const QByteArray bytes = file.readAll();
-  if (bytes.size() < 44) return wave;
-  wave.channels = qFromLittleEndian<quint16>(bytes.constData() + 22);
-  wave.rate = static_cast<int>(qFromLittleEndian<quint32>(bytes.constData() + 24));
-  for (qsizetype i = 44; i + 2 <= bytes.size(); i += 2) wave.samples.push_back(qFromLittleEndian<qint16>(bytes.constData() + i));
+  for (qsizetype at = 12; at + 8 <= bytes.size();) {
+    const QByteArray id = bytes.mid(at, 4);
+    const qsizetype size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
+    const char* body = bytes.constData() + at + 8;
+    if (id == "fmt " && size >= 16) {
+      wave.channels = qFromLittleEndian<quint16>(body + 2);
+      wave.rate = static_cast<int>(qFromLittleEndian<quint32>(body + 4));
+    } else if (id == "data") {
+      const qsizetype end = std::min(bytes.size(), at + 8 + size);
+      for (qsizetype i = at + 8; i + 2 <= end; i += 2) wave.samples.push_back(qFromLittleEndian<qint16>(bytes.constData() + i));
+      break;
+    }
+    at += 8 + size + (size & 1);
+  }
   return wave;
 }
 
+size_t Frames(const Wave& wave) { return wave.channels > 0 ? wave.samples.size() / size_t(wave.channels) : 0; }
+
+// The time of the first sample frame in which a channel passes `level`.
 double FirstAbove(const Wave& wave, int level) {
   for (size_t i = 0; i < wave.samples.size(); ++i)
-    if (std::abs(wave.samples[i]) > level) return double(i) / wave.rate;
+    if (std::abs(wave.samples[i]) > level) return double(i / size_t(wave.channels)) / wave.rate;
   return -1;
 }
 
-class DecodedAudioTest : public ::testing::Test {
+bool RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A temporary folder that holds the recordings and the cache folder of their copies.
+class CopiesFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    const QString lame = QStandardPaths::findExecutable("lame");
-    if (lame.isEmpty()) GTEST_SKIP() << "lame is not installed: no MP3 fixture";
-    const QString wav = dir_.filePath("tones.wav");
-    ASSERT_TRUE(WriteWavFile(wav, {kRate, 1, 16}, TwoTones(2.0)));
-    mp3_ = dir_.filePath("tones.mp3");
-    QProcess encode;
-    encode.start(lame, {"--quiet", "-m", "m", "--cbr", "-b", "64", wav, mp3_});
-    ASSERT_TRUE(encode.waitForFinished(30000) && encode.exitCode() == 0);
     DecodedAudio::SetCacheFolder(dir_.filePath("cache"));
   }
   void TearDown() override { DecodedAudio::SetCacheFolder(QString()); }
@@ -85,20 +99,37 @@ class DecodedAudioTest : public ::testing::Test {
     return ready.first().first().toString();
   }
 
-  // A second recording, the first one with a different length.
-  QString OtherMp3(const QString& name) {
+  QTemporaryDir dir_;
+};
+
+// The lessons' own recordings: mono, 64 kbit/s, made by lame.
+class DecodedAudioTest : public CopiesFixture {
+ protected:
+  void SetUp() override {
+    CopiesFixture::SetUp();
+    if (QStandardPaths::findExecutable("lame").isEmpty()) GTEST_SKIP() << "lame is not installed: no MP3 fixture";
+    mp3_ = TonesMp3("tones", 2.0);
+    ASSERT_FALSE(mp3_.isEmpty());
+  }
+
+  // TwoTones of `seconds` as an MP3 file named `name`; empty when lame failed.
+  QString TonesMp3(const QString& name, double seconds) {
     const QString wav = dir_.filePath(name + ".wav");
     const QString mp3 = dir_.filePath(name + ".mp3");
-    EXPECT_TRUE(WriteWavFile(wav, {kRate, 1, 16}, TwoTones(1.6)));
-    QProcess encode;
-    encode.start(QStandardPaths::findExecutable("lame"), {"--quiet", "-m", "m", "--cbr", "-b", "64", wav, mp3});
-    EXPECT_TRUE(encode.waitForFinished(30000) && encode.exitCode() == 0);
+    if (!WriteWavFile(wav, {kRate, 1, 16}, TwoTones(seconds))) return QString();
+    if (!RunTool(QStandardPaths::findExecutable("lame"), {"--quiet", "-m", "m", "--cbr", "-b", "64", wav, mp3})) return QString();
+    return mp3;
+  }
+
+  // A second recording, the first one with a different length.
+  QString OtherMp3(const QString& name) {
+    const QString mp3 = TonesMp3(name, 1.6);
+    EXPECT_FALSE(mp3.isEmpty());
     return mp3;
   }
 
   QStringList CacheFiles() const { return QDir(dir_.filePath("cache")).entryList(QDir::Files | QDir::Hidden); }
 
-  QTemporaryDir dir_;
   QString mp3_;
 };
 
@@ -157,6 +188,25 @@ TEST_F(DecodedAudioTest, CopyIsKeptForLaterRunsUntilTheRecordingChanges) {
   EXPECT_FALSE(atOnce);
   EXPECT_NE(resized, touched);
   EXPECT_EQ(ReadWave(resized).samples.size(), size_t(1.6 * kRate)) << "the copy of the file as it is now";
+}
+
+TEST_F(DecodedAudioTest, CopiesMadeBeforeFfmpegsEncoderDelayWasLeftOutAreNotTaken) {
+  // A copy named as the first version of the copies named it: by a digest of the recording's path,
+  // size and modification time. It may hold the encoder's delay: it is never played.
+  const QFileInfo info(mp3_);
+  const QString key = QStringLiteral("%1|%2|%3").arg(info.absoluteFilePath(), QString::number(info.size()),
+                                                     QString::number(info.lastModified().toMSecsSinceEpoch()));
+  const QString old = QDir(dir_.filePath("cache"))
+                          .filePath(QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex()) +
+                                    QStringLiteral(".wav"));
+  ASSERT_TRUE(QDir().mkpath(dir_.filePath("cache")));
+  ASSERT_TRUE(WriteWavFile(old, {kRate, 1, 16}, QByteArray(2 * kRate * 2, '\0')));
+  EXPECT_FALSE(DecodedAudio::CachedCopy(mp3_).has_value());
+  bool atOnce = true;
+  const QString made = Decode(mp3_, &atOnce);
+  EXPECT_FALSE(atOnce);
+  EXPECT_NE(made, old);
+  EXPECT_NEAR(FirstAbove(ReadWave(made), 12000), 1.25, 0.002) << "decoded again";
 }
 
 TEST_F(DecodedAudioTest, CacheFolderKeepsToItsBoundDroppingTheLeastRecentlyUsedCopy) {
@@ -229,6 +279,103 @@ TEST_F(DecodedAudioTest, PlayerStartsTheSentenceOnTheCopy) {
   player.play();
   ASSERT_TRUE(QTest::qWaitFor([&] { return player.position() >= 1.4; }, 5000));
 }
+
+// MP3s of other encoders, each a tone from exactly 1.000 s: the copy holds the tone where
+// ffmpeg's own decode (`ffmpeg -i X.mp3 X.wav`) puts it, and where a Xing/Info tag states the
+// encoder's delay, that is at 1.000 s. ffmpeg's libmp3lame states its delay under another name
+// than LAME, which the decoder passes over; without a tag the decoded sound keeps the delays.
+struct EncodedTone {
+  const char* encoder;  // "ffmpeg" (libmp3lame) or "lame"
+  bool vbr;
+  int rate;
+  int channels;
+  bool id3;     // an ID3v2 tag before the first frame
+  bool header;  // the Xing/Info tag in the first frame
+};
+
+std::string Describe(const EncodedTone& t) {
+  return std::string(t.encoder) + (t.vbr ? "Vbr" : "Cbr") + std::to_string(t.rate) + (t.channels == 1 ? "Mono" : "Stereo") +
+         (t.id3 ? "Id3" : "") + (t.header ? "Header" : "NoHeader");
+}
+void PrintTo(const EncodedTone& t, std::ostream* out) { *out << Describe(t); }
+std::string ToneName(const ::testing::TestParamInfo<EncodedTone>& info) { return Describe(info.param); }
+
+// Two seconds: silence, then a 1 kHz tone at half of full scale from exactly 1.000 s.
+QByteArray ToneFromOneSecond(int rate, int channels) {
+  QByteArray pcm(2 * rate * channels * 2, '\0');
+  for (int i = rate; i < 2 * rate; ++i) {
+    const auto v = static_cast<qint16>(std::lround(16384 * std::sin(2 * M_PI * 1000 * double(i - rate) / rate)));
+    for (int c = 0; c < channels; ++c) qToLittleEndian(v, pcm.data() + 2 * (i * channels + c));
+  }
+  return pcm;
+}
+
+class OtherEncodersTest : public CopiesFixture, public ::testing::WithParamInterface<EncodedTone> {};
+
+TEST_P(OtherEncodersTest, CopyHoldsTheToneWhereFfmpegsDecodePutsIt) {
+  const EncodedTone& tone = GetParam();
+  const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+  if (ffmpeg.isEmpty()) GTEST_SKIP() << "ffmpeg is not installed: no MP3 fixture and no reference decode";
+  const QString wav = dir_.filePath("tone.wav");
+  ASSERT_TRUE(WriteWavFile(wav, {tone.rate, tone.channels, 16}, ToneFromOneSecond(tone.rate, tone.channels)));
+  const QString mp3 = dir_.filePath("tone-other.mp3");
+  QStringList arguments;
+  if (QLatin1String(tone.encoder) == QLatin1String("ffmpeg")) {
+    arguments << "-v" << "error" << "-y" << "-i" << wav << "-c:a" << "libmp3lame";
+    if (tone.vbr) arguments << "-q:a" << "4";
+    else arguments << "-b:a" << (tone.channels == 1 ? "64k" : "128k");
+    if (tone.id3) arguments << "-metadata" << "title=Tone";
+    else arguments << "-id3v2_version" << "0";
+    if (!tone.header) arguments << "-write_xing" << "0";
+    ASSERT_TRUE(RunTool(ffmpeg, arguments << mp3));
+  } else {
+    const QString lame = QStandardPaths::findExecutable("lame");
+    if (lame.isEmpty()) GTEST_SKIP() << "lame is not installed";
+    arguments << "--quiet" << "-m" << (tone.channels == 1 ? "m" : "j");
+    if (tone.vbr) arguments << "-V" << "4";
+    else arguments << "--cbr" << "-b" << (tone.channels == 1 ? "64" : "128");
+    arguments << "--resample" << QString::number(tone.rate / 1000.0);
+    if (tone.id3) arguments << "--id3v2-only" << "--tt" << "Tone";
+    if (!tone.header) arguments << "-t";
+    ASSERT_TRUE(RunTool(lame, arguments << wav << mp3));
+  }
+  {
+    // The fixture is what its row says.
+    QFile file(mp3);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(1024);
+    EXPECT_EQ(head.startsWith("ID3"), tone.id3);
+    EXPECT_EQ(head.contains("Info") || head.contains("Xing"), tone.header);
+  }
+
+  const QString reference = dir_.filePath("tone-ffmpeg.wav");
+  ASSERT_TRUE(RunTool(ffmpeg, {"-v", "error", "-y", "-i", mp3, reference}));
+  const Wave byFfmpeg = ReadWave(reference);
+  const QString copyPath = Decode(mp3);
+  ASSERT_FALSE(copyPath.isEmpty());
+  const Wave copy = ReadWave(copyPath);
+  EXPECT_EQ(copy.rate, tone.rate);
+  EXPECT_EQ(copy.channels, tone.channels);
+  const double onset = FirstAbove(copy, 4096);
+  EXPECT_NEAR(onset, FirstAbove(byFfmpeg, 4096), 0.001);
+  if (tone.header) {
+    EXPECT_NEAR(onset, 1.0, 0.001) << "the tag states the delay";
+  }
+  EXPECT_NEAR(double(Frames(copy)), double(Frames(byFfmpeg)), tone.rate * 0.001) << "the padding as ffmpeg leaves it";
+}
+
+// Each encoder, rate, channel count, bit-rate mode, tag and header is in more than one row.
+INSTANTIATE_TEST_SUITE_P(
+    Tones, OtherEncodersTest,
+    ::testing::Values(EncodedTone{"ffmpeg", false, 44100, 1, true, true}, EncodedTone{"ffmpeg", false, 22050, 2, false, true},
+                      EncodedTone{"ffmpeg", true, 48000, 2, true, true}, EncodedTone{"ffmpeg", true, 22050, 1, false, true},
+                      EncodedTone{"ffmpeg", false, 48000, 1, false, true}, EncodedTone{"ffmpeg", true, 44100, 2, false, true},
+                      EncodedTone{"ffmpeg", false, 48000, 1, false, false}, EncodedTone{"ffmpeg", true, 44100, 2, true, false},
+                      EncodedTone{"ffmpeg", false, 22050, 1, true, false}, EncodedTone{"lame", false, 44100, 2, false, true},
+                      EncodedTone{"lame", true, 22050, 2, true, true}, EncodedTone{"lame", false, 48000, 2, true, true},
+                      EncodedTone{"lame", true, 48000, 1, false, true}, EncodedTone{"lame", false, 22050, 1, false, false},
+                      EncodedTone{"lame", true, 44100, 1, true, false}),
+    ToneName);
 
 }  // namespace
 }  // namespace sundrel

@@ -38,16 +38,22 @@ QString Folder() {
   return cache.folder;
 }
 
+// The way copies are made. Copies made before version 2 keep the encoder delay of files made
+// by ffmpeg; a new version gives every copy a new name, and the old ones leave the folder as
+// the least recently used.
+constexpr int kCopyVersion = 2;
+
 // One file, one copy: the name is a digest of the recording's absolute path, size and
 // modification time, so a file changed on disk gets a copy of its own. Empty for a source
 // that is no file.
 QString CopyPathOf(const QString& source) {
   const QFileInfo info(source);
   if (!info.isFile()) return QString();
-  const QString key = QStringLiteral("%1|%2|%3")
-                          .arg(info.absoluteFilePath())
-                          .arg(info.size())
-                          .arg(info.lastModified().toMSecsSinceEpoch());
+  // The key of the first version had no version field.
+  const QString key = QStringLiteral("%1|%2|%3|v%4")
+                          .arg(info.absoluteFilePath(), QString::number(info.size()),
+                               QString::number(info.lastModified().toMSecsSinceEpoch()),
+                               QString::number(kCopyVersion));
   const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
   return QDir(Folder()).filePath(QString::fromLatin1(digest) + QStringLiteral(".wav"));
 }
@@ -109,9 +115,61 @@ QByteArray Int16Samples(const QAudioBuffer& buffer) {
   return out;
 }
 
-// The sample rate and channel count of an MP3 file, from its first frame header
-// (after an ID3v2 tag). The decoder is told them, so that it converts nothing.
-std::optional<std::pair<int, int>> Mp3Format(const QString& path) {
+// What the copy of an MP3 file is made from, read from its first frame (after an ID3v2 tag):
+// the format, which the decoder is told so that it converts nothing, and what the copy
+// leaves out of the decoded sound.
+//
+// LAME's encoder (also inside ffmpeg, as libmp3lame) starts the sound `delay` samples into the
+// first audio frame and fills the last frame up with `padding` samples; the decoder delays
+// everything by another 529 samples. Both are stated in the LAME extension of the Xing/Info
+// tag that takes the place of the first frame, under the encoder's name: "LAME", or "Lavc"
+// and "Lavf" from ffmpeg. ffmpeg's decoder, the reference for where a recording's sound lies,
+// leaves out both delays and the padding for all three names; GStreamer's parser (1.22) does
+// so only for "LAME", so for ffmpeg's names the copy does it itself.
+struct Mp3Stream {
+  int rate = 0;
+  int channels = 0;
+  qint64 dropFrames = 0;   // samples per channel the copy leaves out at the start
+  qint64 keepFrames = -1;  // and how many it keeps after them; -1: all
+};
+
+// The delay of the MP3 decoder itself (the synthesis filter bank's 528 samples and one).
+constexpr qint64 kDecoderDelayFrames = 529;
+
+// What a Xing/Info tag and its LAME extension say; `frame` points at the header of the frame
+// that holds the tag, `size` bytes from it are read.
+struct StatedDelay {
+  qint64 frames = 0;  // audio frames of the file, the tag's own frame not counted
+  int delay = 0;
+  int padding = 0;
+  QByteArray encoder;
+};
+
+std::optional<StatedDelay> XingTag(const char* frame, qsizetype size, bool mpeg1, bool mono, bool crc) {
+  const auto u8 = [&](qsizetype i) { return static_cast<quint8>(frame[i]); };
+  qsizetype at = 4 + (crc ? 2 : 0) + (mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17));
+  if (at + 8 > size) return std::nullopt;
+  const QByteArray id(frame + at, 4);
+  if (id != "Xing" && id != "Info") return std::nullopt;
+  const quint32 flags = qFromBigEndian<quint32>(frame + at + 4);
+  at += 8;
+  if (!(flags & 1)) return std::nullopt;  // no frame count: the padding cannot be placed
+  StatedDelay stated;
+  if (at + 4 > size) return std::nullopt;
+  stated.frames = qFromBigEndian<quint32>(frame + at);
+  if (stated.frames == 0) return std::nullopt;  // a stream's tag, written before its end
+  at += 4;
+  if (flags & 2) at += 4;    // byte count
+  if (flags & 4) at += 100;  // seek table
+  if (flags & 8) at += 4;    // quality
+  if (at + 24 > size) return std::nullopt;
+  stated.encoder = QByteArray(frame + at, 4);
+  stated.delay = (u8(at + 21) << 4) | (u8(at + 22) >> 4);
+  stated.padding = ((u8(at + 22) & 0x0f) << 8) | u8(at + 23);
+  return stated;
+}
+
+std::optional<Mp3Stream> FirstFrame(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   QByteArray head = file.read(10);
@@ -128,13 +186,23 @@ std::optional<std::pair<int, int>> Mp3Format(const QString& path) {
     const auto b2 = static_cast<quint8>(bytes[i + 2]), b3 = static_cast<quint8>(bytes[i + 3]);
     if (b0 != 0xff || (b1 & 0xe0) != 0xe0) continue;
     const int version = (b1 >> 3) & 3;  // 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5, 1 reserved
-    const int layer = (b1 >> 1) & 3;
+    const int layer = (b1 >> 1) & 3;    // 1 Layer III
     const int bitrate = b2 >> 4;
     const int rateIndex = (b2 >> 2) & 3;
     if (version == 1 || layer == 0 || bitrate == 0 || bitrate == 15 || rateIndex == 3) continue;
-    const int rate = kRates[rateIndex] / (version == 3 ? 1 : version == 2 ? 2 : 4);
-    const int channels = (b3 >> 6) == 3 ? 1 : 2;
-    return std::pair{rate, channels};
+    Mp3Stream stream;
+    stream.rate = kRates[rateIndex] / (version == 3 ? 1 : version == 2 ? 2 : 4);
+    const bool mono = (b3 >> 6) == 3;
+    stream.channels = mono ? 1 : 2;
+    if (layer != 1) return stream;
+    const auto stated = XingTag(bytes.constData() + i, bytes.size() - i, version == 3, mono, !(b1 & 1));
+    if (!stated || (stated->encoder != "Lavc" && stated->encoder != "Lavf")) return stream;
+    const qint64 frameSamples = version == 3 ? 1152 : 576;
+    const qint64 sound = stated->frames * frameSamples - stated->delay - stated->padding;
+    if (sound <= 0) return stream;  // a tag that contradicts itself: nothing is left out
+    stream.dropFrames = stated->delay + kDecoderDelayFrames;
+    stream.keepFrames = sound;
+    return stream;
   }
   return std::nullopt;
 }
@@ -187,7 +255,7 @@ void DecodedAudio::start(const QString& source) {
   connect(decoder_, &QAudioDecoder::bufferReady, this, &DecodedAudio::onBuffer);
   connect(decoder_, &QAudioDecoder::finished, this, &DecodedAudio::onFinished);
   connect(decoder_, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this, &DecodedAudio::onError);
-  const auto native = Mp3Format(source);
+  const auto native = FirstFrame(source);
   if (!native) {
     cancel();
     failLater();
@@ -195,8 +263,10 @@ void DecodedAudio::start(const QString& source) {
   }
   QAudioFormat format;
   format.setSampleFormat(QAudioFormat::Int16);
-  format.setSampleRate(native->first);
-  format.setChannelCount(native->second);
+  format.setSampleRate(native->rate);
+  format.setChannelCount(native->channels);
+  dropFrames_ = native->dropFrames;
+  keepFrames_ = native->keepFrames;
   decoder_->setAudioFormat(format);
   decoder_->setSource(QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath()));
   decoder_->start();
@@ -231,9 +301,20 @@ void DecodedAudio::onBuffer() {
       formatKnown_ = true;
       if (!format.isValid() || !writer_->open(format)) writeFailed_ = true;
     }
-    const QByteArray samples = Int16Samples(buffer);
+    QByteArray samples = Int16Samples(buffer);
     if (samples.isEmpty() && buffer.sampleCount() > 0) writeFailed_ = true;
-    if (!writeFailed_ && !writer_->write(samples)) writeFailed_ = true;
+    if (writeFailed_) continue;
+    // The encoder's delay and padding, where the decoder left them in.
+    const qint64 frameBytes = 2 * qint64(buffer.format().channelCount());
+    const qint64 dropped = std::min(dropFrames_, samples.size() / frameBytes);
+    dropFrames_ -= dropped;
+    samples.remove(0, dropped * frameBytes);
+    if (keepFrames_ >= 0) {
+      const qint64 kept = std::min(keepFrames_, samples.size() / frameBytes);
+      keepFrames_ -= kept;
+      samples.truncate(kept * frameBytes);
+    }
+    if (!writer_->write(samples)) writeFailed_ = true;
   }
 }
 

@@ -5,10 +5,14 @@
 // frame near the requested time and then stamps the first buffer with the requested
 // time itself: the player reports the sentence start while the sound it plays begins
 // up to one frame (26 ms at 44.1 kHz) earlier, differently for every start. Decoding
-// the whole file from its beginning is exact (the decoder also trims the encoder's
-// delay, so the sound lies where the recording had it), and a seek in a WAV file is
-// plain arithmetic on the sample count, so the engines decode a local MP3 file once,
-// keep the result as a WAV file in the user's cache folder and play that.
+// the whole file from its beginning is exact, and a seek in a WAV file is plain
+// arithmetic on the sample count, so the engines decode a local MP3 file once, keep the
+// result as a WAV file in the user's cache folder and play that.
+//
+// The copy holds the sound where the recording had it: the encoder's delay and padding
+// that a Xing/Info tag's LAME extension states (with the decoder's own delay) are left
+// out, by GStreamer's parser for LAME's files and by the copy itself for ffmpeg's, as
+// ffmpeg's decoder leaves them out. A file without such a tag is copied as decoded.
 //
 // A decode runs asynchronously on Qt's audio decoder; a file decoded before, in this
 // run or an earlier one, is taken from the cache at once. A copy is named after the
@@ -80,6 +84,8 @@ class DecodedAudio : public QObject {
   QString target_;
   bool formatKnown_ = false;
   bool writeFailed_ = false;
+  qint64 dropFrames_ = 0;   // the encoder's delay still to be left out
+  qint64 keepFrames_ = -1;  // the frames still to be written; -1: all
   quint64 generation_ = 0;  // a cancel makes pending reports stale
 };
 
