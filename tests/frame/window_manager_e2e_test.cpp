@@ -579,5 +579,32 @@ TEST_F(WindowManagerEndToEnd, PointerDragsMoveAndResizeTheWindowAndTheSavedPlace
   EXPECT_EQ(*saved, Saved("0", placed));
 }
 
+// Maximised straight after a resize by the grip, the window fills the work area laid out for it;
+// the restore brings the resized window back, and the exit saves that place and size.
+TEST_F(WindowManagerEndToEnd, AResizeByTheGripThenMaximiseAndRestoreKeepTheResizedWindow) {
+  RunningProgram& p = *program_;
+  QRect window = p.GeometryOnceAt(kFirstNormal);
+  ASSERT_EQ(window, kFirstNormal);
+  const QPoint to = window.topLeft() + RunningProgram::Grip(window) + QPoint(140, 70);
+  const auto taken = p.FollowedDrag(window, RunningProgram::Grip(window), to);
+  ASSERT_TRUE(taken) << "the window did not follow the grip";
+  const QRect resized = p.SettledGeometry();
+  ASSERT_GT(resized.width(), kFirstNormal.width());
+  ASSERT_GT(resized.height(), kFirstNormal.height());
+
+  p.Click(resized, RunningProgram::MaxButton(resized));
+  window = p.GeometryOnceAt(kWorkArea);
+  EXPECT_EQ(window, kWorkArea);
+  // Laid out for the size it has: the exit button at the right edge, where a click ends the program
+  // below.
+  p.Click(window, RunningProgram::MaxButton(window));
+  window = p.GeometryOnceAt(resized);
+  EXPECT_EQ(window, resized);
+
+  const auto saved = p.ExitAndReadSaved(window);
+  ASSERT_TRUE(saved) << "the exit button did not end the program";
+  EXPECT_EQ(*saved, Saved("0", resized));
+}
+
 }  // namespace
 }  // namespace sundrel
