@@ -337,7 +337,7 @@ class LayoutPass {
     spellingChinese.SetTop(spellingEnglish.Top() + spellingEnglish.Height() + 125 * r);
     f1.RichTextBox2->SetTop(spellingEnglish.Top());
     f1.RichTextBox2->SetLeft(spellingEnglish.Left());
-    // The sentence panel's note box down to 690r above the panel's bottom.
+    // The sentence panel's note box down to its button row.
     PictureBox& panel = *f1.SenModePicture;
     f1.SenNoteText->SetHeight(panel.Height() - f1.SenNoteText->Top() - design::kAboveButtonRowRise * r);
     // The sentence panel's Chinese line copied into the dictation and identification panels.
@@ -479,7 +479,7 @@ class LayoutPass {
     f1.Image14(0).ZOrder(0);
     f1.Label1(elements::kRightEdgeStrip).ZOrder(0);
     f1.Image9(1).ZOrder(0);
-    // Free spelling's typing box down to 780r above its panel's bottom.
+    // Free spelling's typing box down to its button row.
     TextBox& typing = *f1.WriteText;
     SetIfNotNegative(typing, &TextBox::SetWidth, s.WriteWrapWidth - 60 * r);
     SetIfNotNegative(typing, &TextBox::SetHeight, f1.WriteModePicture->Height() - typing.Top() - design::kAboveButtonRowRise * r);
