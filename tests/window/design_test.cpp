@@ -234,11 +234,16 @@ constexpr PanelView kPanelViews[] = {
     {StudyMode::DictationTest, 5, "BackModePicture"}, {StudyMode::SentenceStudy, 0, "SenModePicture"},
 };
 
-TEST(PanelOverlapsTest, NoShownControlCoversASiblingInAnyModeAtTheFirstAndTheMaximisedSize) {
+// The program on a copy of the sample folder, whose first lesson fills every panel.
+class PanelOverlapsTest : public ::testing::Test {
+ protected:
+  PanelOverlapsTest() { app.Start(); }
   ProgramFolder folder = ProgramFolder::CopyOfSample();
   FakePlatform platform;
-  App app(folder.Path(), platform);
-  app.Start();
+  App app{folder.Path(), platform};
+};
+
+TEST_F(PanelOverlapsTest, NoShownControlCoversASiblingInAnyModeAtTheFirstAndTheMaximisedSize) {
   Form1& form = *app.Form1;
   for (const bool maximised : {false, true}) {
     SCOPED_TRACE(maximised ? "maximised" : "first size");
