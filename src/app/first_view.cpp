@@ -94,10 +94,8 @@ void StartUp::WinTimer_Timer() {
   // into view.
   SelectNode(*form.TreeView1, s.NodeIndex - 1);
   SelectNode(*form.TreeView1, s.NodeIndex);
-  // 11, 12.
+  // 11, 12. The panel's layout fits the dictionary box to the panel once the box stands in place.
   app.words().SetCnTop();
-  const float height = form.VoiceModePicture->Height() - form.RichTextBox5->Top() - 590 * ratio;
-  if (height >= 0) form.RichTextBox5->SetHeight(height);
 }
 
 }  // namespace sundrel

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "app/platform.h"
 #include "app/screen_scaling.h"
 #include "authoring/form8.h"
@@ -18,7 +19,6 @@ namespace sundrel {
 
 namespace {
 
-const QString kNoticeTitle = QStringLiteral("提示");
 const QString kEnglishFirst = QStringLiteral("文本格式：一行英文，一行中文，英文在上，中文在下");
 const QString kChineseFirst = QStringLiteral("文本格式：一行中文，一行英文，中文在上，英文在下");
 constexpr char kEnglishFirstSlot[] = "0";

@@ -1,6 +1,7 @@
 #include "authoring/form13.h"
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "app/platform.h"
 #include "app/screen_scaling.h"
 #include "authoring/dialog_controls.h"
@@ -16,7 +17,6 @@ namespace sundrel {
 namespace {
 
 const QString kTitle = QStringLiteral("添加词组");
-const QString kNoticeTitle = QStringLiteral("提示");
 constexpr int kTitleLabel = 111;
 constexpr int kMostSpaces = 2;  // three words
 

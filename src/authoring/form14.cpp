@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "app/platform.h"
 #include "app/screen_scaling.h"
 #include "app/start_up.h"
@@ -24,7 +25,6 @@ namespace sundrel {
 namespace {
 
 const QString kTitle = QStringLiteral("课程编辑");
-const QString kNoticeTitle = QStringLiteral("提示");
 const QString kOwnPrefix = QStringLiteral("[自建]");
 const QString kNewSongTi = QStringLiteral("新宋体");
 constexpr int kTitleLabel = 111;

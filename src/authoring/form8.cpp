@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "app/platform.h"
 #include "app/screen_scaling.h"
 #include "authoring/form10.h"
@@ -21,7 +22,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("添加句子");
 const QString kWorking = QStringLiteral("正在生成句子文件，请稍候...");
-const QString kNoticeTitle = QStringLiteral("提示");
 const QString kNoChinese = QStringLiteral("暂无中文");
 const QString kRecordTail = QStringLiteral("#0#0#############");
 

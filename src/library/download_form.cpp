@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "app/platform.h"
 #include "library/lesson_library.h"
 #include "library/logging.h"
@@ -22,7 +23,6 @@ namespace {
 const QString kIdle = QStringLiteral("空闲中");
 const QString kBusy = QStringLiteral("下载中……");
 const QString kProgressCaption = QStringLiteral("下载进度");
-const QString kNoticeTitle = QStringLiteral("提示");
 const QString kFailure = QStringLiteral("下载语音文件失败，请检查网络状态，或关闭本软件重新运行后再试。");
 const QString kNoOnlineAudio = QStringLiteral(
     "当前课本没有可在线下载的语音文件，请点击右上角“更多”-“下载离线语音包”，安装后即可使用真人发音。");

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "app/settings_slots.h"
 #include "authoring/form8.h"
 #include "library/course_catalogue.h"
@@ -37,7 +38,6 @@ const QString kEmptySelfBuiltMessage = QStringLiteral(
 const QString kDownloadNotice = QStringLiteral(
     "注意：软件需要自动下载当前课程必需的MP3语音文件，如果有安全软件出现提示，请允许本软件进行下载，否则课文将无法"
     "朗读。\r\n如果不能下载或朗读，请将软件关闭后重新运行，或点击右上角“更多”-“下载离线语音包”。");
-const QString kNoticeTitle = QStringLiteral("提示");
 
 }  // namespace
 
@@ -68,6 +68,8 @@ void LessonLibrary::msx() {
   s.LastSen = QString();
   CharLabelMaxWidth = 0;
   form.Picture7(elements::kFullTextTip).SetVisible(false);
+  // The page's first-run tips point at a word of the page the load replaces.
+  for (int tip : {elements::kLookUpTip, elements::kEngineTip}) form.Picture7(tip).SetVisible(false);
   DrawnLabel& tokenTemplate = form.AllWordTextLabel(0);
   tokenTemplate.SetBackStyle(1);
   tokenTemplate.SetBackColor(s.TM25 != kKeySentenceHighlightOff ? s.SenColor

@@ -8,6 +8,7 @@
 // fewer than the tree holds.
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "modes/study_mode.h"
@@ -59,7 +60,7 @@ void LessonLibrary::IntoBackLesson() {
   s.LessonIndex -= 1;
   if (s.LessonIndex <= 0) {
     s.LessonIndex = 1;
-    MsgBox(QStringLiteral("当前已经是第1课"), vbInformation, QStringLiteral("提示"));
+    MsgBox(QStringLiteral("当前已经是第1课"), vbInformation, kNoticeTitle);
     return;
   }
   s.NodeIndex -= 1;

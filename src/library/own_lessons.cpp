@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "app/platform.h"
 #include "app/settings_paths.h"
 #include "app/start_up.h"
@@ -32,7 +33,6 @@ namespace sundrel {
 
 namespace {
 
-const QString kNoticeTitle = QStringLiteral("提示");
 const QString kFilteredRefusal = QStringLiteral("请切换回“显示全文”模式再删除");
 
 }  // namespace

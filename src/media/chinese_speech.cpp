@@ -1,6 +1,7 @@
 #include "media/chinese_speech.h"
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "app/settings_slots.h"
 #include "menus/form2.h"
 #include "modes/exercises.h"
@@ -146,7 +147,7 @@ void ChineseReadAloudSwitch(App& app) {
     app.Form16.Get();
     MsgBox(QStringLiteral("开启中文朗读后，请点击英文句子进行测试，系统会先读英文再读中文，如果不能朗读中文，"
                           "请点击“中文朗读设置”-“下载中文语音引擎”。"),
-           vbInformation, QStringLiteral("提示"));
+           vbInformation, kNoticeTitle);
   } else {
     s.TM14 = QString::fromLatin1(kChineseReadAloudOff);
     item.SetCaption(QStringLiteral("开启中文朗读"));

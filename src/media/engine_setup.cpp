@@ -4,6 +4,7 @@
 #include "media/engine_setup.h"
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "app/platform.h"
 #include "app/settings_slots.h"
 #include "app/start_up.h"
@@ -44,14 +45,13 @@ bool IsVideoLesson(const QString& book, int lesson) {
 const VolumeLists& VolumeLists::Catalogue() {
   // The sample catalogue's recordings are all made at one loudness, so no course is in a
   // quieter list; the quiet course is the one with video and audio lessons.
-  static const VolumeLists lists{{}, {}, QStringLiteral("(视频)"), CourseCatalogue::MixedVideoBook()};
+  static const VolumeLists lists{{}, {}, CourseCatalogue::MixedVideoBook()};
   return lists;
 }
 
 int AutomaticSentenceVolume(const VolumeLists& lists, const QString& book, int lesson) {
   if (lists.listA.contains(book)) return 50;
-  const bool videoEdition = !lists.videoEditionEnding.isEmpty() && book.endsWith(lists.videoEditionEnding);
-  if (lists.listB.contains(book) || videoEdition) return 70;
+  if (lists.listB.contains(book) || CourseCatalogue::IsVideoEdition(book)) return 70;
   if (!lists.quietCourse.isEmpty() && book == lists.quietCourse && lesson < kQuietCourseLessonBound &&
       lesson % 2 == 0)
     return 30;
@@ -178,7 +178,7 @@ void Playback::Option4_MouseUp() {
     form.Option4->SetValue(false);
     MsgBox(QStringLiteral("您系统中的Windows Media Player发音引擎出现问题，默认发音引擎无法使用，您可以在点击“确定”后查看修复方法，"
                           "完成修复后再点击“默认引擎”选项。"),
-           vbInformation, QStringLiteral("提示"));
+           vbInformation, kNoticeTitle);
     app.platform.opener().openUrl(kMediaRepairPage);
   }
   // 4.

@@ -10,8 +10,7 @@ namespace sundrel {
 
 struct VolumeLists {
   QStringList listA;               // played at 50
-  QStringList listB;               // played at 70, as are the video editions
-  QString videoEditionEnding;      // the last four characters of a video edition's title
+  QStringList listB;               // played at 70, as are the catalogue's video editions
   QString quietCourse;             // its even lessons below 73 are played at 30
 
   // The lists of the built-in catalogue.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "app/platform.h"
 #include "app/screen_scaling.h"
 #include "app/settings_slots.h"
@@ -77,7 +78,7 @@ Form17::Form17(App& app_) : Form("Form17"), app(app_) {
 void OpenVolumeDialog(App& app) {
   if (app.media().BackupEngine()) {
     MsgBox(QStringLiteral("您当前使用的备用发音引擎不支持音量调节功能，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，"
-                          "选择“默认引擎”。"), vbInformation, QStringLiteral("提示"));
+                          "选择“默认引擎”。"), vbInformation, kNoticeTitle);
     return;
   }
   app.Form17->Show(app.Form1.Get());
@@ -103,7 +104,7 @@ void Form17::Form_Load() {
     Slider2->SetValue(StoredVolume(s.TM17));
   }
   // 4.
-  if (s.TM14 == kChineseReadAloudOn) MsgBox(Label1(2).Caption(), vbInformation, QStringLiteral("提示"));
+  if (s.TM14 == kChineseReadAloudOn) MsgBox(Label1(2).Caption(), vbInformation, kNoticeTitle);
 }
 
 void Form17::ApplySliders() {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "app/settings_paths.h"
 #include "app/settings_slots.h"
 #include "authoring/form8.h"
@@ -25,7 +26,6 @@ namespace sundrel {
 
 namespace {
 
-const QString kNoticeTitle = QStringLiteral("提示");
 constexpr int kLessonTitle = 1;      // Label1(1), the open lesson's title
 
 // The notebook-name list with entry `index` (from 0) replaced; nullopt when the list has no such

@@ -4,6 +4,7 @@
 // click only brings up a notice, and no mark moves, so no menu shows a speed that is not in force.
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "media/playback.h"
 #include "media/video.h"
 #include "menus/form2.h"
@@ -53,7 +54,7 @@ void Form2::SpeedClick(ControlArray<MenuItem>& group, int index) {
 bool Form2::SetRateMenu() {
   // 1. The backup engine plays at one speed only.
   if (app.media().BackupEngine()) {
-    MsgBox(kFixedRateNotice, vbInformation, QStringLiteral("提示"));
+    MsgBox(kFixedRateNotice, vbInformation, kNoticeTitle);
     return false;
   }
   if (!RateIndex) return false;

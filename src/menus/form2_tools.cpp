@@ -2,6 +2,7 @@
 // element, and the word menu's "添加词组".
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "authoring/form13.h"
 #include "authoring/form14.h"
 #include "authoring/form8.h"
@@ -63,7 +64,7 @@ void Form2::ConnectToolMenus() {
     if (index == kEditMeaning) return app.words().EditWordChinese();
     if (index == kEditPron) return app.words().EditWordPron();
     MsgBox(QStringLiteral("注意：此处修改的是查词窗口中的单词，并非句子中的单词，如需修改句子中的单词，请在“全文浏览”模式点击“设置”-“辅助工具”-“句子修改”"),
-           vbOKOnly, QStringLiteral("提示"));
+           vbOKOnly, kNoticeTitle);
     app.words().EditWordEnglish();
   });
 }

@@ -1,6 +1,7 @@
 #include "menus/form4.h"
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "media/video.h"
 #include "menus/logging.h"
 #include "platform/dialogs.h"
@@ -62,7 +63,7 @@ void Form4::Form_Load() {
   words.ReadWordLibrary();
   if (!words.WordLibraryWritable)
     MsgBox(QStringLiteral("单词库文件 SETTING\\lib.dll 无法读取，本次运行中对单词库的修改不会保存，以免覆盖原文件。"),
-           vbInformation, QStringLiteral("提示"));
+           vbInformation, kNoticeTitle);
   // 3.
   for (int n = 1; n <= 7; ++n)
     WordLists.sorts[n - 1] = ReadWordList(app, QStringLiteral("SETTING\\Level\\S%1.dat").arg(n));

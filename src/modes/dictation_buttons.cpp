@@ -16,6 +16,7 @@
 #include "modes/study_mode.h"
 #include "platform/dialogs.h"
 #include "window/form1.h"
+#include "window/form1_design.h"
 #include "window/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
@@ -26,7 +27,9 @@ namespace {
 
 using Slot = Form1::Timer25Slot;
 
-// The practice places of the row (twips x DpiRatio; buttons 1 and 9 stand at 15 twips unscaled).
+// The practice places of the row (twips x DpiRatio; buttons 1 and 9 stand at 15 twips unscaled),
+// measured from the panel's frame: the row stands kButtonRowInset in from the panel's left edge, so
+// that its first button does not lie on the frame's corner.
 struct ButtonPlace {
   int index;
   float left;
@@ -46,17 +49,18 @@ void Dictation::SetModeCommand() {
   auto& form = app.Form1.Get();
   const float r = app.state.DpiRatio;
   const bool test = app.state.WriteTestMode == 1;
+  const float inset = design::kButtonRowInset * r;
   ControlArray<CommandButton>& row = form.WriteCommand;
   // 1, 2.
   for (int index : {1, 9}) {
     if (CommandButton* button = row[index]) {
-      button->SetLeft(kFirstButtonLeft);
+      button->SetLeft(kFirstButtonLeft + inset);
       button->SetWidth(1200 * r);
     }
   }
   for (const ButtonPlace& place : kPracticeRow) {
     if (CommandButton* button = row[place.index]) {
-      button->SetLeft(place.left * r);
+      button->SetLeft(place.left * r + inset);
       button->SetWidth(place.width * r);
     }
   }

@@ -3,6 +3,7 @@
 // the jump to a sentence, and the clearing of the lesson's or the whole book's results.
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "app/results_lessons.h"
 
 #include <QFileInfo>
@@ -25,7 +26,6 @@ namespace sundrel {
 
 namespace {
 
-const QString kNoticeTitle = QStringLiteral("提示");
 const QString kFilteredRefusal = QStringLiteral("请关闭本窗口并切换回“显示全文”模式后再进行清除。");
 const QString kLessonDone = QStringLiteral("本课已听写完成");
 const QString kNoSentenceDone = QStringLiteral("没有听写完成的句子");

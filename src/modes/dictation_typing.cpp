@@ -7,6 +7,7 @@
 // the empty box of the next blank. The sound started last is the one heard.
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "menus/form2.h"
 #include "modes/dictation.h"
 #include "platform/dialogs.h"
@@ -191,7 +192,7 @@ void Dictation::WriteWordText_KeyPress(int& keyAscii) {
   }
   keyAscii = 0;
   if (s.WriteTestMode == 1) {
-    MsgBox(kTestModeKeyboardOnly, vbInformation, QStringLiteral("提示"));
+    MsgBox(kTestModeKeyboardOnly, vbInformation, kNoticeTitle);
     return;
   }
   s.InputMethodCode = 10;
@@ -233,7 +234,7 @@ void Dictation::WriteWordText_MouseUp(int button) {
   // 2. The left button fills in practice mode only.
   if (button == vbLeftButton) {
     if (s.WriteTestMode == 1) {
-      MsgBox(kTestModeKeyboardOnly, vbInformation, QStringLiteral("提示"));
+      MsgBox(kTestModeKeyboardOnly, vbInformation, kNoticeTitle);
       return;
     }
     s.InputMethodCode = 6;

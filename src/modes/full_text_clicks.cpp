@@ -7,6 +7,7 @@
 // engine change.
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "app/platform.h"
 #include "platform/media/interface_sound.h"
 #include "library/course_catalogue.h"
@@ -30,8 +31,8 @@ namespace sundrel {
 
 namespace {
 
-constexpr int kLookUpTip = 41;     // "右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"
-constexpr int kEngineTip = 30;     // "如果不能朗读请点击这里更换发音引擎"
+using elements::kEngineTip;
+using elements::kLookUpTip;
 constexpr int kSentenceTipBox = 49;
 constexpr int kBubbleText = 129;   // Label1: the text of the translation bubble
 constexpr float kSpeakerPress = 15;  // twips, not scaled: the pressed speaker's shift
@@ -280,6 +281,6 @@ void FullText::AllChineseLabel_MouseMove() {
   if (!app.state.WordEditMode) app.Form1->Timer25[Form1::kHideWordCard]->setEnabled(true);
 }
 
-void FullText::KeyImage_Click() { MsgBox(QStringLiteral("当前句为重点句"), vbInformation, QStringLiteral("提示")); }
+void FullText::KeyImage_Click() { MsgBox(QStringLiteral("当前句为重点句"), vbInformation, kNoticeTitle); }
 
 }  // namespace sundrel

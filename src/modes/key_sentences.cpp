@@ -3,6 +3,7 @@
 // in Label2, from which every save writes the whole lesson.
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "app/settings_slots.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
@@ -129,7 +130,7 @@ void FullText::FilterView(QChar mark, const std::function<bool(const QString&)>&
   }
   // 1. Without any mark the whole lesson comes back 300 ms later.
   if (!lesson::JoinRecords(records).contains(mark)) {
-    MsgBox(message, vbInformation, QStringLiteral("提示"));
+    MsgBox(message, vbInformation, kNoticeTitle);
     form.Timer25[Form1::kWholeLessonBack]->setEnabled(true);
     return;
   }

@@ -11,6 +11,7 @@
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "window/form1.h"
+#include "window/form1_design.h"
 #include "window/form1_elements.h"
 #include "window/window_frame.h"
 #include "words/word_card.h"
@@ -218,8 +219,7 @@ void ModeControl::ModeSelect() {
     app.wordCard().SetWordLevel();
   }
   if (mode == StudyMode::WordBrowsing) {
-    const float height = form.VoiceModePicture->Height() - form.RichTextBox5->Top() - 590 * r;
-    if (height >= 0) form.RichTextBox5->SetHeight(height);
+    // The panel's layout fits the dictionary box to the panel once the box stands in place.
     app.words().SetCnTop();
   }
 }
@@ -275,7 +275,7 @@ void ModeControl::TabImage_Click(int index) {
   // 12 to 14.
   sck();
   if (index == StudyMode::FreeSpelling) {
-    const float height = form.WriteModePicture->Height() - form.WriteText->Top() - 780 * s.DpiRatio;
+    const float height = form.WriteModePicture->Height() - form.WriteText->Top() - design::kAboveButtonRowRise * s.DpiRatio;
     if (height >= 0) form.WriteText->SetHeight(height);
   }
   SetFoc();

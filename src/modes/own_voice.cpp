@@ -3,6 +3,7 @@
 // RecordMode. A recording is always stopped on the engine that started it.
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "media/playback.h"
 #include "menus/form2.h"
 #include "modes/mode_control.h"
@@ -53,7 +54,7 @@ void ModeControl::RecordCommand_Click() {
   f1.RecordCommand->SetVisible(true);
   f1.RecordStopCommand->SetVisible(false);
   f1.UserVoiceCommand->SetEnabled(false);
-  MsgBox(kNoCaptureDevice, vbOKOnly | vbExclamation);
+  MsgBox(kNoCaptureDevice, vbOKOnly | vbExclamation, kNoticeTitle);
 }
 
 void ModeControl::RecordStopCommand_Click() {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "library/course_catalogue.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
@@ -20,7 +21,6 @@ namespace sundrel {
 namespace {
 
 const QString kSelfBuilt = QStringLiteral("自建");
-const QString kNoticeTitle = QStringLiteral("提示");
 const QString kMissingVideoNotice = QStringLiteral(
     "本句所在课程的视频文件没有安装，请先下载并安装该课本的语音包，安装后本句即可使用真人发音。");
 const QString kMissingAudioNotice =

@@ -13,7 +13,9 @@
 #include "presentation/current_sentence.h"
 #include "presentation/sentence_values.h"
 #include "window/form1.h"
+#include "window/form1_design.h"
 #include "window/form1_elements.h"
+#include "window/sentence_counters.h"
 #include "window/window_frame.h"
 
 namespace sundrel {
@@ -33,10 +35,8 @@ void CurrentSentence::ResetExercisePanels() {
   Form1& f1 = form();
   const float r = s.DpiRatio;
 
-  // Counters right-aligned in their panels.
-  Label& counter = f1.Label1(elements::kSentenceCounter);
-  counter.SetLeft(f1.SenModePicture->Width() - counter.Width() - 270 * r);
-  for (int i : elements::kAlignedCounters) f1.Label1(i).SetLeft(counter.Left());
+  // The counter's caption changed: it is placed again as the layout places it.
+  PlaceSentenceCounters(f1, r);
 
   // The video host window follows the video area once that window exists.
 
@@ -94,7 +94,7 @@ void CurrentSentence::HideTipsAndFillTimingBoxes() {
   for (int i : elements::kSentenceTips) f1.Picture7(i).SetVisible(false);
 
   f1.WriteText->SetWidth(s.WriteLineWidth - 60 * r);
-  f1.WriteText->SetHeight(f1.WriteModePicture->Height() - f1.WriteText->Top() - 780 * r);
+  f1.WriteText->SetHeight(f1.WriteModePicture->Height() - f1.WriteText->Top() - design::kAboveButtonRowRise * r);
   s.LastBackClick = QString();
   f1.Picture7(elements::kSentenceRightBubble).SetVisible(false);
   f1.WriteText->SetText(QString());

@@ -12,6 +12,7 @@
 #include "presentation/elements_by_index.h"
 #include "presentation/sentence_values.h"
 #include "window/form1.h"
+#include "window/form1_design.h"
 #include "window/form1_elements.h"
 #include "words/word_lookup.h"
 
@@ -132,7 +133,7 @@ void CurrentSentence::LayOutSentencePanels() {
   // Free spelling: the Chinese row under the English row, the typing box under that.
   Label& spellingChinese = *f1.WriteSenChineseLabel;
   spellingChinese.SetTop(spelling.Top() + spelling.Height() + 125 * r);
-  f1.SenNoteText->SetHeight(f1.SenModePicture->Height() - f1.SenNoteText->Top() - 690 * r);
+  f1.SenNoteText->SetHeight(f1.SenModePicture->Height() - f1.SenNoteText->Top() - design::kAboveButtonRowRise * r);
   spellingChinese.SetHeight(chinese.Height());
   spellingChinese.SetWidth(chinese.Width());
   f1.Label1(elements::kDictationChineseCaption).SetTop(spellingChinese.Top());

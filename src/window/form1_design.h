@@ -30,10 +30,15 @@ inline const FontSpec kTitleFont{QStringLiteral("微软雅黑"), 10.5f};
 // Every single-sentence panel stands where the sentence panel stands, with its size.
 constexpr float kPanelLeft = 3045, kPanelTop = 1020, kPanelWidth = 8985, kPanelHeight = 7065;
 
-// The row of buttons of a single-sentence panel: between the end of the note box (690 above the
-// panel's bottom) and the hint row; its top is this far above the panel's bottom. The layout pass
-// keeps the row there as the panel grows; the row's buttons carry kButtonRowProperty.
-constexpr float kButtonRowRise = 675, kButtonWidth = 1000, kButtonHeight = 255;
+// The row of buttons of a single-sentence panel: inside the panel's frame, at its bottom (the frames
+// end 525 above the panels' bottom, the row 60 above that); its top is kButtonRowRise above the
+// panel's bottom. The layout pass keeps the row there as the panel grows; the row's buttons carry
+// kButtonRowProperty. The boxes that reach down towards the row (the sentence note, the free-spelling
+// box, the dictionary entry) end kAboveButtonRowRise above the panel's bottom, clear of the row.
+constexpr float kButtonRowRise = 840, kButtonWidth = 1000, kButtonHeight = 255;
+constexpr float kAboveButtonRowRise = kButtonRowRise + 60;
+// How far a row that starts at its panel's left edge stands in from it, inside the frame.
+constexpr float kButtonRowInset = 60;
 inline constexpr char kButtonRowProperty[] = "buttonRow";
 
 inline float ButtonRowTop(const Control& panel) { return panel.Height() - kButtonRowRise; }

@@ -131,8 +131,6 @@ constexpr int kSpellingRightFrame = 26;         // word browsing: the frame of k
 // The current sentence " / " count, one per panel that shows it.
 constexpr int kSentenceCounters[] = {kSentenceCounter, kReverseCounter, kFreeSpellingCounter,
                                      kRecallCounter,   kFillInCounter,  kOrderingCounter};
-// The counters that stand right-aligned with kSentenceCounter.
-constexpr int kAlignedCounters[] = {kReverseCounter, kRecallCounter, kFreeSpellingCounter};
 // The lesson title, one per panel that shows it.
 constexpr int kLessonTitles[] = {kTextViewTitle, kSentenceStudyTitle, kFullTextTitle, kVideoTitle};
 // The first-word and first-sentence notices.
@@ -185,6 +183,8 @@ constexpr int kWordBrowsingExamTagText = 272;   // the current word's exam tag, 
 constexpr int kListExamTagText = 275;           // the exam tag in kListExamTag
 // Picture7
 constexpr int kEnglishOnlyHint = 8;             // shown after switching the page to English only
+constexpr int kEngineTip = 30;                  // first-run tip "如果不能朗读请点击这里更换发音引擎"
+constexpr int kLookUpTip = 41;                  // first-run tip "右键点击句中单词可以查词…"
 constexpr int kSentenceTipBox = 49;             // the sentence tip box of a new-word list word
 constexpr int kListLevelStrip = 61;             // new-word list: the clicked row's frequency level
 constexpr int kWordBrowsingExamTag = 64;        // word browsing: the exam tag strip

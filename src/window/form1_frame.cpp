@@ -122,8 +122,13 @@ void Form1::CreateFrameControls() {
       frame.ResizeHandle_MouseMove(handle, button, x, y);
     };
   };
+  // A press on a handle starts a drag of its own, as a press on the title strip does.
+  connect(grip, &Control::MouseDown, this, press);
   connect(grip, &Control::MouseMove, this, sizer(Handle::Grip));
   connect(grip, &Control::MouseUp, this, [&frame] { frame.ResizeHandle_MouseUp(); });
+  Label1.Connect(&Control::MouseDown, this, [press](int index, int button, int shift, float x, float y) {
+    if (index == elements::kRightEdgeStrip || index == elements::kBottomEdgeStrip) press(index, button, shift, x, y);
+  });
   Label1.Connect(&Control::MouseMove, this, [&frame](int index, int button, int, float x, float y) {
     if (index == elements::kRightEdgeStrip) frame.ResizeHandle_MouseMove(Handle::RightEdge, button, x, y);
     if (index == elements::kBottomEdgeStrip) frame.ResizeHandle_MouseMove(Handle::BottomEdge, button, x, y);

@@ -16,8 +16,6 @@ using design::Hidden;
 
 namespace {
 
-constexpr int kLookUpTip = 41;
-constexpr int kEngineTip = 30;
 constexpr int kLevelStrip = 61;
 constexpr int kHoverFrame = 29;  // ModeShape
 
@@ -34,10 +32,10 @@ Label* BubbleText(Label* label, const QString& caption, float left = 90, float t
 
 void Form1::CreateFullTextClickControls() {
   // The first-run tips, on the page beside the word released.
-  if (PictureBox* tip = Bubble(Picture7, kLookUpTip, AllWordMainPicture, 0, 0, 5400)) {
+  if (PictureBox* tip = Bubble(Picture7, elements::kLookUpTip, AllWordMainPicture, 0, 0, 5400)) {
     BubbleText(Label1.Add(86, tip), QStringLiteral("右键点击句中单词可以查词，右键点击空白处可弹出功能菜单"));
   }
-  if (PictureBox* tip = Bubble(Picture7, kEngineTip, AllWordMainPicture, 0, 0, 3600)) {
+  if (PictureBox* tip = Bubble(Picture7, elements::kEngineTip, AllWordMainPicture, 0, 0, 3600)) {
     Label* text = BubbleText(Label1.Add(93, tip), QStringLiteral("如果不能朗读请点击    更换发音引擎"));
     Label* link = BubbleText(Label1.Add(94, tip), QStringLiteral("这里"));
     link->SetForeColor(RGB(0, 0, 255));

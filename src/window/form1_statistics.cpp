@@ -48,6 +48,7 @@ struct StarRowDesign {
   int firstStar;
   float starLeft, starTop;
 };
+constexpr float kRowLabelHeight = 180;
 constexpr StarRowDesign kStarRowDesign[] = {
     {222, "今日积分：", 315, 375, 44, 1380, 300},
     {223, "每日积分：", 330, 810, 39, 1365, 720},
@@ -104,7 +105,12 @@ void Form1::CreateStatisticsControls() {
 
   PictureBox* rating = Frame(Frame1.Add(kRatingFrame, panel), 105, 4155, 5025, 1725, QStringLiteral("积分评级"));
   for (const StarRowDesign& row : kStarRowDesign) {
-    TextLabel(Label1.Add(row.label, rating), row.labelLeft, row.labelTop, 900, 180, QString::fromUtf8(row.text));
+    // The design's 180 twips hold a line of a smaller font: the caption takes its own height,
+    // centred where the design's line was.
+    Label* caption = TextLabel(Label1.Add(row.label, rating), row.labelLeft, row.labelTop, 900, kRowLabelHeight,
+                               QString::fromUtf8(row.text));
+    caption->SetAutoSize(true);
+    caption->SetTop(row.labelTop + (kRowLabelHeight - caption->Height()) / 2);
     for (int k = 0; k < 5; ++k) IconImage.Add(row.firstStar + k, rating)->Move(row.starLeft + 375 * k, row.starTop, 300, 285);
   }
 

@@ -126,9 +126,10 @@ void Form1::CreateTextPageControls() {
   connect(SenNoteText, &Control::MouseDown, this, [copyToNotePanel](int, int, int, float, float) { copyToNotePanel(); });
 
   // ---- Own-voice recording.
-  RepeatCommand = new CommandButton(VoiceModePicture, "RepeatCommand");
-  RepeatCommand->Move(5400, VoiceModePicture->Height() - 645, 1095, 375);
-  RepeatCommand->SetCaption(QStringLiteral("循环对比"));
+  // The compare button stands in the word-by-word panel's row, in the gap between the reading and
+  // the word-step buttons.
+  RepeatCommand = design::PanelButton(new CommandButton(VoiceModePicture, "RepeatCommand"), *VoiceModePicture, 3200,
+                                      QStringLiteral("循环对比"));
   RepeatCommand->SetEnabled(false);
   UserVoiceCommand->SetEnabled(false);
   RecordStopCommand->SetVisible(false);

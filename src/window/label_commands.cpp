@@ -2,6 +2,7 @@
 // index, and an index without a row does nothing.
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "media/playback.h"
 #include "modes/full_text.h"
 #include "modes/mode_control.h"
@@ -72,7 +73,7 @@ void Commands::Label1_Click(int index) {
       form.Picture7(kEngineHint).SetVisible(false);
       form.Option3->SetValue(true);
       app.media().ChangePlayMode();
-      MsgBox(QStringLiteral("语音引擎更换完毕"), vbInformation, QStringLiteral("提示"));
+      MsgBox(QStringLiteral("语音引擎更换完毕"), vbInformation, kNoticeTitle);
       return;
     case 122:
       form.Label1(122).SetVisible(false);

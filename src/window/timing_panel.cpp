@@ -7,6 +7,7 @@
 // separators, and a number cannot hold one.
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "media/playback.h"
@@ -102,7 +103,7 @@ void Commands::BatchShift() {
   app.library().SaveData();
   app.modes().SetFoc();
   // 4.
-  MsgBox(QStringLiteral("修改完成"), vbInformation, QStringLiteral("提示"));
+  MsgBox(QStringLiteral("修改完成"), vbInformation, kNoticeTitle);
 }
 
 }  // namespace sundrel

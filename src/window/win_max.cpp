@@ -19,6 +19,7 @@
 #include "window/form1.h"
 #include "window/form1_design.h"
 #include "window/form1_elements.h"
+#include "window/sentence_counters.h"
 #include "window/window_frame.h"
 #include "words/word_lookup.h"
 
@@ -232,10 +233,7 @@ class LayoutPass {
 
     SizeLikeSentencePanel(*f1.ClickWordModePicture, 8);
     SizeLikeSentencePanel(*f1.OrderModePicture, 10);
-    Label& counter = f1.Label1(elements::kSentenceCounter);
-    counter.SetLeft(panel.Width() - counter.Width() - 330 * r);
-    f1.Label1(83).SetLeft(counter.Left());
-    f1.Label1(43).SetLeft(counter.Left());
+    PlaceSentenceCounters(f1, r);
     SizeLikeSentencePanel(*f1.VoiceModePicture, 4);
     Label& currentWord = f1.Label1(11);
     currentWord.SetTop(f1.VoiceModePicture->Height() - 365 * r);
@@ -250,7 +248,6 @@ class LayoutPass {
     f1.IconImage(5).SetTop(hintIcon.Top());
     f1.Label1(14).SetTop(hint.Top());
     SizeLikeSentencePanel(*f1.WriteModePicture, 7);
-    f1.Label1(10).SetLeft(counter.Left());
     f1.Picture7(13).SetLeft(f1.ModeShape(7).Width());
     f1.SenNoteText->SetWidth(panel.Width() - f1.SenChineseLabel->Left() - 300 * r);
     f1.SenNoteText->SetHeight(panel.Height() - 2800 * r);
@@ -261,7 +258,7 @@ class LayoutPass {
     if (f1.mailLabel) f1.mailLabel->SetTop(version.Top());
 
     f1.SenChineseCheckImage->SetTop(15 * r + hintIcon.Top());
-    f1.SenChineseCheckImage->SetLeft(panel.Width() - 1200 * r);
+    f1.SenChineseCheckImage->SetLeft(ShowChineseSwitchLeft(f1, r));
     f1.SenShowChineseLabel->SetTop(f1.SenChineseCheckImage->Top());
     f1.SenShowChineseLabel->SetLeft(310 * r + f1.SenChineseCheckImage->Left());
   }
@@ -340,9 +337,9 @@ class LayoutPass {
     spellingChinese.SetTop(spellingEnglish.Top() + spellingEnglish.Height() + 125 * r);
     f1.RichTextBox2->SetTop(spellingEnglish.Top());
     f1.RichTextBox2->SetLeft(spellingEnglish.Left());
-    // The sentence panel's note box down to 690r above the panel's bottom.
+    // The sentence panel's note box down to its button row.
     PictureBox& panel = *f1.SenModePicture;
-    f1.SenNoteText->SetHeight(panel.Height() - f1.SenNoteText->Top() - 690 * r);
+    f1.SenNoteText->SetHeight(panel.Height() - f1.SenNoteText->Top() - design::kAboveButtonRowRise * r);
     // The sentence panel's Chinese line copied into the dictation and identification panels.
     const Label& chinese = *f1.SenChineseLabel;
     for (Label* copy : {f1.WriteWordChineseLabel, f1.ClickWordChineseLabel}) {
@@ -471,12 +468,10 @@ class LayoutPass {
     Label& reverseHint = f1.Label1(elements::kReverseTypingHint);
     reverseHint.SetTop(f1.Label1(38).Top());
     if (Image* icon = f1.Image10[6]; icon && f1.Image10[2]) icon->SetLeft(f1.Image10(2).Left());
-    // The dictation and ordering counters at the sentence panel's counter.
-    const Label& sentenceCounter = f1.Label1(elements::kSentenceCounter);
-    for (int counter : {elements::kFillInCounter, elements::kOrderingCounter}) {
-      f1.Label1(counter).SetLeft(sentenceCounter.Left());
-      f1.Label1(counter).SetTop(sentenceCounter.Top());
-    }
+    // The dictation and ordering counters on the sentence panel's counter row (placed across with
+    // the other counters).
+    for (int counter : {elements::kFillInCounter, elements::kOrderingCounter})
+      f1.Label1(counter).SetTop(f1.Label1(elements::kSentenceCounter).Top());
     f1.SetFocusTimer->setEnabled(true);
     app.video().SetVideoFormPos();
     app.video().SetNoteVideo();
@@ -484,10 +479,10 @@ class LayoutPass {
     f1.Image14(0).ZOrder(0);
     f1.Label1(elements::kRightEdgeStrip).ZOrder(0);
     f1.Image9(1).ZOrder(0);
-    // Free spelling's typing box down to 780r above its panel's bottom.
+    // Free spelling's typing box down to its button row.
     TextBox& typing = *f1.WriteText;
     SetIfNotNegative(typing, &TextBox::SetWidth, s.WriteLineWidth - 60 * r);
-    SetIfNotNegative(typing, &TextBox::SetHeight, f1.WriteModePicture->Height() - typing.Top() - 780 * r);
+    SetIfNotNegative(typing, &TextBox::SetHeight, f1.WriteModePicture->Height() - typing.Top() - design::kAboveButtonRowRise * r);
     f1.Label1(elements::kReverseHelpLink).SetTop(reverseHint.Top());
     Label& dividerStrip = f1.Label1(elements::kDividerStrip);
     SetIfNotNegative(dividerStrip, &Label::SetHeight, H - dividerStrip.Top() - 405 * r);
@@ -603,11 +598,6 @@ class LayoutPass {
       score.SetTop(bubble.Top() + bubble.Height() + 60 * r);
     }
     app.dictation().SetUseNum();
-    // The sentence panel's counter shares its row with the show-Chinese switch: it stands left
-    // of the switch where it would run into it.
-    Label& counter = f1.Label1(elements::kSentenceCounter);
-    const float beforeSwitch = f1.SenChineseCheckImage->Left() - counter.Width() - 120 * r;
-    if (counter.Left() > beforeSwitch) counter.SetLeft(beforeSwitch);
   }
 
   // A window x taken into the control's container (the control may lie in a panel).

@@ -179,8 +179,10 @@ void WindowFrame::ResizeHandle_MouseMove(ResizeHandle handle, int button, float 
   // 1.
   if (Control* control = HandleControl(f1, handle))
     control->SetMousePointer(app.state.WindowsMode == "1" ? vbDefault : PointerOf(handle));
-  // 2. Any button, whatever WindowsMode holds.
-  if (button == 0 || systemDrag_ == SystemDrag::Resize) return;
+  // 2. Any button, whatever WindowsMode holds. Once the window system has ended a resize it led, the
+  // button it took the release of still reads as held until the next press: moves until then are
+  // no drag (they would size the window by the pointer's way to wherever it goes next).
+  if (button == 0 || systemDrag_ == SystemDrag::Resize || resizeEndedBySystem_) return;
   resizeEndedBySystem_ = false;
   const bool bottomFirst = handle == ResizeHandle::BottomEdge;
   // The window system keeps the smallest window itself while it leads: a size set back by the

@@ -8,6 +8,7 @@
 #include "platform/controls/drawn_controls.h"
 #include "presentation/elements_by_index.h"
 #include "window/form1.h"
+#include "window/form1_design.h"
 #include "window/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
@@ -139,7 +140,9 @@ void WordLookup::PlaceWordDoneBubble() {
 
 void WordLookup::FitDictionaryBox() {
   Form1& form = *app.Form1;
-  const float height = form.VoiceModePicture->Height() - form.RichTextBox5->Top() - 590 * app.state.DpiRatio;
+  // Down to the panel's button row, so that the row does not cover the entry's last line.
+  const float height =
+      form.VoiceModePicture->Height() - form.RichTextBox5->Top() - design::kAboveButtonRowRise * app.state.DpiRatio;
   if (height >= 0) form.RichTextBox5->SetHeight(height);
 }
 

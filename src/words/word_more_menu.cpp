@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "menus/form2.h"
 #include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"
@@ -61,7 +62,7 @@ QString ExamLevelMessage(const QString& tag) {
 
 void WordLookup::msl() {
   const QString message = ExamLevelMessage(app.state.CurrentWordLevel);
-  if (!message.isEmpty()) MsgBox(message, vbInformation, QStringLiteral("提示"));
+  if (!message.isEmpty()) MsgBox(message, vbInformation, kNoticeTitle);
 }
 
 void WordLookup::WordMoreSet() {

@@ -127,9 +127,8 @@ void WordLookup::SetCnTop() {
       if (first) word->SetLeft(first->Left());
     }
   }
-  // 8, 9.
+  // 9.
   RichTextBox& box = *form.RichTextBox5;
-  if (s.ModeIndex == StudyMode::WordBrowsing) FitDictionaryBox();
   box.SetWidth(std::max(0.0f, panel.Width() - box.Left() - 120 * r));
   // 10 to 12. The Chinese line under the sentence, then the dictionary box in its frame.
   Label& chinese = *form.VoiceChineseTextLabel;
@@ -139,6 +138,9 @@ void WordLookup::SetCnTop() {
   frame.SetTop(chinese.Top() + chinese.Height() + 240 * r);
   frame.SetWidth(box.Width());
   box.SetTop(frame.Top() + frame.Height() - 30 * r);
+  // 8, once the box stands where it goes: sized from its old top, it would reach under the
+  // panel's button row.
+  if (s.ModeIndex == StudyMode::WordBrowsing) FitDictionaryBox();
   Image& frameIcon = form.IconImage(kFrameIcon);
   frameIcon.SetWidth(frame.Width() / 2);
   frameIcon.SetLeft(frameIcon.Width());

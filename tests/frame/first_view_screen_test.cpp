@@ -122,17 +122,6 @@ bool IntendedStack(const QString& a, const QString& b) {
       {"WriteSenEnglishLabel", "RichTextBox2"},
       // The video preview's backdrop frames it, 15 twips taller.
       {"Label1(51)", "Picture6"},
-      // The word-browsing panel's dictionary box reaches down to 590r above the panel's bottom,
-      // over the spelling box and the compare button, which the word-browsing rows do not yet
-      // move below it.
-      {"RichTextBox5", "Text1(3)"},
-      {"RichTextBox5", "RepeatCommand"},
-      {"RichTextBox5", "Picture7(11)"},
-      {"RichTextBox5", "VoiceModeCommand(1)"},
-      {"RichTextBox5", "VoiceModeCommand(2)"},
-      {"RichTextBox5", "VoiceModeCommand(4)"},
-      {"RichTextBox5", "VoiceModeCommand(6)"},
-      {"RichTextBox5", "Command7(4)"},
       // The dictionary box's frame strip lies 30 twips over the box's top edge.
       {"Picture7(62)", "RichTextBox5"},
       // The first-word placeholder lies in the place of the word-browsing panel's previous-word

@@ -215,6 +215,28 @@ TEST(LayoutPassPanels, EveryPanelAndFrameFollowsTheWindow) {
   });
 }
 
+// A sentence change re-places the counters for their new captions by the pass's own rule: where a
+// pass at the same size puts them, the sentence panel's clear of its show-Chinese switch.
+TEST(LayoutPassPanels, ASentenceChangePlacesTheCountersWhereThePassPutsThem) {
+  QStringList records;
+  for (int i = 1; i <= 12; ++i) records << Record({"Hello", "world"}, QString::number(i), QString::number(i + 1));
+  for (const float r : kRatios) {
+    SCOPED_TRACE(r);
+    Pass p(r, records);
+    Form1& f = p.form();
+    p.LayOut(14700, 10200);
+    for (int step = 1; step < 10; ++step) p.session.app.modes().SenNextCommand_Click();
+    ASSERT_EQ(p.session.state().f, 10);
+    std::map<int, float> changed;
+    for (int counter : elements::kSentenceCounters) changed[counter] = f.Label1(counter).Left();
+    const Label& counter = f.Label1(elements::kSentenceCounter);
+    EXPECT_LE(counter.Left() + counter.Width(), f.SenChineseCheckImage->Left()) << "after the change";
+    p.LayOut(14700, 10200);
+    for (int i : elements::kSentenceCounters)
+      EXPECT_NEAR(changed[i], f.Label1(i).Left(), kTolerance) << "Label1(" << i << ")";
+  }
+}
+
 TEST(LayoutPassVideo, BackupDisplayIsCentredInWholeTwipsInTheVideoArea) {
   Pass p(1.0f);
   Form1& f = p.form();
@@ -334,7 +356,9 @@ TEST(LayoutPassDictation, ProgressStripStands910rAboveTheBottomAndTheChineseLine
     // Free spelling: the typing box 110r under its Chinese line, its caption on the box's first line.
     EXPECT_NEAR(f.WriteText->Top(), f.WriteSenChineseLabel->Top() + f.WriteSenChineseLabel->Height() + 110 * r,
                 kTolerance);
-    EXPECT_NEAR(f.WriteText->Height(), f.WriteModePicture->Height() - f.WriteText->Top() - 780 * r, kTolerance);
+    // The box ends 900r above the panel's bottom, 60r above the button row.
+    EXPECT_NEAR(f.WriteText->Height(), f.WriteModePicture->Height() - f.WriteText->Top() - 900 * r, kTolerance);
+    EXPECT_NEAR(f.WriteText->Top() + f.WriteText->Height(), f.WriteSenBackCommand->Top() - 60 * r, kTolerance);
     EXPECT_FLOAT_EQ(f.WriteWordModePicture->Width(), f.SenModePicture->Width());
     EXPECT_FLOAT_EQ(f.ModeShape(5).Height(), f.ModeShape(3).Height());
     // The hint rows and their "更多" labels of dictation, word fill-in and free spelling.

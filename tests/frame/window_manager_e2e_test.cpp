@@ -579,5 +579,35 @@ TEST_F(WindowManagerEndToEnd, PointerDragsMoveAndResizeTheWindowAndTheSavedPlace
   EXPECT_EQ(*saved, Saved("0", placed));
 }
 
+// A quick resize by the grip, which the window manager leads and whose release it takes: the
+// pointer's way on to the title buttons does not size the window again, maximising fills the work
+// area, the restore brings the resized window back and the exit saves that place and size.
+TEST_F(WindowManagerEndToEnd, AfterAQuickResizeByTheGripTheWindowKeepsItsSizeThroughMaximiseAndRestore) {
+  RunningProgram& p = *program_;
+  QRect window = p.GeometryOnceAt(kFirstNormal);
+  ASSERT_EQ(window, kFirstNormal);
+  const QPoint grip = RunningProgram::Grip(window);
+  QStringList drag = p.At(window, grip.x(), grip.y()) + QStringList{"sleep", "0.2", "mousedown", "1", "sleep", "0.3"};
+  for (int step = 0; step < 20; ++step) drag << "mousemove_relative" << "--" << "7" << "3" << "sleep" << "0.05";
+  drag << "sleep" << "0.5" << "mouseup" << "1" << "sleep" << "0.5";
+  desktop_->Pointer(drag);
+  const QRect resized = p.SettledGeometry();
+  ASSERT_GT(resized.width(), kFirstNormal.width()) << "the window did not follow the grip";
+  ASSERT_GT(resized.height(), kFirstNormal.height());
+  desktop_->Pointer(p.At(resized, resized.width() / 2, resized.height() / 3) + QStringList{"sleep", "0.5"});
+  EXPECT_EQ(p.SettledGeometry(), resized) << "the pointer's way after the resize sized the window";
+
+  p.Click(resized, RunningProgram::MaxButton(resized));
+  window = p.GeometryOnceAt(kWorkArea);
+  EXPECT_EQ(window, kWorkArea);
+  p.Click(window, RunningProgram::MaxButton(window));
+  window = p.GeometryOnceAt(resized);
+  EXPECT_EQ(window, resized);
+
+  const auto saved = p.ExitAndReadSaved(window);
+  ASSERT_TRUE(saved) << "the exit button did not end the program";
+  EXPECT_EQ(*saved, Saved("0", resized));
+}
+
 }  // namespace
 }  // namespace sundrel

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/settings_slots.h"
+#include "library/course_catalogue.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "media/engine_setup.h"
@@ -22,7 +23,7 @@ using testing::TimedLesson;
 FakeMediaPlayer& Fake(MediaPlayer& player) { return static_cast<FakeMediaPlayer&>(player); }
 
 TEST(AutomaticVolumeTest, TheFirstMatchingRowOfTheCourseListsGivesTheSentenceVolume) {
-  const VolumeLists lists{{"Loud Course", "Loud Film(视频)"}, {"Bright Course"}, "(视频)", "Quiet Course"};
+  const VolumeLists lists{{"Loud Course", "Loud Film第一册视频版"}, {"Bright Course"}, "Quiet Course"};
   struct Case {
     const char* book;
     int lesson;
@@ -30,9 +31,13 @@ TEST(AutomaticVolumeTest, TheFirstMatchingRowOfTheCourseListsGivesTheSentenceVol
   };
   const Case cases[] = {
       {"Loud Course", 1, 50},
-      {"Loud Film(视频)", 1, 50},  // list A before the video-edition ending
+      {"Loud Film第一册视频版", 1, 50},  // list A before the video-edition ending
       {"Bright Course", 3, 70},
-      {"Any Film(视频)", 3, 70},
+      // A video edition as the catalogue tells one, by the ending its video books share.
+      {"情景英语第一册视频版", 3, 70},
+      {"Any Film第二册视频版", 3, 70},
+      {"Any Film(视频)", 3, 100},
+      {"Any Film视频版", 3, 100},
       {"Quiet Course", 72, 30},
       {"Quiet Course", 2, 30},
       {"Quiet Course", 71, 100},
@@ -44,8 +49,12 @@ TEST(AutomaticVolumeTest, TheFirstMatchingRowOfTheCourseListsGivesTheSentenceVol
     SCOPED_TRACE(::testing::Message() << c.book << " lesson " << c.lesson);
     EXPECT_EQ(AutomaticSentenceVolume(lists, QString::fromUtf8(c.book), c.lesson), c.volume);
   }
-  // Empty lists name no course: an empty title is no quiet course, every title no video edition.
+  // Empty lists name no course: an empty title is no quiet course.
   EXPECT_EQ(AutomaticSentenceVolume(VolumeLists{}, QString(), 2), 100);
+  // The catalogue's video book, a video edition by the catalogue's own test, plays at 70.
+  const QString videoBook = QStringLiteral("情景英语第一册视频版");
+  ASSERT_TRUE(CourseCatalogue::IsVideoEdition(videoBook));
+  EXPECT_EQ(AutomaticSentenceVolume(VolumeLists::Catalogue(), videoBook, 1), 70);
 }
 
 TEST(VoiceSetTest, ManualVolumesAreTheLeadingNumbersRoundedAndAutomaticGivesWordSoundsSeventy) {

@@ -337,12 +337,14 @@ TEST_F(DictationHintsTest, TheRowsLayoutsForPracticeAndTest) {
     int index;
     float left;
   };
+  // The places of the design's row, the whole row standing 60 twips in from the panel's edge.
+  const float inset = 60 * 0.8f;
   for (const Place& p : {Place{2, 1230}, Place{3, 2445}, Place{6, 3630}, Place{5, 4815}, Place{7, 6000}, Place{8, 7185}}) {
     SCOPED_TRACE(p.index);
-    EXPECT_FLOAT_EQ(form().WriteCommand(p.index).Left(), p.left * 0.8f);
+    EXPECT_FLOAT_EQ(form().WriteCommand(p.index).Left(), p.left * 0.8f + inset);
   }
-  EXPECT_FLOAT_EQ(form().WriteCommand(9).Left(), 15);
-  EXPECT_FLOAT_EQ(form().WriteCommand(1).Left(), 15);
+  EXPECT_FLOAT_EQ(form().WriteCommand(9).Left(), 15 + inset);
+  EXPECT_FLOAT_EQ(form().WriteCommand(1).Left(), 15 + inset);
   EXPECT_FLOAT_EQ(form().WriteCommand(1).Width(), 1200 * 0.8f);
   EXPECT_FLOAT_EQ(form().WriteCommand(7).Width(), 1170 * 0.8f);
   // Reverse dictation's row, with the buttons its panel gives it.
@@ -354,8 +356,8 @@ TEST_F(DictationHintsTest, TheRowsLayoutsForPracticeAndTest) {
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass);
     dictation().SetModeCommand();
-    EXPECT_FLOAT_EQ(form().WriteCommand(7).Left(), 3630 * 0.8f);
-    EXPECT_FLOAT_EQ(form().WriteCommand(8).Left(), 4815 * 0.8f);
+    EXPECT_FLOAT_EQ(form().WriteCommand(7).Left(), 3630 * 0.8f + inset);
+    EXPECT_FLOAT_EQ(form().WriteCommand(8).Left(), 4815 * 0.8f + inset);
     EXPECT_TRUE(form().WriteCommand(4).Visible());
     EXPECT_GT(back(5).Left(), back(4).Left()) << "重置 right of 提示";
     EXPECT_FLOAT_EQ(back(4).Left(), back(3).Left() + back(3).Width() + 15 * 0.8f);

@@ -299,6 +299,21 @@ TEST_F(FullTextClicksTest, TheFirstRunTipsFollowTheStartCount) {
   EXPECT_FLOAT_EQ(form().Picture7(41).Top(), two.Top() + two.Height() + 30 * state().DpiRatio);
 }
 
+// The tips point at a word of the page: a lesson load (another lesson, the notebook) takes them away
+// with the page they stood on.
+TEST_F(FullTextClicksTest, TheFirstRunTipsGoWithThePageTheyPointInto) {
+  Open({Rec(English({"One", " ", "two", "."}))});
+  state().StartCount = 1;
+  Release(TokenOf("two"), vbLeftButton);
+  ASSERT_TRUE(form().Picture7(41).Visible());
+  Release(TokenOf("two"), vbLeftButton);
+  ASSERT_TRUE(form().Picture7(30).Visible());
+  form().Picture7(41).SetVisible(true);
+  app().library().LoadData();
+  EXPECT_FALSE(form().Picture7(41).Visible());
+  EXPECT_FALSE(form().Picture7(30).Visible());
+}
+
 TEST_F(FullTextClicksTest, TheSpeakerIconPlaysItsSentenceAndOpensTheSpeedMenuOnlyOnTheDefaultEngine) {
   Open({Rec(English({"One", "."}), "1", "2"), Rec(English({"Two", "."}), "3", "4")});
   QStringList popups;

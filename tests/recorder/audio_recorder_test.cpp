@@ -227,6 +227,9 @@ TEST(OwnVoiceTest, WithoutACaptureDeviceNothingIsRecordedOrReplaced) {
     QFile::remove(take);
     r.session.app.modes().RecordCommand_Click();
     EXPECT_TRUE(r.Shown(kNoDevice));
+    // Titled as the program's other notices.
+    ASSERT_FALSE(r.session.platform.dialogs.Log().empty());
+    EXPECT_EQ(r.session.platform.dialogs.Log().back().title, QStringLiteral("提示"));
     EXPECT_TRUE(f1.RecordCommand->Visible());
     EXPECT_FALSE(f1.RecordStopCommand->Visible());
     EXPECT_FALSE(f1.UserVoiceCommand->Enabled());

@@ -1,9 +1,11 @@
 // The main window as its design builds it: every named control in its container and in its place,
-// fully inside its container, with the captions the design gives; and the course tree's pictures.
+// fully inside its container, with the captions the design gives; no shown control over a sibling
+// in any study panel as the layout leaves it; and the course tree's pictures.
 
 #include <gtest/gtest.h>
 
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <array>
 #include <functional>
@@ -12,10 +14,14 @@
 #include <typeindex>
 
 #include "app/app.h"
-#include "menus/form2.h"
 #include "app/fake_platform.h"
+#include "menus/form2.h"
+#include "modes/mode_control.h"
+#include "modes/study_mode.h"
 #include "support/program_folder.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
+#include "window/window_frame.h"
 
 namespace sundrel {
 namespace {
@@ -119,6 +125,139 @@ TEST_F(DesignTest, ShownControlsLieWithinTheirContainers) {
                         << control->Top() << ", " << control->Width() << " x " << control->Height()
                         << ") past " << container->objectName().toStdString() << " (" << container->Width()
                         << " x " << container->Height() << ")";
+  }
+}
+
+// The statistics panel's captions show whole: each label is at least as high as its caption.
+TEST_F(DesignTest, StatisticsCaptionsAreAsHighAsTheirText) {
+  PictureBox& panel = form().Picture7(elements::kStatisticsPanel);
+  int checked = 0;
+  for (Label* label : panel.findChildren<Label*>()) {
+    if (label->Caption().isEmpty()) continue;
+    Label probe(nullptr, "probe");
+    probe.SetFont(label->Font());
+    probe.SetWordWrap(label->WordWrap());
+    probe.SetWidth(label->Width());
+    probe.SetCaption(label->Caption());
+    probe.SetAutoSize(true);
+    EXPECT_GE(label->Height() + 1, probe.Height()) << label->objectName().toStdString() << " \""
+                                                   << label->Caption().toStdString() << "\"";
+    ++checked;
+  }
+  EXPECT_GE(checked, 3 + 7 + 3) << "the rating rows, the grid's rows and its headings";
+}
+
+// ---- Shown siblings inside the study panels
+
+// Stacks the design makes on purpose inside a panel, and why.
+bool IntendedOverlap(const QString& a, const QString& b) {
+  static const QList<QPair<QString, QString>> pairs = {
+      // The placeholder "[点此添加注释]" stands over the note box while the sentence has no note.
+      {"SenNoteText", "NoneNotePicture"},
+      // Free spelling's rich-text twin lies over the English line it stands for.
+      {"WriteSenEnglishLabel", "RichTextBox2"},
+      // The dictionary box lies in its frame strip, 30 twips over the strip's bottom edge.
+      {"Picture7(62)", "RichTextBox5"},
+      // The caption "注释：" and the note switch lie together left of the sentence panel.
+      {"Label1(2)", "SenNoteCheckImage"},
+      // Word browsing's first-word button lies over the previous-word button, which keeps its own
+      // visibility.
+      {"Command7(4)", "VoiceModeCommand(1)"},
+      // The scroll bar of the full-text page: its buttons on its track.
+      {"AllWordVScrollImage", "AllWordUpCommand"}, {"AllWordVScrollImage", "AllWordDownCommand"},
+      {"AllWordVScrollImage", "AllWordMoveImage"}, {"AllWordMoveImage", "AllWordUpCommand"},
+      {"VScrollImage", "UpCommand"}, {"VScrollImage", "DownCommand"}, {"VScrollImage", "MoveImage"},
+      {"MoveImage", "UpCommand"},
+      // The new-word list's header band, the caption row on it and the column captions on both.
+      {"Label1(134)", "Label1(135)"},
+      {"Label1(134)", "Label1(130)"}, {"Label1(134)", "Label1(132)"}, {"Label1(134)", "Label1(133)"},
+      {"Label1(135)", "Label1(130)"}, {"Label1(135)", "Label1(132)"}, {"Label1(135)", "Label1(133)"},
+  };
+  for (const auto& [x, y] : pairs)
+    if ((a == x && b == y) || (a == y && b == x)) return true;
+  // The new-word list's transparent click targets lie over their row's cells: the English one over
+  // the word and its phonetic, the Chinese one over the meaning.
+  static const QRegularExpression target(QStringLiteral("^(English|Chinese)ClickLabel(\\(\\d+\\))$"));
+  for (const auto& [t, cell] : {std::pair{a, b}, std::pair{b, a}}) {
+    const QRegularExpressionMatch m = target.match(t);
+    if (!m.hasMatch()) continue;
+    const QStringList cells = m.captured(1) == QLatin1String("English") ? QStringList{"WordEnglishLabel", "WordPronLabel"}
+                                                                         : QStringList{"WordChineseLabel"};
+    for (const QString& c : cells)
+      if (cell == c + m.captured(2)) return true;
+  }
+  return false;
+}
+
+// The overlaps of shown controls that share a container inside `panel` (the panel itself and every
+// shown box in it), in twips, one line each. Frames enclose their siblings by design.
+QStringList OverlappingSiblings(Control& panel) {
+  QStringList found;
+  std::vector<Control*> containers{&panel};
+  for (Control* box : panel.findChildren<PictureBox*>())
+    if (box->Visible()) containers.push_back(box);
+  for (Control* container : containers) {
+    std::vector<Control*> shown;
+    for (Control* child : container->findChildren<Control*>(Qt::FindDirectChildrenOnly)) {
+      if (child->Visible() && !child->isWindow() && !dynamic_cast<Shape*>(child)) shown.push_back(child);
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const QRectF a(shown[i]->Left(), shown[i]->Top(), shown[i]->Width(), shown[i]->Height());
+        const QRectF b(shown[j]->Left(), shown[j]->Top(), shown[j]->Width(), shown[j]->Height());
+        const QRectF common = a.intersected(b);
+        constexpr float kTouching = 15;  // a pixel of rounding
+        if (common.width() <= kTouching || common.height() <= kTouching) continue;
+        const QString x = shown[i]->objectName(), y = shown[j]->objectName();
+        if (IntendedOverlap(x, y)) continue;
+        found << QStringLiteral("%1 (%2, %3, %4 x %5) and %6 (%7, %8, %9 x %10) in %11")
+                     .arg(x).arg(a.left()).arg(a.top()).arg(a.width()).arg(a.height())
+                     .arg(y).arg(b.left()).arg(b.top()).arg(b.width()).arg(b.height())
+                     .arg(container->objectName());
+      }
+    }
+  }
+  return found;
+}
+
+struct PanelView {
+  int tab;        // the tab clicked
+  int writeMode;  // the dictation tab's kind (0: left as it is)
+  const char* panel;
+};
+// Every single-sentence panel and text page a learner reaches from the tab strip.
+constexpr PanelView kPanelViews[] = {
+    {StudyMode::FullText, 0, "AllWordModePicture"},   {StudyMode::TextRecall, 0, "TextModePicture"},
+    {StudyMode::WordOrdering, 0, "OrderModePicture"}, {StudyMode::ByEar, 0, "ClickWordModePicture"},
+    {StudyMode::WordBrowsing, 0, "VoiceModePicture"}, {StudyMode::SentenceFillIn, 0, "CurrentWordModePicture"},
+    {StudyMode::DictationTest, 2, "WriteWordModePicture"}, {StudyMode::DictationTest, 1, "WriteModePicture"},
+    {StudyMode::DictationTest, 5, "BackModePicture"}, {StudyMode::SentenceStudy, 0, "SenModePicture"},
+};
+
+// The program on a copy of the sample folder, whose first lesson fills every panel.
+class PanelOverlapsTest : public ::testing::Test {
+ protected:
+  PanelOverlapsTest() { app.Start(); }
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  FakePlatform platform;
+  App app{folder.Path(), platform};
+};
+
+TEST_F(PanelOverlapsTest, NoShownControlCoversASiblingInAnyModeAtTheFirstAndTheMaximisedSize) {
+  Form1& form = *app.Form1;
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "first size");
+    if (maximised) app.frame().MaxCommand_Click();
+    for (const PanelView& view : kPanelViews) {
+      SCOPED_TRACE(view.panel);
+      if (view.writeMode != 0) app.state.WriteMode = view.writeMode;
+      app.modes().TabImage_Click(view.tab);
+      auto* panel = form.findChild<PictureBox*>(QString::fromLatin1(view.panel));
+      ASSERT_NE(panel, nullptr);
+      ASSERT_TRUE(panel->Visible());
+      const QStringList overlaps = OverlappingSiblings(*panel);
+      EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(QStringLiteral("\n")).toStdString();
+    }
   }
 }
 
