@@ -1,7 +1,7 @@
 // The tutorial windows in the running program on an X screen (Xvfb), on a copy of the sample
 // folder with the real players: the phonetic chart opened from the tools menu "辅助功能", three
-// symbols clicked and each heard starting; then the grammar tutorial, a topic clicked. Each step
-// leaves a screenshot beside the test.
+// symbols clicked and each heard starting; then the grammar tutorial, a topic clicked; then the
+// viewer on the voice-pack notice. Each step leaves a screenshot beside the test.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -16,10 +16,12 @@
 #include "app/start_up.h"
 #include "media/playback.h"
 #include "menus/form2.h"
+#include "menus/form4.h"
 #include "platform/dialogs.h"
 #include "platform/media/media_player.h"
 #include "platform/run_events.h"
 #include "support/program_folder.h"
+#include "tutorials/form11.h"
 #include "tutorials/form19.h"
 #include "tutorials/form5.h"
 #include "window/form1.h"
@@ -99,6 +101,15 @@ TEST_F(TutorialsOnScreen, TheChartSoundsThreeSymbolsAndTheGrammarTutorialShowsAT
   EXPECT_TRUE(grammar.RichTextBox1->Text().startsWith(QString::fromUtf8("名词复数的规则变化")));
   EXPECT_EQ(app->state.GraLesson, QString::fromUtf8("名词复数的规则变化"));
   SaveScreenshot(QStringLiteral("tutorials_grammar.png"));
+
+  // The offline voice-pack notice in the viewer (its links are not clicked: they would start a
+  // browser).
+  app->Form4->DownLoadLesson->Action()->trigger();
+  Form11& viewer = *app->Form11;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+  EXPECT_EQ(viewer.Label1->Caption(), QString::fromUtf8("离线语音包"));
+  EXPECT_TRUE(viewer.RichTextBox1->Text().contains(QString::fromUtf8("离线语音包下载地址1（推荐）")));
+  SaveScreenshot(QStringLiteral("tutorials_viewer.png"));
 }
 
 }  // namespace
