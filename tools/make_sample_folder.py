@@ -24,7 +24,7 @@ from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from samplegen import audio, pictures, sounds  # noqa: E402
-from samplegen.encoding import gbk, rtf  # noqa: E402
+from samplegen.encoding import gbk, rich_document, rtf  # noqa: E402
 from samplegen.output import ProgramFolder  # noqa: E402
 from samplegen.phonetics import dictionary_ipa, espeak_ipa  # noqa: E402
 from samplegen.pron import PronEncoder, read_pron_table  # noqa: E402
@@ -195,6 +195,8 @@ def main():
     by_word = {e.word.lower(): e for e in words}
 
     folder = ProgramFolder(args.out, args.manifest)
+    # The phonetic font is built before this run (the build orders it so); the chart draws in it.
+    pron_font = os.path.join(os.path.abspath(args.out), "SETTING", "Font", "pron.ttf")
     with tempfile.TemporaryDirectory(prefix="sundrel-sample-") as tmp, \
             ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         def tmp_path(name):
@@ -235,7 +237,7 @@ def main():
 
         picture_jobs = []
         drawings = [(rel, draw_args, tmp_path(f"pic{i}{os.path.splitext(rel)[1]}"))
-                    for i, (rel, draw_args) in enumerate(pictures.picture_jobs())]
+                    for i, (rel, draw_args) in enumerate(pictures.picture_jobs(pron_font))]
         groups = max(1, min(args.jobs, 4))
         for g in range(groups):
             group = drawings[g::groups]
@@ -318,6 +320,15 @@ def main():
         for name in sorted(os.listdir(help_dir)):
             with open(os.path.join(help_dir, name), "rb") as f:
                 folder.write(f"SETTING\\{name}", f.read())
+
+        # Grammar topics and the formatted help documents, written from their markup: a grammar
+        # source keeps its name, a document source drops its ".txt" ("word.rtf.txt" -> word.rtf).
+        for source_dir, target in (("grammar", "SETTING\\Grammar\\{}"), ("documents", "SETTING\\{}")):
+            source_path = os.path.join(data, source_dir)
+            for name in sorted(os.listdir(source_path)):
+                with open(os.path.join(source_path, name), encoding="utf-8") as f:
+                    out_name = name if source_dir == "grammar" else name[:-len(".txt")]
+                    folder.write(target.format(out_name), rich_document(f.read()))
 
         # Word library, level lists, dictionary entries.
         folder.write("SETTING\\lib.dll", gbk(word_library(words, phonetics)))

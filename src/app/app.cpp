@@ -32,7 +32,10 @@
 #include "words/word_lookup.h"
 #include "authoring/form13.h"
 #include "authoring/form14.h"
+#include "tutorials/form11.h"
+#include "tutorials/form19.h"
 #include "tutorials/form3.h"
+#include "tutorials/form5.h"
 
 namespace sundrel {
 
@@ -60,6 +63,8 @@ App::App(const QString& programFolder, Platform& platform_)
       Form13([this] { return std::make_unique<sundrel::Form13>(*this); }),
       Form14([this] { return std::make_unique<sundrel::Form14>(*this); }),
       Form3([this] { return std::make_unique<sundrel::Form3>(*this); }),
+      Form5([this] { return std::make_unique<sundrel::Form5>(*this); }),
+      Form19([this] { return std::make_unique<sundrel::Form19>(*this); }),
       startUp_(std::make_unique<StartUp>(*this)),
       library_(std::make_unique<LessonLibrary>(*this)),
       presentation_(std::make_unique<CurrentSentence>(*this)),

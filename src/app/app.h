@@ -50,6 +50,8 @@ class Form6;
 class Form13;
 class Form14;
 class Form3;
+class Form5;
+class Form19;
 class UserStore;
 
 class App {
@@ -73,7 +75,7 @@ class App {
   FormHost<sundrel::Form4> Form4;
   FormHost<sundrel::Form8> Form8;    // add-sentence dialog of the self-built books
   FormHost<sundrel::Form10> Form10;  // batch-add dialog
-  FormHost<sundrel::Form11> Form11;  // sample-text viewer
+  FormHost<sundrel::Form11> Form11;  // the rich-text viewer of the help documents and sample texts
   FormHost<sundrel::Form15> Form15;  // caption bar over the video
   FormHost<sundrel::Form7> Form7;    // the English voice
   FormHost<sundrel::Form16> Form16;  // the Chinese voice
@@ -86,6 +88,8 @@ class App {
   FormHost<sundrel::Form13> Form13;                // the add-phrase dialog "添加词组"
   FormHost<sundrel::Form14> Form14;                // the course-edit dialog "课程编辑"
   FormHost<sundrel::Form3> Form3;                  // the blank strip, opened by nothing
+  FormHost<sundrel::Form5> Form5;                  // the grammar tutorial "语法教程"
+  FormHost<sundrel::Form19> Form19;                // the phonetic-symbol chart "音标教程"
 
   // The per-user store of the recorder's options (the user's own unless a test sets another).
   UserStore& userStore();

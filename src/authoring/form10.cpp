@@ -7,10 +7,8 @@
 #include "app/platform.h"
 #include "app/screen_scaling.h"
 #include "authoring/form8.h"
-#include "authoring/logging.h"
 #include "app/start_up.h"
 #include "library/lesson_library.h"
-#include "platform/controls/rich_text_box.h"
 #include "platform/dialogs.h"
 #include "window/form1.h"
 #include "window/window_frame.h"
@@ -132,11 +130,8 @@ void Form10::Form_Unload(int& cancel) {
 void Form10::ShowHint() { Label2->SetCaption(Option1->Value() ? kEnglishFirst : kChineseFirst); }
 
 void Form10::Label7_Click() {
-  Form11& viewer = *app.Form11;
-  viewer.Label1->SetCaption(QStringLiteral("示例文本"));
-  const QString sample = Option1->Value() ? QStringLiteral("SETTING\\1.txt") : QStringLiteral("SETTING\\2.txt");
-  if (!viewer.RichTextBox1->LoadFile(app.Path(sample))) qCDebug(lcAuthoring) << "Form10: no sample text" << sample;
-  viewer.Show(app.Form1.Get());
+  const QString sample = Option1->Value() ? QStringLiteral("\\SETTING\\1.txt") : QStringLiteral("\\SETTING\\2.txt");
+  app.Form11->Open(QStringLiteral("示例文本"), sample, app.Form1.Get());
 }
 
 bool Form10::Command1_Click() {
@@ -175,22 +170,6 @@ bool Form10::Command1_Click() {
   app.Form10.Unload();
   app.Form8.Unload();
   return true;
-}
-
-Form11::Form11(App& app_) : Form("Form11"), app(app_) {
-  SetCaption(QStringLiteral("示例文本"));
-  SetShowInTaskbar(false);
-  SetBackColor(RGB(240, 247, 255));
-  Move(0, 0, 9000, 7200);
-  Label1 = CaptionLabelAt(this, "Label1", 240, 120, QString());
-  Label1->SetFontBold(true);
-  RichTextBox1 = new RichTextBox(this, "RichTextBox1");
-  RichTextBox1->Move(120, 480, 8760, 6600);
-  RichTextBox1->SetLocked(true);
-  ExitCommand = new CommandButton(this, "ExitCommand");
-  ExitCommand->Move(8340, 0, 645, 315);
-  ExitCommand->SetCaption(QStringLiteral("×"));
-  connect(ExitCommand, &Control::Click, this, [this](int) { Unload(); });
 }
 
 }  // namespace sundrel

@@ -12,6 +12,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/line.h"
 #include "platform/controls/text_box.h"
+#include "tutorials/form11.h"  // the viewer of the sample texts
 
 namespace sundrel {
 
@@ -51,19 +52,6 @@ class Form10 : public Form {
  private:
   void ShowHint();
   void Label7_Click();
-};
-
-// The sample-text viewer Form11: a title and a read-only rich-text box.
-class Form11 : public Form {
-  Q_OBJECT
-
- public:
-  explicit Form11(App& app);
-
-  App& app;
-  Label* Label1 = nullptr;
-  class RichTextBox* RichTextBox1 = nullptr;
-  CommandButton* ExitCommand = nullptr;
 };
 
 }  // namespace sundrel

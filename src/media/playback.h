@@ -63,6 +63,9 @@ class Playback {
   // the English voice speak it when there is no such file.
   void WordSoundOpen();
   void WordSoundStop();
+  // Plays a phonetic symbol's sound file on the chosen engine's word player, as a word sound is
+  // started. Its end is no word read: the word players' end handlers pass over it.
+  void SymbolSoundOpen(const QString& path);
   // Opens the folder where the word card's word's recording belongs.
   void WordSoundDir();
   // The file of `word`'s recording, whether it exists or not; nullopt for a word that cannot
@@ -111,12 +114,16 @@ class Playback {
   void RebuildCaptionBar();
   // The volumes of the default engine's two players for `book` and `lesson`.
   void SetVolumes(const QString& book, int lesson);
+  // Starts a file from its beginning on the chosen engine's word player, cutting off what it played.
+  void WordPlayerOpen(const QString& path);
 
   App& app;
   std::unique_ptr<MediaPlayer> windowsMediaPlayer1_;
   std::unique_ptr<MediaPlayer> windowsMediaPlayer2_;
   std::unique_ptr<MediaPlayer> mmControl2_;
   std::unique_ptr<MediaPlayer> mmControl3_;
+  // The symbol sound opened last on a word player; a word player ending on it ends no word.
+  QString symbolSound_;
 };
 
 }  // namespace sundrel

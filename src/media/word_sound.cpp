@@ -41,16 +41,7 @@ void Playback::WordSoundOpen() {
   // 1-2. The recording on the chosen engine's word player.
   const std::optional<QString> path = WordSoundPath(word);
   if (path && QFileInfo::exists(*path)) {
-    if (BackupEngine()) {
-      // Closing cuts off a word still sounding.
-      MMControl3().close();
-      MMControl3().open(*path);
-      MMControl3().play();
-    } else {
-      // Automatic start is on: opening plays.
-      WindowsMediaPlayer2().open(*path);
-      WindowsMediaPlayer2().setPosition(0);
-    }
+    WordPlayerOpen(*path);
     return;
   }
   // 3.1 Speech in progress is cut off with the voice's window, except in the dictation test.
@@ -62,6 +53,24 @@ void Playback::WordSoundOpen() {
   Form7& voice = app.Form7.Get();
   voice.SetTop(-8888);
   voice.Command1_Click();
+}
+
+void Playback::WordPlayerOpen(const QString& path) {
+  if (BackupEngine()) {
+    // Closing cuts off a sound still playing.
+    MMControl3().close();
+    MMControl3().open(path);
+    MMControl3().play();
+    return;
+  }
+  // Automatic start is on: opening plays.
+  WindowsMediaPlayer2().open(path);
+  WindowsMediaPlayer2().setPosition(0);
+}
+
+void Playback::SymbolSoundOpen(const QString& path) {
+  symbolSound_ = path;
+  WordPlayerOpen(path);
 }
 
 void Playback::WordSoundStop() {
@@ -87,6 +96,7 @@ void Playback::SetUpWordLoop() {
 
 void Playback::MMControl3_Done() {
   auto& s = app.state;
+  if (!symbolSound_.isEmpty() && MMControl3().source() == symbolSound_) return;
   // 1. Word browsing reads on.
   if (s.ModeIndex == StudyMode::WordBrowsing) app.Form1->Timer25[Form1::kNextWordReading]->setEnabled(true);
   // 2.
@@ -97,6 +107,7 @@ void Playback::MMControl3_Done() {
 
 void Playback::WindowsMediaPlayer2_Done() {
   auto& s = app.state;
+  if (!symbolSound_.isEmpty() && WindowsMediaPlayer2().source() == symbolSound_) return;
   if (s.ModeIndex == StudyMode::ByEar && s.ClickWordRead) SetUpWordLoop();
   if (s.ModeIndex == StudyMode::WordBrowsing) app.Form1->Timer25[Form1::kNextWordReading]->setEnabled(true);
   // Sentence fill-in reads the sentence after the word when asked to.

@@ -10,6 +10,8 @@
 #include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "stats/statistics_panel.h"
+#include "tutorials/form19.h"
+#include "tutorials/form5.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 
@@ -67,8 +69,8 @@ void Form2::SetAutoNextLesson(bool on) {
 void Form2::HelpTool_Click(int index) {
   switch (index) {
     case kSentenceTiming: app.Form1->Picture7(elements::kSentenceTiming).SetVisible(true); return;
-    case kPhoneticChart: qCDebug(lcMenus) << "Form2: the phonetic-symbol chart is not built yet"; return;
-    case kGrammar: qCDebug(lcMenus) << "Form2: the grammar tutorial is not built yet"; return;
+    case kPhoneticChart: app.Form19->Show(app.Form1.Get()); return;
+    case kGrammar: app.Form5->Show(app.Form1.Get()); return;
     case kStatistics: StatisticsPanel(app).Open(); return;
     case kAddSentences: app.Form8->Show(app.Form1.Get()); return;
     default: return;  // "句子编辑" opens its own submenu

@@ -6,13 +6,23 @@
 #include "menus/logging.h"
 #include "platform/dialogs.h"
 #include "platform/text_files.h"
+#include "tutorials/form11.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
 
 Form4::Form4(App& app_) : Form("Form4"), app(app_) {
-  DownLoadLesson = new MenuItem(this, "DownLoadLesson");
+  MoreSoftware = new MenuItem(this, "MoreSoftware");
+  MoreSoftware->SetCaption(QStringLiteral("更多"));
+  tsn = new MenuItem(MoreSoftware, "tsn");
+  tsn->SetCaption(QStringLiteral("常见问题"));
+  DownLoadLesson = new MenuItem(MoreSoftware, "DownLoadLesson");
   DownLoadLesson->SetCaption(QStringLiteral("下载离线语音包"));
+  WebSite = new MenuItem(MoreSoftware, "WebSite");
+  WebSite->SetCaption(QStringLiteral("访问主页"));
+  connect(tsn, &MenuItem::Click, this, [this](int) { tsn_Click(app); });
+  connect(DownLoadLesson, &MenuItem::Click, this, [this](int) { DownLoadLesson_Click(app); });
+  connect(WebSite, &MenuItem::Click, this, [this](int) { WebSite_Click(app); });
   RichTextBox1 = new RichTextBox(this, QStringLiteral("RichTextBox1"));
   RichTextBox1->SetVisible(false);
   RichTextBox2 = new RichTextBox(this, QStringLiteral("RichTextBox2"));

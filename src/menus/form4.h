@@ -28,8 +28,12 @@ class Form4 : public Form {
   // The twelve word-level lists (WordLevel1..5 and WordSort1..7), never changed after the load.
   WordLevelLists WordLists;
 
-  // Items that the lesson loader sets; their menus come with the settings menus.
-  MenuItem* DownLoadLesson = nullptr;  // "下载离线语音包"
+  // The help menu "更多" (MoreSoftware), which nothing pops up: "常见问题", "下载离线语音包" (which
+  // the lesson loader hides) and "访问主页".
+  MenuItem* MoreSoftware = nullptr;
+  MenuItem* tsn = nullptr;
+  MenuItem* DownLoadLesson = nullptr;
+  MenuItem* WebSite = nullptr;
   // The two hidden rich-text boxes through which the settings save writes the study logs.
   RichTextBox* RichTextBox1 = nullptr;
   RichTextBox* RichTextBox2 = nullptr;

@@ -239,7 +239,7 @@ class Dictation {
   bool HoldStillValid(int index) const;
   int heldModalCount_ = -1;
   // The phonetic-symbol chart window Form19, owned by the main window, not modal.
-  void OpenForm19() { qCDebug(lcModes) << "Form19: not built yet"; }
+  void OpenForm19();
   // An interface sound of SETTING\Sound\, started at once.
   void PlaySound(QStringView file);
   // "\" and a left click in practice mode: the word when the box holds it, else one letter more.

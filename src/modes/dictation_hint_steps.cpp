@@ -7,6 +7,7 @@
 #include "modes/dictation.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
+#include "tutorials/form19.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 #include "words/word_card.h"
@@ -246,5 +247,7 @@ void Dictation::WordHintSecondStage() {
   form.Picture7(elements::kWordLabelTip).SetVisible(false);
   if (s.ModeIndex == StudyMode::DictationTest && s.WriteTestMode == 0) WritWordNext();
 }
+
+void Dictation::OpenForm19() { app.Form19->Show(app.Form1.Get()); }
 
 }  // namespace sundrel

@@ -2,6 +2,10 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <cstdint>
@@ -93,6 +97,7 @@ class Decoders {
 enum class Word : std::uint8_t {
   kSkipDestination,  // a destination whose text is not document text
   kFontTable,
+  kColorTable,
   kAnsiCodePage,
   kDefaultFont,
   kFont,
@@ -106,18 +111,31 @@ enum class Word : std::uint8_t {
   kCell,
   kBinary,
   kCharacter,  // a word that stands for one character (\emdash, \bullet, ...)
+  // The formatting that a shown document keeps; plain-text reading passes over them.
+  kBold,
+  kItalic,
+  kUnderline,
+  kUnderlineNone,
+  kFontSize,
+  kColour,
+  kPlain,
+  kParagraphDefaults,
+  kAlign,
+  kRed,
+  kGreen,
+  kBlue,
 };
 
 struct WordInfo {
   Word word;
-  char16_t character = 0;
+  char16_t character = 0;  // the character of kCharacter, the alignment of kAlign
 };
 
 const std::unordered_map<std::string_view, WordInfo>& Words() {
   static const std::unordered_map<std::string_view, WordInfo> words = [] {
     std::unordered_map<std::string_view, WordInfo> w;
     for (std::string_view d :
-         {"colortbl", "stylesheet", "info", "pict", "object", "objdata", "objclass", "objname", "header",
+         {"stylesheet", "info", "pict", "object", "objdata", "objclass", "objname", "header",
           "footer", "headerl", "headerr", "headerf", "footerl", "footerr", "footerf", "footnote", "annotation",
           "atnid", "atnauthor", "atntime", "atnref", "atrfstart", "atrfend", "listtable", "listoverridetable",
           "listtext", "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping", "latentstyles",
@@ -130,6 +148,22 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
           "panose", "fontemb", "fontfile"})
       w.emplace(d, WordInfo{Word::kSkipDestination});
     w.emplace("fonttbl", WordInfo{Word::kFontTable});
+    w.emplace("colortbl", WordInfo{Word::kColorTable});
+    w.emplace("b", WordInfo{Word::kBold});
+    w.emplace("i", WordInfo{Word::kItalic});
+    w.emplace("ul", WordInfo{Word::kUnderline});
+    w.emplace("ulnone", WordInfo{Word::kUnderlineNone});
+    w.emplace("fs", WordInfo{Word::kFontSize});
+    w.emplace("cf", WordInfo{Word::kColour});
+    w.emplace("plain", WordInfo{Word::kPlain});
+    w.emplace("pard", WordInfo{Word::kParagraphDefaults});
+    w.emplace("ql", WordInfo{Word::kAlign, char16_t{Qt::AlignLeft}});
+    w.emplace("qc", WordInfo{Word::kAlign, char16_t{Qt::AlignHCenter}});
+    w.emplace("qr", WordInfo{Word::kAlign, char16_t{Qt::AlignRight}});
+    w.emplace("qj", WordInfo{Word::kAlign, char16_t{Qt::AlignJustify}});
+    w.emplace("red", WordInfo{Word::kRed});
+    w.emplace("green", WordInfo{Word::kGreen});
+    w.emplace("blue", WordInfo{Word::kBlue});
     w.emplace("ansicpg", WordInfo{Word::kAnsiCodePage});
     w.emplace("deff", WordInfo{Word::kDefaultFont});
     w.emplace("f", WordInfo{Word::kFont});
@@ -159,16 +193,31 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
 // ---------------------------------------------------------------------------
 // The reader
 
-enum class Destination : std::uint8_t { kText, kSkip, kFontTable };
+enum class Destination : std::uint8_t { kText, kSkip, kFontTable, kColorTable };
 
 struct Group {
   Destination destination = Destination::kText;
   int unicodeSkip = 1;  // \ucN
   int font = -1;        // -1: the document's default font
+  // Character and paragraph formatting, as far as a shown document keeps it.
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  int halfPoints = 0;  // \fsN; 0: the shown document's own size
+  int colour = 0;      // \cfN; 0: the automatic colour
+  char16_t align = Qt::AlignLeft;
+};
+
+// One entry of the colour table; an entry without components is the automatic colour.
+struct ColourEntry {
+  int red = 0, green = 0, blue = 0;
+  bool given = false;
 };
 
 constexpr std::size_t kMaxGroupDepth = 4096;
 constexpr int kMaxFonts = 4096;
+constexpr int kMaxColours = 4096;
+constexpr long long kMaxHalfPoints = 3276;
 constexpr long long kNumberLimit = 1'000'000'000LL;
 
 inline bool IsLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -182,8 +231,10 @@ inline int HexValue(unsigned char c) {
 
 class Reader {
  public:
-  explicit Reader(const QByteArray& bytes)
-      : data_(reinterpret_cast<const unsigned char*>(bytes.constData())), size_(bytes.size()) {
+  // With a cursor the text goes into its document, with the formatting it keeps; without one
+  // Read() gives the plain text.
+  explicit Reader(const QByteArray& bytes, QTextCursor* cursor = nullptr)
+      : data_(reinterpret_cast<const unsigned char*>(bytes.constData())), size_(bytes.size()), cursor_(cursor) {
     out_.reserve(bytes.size() / 2);
     pending_.reserve(4096);
   }
@@ -210,6 +261,7 @@ class Reader {
       }
     }
     Flush();
+    if (cursor_) FinishDocument();
     // The final paragraph mark (still pending) is dropped.
     return std::move(out_);
   }
@@ -237,12 +289,25 @@ class Reader {
       --overflowDepth_;
       return true;
     }
+    // The group's formatting ends with it.
+    if (!groups_.empty()) HandOff();
     if (groups_.size() <= 1) return false;
     groups_.pop_back();
     return true;
   }
 
   bool InText() const { return !groups_.empty() && groups_.back().destination == Destination::kText; }
+
+  // Whether what is read now is document text: not outside text destinations, and not one of the
+  // fallback characters after \uN, of which it uses one up.
+  bool Counts() {
+    if (!InText()) return false;
+    if (skipCount_ > 0) {
+      --skipCount_;
+      return false;
+    }
+    return true;
+  }
 
   int CodePage() const {
     int font = groups_.back().font;
@@ -257,7 +322,12 @@ class Reader {
   void BeginText() {
     if (pendingParagraph_) {
       pendingParagraph_ = false;
-      AppendByte('\n');
+      if (cursor_) {
+        cursor_->insertBlock();
+        blockAligned_ = false;
+      } else {
+        AppendByte('\n');
+      }
     }
   }
 
@@ -284,34 +354,107 @@ class Reader {
   // Text bytes and \'hh bytes: decoded together in runs so that a double-byte
   // character split over two escapes decodes right.
   void TextByte(unsigned char b) {
-    if (!InText()) return;
-    if (skipCount_ > 0) {
-      --skipCount_;
+    if (!InText()) {
+      if (!groups_.empty()) TableByte(b);
       return;
     }
+    if (!Counts()) return;
     BeginText();
     AppendByte(b);
   }
 
   void TextChar(char16_t ch) {
-    if (!InText()) return;
-    if (skipCount_ > 0) {
-      --skipCount_;
-      return;
-    }
+    if (!Counts()) return;
     BeginText();
     Flush();
     out_.append(QChar(ch));
   }
 
   void Paragraph() {
-    if (!InText()) return;
-    if (skipCount_ > 0) {
-      --skipCount_;
+    if (!Counts()) return;
+    BeginText();
+    if (cursor_) {
+      HandOff();
+      AlignBlock();
+    }
+    pendingParagraph_ = true;
+  }
+
+  // ---- The formatted document
+
+  // The text read since the last change of format goes into the document in the format it was
+  // read in.
+  void HandOff() {
+    if (!cursor_) return;
+    Flush();
+    if (out_.isEmpty()) return;
+    // A line break inside a paragraph (\line); paragraphs are blocks of their own.
+    out_.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    cursor_->insertText(out_, CharFormat(Top()));
+    out_.clear();
+  }
+
+  void AlignBlock() {
+    QTextBlockFormat format = cursor_->blockFormat();
+    format.setAlignment(Qt::Alignment(Top().align));
+    cursor_->setBlockFormat(format);
+    blockAligned_ = true;
+  }
+
+  void FinishDocument() {
+    if (groups_.empty()) return;
+    HandOff();
+    if (!blockAligned_) AlignBlock();
+  }
+
+  QTextCharFormat CharFormat(const Group& group) const {
+    QTextCharFormat format;
+    format.setFontWeight(group.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(group.italic);
+    format.setFontUnderline(group.underline);
+    if (group.halfPoints > 0) format.setFontPointSize(group.halfPoints / 2.0);
+    if (group.colour > 0 && group.colour < static_cast<int>(colours_.size())) {
+      const ColourEntry& c = colours_[static_cast<std::size_t>(group.colour)];
+      if (c.given) format.setForeground(QColor(c.red, c.green, c.blue));
+    }
+    const int font = group.font >= 0 ? group.font : defaultFont_;
+    if (font >= 0 && font < static_cast<int>(fontNames_.size()) && !fontNames_[font].isEmpty())
+      format.setFontFamilies(QStringList{fontNames_[font]});
+    return format;
+  }
+
+  // A byte of the colour table (";" ends an entry) or, for a shown document, of a font's name
+  // (";" ends the name).
+  void TableByte(unsigned char b) {
+    Group& group = Top();
+    if (group.destination == Destination::kColorTable) {
+      if (b == ';') {
+        colours_.push_back(colour_);
+        colour_ = ColourEntry{};
+      }
       return;
     }
-    BeginText();
-    pendingParagraph_ = true;
+    if (group.destination != Destination::kFontTable || !cursor_ || tableFont_ < 0) return;
+    if (b != ';') {
+      fontName_.push_back(static_cast<char>(b));
+      return;
+    }
+    const int codePage = tableFont_ < static_cast<int>(fontCodePages_.size()) && fontCodePages_[tableFont_] != 0
+                             ? fontCodePages_[tableFont_]
+                             : codePage_;
+    QStringDecoder& decoder = decoders_.For(codePage);
+    const QString name = QString(decoder.decode(QByteArrayView(fontName_.data(), static_cast<qsizetype>(fontName_.size())))).trimmed();
+    fontName_.clear();
+    if (tableFont_ >= static_cast<int>(fontNames_.size())) fontNames_.resize(static_cast<std::size_t>(tableFont_) + 1);
+    fontNames_[static_cast<std::size_t>(tableFont_)] = name;
+  }
+
+  // A change of character or paragraph format in document text.
+  template <typename Change>
+  void Restyle(Change change) {
+    if (!Counts()) return;
+    HandOff();
+    change(Top());
   }
 
   // Parses what follows a backslash at `i`; returns the position after it.
@@ -397,12 +540,9 @@ class Reader {
         if (!hasNumber || number < 0 || number >= kMaxFonts) break;
         if (group.destination == Destination::kFontTable) {
           tableFont_ = static_cast<int>(number);
-        } else if (group.destination == Destination::kText) {
-          if (skipCount_ > 0) {
-            --skipCount_;
-            break;
-          }
-          group.font = static_cast<int>(number);
+          fontName_.clear();
+        } else {
+          Restyle([number](Group& g) { g.font = static_cast<int>(number); });
         }
         break;
       case Word::kFontCharset:
@@ -442,6 +582,59 @@ class Reader {
       case Word::kCharacter:
         TextChar(it->second.character);
         break;
+      case Word::kColorTable:
+        if (group.destination == Destination::kText) group.destination = Destination::kColorTable;
+        break;
+      case Word::kRed:
+      case Word::kGreen:
+      case Word::kBlue: {
+        if (group.destination != Destination::kColorTable) {
+          if (skipCount_ > 0 && InText()) --skipCount_;  // as an unknown word
+          break;
+        }
+        if (!hasNumber) break;
+        const int value = static_cast<int>(std::clamp<long long>(number, 0, 255));
+        if (it->second.word == Word::kRed) colour_.red = value;
+        if (it->second.word == Word::kGreen) colour_.green = value;
+        if (it->second.word == Word::kBlue) colour_.blue = value;
+        colour_.given = true;
+        break;
+      }
+      case Word::kBold:
+        Restyle([on = !hasNumber || number != 0](Group& g) { g.bold = on; });
+        break;
+      case Word::kItalic:
+        Restyle([on = !hasNumber || number != 0](Group& g) { g.italic = on; });
+        break;
+      case Word::kUnderline:
+        Restyle([on = !hasNumber || number != 0](Group& g) { g.underline = on; });
+        break;
+      case Word::kUnderlineNone:
+        Restyle([](Group& g) { g.underline = false; });
+        break;
+      case Word::kFontSize:
+        Restyle([&](Group& g) {
+          if (hasNumber && number > 0) g.halfPoints = static_cast<int>(std::min(number, kMaxHalfPoints));
+        });
+        break;
+      case Word::kColour:
+        Restyle([&](Group& g) {
+          if (hasNumber && number >= 0 && number < kMaxColours) g.colour = static_cast<int>(number);
+        });
+        break;
+      case Word::kPlain:
+        Restyle([](Group& g) {
+          g.bold = g.italic = g.underline = false;
+          g.halfPoints = 0;
+          g.colour = 0;
+        });
+        break;
+      case Word::kParagraphDefaults:
+        Restyle([](Group& g) { g.align = Qt::AlignLeft; });
+        break;
+      case Word::kAlign:
+        Restyle([align = it->second.character](Group& g) { g.align = align; });
+        break;
     }
     return next;
   }
@@ -472,6 +665,13 @@ class Reader {
   int pendingCodePage_ = kDefaultCodePage;
   Decoders decoders_;
   QString out_;
+  // The shown document: where its text goes, the tables it formats with.
+  QTextCursor* cursor_;
+  bool blockAligned_ = false;
+  std::vector<ColourEntry> colours_;
+  ColourEntry colour_;  // the colour-table entry being read
+  std::vector<QString> fontNames_;  // by font number
+  std::string fontName_;            // the bytes of the font name being read
 };
 
 // ---------------------------------------------------------------------------
@@ -523,6 +723,14 @@ void AppendHexByte(QByteArray& out, unsigned b) {
 bool IsRtf(const QByteArray& bytes) { return bytes.startsWith("{\\rtf"); }
 
 QString ReadText(const QByteArray& bytes) { return Reader(bytes).Read(); }
+
+void ReadDocument(const QByteArray& bytes, QTextDocument& document) {
+  document.clear();
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  Reader(bytes, &cursor).Read();
+  cursor.endEditBlock();
+}
 
 QByteArray WriteDocument(const QString& text) {
   static constexpr std::string_view kHeader =

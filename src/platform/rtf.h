@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QTextDocument;
+
 namespace sundrel::rtf {
 
 // True when the bytes start a rich-text document ("{\rtf").
@@ -19,6 +21,15 @@ bool IsRtf(const QByteArray& bytes);
 // Line breaks of the RTF source are not text. Never fails: a damaged or
 // truncated document gives the text read so far.
 QString ReadText(const QByteArray& bytes);
+
+// The same document read for showing, into `document` (its content replaced): the text as
+// ReadText gives it, each paragraph a block, \line a line break inside it, and the formatting
+// that a reader sees: \b \i \ul (\ulnone) \fs, \cf from the colour table, the font's name
+// from the font table, \plain, and the paragraph alignment \ql \qc \qr \qj (\pard).
+// What the document leaves unset (size, font, colour) stays the document's default. Pictures,
+// objects, field instructions and the other skipped destinations leave nothing, so a
+// hyperlink shows as its plain result text and is no link.
+void ReadDocument(const QByteArray& bytes, QTextDocument& document);
 
 // A document in the form the rich-edit control writes, code page 936, whose
 // plain text is `text`:

@@ -148,10 +148,14 @@ std::optional<QString> ReadPlainText(const QString& path) {
 std::optional<QString> ReadDocumentText(const QString& path) {
   auto bytes = ReadFileBytes(path);
   if (!bytes) return std::nullopt;
-  if (rtf::IsRtf(*bytes)) return rtf::ReadText(*bytes);
-  // A document that another editor saved with a byte-order mark in front.
-  if (bytes->startsWith(kUtf8Bom) && bytes->mid(3).startsWith("{\\rtf")) return rtf::ReadText(bytes->mid(3));
+  if (const auto document = RtfDocumentIn(*bytes)) return rtf::ReadText(*document);
   return DecodePlainText(*bytes);
+}
+
+std::optional<QByteArray> RtfDocumentIn(const QByteArray& bytes) {
+  if (rtf::IsRtf(bytes)) return bytes;
+  if (bytes.startsWith(kUtf8Bom) && rtf::IsRtf(bytes.mid(3))) return bytes.mid(3);
+  return std::nullopt;
 }
 
 QString SaveTempPath(const QString& path) {

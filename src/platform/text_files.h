@@ -39,6 +39,9 @@ std::optional<QString> ReadPlainText(const QString& path);
 // The text of a data file as a rich-text control would load it: an RTF document
 // gives its plain text, anything else is taken as plain text (DecodePlainText).
 std::optional<QString> ReadDocumentText(const QString& path);
+// The rich-text document that file bytes hold, also behind a UTF-8 byte-order mark that another
+// editor put in front; nullopt for a plain-text file.
+std::optional<QByteArray> RtfDocumentIn(const QByteArray& bytes);
 
 // Atomic replacement of `path` with `bytes`: written to a temporary file beside
 // it ("<name>.<random>.sundrel-save"), put on the disk and renamed over it only

@@ -10,6 +10,7 @@
 #include "platform/controls/buttons.h"
 #include "platform/dialogs.h"
 #include "window/commands.h"
+#include "tutorials/form19.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 #include "window/help_texts.h"
@@ -97,7 +98,7 @@ void Commands::Label1_Click(int index) {
         app.modes().SenFrist();
       }
       return;
-    case 143: qCDebug(lcWindow) << "Label1_Click: the phonetic chart Form19 is not built yet"; return;
+    case 143: app.Form19->Show(form); return;
     case elements::kWordBrowsingMeaning:
     case elements::kWordBrowsingOriginTag:
     case elements::kWordBrowsingChineseCover: app.words().Label1_Click(index); return;

@@ -43,6 +43,38 @@ TEST_F(RichTextBoxTest, LoadsAFilesTextAndKeepsItsTextWhenTheFileIsMissing) {
   EXPECT_EQ(box.Text(), lesson);
 }
 
+TEST_F(RichTextBoxTest, AFileShownByNameKeepsItsFormattingAndPlainTextTakesTheBoxsFont) {
+  box.SetFontName(QStringLiteral("新宋体"));
+  box.SetFontSize(10.5f);
+  Write(Path("topic.txt"), "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fcharset134 x;}}\\f0 {\\b\\fs28 \\'c3\\'fb}\\'b4\\'ca\\par }");
+  Write(Path("plain.txt"), EncodeGbk(QStringLiteral("名词\r\n复数")));
+  Write(Path("bom.rtf"), "\xEF\xBB\xBF{\\rtf1 {\\i x}\\par }");
+
+  ASSERT_TRUE(box.SetFileName(Path("topic.txt")));
+  EXPECT_EQ(box.Text(), QStringLiteral("名词"));
+  box.SetSelStart(0);
+  box.SetSelLength(1);
+  EXPECT_TRUE(box.SelBold());
+  EXPECT_EQ(box.SelFontSize(), 14.0f);
+  box.SetSelStart(1);
+  box.SetSelLength(1);
+  EXPECT_FALSE(box.SelBold());
+  EXPECT_EQ(box.SelFontSize(), 10.5f) << "a size the document leaves open is the box's";
+
+  ASSERT_TRUE(box.SetFileName(Path("plain.txt")));
+  EXPECT_EQ(box.Text(), QStringLiteral("名词\n复数"));
+  box.SetSelStart(0);
+  box.SetSelLength(1);
+  EXPECT_FALSE(box.SelBold()) << "nothing of the document before stays";
+  EXPECT_EQ(box.SelFontSize(), 10.5f);
+  EXPECT_EQ(box.SelFontName(), QStringLiteral("新宋体"));
+
+  ASSERT_TRUE(box.SetFileName(Path("bom.rtf")));
+  EXPECT_EQ(box.Text(), QStringLiteral("x"));
+  EXPECT_FALSE(box.SetFileName(Path("missing.txt")));
+  EXPECT_EQ(box.Text(), QStringLiteral("x"));
+}
+
 TEST_F(RichTextBoxTest, SavesThroughTheTextFileServices) {
   const QString record = QStringLiteral("0/1/2/新宋体/");
   box.SetText(record);

@@ -43,3 +43,60 @@ def rtf(text):
                     out += b"\\u%d?" % unit
     out += RTF_TAIL
     return bytes(out)
+
+
+# The formatted documents (grammar topics, help documents) are written from a small markup, one
+# paragraph a line: "# " a centred title, "## " a heading, any other line body text; inside a
+# line "**...**" is bold, "__...__" underlined and "[[...]]" an example in colour. The first line
+# "%plain" makes the document a plain GBK text instead.
+RICH_HEAD = (b"{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang1033\\deflangfe2052"
+             b"{\\fonttbl{\\f0\\fnil\\fcharset134 \\'d0\\'c2\\'cb\\'ce\\'cc\\'e5;}"
+             b"{\\f1\\fswiss\\fcharset0 Arial;}}\r\n"
+             b"{\\colortbl ;\\red31\\green73\\blue125;\\red192\\green0\\blue0;\\red0\\green112\\blue60;}\r\n"
+             b"\\viewkind4\\uc1\\pard\\lang2052\\f0\\fs21 ")
+TITLE, HEADING, EXAMPLE = 1, 2, 3   # colour-table entries
+
+
+def _rtf_text(text):
+    """The body of rtf() for one run of text (no line breaks)."""
+    return rtf(text)[len(RTF_HEAD):-len(RTF_TAIL)]
+
+
+def _rtf_runs(line):
+    out = bytearray()
+    marks = {"**": (b"{\\b ", b"}"), "__": (b"{\\ul ", b"}"), "[[": (b"{\\cf%d " % EXAMPLE, b"}")}
+    closers = {"**": "**", "__": "__", "[[": "]]"}
+    i = 0
+    while i < len(line):
+        for mark, (open_, close) in marks.items():
+            if line.startswith(mark, i):
+                end = line.find(closers[mark], i + 2)
+                if end < 0:
+                    continue
+                out += open_ + _rtf_text(line[i + 2:end]) + close
+                i = end + 2
+                break
+        else:
+            j = i + 1
+            while j < len(line) and not any(line.startswith(m, j) for m in marks):
+                j += 1
+            out += _rtf_text(line[i:j])
+            i = j
+    return bytes(out)
+
+
+def rich_document(source):
+    """The file bytes of a document written in the markup above."""
+    lines = source.rstrip("\n").split("\n")
+    if lines and lines[0].strip() == "%plain":
+        return gbk("\r\n".join(lines[1:]) + "\r\n")
+    out = bytearray(RICH_HEAD)
+    for line in lines:
+        if line.startswith("# "):
+            out += b"\\qc{\\b\\fs32\\cf%d " % TITLE + _rtf_runs(line[2:]) + b"}\\par\r\n\\pard "
+        elif line.startswith("## "):
+            out += b"{\\b\\fs24\\cf%d " % HEADING + _rtf_runs(line[3:]) + b"}\\par\r\n"
+        else:
+            out += _rtf_runs(line) + b"\\par\r\n"
+    out += b"}\r\n"
+    return bytes(out)

@@ -136,44 +136,50 @@ def tree_lesson():
     ]
 
 
-# The phonetic chart: (row, its click-area top in twips, [(left in twips, symbol)]).
+# The phonetic chart: its click areas in index order, (left, top) in twips as the chart window places
+# them, 570 x 525 twips (the last row 585 wide), with the IPA symbol drawn inside each. A few areas
+# stand a pixel higher or lower than the rest of their row, and their symbols follow them.
 CHART_ROWS = [
-    (1410, [(2835, "p"), (3435, "t"), (4020, "k"), (4620, "f"), (5235, "θ"), (5835, "s"), (6435, "ʃ"),
-            (7065, "h")]),
-    (1965, [(2820, "tʃ"), (3435, "ts"), (4005, "tr")]),
-    (2595, [(2835, "b"), (3420, "d"), (4020, "ɡ"), (4620, "v"), (5235, "ð"), (5835, "z"), (6435, "ʒ"),
-            (7065, "r")]),
-    (3180, [(2820, "dʒ"), (3405, "dz"), (4005, "dr")]),
-    (3735, [(2820, "j"), (3405, "w"), (4005, "m"), (4620, "n"), (5220, "ŋ"), (5820, "l")]),
-    (4575, [(2820, "iː"), (3420, "ɜː"), (4035, "ɑː"), (4650, "ɔː"), (5235, "uː")]),
-    (5250, [(2820, "ɪ"), (3420, "e"), (4020, "æ"), (4635, "ə"), (5235, "ʌ"), (5835, "ɒ"), (6435, "ʊ")]),
-    (5865, [(2820, "eɪ"), (3420, "aɪ"), (4020, "ɔɪ"), (4620, "əʊ"), (5235, "aʊ"), (5835, "ɪə"), (6435, "eə"),
-            (7035, "ʊə")]),
+    [(2835, 1410, "p"), (3435, 1410, "t"), (4020, 1410, "k"), (4620, 1410, "f"), (5235, 1410, "θ"),
+     (5835, 1410, "s"), (6435, 1410, "ʃ"), (7065, 1410, "h")],
+    [(2820, 1965, "tʃ"), (3435, 1965, "ts"), (4005, 1965, "tr")],
+    [(2835, 2595, "b"), (3420, 2595, "d"), (4020, 2595, "ɡ"), (4620, 2595, "v"), (5235, 2595, "ð"),
+     (5835, 2595, "z"), (6435, 2595, "ʒ"), (7065, 2595, "r")],
+    [(2820, 3180, "dʒ"), (3405, 3165, "dz"), (4005, 3180, "dr")],
+    [(2820, 3735, "j"), (3405, 3735, "w"), (4005, 3735, "m"), (4620, 3720, "n"), (5220, 3735, "ŋ"),
+     (5820, 3735, "l")],
+    [(2820, 4605, "iː"), (3420, 4575, "ɜː"), (4035, 4575, "ɑː"), (4650, 4575, "ɔː"), (5235, 4590, "uː")],
+    [(2820, 5250, "ɪ"), (3420, 5250, "e"), (4020, 5250, "æ"), (4635, 5250, "ə"), (5235, 5250, "ʌ"),
+     (5835, 5250, "ɒ"), (6435, 5250, "ʊ")],
+    [(2820, 5865, "eɪ"), (3420, 5865, "aɪ"), (4020, 5865, "ɔɪ"), (4620, 5865, "əʊ"), (5235, 5865, "aʊ"),
+     (5835, 5865, "ɪə"), (6435, 5865, "eə"), (7035, 5865, "ʊə")],
 ]
 CHART_LABELS = [(0, 1, "清辅音"), (2, 3, "浊辅音"), (4, 4, "其他辅音"), (5, 5, "长元音"), (6, 6, "短元音"),
                 (7, 7, "双元音")]
 
 
-def phonetic_chart(cjk_font):
+def phonetic_chart(cjk_font, symbol_font):
+    """The chart face; the symbols in `symbol_font` (the program's own "pron", which carries the
+    IPA symbols at their own code points), DejaVu Sans when it is not built yet."""
     w, h = 544, 479
+    font = symbol_font if symbol_font and os.path.isfile(symbol_font) else DEJAVU
     args = window_face(w, h)
-    for index, (top, cells) in enumerate(CHART_ROWS):
-        y = top / 15
+    for index, cells in enumerate(CHART_ROWS):
         height = 35
         width = 39 if index == 7 else 38
-        for left, symbol in cells:
-            x = left / 15
+        for left, top, symbol in cells:
+            x, y = left / 15, top / 15
             args += ["-fill", "white", "-stroke", "#9db6d8", "-strokewidth", "1",
                      "-draw", f"roundrectangle {x + 1:.1f},{y + 1:.1f} "
                               f"{x + width - 2:.1f},{y + height - 2:.1f} 5,5"]
             cx, cy = x + width / 2, y + height / 2
-            args += ["-stroke", "none", "-fill", "#1b2b45", "-font", DEJAVU, "-pointsize", "17",
+            args += ["-stroke", "none", "-fill", "#1b2b45", "-font", font, "-pointsize", "17",
                      "-gravity", "center", "-annotate", f"{cx - w / 2:+.0f}{cy - h / 2 + 1:+.0f}", symbol,
                      "-gravity", "northwest"]
     if cjk_font:
         for first, last, label in CHART_LABELS:
-            y1 = CHART_ROWS[first][0] / 15
-            y2 = CHART_ROWS[last][0] / 15 + 35
+            y1 = min(top for _, top, _ in CHART_ROWS[first]) / 15
+            y2 = max(top for _, top, _ in CHART_ROWS[last]) / 15 + 35
             args += ["-fill", "#e3ebf6", "-stroke", "#b7c7de", "-strokewidth", "1",
                      "-draw", f"roundrectangle 60,{y1 + 1:.1f} 176,{y2 - 2:.1f} 6,6",
                      "-stroke", "none", "-fill", DARK_BLUE, "-font", cjk_font, "-pointsize", "15",
@@ -292,9 +298,10 @@ def lesson_picture(sky, ground, thing, caption, w=240, h=150):
     return args
 
 
-def picture_jobs():
+def picture_jobs(pron_font=None):
     """[(program-folder path, convert arguments without the output)], the output format given by
-    the path's extension (BMP written as version 3, which every reader takes)."""
+    the path's extension (BMP written as version 3, which every reader takes). `pron_font` is the
+    built phonetic font, which draws the chart's symbols."""
     cjk = find_cjk_font()
     jobs = [
         ("Bitmap\\check_0.jpg", check_box(13, 13, False)),
@@ -319,7 +326,7 @@ def picture_jobs():
         ("Bitmap\\face04.jpg", window_face(531, 367)),
         ("Bitmap\\face05.jpg", window_face(642, 439)),
         ("Bitmap\\face06.jpg", window_face(390, 270)),
-        ("Bitmap\\yb.jpg", phonetic_chart(cjk)),
+        ("Bitmap\\yb.jpg", phonetic_chart(cjk, pron_font)),
         ("Bitmap\\TreeCategory.png", tree_category()),
         ("Bitmap\\TreeBook.png", tree_book()),
         ("Bitmap\\TreeLesson.png", tree_lesson()),

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <QTextList>
 
+#include "platform/rtf.h"
 #include "platform/text_files.h"
 #include "platform/units.h"
 #include "platform/values.h"
@@ -58,6 +59,23 @@ bool RichTextBox::LoadFile(const QString& path) {
   const std::optional<QString> text = ReadDocumentText(path);
   if (!text) return false;
   SetText(*text);
+  return true;
+}
+
+bool RichTextBox::SetFileName(const QString& path) {
+  const std::optional<QByteArray> bytes = ReadFileBytes(path);
+  if (!bytes) return false;
+  const std::optional<QByteArray> document = RtfDocumentIn(*bytes);
+  if (!document) {
+    SetText(DecodePlainText(*bytes));
+    return true;
+  }
+  replacing_ = true;
+  rtf::ReadDocument(*document, *edit_->document());
+  QTextCursor start(edit_->document());
+  edit_->setTextCursor(start);
+  replacing_ = false;
+  TextEdited();
   return true;
 }
 

@@ -32,6 +32,10 @@ class RichTextBox : public Control {
   // Saves the text with SaveDocumentRtf (rtfRTF) or SaveDocumentPlain (rtfText); false when nothing
   // was written.
   bool SaveFile(const QString& path, int fileType = rtfRTF);
+  // Shows the file as the box's file name does: a rich-text document with its own formatting
+  // (what it leaves unset in the box's font), any other file as plain text in the box's font.
+  // A file that is missing or unreadable leaves the box as it was and gives false.
+  bool SetFileName(const QString& path);
 
   bool Locked() const { return locked_; }
   void SetLocked(bool on);

@@ -170,7 +170,9 @@ TreeView::TreeView(QWidget* container, const QString& name, int index)
     if (const int node = IndexOf(item)) emit NodeClick(node);
   };
   connect(tree_, &QTreeWidget::itemClicked, this, choose);
-  static_cast<NodeTree*>(tree_)->chosenByKey = choose;
+  static_cast<NodeTree*>(tree_)->chosenByKey = [this, choose](QTreeWidgetItem* item) {
+    if (keysChooseNodes_) choose(item);
+  };
   SetBackColor(RGB(255, 255, 255));
   Move(0, 0, 2400, 3000);
 }

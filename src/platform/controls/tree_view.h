@@ -2,6 +2,8 @@
 // A tree view whose nodes are addressed by number: nodes are numbered from 1 in the order they were
 // added, wherever they are shown, and the numbers never change. A node may carry a key, unique in the
 // tree; a new node is added as the last child of a node given by key or number, or as a root.
+// A tree may take clicks only (SetKeysChooseNodes(false)): the arrow keys then move its selection
+// without choosing a node.
 //
 //   int book = tree.Add("", "新概念英语第一册", "新概念英语第一册", 1);   // a root
 //   int lesson = tree.Add("新概念英语第一册", "", "Lesson 1", 2);         // book + 1
@@ -72,6 +74,8 @@ class TreeView : public Control {
 
   // The pictures the nodes' image numbers refer to; attach before adding nodes. Not owned.
   void SetImageList(const ImageList* images);
+  // Whether a key that moves the selection raises NodeClick as a click does (the default).
+  void SetKeysChooseNodes(bool on) { keysChooseNodes_ = on; }
 
   // Adds a node as the last child of the node keyed `relativeKey` (a root when it is empty); `key`
   // may be empty. Gives the new node's number, or 0 when nothing was added.
@@ -115,6 +119,7 @@ class TreeView : public Control {
   const ImageList* images_ = nullptr;
   std::vector<NodeData> nodes_;
   QHash<QString, int> keys_;
+  bool keysChooseNodes_ = true;
 };
 
 }  // namespace sundrel
