@@ -147,7 +147,7 @@ struct SharedState {
   int SpellBoxLetterCount = 0;  // letters revealed in the word-browsing typing box
   int ParseTokenIndex = 0;      // the dictation word pointer: token that ParseSenWord reads
   QString ParsedBaseForm;       // the base form ParseSenWord found
-  bool NoteSetWord = false;     // Shift is held: a picked word copies its sentence into the notebook
+  bool NoteSetWord = false;     // Shift is held: a word press copies its sentence into the notebook
 
   // ---- Statistics and dates
   double StudyTime = 0;         // field 73: total study seconds
@@ -259,7 +259,6 @@ struct SharedState {
   int TokenStart = 0, TokenEnd = 0;
   QString TokenText;
   int AllWordIndex = 0;         // full-text token of the current word of new-word navigation
-  bool ShiftDown = false;       // Shift was the last key pressed (set by the window's key handler)
   int AltDown = 0;              // Alt was the last key pressed (-1 set, 0 clear)
   // ---- The new-word list (added)
   QString WordListCache;        // the last build's rows, "$" word "[" phonetic "]" meaning "$" ...

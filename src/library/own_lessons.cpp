@@ -50,12 +50,14 @@ bool LessonLibrary::SetNote() {
   if (path) QDir().mkpath(QFileInfo(*path).path());  // the first import creates the notebook book's folder
   const QString updated = notebook ? *notebook + copy + lesson::kRecordSeparator : QString();
   if (!path || !notebook || !lesson::SaveLessonFile(*path, updated)) {
+    // The message takes the key release away from the window: Shift would stay held.
+    s.NoteSetWord = false;
     qCDebug(lcLibrary) << "SetNote: the notebook could not be written:" << s.NoteBookIndex;
     MsgBox(QStringLiteral("笔记本文件无法保存，当前句没有导入。"), vbInformation, kNoticeTitle);
     return false;
   }
   form.RichTextBox1->SetText(updated);
-  // 4 - 7. The notice, playback paused, the chime.
+  // 4 - 5. The notice, playback paused.
   if (form.Picture7.Exists(elements::kImportNotice)) {
     PictureBox& notice = form.Picture7(elements::kImportNotice);
     notice.Move(static_cast<int>(form.Width() / 2) - static_cast<int>(notice.Width() / 2) + 760 * s.DpiRatio,
@@ -64,6 +66,9 @@ bool LessonLibrary::SetNote() {
     notice.ZOrder(0);
   }
   app.media().VoicePause();
+  // 6. One Shift press imports once: the next word press without Shift only looks the word up.
+  s.NoteSetWord = false;
+  // 7. The chime.
   app.platform.sounds().play(app.Path(QStringLiteral("SETTING\\Sound\\Reg.wav")));
   return true;
 }

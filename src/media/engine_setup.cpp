@@ -19,6 +19,8 @@
 #include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
+#include "platform/controls/picture_box.h"
+#include "platform/controls/video_surface.h"
 #include "platform/dialogs.h"
 #include "platform/media/media_player.h"
 #include "platform/services/desktop_opener.h"
@@ -63,6 +65,7 @@ void Playback::VoiceSet() {
     // Both players are left closed: the caller opens the lesson with VoiceOpen, the word
     // player opens a file for each word.
     MMControl2().close();
+    SetBackupDisplay(*app.Form1->Picture9);
     MMControl3().close();
     return;
   }
@@ -115,12 +118,8 @@ void Playback::ChangePlayMode() {
   // 4. The lesson opened again, on MMControl2.
   VoiceSet();
   VoiceOpen();
-  // 5. The backup engine's video shows in the video panel in video mode, else in the floating
-  // frame.
-  if (IsVideoLesson(s.CurrentBook, s.LessonIndex)) {
-    form.Picture13->SetVisible(s.ModeIndex != StudyMode::Video);
-    qCDebug(lcMedia) << "ChangePlayMode: the backup engine's video surfaces come with video";
-  }
+  // 5.
+  if (IsVideoLesson(s.CurrentBook, s.LessonIndex)) PlaceBackupVideo(s.ModeIndex);
   // 6. Sentence 1, its times now in milliseconds, played 500 ms later.
   app.modes().SenFrist();
   // 7. The media-player host window goes, and its players with it.
@@ -192,6 +191,25 @@ void Playback::Option4_MouseUp() {
   RebuildCaptionBar();
 }
 
+VideoSurface& Playback::DisplaySurface(PictureBox& window) {
+  auto* surface = window.findChild<VideoSurface*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!surface) {
+    surface = new VideoSurface(&window, window.objectName() + QStringLiteral("Picture"));
+    surface->Move(0, 0, window.Width(), window.Height());
+    surface->SetVisible(true);
+  }
+  return *surface;
+}
+
+void Playback::SetBackupDisplay(PictureBox& window) { MMControl2().setVideoOutput(DisplaySurface(window).Output()); }
+
+void Playback::PlaceBackupVideo(int mode) {
+  Form1& form = *app.Form1;
+  const bool videoMode = mode == StudyMode::Video;
+  form.Picture13->SetVisible(!videoMode);
+  SetBackupDisplay(videoMode ? *form.Picture9 : *form.Picture12);
+}
+
 void Playback::RebuildCaptionBar() {
   auto& form = app.Form1.Get();
   const bool loaded = app.Form15.IsLoaded();
@@ -212,14 +230,21 @@ void Playback::RebuildCaptionBar() {
 
 void Playback::imk() {
   auto& s = app.state;
+  Form1& form = *app.Form1;
   // 1.
-  app.Form1->ResultsPicture->SetVisible(false);
+  form.ResultsPicture->SetVisible(false);
   app.modes().SetFoc();
-  // 2-4. Only the default engine shows a video window, and not in mini mode.
-  if (BackupEngine() || s.ModeIndex == StudyMode::Mini) return;
+  // 2. Only the default engine has a video window.
+  if (BackupEngine()) return;
+  // 3. The mini strip shows no video.
+  if (s.ModeIndex == StudyMode::Mini) {
+    app.modes().HideVideoForm();
+    return;
+  }
+  // 4.
   if (!IsVideoLesson(s.CurrentBook, s.LessonIndex)) return;
-  // 5.
-  qCDebug(lcMedia) << "imk: the media-player window comes with video";
+  // 5. The results panel lay over the preview: the video comes back once it is gone.
+  if (form.Picture6->Left() + form.Picture6->Width() > form.ResultsPicture->Left()) app.modes().ShowVideoForm();
 }
 
 }  // namespace sundrel

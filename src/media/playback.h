@@ -20,6 +20,8 @@ namespace sundrel {
 
 class App;
 class MediaPlayer;
+class PictureBox;
+class VideoSurface;
 
 // The caption of the A-B button while an A-B loop is set.
 inline const QString kAbLoopCaption = QStringLiteral("A-B复读");
@@ -55,8 +57,14 @@ class Playback {
   void Option3_MouseUp();
   void Option4_MouseUp();
   // Closes the dictation results panel and gives the focus back; for a video book the video
-  // window will be shown again.
+  // window comes back over the preview, and in mini mode it goes.
   void imk();
+  // Where the backup engine draws its video: Picture9 in the video area, or Picture12 in the
+  // floating frame Picture13.
+  void SetBackupDisplay(PictureBox& window);
+  // The backup engine's video for the mode: in video mode in the video area with the floating
+  // frame hidden, in every other mode in the frame, shown.
+  void PlaceBackupVideo(int mode);
 
   // ---- Word sounds
   // Plays the word card's word from Word\<c>\<word>.wav on the engine's word player, or has
@@ -109,6 +117,8 @@ class Playback {
 
  private:
   void SpeakSentence();
+  // The picture of a display window, made on its first use and filling it.
+  static VideoSurface& DisplaySurface(PictureBox& window);
   // The caption bar's word labels made again from the sentence panel's, at the end of both
   // engine switches.
   void RebuildCaptionBar();

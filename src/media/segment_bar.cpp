@@ -2,13 +2,15 @@
 // video area, dark blue up to the current sentence (painted by the current-sentence routine).
 // Each segment is W / n wide plus an overlap of 15 twips with the next, so no gap shows; the
 // last is trimmed to end exactly at the video area's right edge. A click plays that sentence
-// and follows on from there; the pointer on a segment shows its English in a tip.
+// and follows on from there; the pointer on a segment shows its English in a tip, the pointer
+// anywhere else on the panel hides it.
 
 #include "app/app.h"
 #include "media/playback.h"
 #include "media/video.h"
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
+#include "words/word_card.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -89,6 +91,13 @@ void Video::Label3_MouseMove(int i) {
   const float panelWidth = form.VideoModePicture->Width();
   if (tip.Left() + tip.Width() > panelWidth) tip.SetLeft(panelWidth - tip.Width() - 60 * r);
   if (tip.Left() < 0) tip.SetLeft(0);
+}
+
+void Video::VideoModePicture_Click() { app.wordCard().HideWordPictureForm(); }
+
+void Video::VideoModePicture_MouseMove() {
+  app.Form1->Picture7(kSegmentTip).SetVisible(false);
+  if (!app.state.WordEditMode) app.wordCard().HideWordPictureForm();
 }
 
 }  // namespace sundrel

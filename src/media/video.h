@@ -37,6 +37,10 @@ class Video {
   void Label3_MouseMove(int i);
   // The segment hovered last; 0 for none, so the first hover after a layout fills the tip.
   int LastSegmentIndex = 0;
+  // A click on the video panel closes the word card. The pointer over the panel hides the
+  // segment tip, and the word card at once unless it is being edited.
+  void VideoModePicture_Click();
+  void VideoModePicture_MouseMove();
 
   // Shows the video window for a notebook sentence from a video lesson (comes with video).
   void SetNoteVideo() { qCDebug(lcMedia) << "Video::SetNoteVideo: not built yet"; }

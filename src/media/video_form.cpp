@@ -1,6 +1,9 @@
 #include "media/video_form.h"
 
+#include <QPainter>
+#include <QPixmap>
 #include <QVideoWidget>
+#include <tuple>
 
 #include "app/app.h"
 #include "library/course_catalogue.h"
@@ -8,6 +11,8 @@
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "modes/study_mode.h"
+#include "platform/controls/buttons.h"
+#include "platform/controls/text_box.h"
 #include "platform/controls/video_surface.h"
 #include "platform/media/media_player.h"
 #include "window/form1.h"
@@ -19,6 +24,20 @@ namespace {
 const QString kFullScreenOff = QStringLiteral("全屏播放");
 const QString kVideoShown = QStringLiteral("关闭视频");
 
+// Four corners pointing inwards, white on the dark of the picture: back from full screen.
+QPixmap ExitFullScreenIcon() {
+  QPixmap icon(25, 15);
+  icon.fill(QColor(40, 40, 40));
+  QPainter painter(&icon);
+  painter.setPen(QPen(Qt::white, 1));
+  for (const auto& [x, y, dx, dy] : {std::tuple{8, 4, -3, -3}, std::tuple{16, 4, 3, -3}, std::tuple{8, 10, -3, 3},
+                                     std::tuple{16, 10, 3, 3}}) {
+    painter.drawLine(x, y, x + dx, y);
+    painter.drawLine(x, y, x, y + dy);
+  }
+  return icon;
+}
+
 }  // namespace
 
 VideoForm::VideoForm(App& app_) : Form("VideoForm"), app(app_) {
@@ -27,6 +46,20 @@ VideoForm::VideoForm(App& app_) : Form("VideoForm"), app(app_) {
   Move(0, 0, 2955, 2310);
   WindowsMediaPlayer1 = new VideoSurface(this, "WindowsMediaPlayer1");
   WindowsMediaPlayer1->Move(-15, 0, 3120, 2355);
+  ExitCommand = new CommandButton(this, "ExitCommand");
+  ExitCommand->Move(0, 0, 375, 225);
+  ExitCommand->SetStyle(1);
+  ExitCommand->SetPicture(ExitFullScreenIcon());
+  ExitCommand->SetVisible(false);
+  const auto hiddenBox = [this](const char* name, const QString& text) {
+    auto* box = new TextBox(this, name);
+    box->SetText(text);
+    box->SetVisible(false);
+    return box;
+  };
+  Text1 = hiddenBox("Text1", QStringLiteral("Text1"));
+  Text2 = hiddenBox("Text2", QStringLiteral("0"));
+  Text3 = hiddenBox("Text3", QStringLiteral("Text3"));
   connect(this, &Form::Resize, this, [this] { Form_Resize(); });
   connect(this, &Control::Click, this, [this](int) { Form_Click(); });
   // Outside video mode a release over the picture opens the menu of the preview's size.
@@ -75,11 +108,14 @@ void VideoForm::ScaleForScreen() {
 }
 
 void VideoForm::Form_Resize() {
-  // In full screen the full-screen layouts size the player.
+  // 1. In full screen the full-screen layouts size the player.
   const Form2* menus = app.Form2.IfLoaded();
-  if (menus && menus->AllScreen->Caption() != kFullScreenOff) return;
-  WindowsMediaPlayer1->SetWidth(Width());
-  WindowsMediaPlayer1->SetHeight(Height());
+  if (!menus || menus->AllScreen->Caption() == kFullScreenOff) {
+    WindowsMediaPlayer1->SetWidth(Width());
+    WindowsMediaPlayer1->SetHeight(Height());
+  }
+  // 2.
+  ExitCommand->SetLeft(Width() - ExitCommand->Width() - 90 * app.state.DpiRatio);
 }
 
 void VideoForm::Form_Click() {

@@ -14,6 +14,8 @@
 namespace sundrel {
 
 class App;
+class CommandButton;
+class TextBox;
 class VideoSurface;
 
 class VideoForm : public Form {
@@ -30,6 +32,14 @@ class VideoForm : public Form {
 
   // The lesson player's picture.
   VideoSurface* WindowsMediaPlayer1 = nullptr;
+  // The icon that leaves full screen, at the top right; only the full-screen layout with the
+  // control bar shows it.
+  CommandButton* ExitCommand = nullptr;
+  // Hidden state of full screen: whether the control bar shows (Text1), and the pointer position
+  // of the current and of the previous mouse move (Text2, Text3).
+  TextBox* Text1 = nullptr;
+  TextBox* Text2 = nullptr;
+  TextBox* Text3 = nullptr;
   // The window's own DPI ratio, 1440 / logical pixels per inch / 15, set by the load on a
   // screen that reports its DPI.
   float VideoDpiRatio = 1.0f;

@@ -290,7 +290,7 @@ void FullText::WordListPicture_MouseMove() {
     s.SenSetWord = false;
     s.AllSetWord = 0;
     s.CtrlDown = 0;
-    s.ShiftDown = false;
+    s.NoteSetWord = false;
   }
   form.Picture7(kLevelStrip).SetVisible(false);
   form.Picture7(elements::kListExamTag).SetVisible(false);

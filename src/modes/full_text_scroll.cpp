@@ -174,7 +174,7 @@ void FullText::ClearNotebookModifiers() {
   s.SenSetWord = false;
   s.AllSetWord = 0;
   s.CtrlDown = 0;
-  s.ShiftDown = false;
+  s.NoteSetWord = false;
 }
 
 void FullText::StartHidingWordCard() {

@@ -116,8 +116,15 @@ void ModeControl::ModeSelect() {
     }
     ShowModePanel(mode);
     if (mode == StudyMode::FullText || mode == StudyMode::TextRecall) {
-      // The full-text switches stand on the full-text page: they come with that page.
-      qCDebug(lcModes) << "ModeSelect: full-text Chinese switch and page buttons not built yet";
+      // The text pages show Chinese by the text-style menu, not by the switch; the full-text
+      // page steps through lessons where the text-recall page has its reset button.
+      const bool fullText = mode == StudyMode::FullText;
+      form.AllChineseCheckImage->SetVisible(false);
+      form.AllChineseCheckLabel->SetVisible(false);
+      for (int step : {elements::kPreviousLessonButton, elements::kNextLessonButton}) {
+        if (CommandButton* button = form.Command12[step]) button->SetVisible(fullText);
+      }
+      form.ResetCommand->SetVisible(!fullText);
     }
     if (DefaultEngine()) {
       if (mode == StudyMode::Video) {
@@ -137,10 +144,10 @@ void ModeControl::ModeSelect() {
   app.wordCard().HideWordPictureForm();
   form.WordCuePicture->SetVisible(false);
 
-  // 5. The backup engine's floating video frame (in mode 5 the picture is drawn in Picture9 inside
-  // the video area, elsewhere in the frame; the drawing itself comes with video).
+  // 5. The backup engine's video: in video mode inside the video area, elsewhere in the floating
+  // frame.
   if (!DefaultEngine() && video) {
-    form.Picture13->SetVisible(mode != StudyMode::Video);
+    app.media().PlaceBackupVideo(mode);
   } else {
     form.Picture13->SetVisible(false);
   }

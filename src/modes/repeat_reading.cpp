@@ -17,6 +17,7 @@
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
+#include "words/word_card.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -106,7 +107,7 @@ void ModeControl::AllNextSen() {
       s.CurrentReadCount = 0;
       app.words().GetWord();
       if (s.AllReadCount > 0) ReadAgain();
-      // The word card is hidden here once it exists.
+      app.wordCard().HideWordPictureForm();
     } else {
       // The lesson is done: what follows is the choice under "连续播放完成后".
       s.f = count;

@@ -4,6 +4,7 @@
 // started.
 
 #include "app/app.h"
+#include "media/video.h"
 #include "menus/form2.h"
 #include "modes/dictation.h"
 #include "modes/exercises.h"
@@ -38,7 +39,8 @@ void CurrentSentence::ResetExercisePanels() {
   // The counter's caption changed: it is placed again as the layout places it.
   PlaceSentenceCounters(f1, r);
 
-  // The video host window follows the video area once that window exists.
+  // The video host window follows the video area.
+  if (s.ModeIndex == StudyMode::Video) app.video().SetVideoFormPos();
 
   // Free-spelling switch image level with the English row.
   const float englishTop = 640 * r + f1.Label1(elements::kEnglishLineReference).Height() / 2.0f -

@@ -2,6 +2,7 @@
 // underline on the full-text page, the first blank and the text view's scroll.
 
 #include "app/app.h"
+#include "media/caption_bar.h"
 #include "menus/form2.h"
 #include "modes/dictation.h"
 #include "modes/exercises.h"
@@ -14,6 +15,7 @@
 #include "window/form1.h"
 #include "window/form1_design.h"
 #include "window/form1_elements.h"
+#include "words/word_card.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -39,7 +41,7 @@ void CurrentSentence::CopyChineseLine() {
   Form1& f1 = form();
   f1.SenChineseLabel->SetCaption(f1.ChineseTextLabel(app.state.f).Caption());
   const QString chinese = f1.SenChineseLabel->Caption();
-  // The caption bar over the video shows the same line once the caption-bar window exists.
+  app.Form15->Label2->SetCaption(chinese);
   f1.MiniChineseTextLabel->SetCaption(chinese);
   f1.MiniChineseTextLabel->SetAutoSize(true);
   f1.VoiceChineseTextLabel->SetCaption(chinese);
@@ -162,7 +164,7 @@ void CurrentSentence::ShowSentenceChinese() {
   f1.NextCueCountLabel->SetCaption(QStringLiteral("0"));
   f1.WordCueCountLabel->SetCaption(QStringLiteral("0"));
   f1.SenFractionLabel->SetCaption(QStringLiteral("100"));
-  // The word card is hidden here once its window exists.
+  app.wordCard().HideWordPictureForm();
   Label& dictation = *f1.WriteWordChineseLabel;
   dictation.SetCaption(chinese.Caption());
   dictation.SetWidth(chinese.Width());

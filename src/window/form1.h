@@ -169,6 +169,7 @@ class Form1 : public Form {
   PictureBox* OrderModePicture = nullptr;        // mode 10: word ordering
   PictureBox* BackModePicture = nullptr;         // mode 11: reverse dictation
   PictureBox* Picture13 = nullptr;               // backup engine's video frame
+  PictureBox* Picture12 = nullptr;               // its display window
 
   // Sentence stepping buttons of the panels, enabled and disabled at the lesson's ends.
   CommandButton* SenBackCommand = nullptr;

@@ -159,6 +159,10 @@ constexpr int kNotePanel = 22;                  // holds the note box AllNoteTex
 constexpr int kNoteTitle = 113;                 // "注释"
 constexpr int kNoteClose = 12;                  // the close icon
 
+// ---- The full-text page's lesson steps: Command12
+constexpr int kPreviousLessonButton = 24;       // "上一课"
+constexpr int kNextLessonButton = 25;           // "下一课"
+
 // ---- Placed by the layout pass
 // Label1
 constexpr int kPreviewBackdrop = 51;            // the video preview's backdrop, 15 twips taller than it

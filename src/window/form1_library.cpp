@@ -216,8 +216,11 @@ void Form1::CreateLibraryControls() {
   VideoNextCommand = design::RowButton(new CommandButton(Picture4, "VideoNextCommand"), 3420, kBarRowTop,
                                        QStringLiteral("下一句"));
   // The segment tip goes as soon as the pointer leaves the bar for the panel, the video area or
-  // the control bar.
-  for (Control* under : std::initializer_list<Control*>{VideoModePicture, Picture8, Picture4})
+  // the control bar; the panel's own handler also lets the word card go.
+  connect(VideoModePicture, &Control::MouseMove, this,
+          [&video](int, int, int, float, float) { video.VideoModePicture_MouseMove(); });
+  connect(VideoModePicture, &Control::Click, this, [&video](int) { video.VideoModePicture_Click(); });
+  for (Control* under : std::initializer_list<Control*>{Picture8, Picture4})
     connect(under, &Control::MouseMove, segmentTip, [segmentTip] { segmentTip->SetVisible(false); });
 
   // The single-sentence panels, all in the place of the sentence panel. They draw their per-word
@@ -285,8 +288,12 @@ void Form1::CreateLibraryControls() {
   WidthPicture->SetBackColor(RGB(110, 180, 90));
   IconImage.Add(26, progress)->Move(3960, 45, 240, 240);
 
-  // The backup engine's video frame, shown only by the engine and mode switches.
+  // The backup engine's video frame, shown only by the engine and mode switches, and its display
+  // window.
   Picture13 = Panel(this, "Picture13", 6845, 2175, 4710, 3975);
+  Picture12 = new PictureBox(Picture13, "Picture12");
+  Picture12->Move(-45, 405, 4740, 3555);
+  Picture12->SetBackColor(RGB(0, 0, 0));
 
   connect(TreeView1, &Control::MouseMove, this,
           [this](int, int, int, float, float) { app.library().TreeView1_MouseMove(); });

@@ -40,6 +40,9 @@ void Form1::CreatePanelClickControls() {
   connect(VideoNextCommand, &Control::Click, this, [&video](int) { video.VideoNextCommand_Click(); });
 
   connect(SenNoteText, &Control::Click, this, [&sentence](int) { sentence.SenNoteText_Click(); });
+  connect(SenModePicture, &Control::Click, this, [&sentence](int) { sentence.SenModePicture_Click(); });
+  connect(SenModePicture, &Control::MouseMove, this,
+          [&sentence](int, int, int, float, float) { sentence.SenModePicture_MouseMove(); });
 }
 
 }  // namespace sundrel

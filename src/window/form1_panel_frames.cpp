@@ -1,13 +1,15 @@
 // The main window's design: the frame of each study panel and the hint row along its bottom edge
-// (a help icon and one line of help text). The layout pass stretches the frames with their panels
-// and keeps the hint rows at the bottom. Places are design values in twips at 96 pixels per inch.
+// (a help icon and one line of help text), and the full-text page's lesson steps. The layout pass
+// stretches the frames with their panels and keeps the hint rows at the bottom. Places are design values in twips at 96 pixels per inch.
 
 #include <algorithm>
 #include <tuple>
 
 #include "app/app.h"
+#include "library/lesson_library.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
+#include "window/form1_elements.h"
 
 namespace sundrel {
 
@@ -56,11 +58,17 @@ void Form1::CreatePanelFrameControls() {
   HintIcon(IconImage.Add(4, TextModePicture), *this, 75, 6735);
   // The full-text page's lesson steps, shown by the mode switch; the reset button of the
   // text-recall page stands where the next-lesson button does.
-  for (const auto& [index, left, caption] : {std::tuple{24, 6015.0f, "上一课"}, std::tuple{25, 7350.0f, "下一课"}}) {
+  for (const auto& [index, left, caption] : {std::tuple{elements::kPreviousLessonButton, 6015.0f, "上一课"},
+                                              std::tuple{elements::kNextLessonButton, 7350.0f, "下一课"}}) {
     CommandButton* step = Hidden(Command12.Add(index, AllWordModePicture));
     step->Move(left, 6660, 1290, 360);
     step->SetCaption(QString::fromUtf8(caption));
   }
+  LessonLibrary& library = app.library();
+  Command12.Connect(&Control::Click, this, [&library](int index) {
+    if (index == elements::kPreviousLessonButton) library.IntoBackLesson();
+    if (index == elements::kNextLessonButton) library.IntoNextLesson();
+  });
 
   // ---- The single-sentence panels: frames of one size, the hint rows 370 above the bottom.
   PanelFrame(ModeShape.Add(3, SenModePicture), 15, 435, 8925, 6165);

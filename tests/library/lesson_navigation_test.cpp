@@ -8,8 +8,10 @@
 #include "support/program_folder.h"
 #include "library/lesson_library.h"
 #include "menus/form2.h"
+#include "modes/mode_control.h"
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "modes/study_mode.h"
 
 namespace sundrel {
@@ -102,6 +104,45 @@ TEST_F(LessonNavigationTest, PreviousLessonOpensAtSentenceOne) {
   ExpectAt(2);
   EXPECT_EQ(app.state.f, 1);
   EXPECT_TRUE(platform.dialogs.Log().empty());
+}
+
+// The full-text page's "上一课" and "下一课" stand where the text-recall page has "重置": the mode
+// switch shows each page's own, and the two step through the book.
+TEST_F(LessonNavigationTest, TheFullTextPageStepsThroughLessonsWhereTheTextRecallPageResets) {
+  Open(2);
+  ListLessons(3);
+  Form1& form = *app.Form1;
+  CommandButton& previous = form.Command12(elements::kPreviousLessonButton);
+  CommandButton& next = form.Command12(elements::kNextLessonButton);
+  EXPECT_EQ(previous.Caption(), QStringLiteral("上一课"));
+  EXPECT_EQ(next.Caption(), QStringLiteral("下一课"));
+  struct Case {
+    int mode;
+    bool lessonSteps;  // else the reset button
+  };
+  for (const Case& c : {Case{StudyMode::FullText, true}, Case{StudyMode::TextRecall, false},
+                        Case{StudyMode::FullText, true}}) {
+    SCOPED_TRACE(c.mode);
+    form.AllChineseCheckImage->SetVisible(true);
+    form.AllChineseCheckLabel->SetVisible(true);
+    app.state.ModeIndex = c.mode;
+    app.modes().ModeSelect();
+    EXPECT_EQ(previous.Visible(), c.lessonSteps);
+    EXPECT_EQ(next.Visible(), c.lessonSteps);
+    EXPECT_EQ(form.ResetCommand->Visible(), !c.lessonSteps);
+    EXPECT_FALSE(form.AllChineseCheckImage->Visible()) << "the text-style menu switches the Chinese";
+    EXPECT_FALSE(form.AllChineseCheckLabel->Visible());
+  }
+  emit next.Click(elements::kNextLessonButton);
+  ExpectAt(3);
+  emit previous.Click(elements::kPreviousLessonButton);
+  emit previous.Click(elements::kPreviousLessonButton);
+  ExpectAt(1);
+  EXPECT_EQ(app.state.f, 1);
+  emit previous.Click(elements::kPreviousLessonButton);
+  ExpectAt(1);
+  ASSERT_EQ(platform.dialogs.Log().size(), 1u);
+  EXPECT_EQ(platform.dialogs.Log()[0].prompt, "当前已经是第1课");
 }
 
 // In the word fill-in mode a cover hides the panel while the lesson reloads; it is gone afterwards,

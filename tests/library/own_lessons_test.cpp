@@ -3,6 +3,7 @@
 // checked on disk.
 
 #include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "authoring/form10.h"
@@ -11,10 +12,16 @@
 #include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "modes/full_text.h"
+#include "modes/dictation.h"
+#include "modes/exercises.h"
 #include "modes/mode_control.h"
+#include "modes/study_mode.h"
 #include "platform/manual_clock.h"
+#include "presentation/current_sentence.h"
 #include "support/lesson_program.h"
+#include "window/commands.h"
 #include "window/form1.h"
+#include "words/word_card.h"
 
 namespace sundrel::testing {
 namespace {
@@ -225,6 +232,57 @@ TEST_F(OwnLessonsTest, NotebookImportAndDelete) {
   EXPECT_FALSE(program.folder.Exists(LessonProgram::LessonRelative(kNotebooks, 2)));
   EXPECT_EQ(Prompts().back(), QStringLiteral("已将当前句从笔记本中删除（快捷键：Shift+鼠标点击句子）"));
   EXPECT_EQ(s.ShowLessonMode, 0);
+}
+
+TEST_F(OwnLessonsTest, AShiftWordPressInTheStudyPanelsImportsTheSentenceOnce) {
+  struct Case {
+    const char* panel;
+    int mode;
+    std::function<void(App&, int)> press;
+  };
+  const Case cases[] = {
+      {"dictation test", StudyMode::DictationTest,
+       [](App& app, int word) {
+         // Only a word already filled in answers a press.
+         app.Form1->WriteWordLine(word).SetVisible(false);
+         app.dictation().WriteWordLabel_MouseUp(word, vbLeftButton);
+       }},
+      {"video caption bar", StudyMode::Video, [](App& app, int word) { app.wordCard().VideoWord(word); }},
+      {"word browsing", StudyMode::WordBrowsing,
+       [](App& app, int word) { app.exercises().RecordWordLabel_MouseUp(word, vbLeftButton); }},
+  };
+  program.WriteLesson(kSelfBuilt1, 2, LessonOf(2));
+  program.Click(kLesson2Node);
+  auto& s = program.state();
+  program.app().Form2->CurrentNoteIndex_Click(3);
+  ASSERT_EQ(s.NoteBookIndex, 4);
+  int imported = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    s.ModeIndex = c.mode;
+    s.f = 2;
+    program.app().presentation().ShowCurrentSen();
+    const int word = 1;
+    ASSERT_EQ(program.form().SenWordLabel(word).MousePointer(), vbCustom);
+    program.app().commands().Form_KeyDown(16, 0);
+    c.press(program.app(), word);
+    ++imported;
+    QStringList notes = RecordsOf(program.LessonFile(kNotebooks, 4));
+    ASSERT_EQ(notes.size(), imported);
+    EXPECT_TRUE(notes.back().startsWith(program.form().BasicLabel(2).Caption()));
+    EXPECT_TRUE(notes.back().endsWith(QStringLiteral("#") + kSelfBuilt1 + QStringLiteral("~2#")));
+    EXPECT_TRUE(program.form().Picture7(23).Visible());
+    EXPECT_FALSE(s.NoteSetWord);
+    // Without Shift, or with Shift inside the notebook book itself, a press imports nothing.
+    c.press(program.app(), word);
+    program.app().commands().Form_KeyDown(16, 0);
+    s.CurrentBook = kNotebooks;
+    c.press(program.app(), word);
+    s.CurrentBook = kSelfBuilt1;
+    program.app().commands().Form_KeyUp(16, 0);
+    EXPECT_EQ(RecordsOf(program.LessonFile(kNotebooks, 4)).size(), imported);
+    program.form().Picture7(23).SetVisible(false);
+  }
 }
 
 TEST_F(OwnLessonsTest, TheImportNoticeClosesOrOpensTheNotebookAtItsLastSentence) {

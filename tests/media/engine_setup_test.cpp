@@ -8,7 +8,10 @@
 #include "library/lesson_library.h"
 #include "media/engine_setup.h"
 #include "media/playback.h"
+#include "media/video_form.h"
 #include "menus/form2.h"
+#include "modes/study_mode.h"
+#include "platform/media/fake_media_player.h"
 #include "presentation/current_sentence.h"
 #include "support/study_fixture.h"
 #include "window/form1.h"
@@ -169,6 +172,74 @@ TEST(EngineSwitchTest, TheDefaultEngineIsChosenOnlyWhenTheMediaServiceWorks) {
       EXPECT_EQ(s.f, 1);
       EXPECT_TRUE(session.platform.fakeOpener.opened.isEmpty());
     }
+  }
+}
+
+
+// Closing the dictation results panel: the media-player window comes back for a video lesson when
+// the panel lay over the preview, goes in mini mode, and stays as it was with the backup engine or
+// an audio lesson.
+TEST(ResultsPanelCloseTest, TheVideoWindowComesBackOverThePreviewAndGoesInMiniMode) {
+  const QString videoBook = QStringLiteral("情景英语第一册视频版");
+  const QString audioBook = QStringLiteral("入门英语第一册");
+  struct Case {
+    const char* what;
+    int mode;
+    QString book;
+    float resultsLeft;  // the preview's right edge is at 3000
+    bool windowBefore;
+    bool windowAfter;
+  };
+  const Case cases[] = {
+      {"over the preview", StudyMode::DictationTest, videoBook, 2900, false, true},
+      {"right of the preview", StudyMode::DictationTest, videoBook, 3000, false, false},
+      {"mini mode", StudyMode::Mini, videoBook, 2900, true, false},
+      {"an audio lesson", StudyMode::DictationTest, audioBook, 2900, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudySession session(TimedLesson(3), StudyMode::DictationTest);
+    SharedState& s = session.state();
+    Form1& form = session.form();
+    s.CurrentBook = c.book;
+    s.LessonIndex = 1;
+    s.ModeIndex = c.mode;
+    form.Picture6->Move(30, 1020, 2970, 2310);
+    form.ResultsPicture->SetLeft(c.resultsLeft);
+    form.ResultsPicture->SetVisible(true);
+    VideoForm& window = *session.app.VideoForm;
+    window.SetVisible(c.windowBefore);
+    session.app.media().imk();
+    EXPECT_FALSE(form.ResultsPicture->Visible());
+    EXPECT_EQ(window.Visible(), c.windowAfter);
+  }
+  // The backup engine has no such window: it is not even made.
+  StudySession backup(TimedLesson(3), StudyMode::DictationTest, /*backupEngine=*/true);
+  backup.state().CurrentBook = videoBook;
+  backup.form().ResultsPicture->SetVisible(true);
+  backup.app.media().imk();
+  EXPECT_FALSE(backup.form().ResultsPicture->Visible());
+  EXPECT_FALSE(backup.app.VideoForm.IsLoaded());
+}
+
+// The backup engine draws its video in the video area in video mode and in the floating frame in
+// every other mode, from the switch to it on.
+TEST(EngineSwitchTest, TheBackupEnginesVideoIsDrawnInTheVideoAreaOrInTheFloatingFrame) {
+  for (const int mode : {StudyMode::SentenceStudy, StudyMode::Video}) {
+    SCOPED_TRACE(mode);
+    StudySession session(TimedLesson(3), mode);
+    SharedState& s = session.state();
+    Form1& form = session.form();
+    s.CurrentBook = QStringLiteral("情景英语第一册视频版");
+    s.LessonIndex = 1;
+    s.ModeIndex = mode;
+    session.app.media().Option3_MouseUp();
+    const QWidget* output = Fake(session.app.media().MMControl2()).videoOutput();
+    ASSERT_NE(output, nullptr);
+    const bool videoMode = mode == StudyMode::Video;
+    EXPECT_EQ(form.Picture9->isAncestorOf(output), videoMode);
+    EXPECT_EQ(form.Picture12->isAncestorOf(output), !videoMode);
+    EXPECT_EQ(form.Picture13->Visible(), !videoMode);
   }
 }
 

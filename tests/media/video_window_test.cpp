@@ -3,6 +3,7 @@
 // the backup engine), the preview's size steps and the closing of the video picture.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include "library/course_catalogue.h"
@@ -16,7 +17,10 @@
 #include "modes/study_mode.h"
 #include "platform/controls/menu_item.h"
 #include "platform/controls/video_surface.h"
+#include "platform/controls/buttons.h"
+#include "platform/controls/text_box.h"
 #include "platform/media/fake_media_player.h"
+#include "presentation/current_sentence.h"
 #include "support/study_fixture.h"
 #include "window/form1.h"
 
@@ -132,6 +136,57 @@ TEST(VideoHostTest, SetVideoFormPosPlacesTheWindowForTheModeAndEngine) {
     EXPECT_EQ(Of(window), c.window);
     EXPECT_EQ(window.Visible(), c.visible);
     EXPECT_EQ(Of(*window.WindowsMediaPlayer1), c.player);
+  }
+}
+
+// Every sentence shown in video mode lays the window over the video area again; outside video
+// mode and in full screen a sentence leaves it where it is.
+TEST(VideoHostTest, EachSentenceInVideoModeLaysTheWindowOverTheVideoArea) {
+  struct Case {
+    const char* what;
+    int mode;
+    bool fullScreen;
+    bool follows;
+  };
+  const Case cases[] = {
+      {"video mode", StudyMode::Video, false, true},
+      {"video mode in full screen", StudyMode::Video, true, false},
+      {"sentence study", StudyMode::SentenceStudy, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudySession session(TimedLesson(3), c.mode);
+    Form1& form = session.form();
+    form.Move(0, 0);
+    VideoForm& window = *session.app.VideoForm;
+    window.Move(0, 0, 2000, 1000);
+    session.app.Form2->AllScreen->SetCaption(c.fullScreen ? QStringLiteral("退出全屏") : QStringLiteral("全屏播放"));
+    form.VideoModePicture->SetLeft(3000);
+    session.state().f = 2;
+    session.app.presentation().ShowCurrentSen();
+    const Rect over{3075, 1385, form.Picture8->Width(), form.Picture8->Height()};
+    const Rect stays{0, 0, 2000, 1000};
+    EXPECT_EQ(Of(window), c.follows ? over : stays);
+  }
+}
+
+// The window's own controls: the hidden full-screen state boxes, and the exit icon kept at the
+// top right as the window is sized.
+TEST(VideoHostTest, TheExitIconStaysAtTheTopRightAndTheStateBoxesStartAsDesigned) {
+  StudySession session(TimedLesson(3), StudyMode::Video);
+  VideoForm& window = *session.app.VideoForm;
+  EXPECT_FALSE(window.ExitCommand->Visible());
+  EXPECT_TRUE(window.ExitCommand->Caption().isEmpty());
+  EXPECT_FALSE(window.ExitCommand->Picture().isNull());
+  EXPECT_EQ(window.Text1->Text(), QStringLiteral("Text1"));
+  EXPECT_EQ(window.Text2->Text(), QStringLiteral("0"));
+  EXPECT_EQ(window.Text3->Text(), QStringLiteral("Text3"));
+  window.Show(session.form());
+  for (const float width : {3000.0f, 9000.0f}) {
+    window.SetWidth(width);
+    QCoreApplication::processEvents();
+    EXPECT_FLOAT_EQ(window.ExitCommand->Left(), width - 375 - 90 * session.state().DpiRatio);
+    EXPECT_FLOAT_EQ(window.ExitCommand->Top(), 0);
   }
 }
 

@@ -215,7 +215,7 @@ TEST_F(FullTextClicksTest, ALeftReleaseSelectsThePlacesAndPlaysOnlyWithAReadCoun
 
 TEST_F(FullTextClicksTest, ShiftImportsIntoTheNotebookOrInsideItRefusesToDeleteUnderTheFilter) {
   Open({Rec(English({"One", "."})), Rec(English({"Two", "."}))});
-  state().ShiftDown = true;
+  state().NoteSetWord = true;
   state().CurrentBook = testing::kNotebooks;
   state().ShowLessonMode = 1;
   const QString before = OnDisk();
@@ -227,7 +227,7 @@ TEST_F(FullTextClicksTest, ShiftImportsIntoTheNotebookOrInsideItRefusesToDeleteU
   EXPECT_EQ(shown[0].Icon(), vbInformation);
   EXPECT_EQ(OnDisk(), before);
   EXPECT_EQ(state().AllSenCount, 2);
-  state().ShiftDown = false;
+  state().NoteSetWord = false;
 }
 
 TEST_F(FullTextClicksTest, ARightReleaseOnAMarkLooksUpItsNeighbour) {

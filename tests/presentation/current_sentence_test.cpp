@@ -5,6 +5,7 @@
 
 #include "platform/media/media_player.h"
 #include "sentence_fixture.h"
+#include "media/caption_bar.h"
 #include "media/playback.h"
 
 namespace sundrel::testing {
@@ -98,6 +99,7 @@ TEST_F(SentenceTest, EveryPanelGetsTheTextsAndTheCounter) {
   EXPECT_EQ(form().VoiceEnglishTextLabel->Caption(), "Sentence 3.");
   EXPECT_EQ(form().VoiceChineseTextLabel->Caption(), "第3句");
   EXPECT_EQ(form().MiniChineseTextLabel->Caption(), "第3句");
+  EXPECT_EQ(app.Form15->Label2->Caption(), "第3句") << "the video's Chinese subtitle";
   EXPECT_EQ(form().Label1(69).Caption(), "第3句");
   EXPECT_EQ(form().WriteWordChineseLabel->Caption(), "第3句");
   EXPECT_EQ(form().ClickWordChineseLabel->Caption(), "第3句");

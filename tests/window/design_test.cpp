@@ -106,10 +106,12 @@ TEST_F(DesignTest, ShownControlsLieWithinTheirContainers) {
   // whose last 45 twips lie below the end of the full-text page, and the timing panel's batch row,
   // which shows only once "批量调节>>" has made the panel taller; in the hint panel the badges, which
   // start left of their rows, the rows' click areas, as wide as the panel, the rules under the
-  // rows, long enough for the widest panel, and the inner frame and upright rules, as high as the panel.
+  // rows, long enough for the widest panel, and the inner frame and upright rules, as high as the panel;
+  // the backup engine's display window, a little left of its floating frame's edge.
   QStringList outside = {"Label1(2)",   "SenNoteCheckImage",  "WidthPicture",    "MainPicture",
                          "AllWordMainPicture", "WordListPicture", "BookWidthPicture",
-                         "Label1(232)", "ModeShape(28)", "Text1(7)", "Label1(233)", "Command12(15)"};
+                         "Label1(232)", "ModeShape(28)", "Text1(7)", "Label1(233)", "Command12(15)",
+                         "Picture12"};
   for (int k = 0; k <= 4; ++k) outside << QStringLiteral("Image3(%1)").arg(k) << QStringLiteral("WordCueImage(%1)").arg(k + 1);
   for (int k = 99; k <= 108; ++k) outside << QStringLiteral("Label1(%1)").arg(k);
   outside << QStringLiteral("ModeShape(17)");

@@ -6,14 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <functional>
 
 #include "app/app.h"
 #include "app/fake_platform.h"
+#include "app/settings_slots.h"
 #include "media/caption_bar.h"
 #include "media/video_form.h"
 #include "menus/form4.h"
+#include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/text_files.h"
+#include "presentation/current_sentence.h"
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
 #include "window/form1.h"
@@ -513,6 +517,66 @@ TEST(WordCardOnAnotherScreen, TheCardScalesItsDesignAndCountsTheRatioTwiceInItsW
   EXPECT_FLOAT_EQ(window.Top(), r * (200 * 15) + 150 * r);
   EXPECT_FLOAT_EQ(window.WordPronTextLabel->Top(),
                   window.WordEnglishTextLabel->Top() + window.WordEnglishTextLabel->Height() + 60 * r);
+}
+
+
+// Everything that closes a card opened from a sentence word: a click on the sentence or the video
+// panel, the pointer over either panel (at once over the video, 200 ms later over the sentence
+// panel), the next sentence shown and continuous play stepping on. A card being edited stays for
+// the pointer and the video panel's click, and the sentence panel's click ends the editing.
+TEST(WordCardClosersTest, EachCloserHidesTheCardUnlessItIsBeingEditedWhereThatKeepsIt) {
+  struct Case {
+    const char* closer;
+    int mode;
+    bool editing;
+    std::function<void(StudySession&)> act;
+    bool hidden;
+    bool stillEditing;
+  };
+  const auto clickSentencePanel = [](StudySession& s) { emit s.form().SenModePicture->Click(-1); };
+  const auto clickVideoPanel = [](StudySession& s) { emit s.form().VideoModePicture->Click(-1); };
+  const auto overSentencePanel = [](StudySession& s) {
+    emit s.form().SenModePicture->MouseMove(-1, 0, 0, 10, 10);
+    s.Advance(190);
+    EXPECT_EQ(s.app.wordCard().Window->isVisible(), true) << "the card waits for the pointer to settle";
+    s.Advance(20);
+  };
+  const auto overVideoPanel = [](StudySession& s) { emit s.form().VideoModePicture->MouseMove(-1, 0, 0, 10, 10); };
+  const auto nextSentence = [](StudySession& s) {
+    s.state().f = 2;
+    s.app.presentation().ShowCurrentSen();
+  };
+  const auto continuousPlay = [](StudySession& s) {
+    s.state().TM24 = QString::fromLatin1(kContinuousPlayOn);
+    s.state().CurrentReadCount = s.state().AllReadCount;
+    s.app.modes().AllNextSen();
+    EXPECT_EQ(s.state().f, 2);
+  };
+  const Case cases[] = {
+      {"click on the sentence panel", StudyMode::SentenceStudy, false, clickSentencePanel, true, false},
+      {"click on the sentence panel, editing", StudyMode::SentenceStudy, true, clickSentencePanel, true, false},
+      {"click on the video panel", StudyMode::Video, false, clickVideoPanel, true, false},
+      {"click on the video panel, editing", StudyMode::Video, true, clickVideoPanel, true, true},
+      {"pointer over the sentence panel", StudyMode::SentenceStudy, false, overSentencePanel, true, false},
+      {"pointer over the sentence panel, editing", StudyMode::SentenceStudy, true, overSentencePanel, false, true},
+      {"pointer over the video panel", StudyMode::Video, false, overVideoPanel, true, false},
+      {"pointer over the video panel, editing", StudyMode::Video, true, overVideoPanel, false, true},
+      {"the next sentence", StudyMode::SentenceStudy, false, nextSentence, true, false},
+      {"continuous play", StudyMode::FullText, false, continuousPlay, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.closer);
+    StudySession session(testing::TimedLesson(3), c.mode);
+    session.Advance(600);  // what the mode cues when it opens is over
+    WordCard& card = session.app.wordCard();
+    card.PointerPixels = [] { return QPointF(100, 200); };
+    card.ShowWordPicture();
+    ASSERT_TRUE(card.Window->isVisible());
+    session.state().WordEditMode = c.editing;
+    c.act(session);
+    EXPECT_EQ(card.Window->isVisible(), !c.hidden);
+    EXPECT_EQ(session.state().WordEditMode, c.stillEditing);
+  }
 }
 
 }  // namespace

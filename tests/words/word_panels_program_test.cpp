@@ -3,9 +3,12 @@
 // mode shows it, and a word pressed in the sentence panel becomes the current word; the sentence
 // panel's "标准读音" and the word panels' speed menus; the word view held open from the sentence panel
 // is left by its dictionary frame and by Enter in its spelling box, or returns to mini mode, which
-// gives the window back when it closes.
+// gives the window back when it closes. Shift held over the word-by-word panel, a word press copies
+// the sentence into the current notebook once; in the sentence panel a word's card goes again with a
+// click on the panel, with the pointer resting on it and with the step to the next sentence.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTextEdit>
@@ -14,6 +17,8 @@
 
 #include "app/app.h"
 #include "app/qt_platform.h"
+#include "app/settings_paths.h"
+#include "library/lesson_file.h"
 #include "media/playback.h"
 #include "menus/form2.h"
 #include "modes/study_mode.h"
@@ -23,6 +28,7 @@
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
 #include "window/form1.h"
+#include "window/form1_elements.h"
 #include "window/window_frame.h"
 #include "words/word_card.h"
 
@@ -43,12 +49,38 @@ QPoint Centre(const DrawnLabel& label) {
                 static_cast<int>((label.Top() + label.Height() / 2) / 15));
 }
 
+// The first word of the current sentence that answers a press (the hand pointer).
+int FirstWord(const DrawnArray<DrawnLabel>& words, int count) {
+  for (int i = 1; i <= count; ++i) {
+    if (const DrawnLabel* word = words[i]; word && word->Visible() && word->MousePointer() == vbCustom) return i;
+  }
+  return 0;
+}
+
+void Settle(int ms = 50) { RunEventsUntil([] { return false; }, ms); }
+
 // The program started on a copy of the sample folder, its first view shown.
 class WordPanelsProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app.Start();
     RunEventsUntil([] { return false; }, 50);
+  }
+
+  // The current notebook's sentences as its file holds them.
+  QStringList Notebook() {
+    const std::optional<QString> path = NotebookFile(app.data, app.state.NoteBookIndex);
+    if (!path) return {};
+    return lesson::SplitRecords(lesson::ReadLessonFile(*path).value_or(QString()));
+  }
+  // Shift pressed or released where the keys go, as the learner holds it around a press.
+  void Shift(bool down) {
+    QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : app.Form1.IfLoaded();
+    if (down) {
+      QTest::keyPress(keys, Qt::Key_Shift);
+    } else {
+      QTest::keyRelease(keys, Qt::Key_Shift, Qt::ShiftModifier);
+    }
   }
 
   ProgramFolder folder = ProgramFolder::CopyOfSample();
@@ -230,6 +262,68 @@ TEST_F(WordPanelsProgramTest, StandardReadingTheSpeedMenusAndTheWayBackToMiniMod
   EXPECT_FALSE(form.TopMost());
   EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(form.geometry().size(), normal.size());
+}
+
+TEST_F(WordPanelsProgramTest, ShiftWithAWordPressInTheWordByWordPanelImportsTheSentenceOnce) {
+  Form1& form = *app.Form1;
+  SharedState& s = app.state;
+  ClickTab(form, StudyMode::WordBrowsing);
+  Settle();
+  ASSERT_EQ(s.ModeIndex, StudyMode::WordBrowsing);
+  const int word = FirstWord(form.RecordWordLabel, s.SenWordCount);
+  ASSERT_GT(word, 0);
+  const int before = Notebook().size();
+  const QString record = form.BasicLabel(s.f).Caption();
+
+  Shift(true);
+  ASSERT_TRUE(s.NoteSetWord);
+  QTest::mouseClick(form.VoiceModePicture, Qt::LeftButton, Qt::ShiftModifier, Centre(form.RecordWordLabel(word)));
+  Settle();
+  QStringList notes = Notebook();
+  ASSERT_EQ(notes.size(), before + 1);
+  EXPECT_TRUE(notes.last().startsWith(record.left(record.size() - 2)));
+  EXPECT_TRUE(form.Picture7(elements::kImportNotice).isVisible());
+  // Still holding Shift, a second press only looks the word up.
+  QTest::mouseClick(form.VoiceModePicture, Qt::LeftButton, Qt::ShiftModifier, Centre(form.RecordWordLabel(word)));
+  Shift(false);
+  Settle();
+  EXPECT_EQ(Notebook().size(), before + 1);
+}
+
+TEST_F(WordPanelsProgramTest, TheSentencePanelsCardGoesWithAClickThePointerAndTheNextSentence) {
+  Form1& form = *app.Form1;
+  SharedState& s = app.state;
+  ClickTab(form, StudyMode::SentenceStudy);
+  Settle();
+  ASSERT_EQ(s.ModeIndex, StudyMode::SentenceStudy);
+  QWidget& card = *app.wordCard().Window;
+  const auto openCard = [&] {
+    const int word = FirstWord(form.SenWordLabel, s.SenWordCount);
+    ASSERT_GT(word, 0);
+    QTest::mousePress(form.SenModePicture, Qt::LeftButton, {}, Centre(form.SenWordLabel(word)));
+    QTest::mouseRelease(form.SenModePicture, Qt::LeftButton, {}, Centre(form.SenWordLabel(word)));
+    Settle();
+    ASSERT_TRUE(card.isVisible());
+  };
+  // An empty place of the panel, below the note box.
+  const QPoint empty(20, form.SenModePicture->height() - 60);
+
+  openCard();
+  QTest::mouseClick(form.SenModePicture, Qt::LeftButton, {}, empty);
+  Settle();
+  EXPECT_FALSE(card.isVisible()) << "a click on the panel";
+
+  openCard();
+  QTest::mouseMove(form.SenModePicture, empty);
+  Settle(400);
+  EXPECT_FALSE(card.isVisible()) << "the pointer resting on the panel";
+
+  openCard();
+  const int from = s.f;
+  QTest::mouseClick(testing::ReachableButton(form.SenNextCommand), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(s.f, from + 1);
+  EXPECT_FALSE(card.isVisible()) << "the next sentence";
 }
 
 }  // namespace

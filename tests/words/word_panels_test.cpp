@@ -714,10 +714,10 @@ TEST(WordKeysTest, ModifiersAreSetWhileHeldAndClearedOnRelease) {
   panels.Key(16);
   panels.Key(18);
   EXPECT_EQ(panels.s().AllSetWord, -1);
-  EXPECT_TRUE(panels.s().SenSetWord && panels.s().ShiftDown && panels.s().AltDown == -1);
+  EXPECT_TRUE(panels.s().SenSetWord && panels.s().NoteSetWord && panels.s().AltDown == -1);
   panels.session.app.commands().Form_KeyUp(65, 0);
   EXPECT_EQ(panels.s().AllSetWord, 0);
-  EXPECT_FALSE(panels.s().SenSetWord || panels.s().ShiftDown || panels.s().AltDown);
+  EXPECT_FALSE(panels.s().SenSetWord || panels.s().NoteSetWord || panels.s().AltDown);
 }
 
 TEST(WordKeysTest, TheWordModesKeysStepHintFillAndClear) {
