@@ -259,6 +259,11 @@ class RunningProgram {
     return {};
   }
 
+  // A field of the saved settings, once the program has ended.
+  QString SavedField(int field) const {
+    return SettingsRecord(folder_.ReadText(kSetFile)).Field(field).value_or(QStringLiteral("<missing>"));
+  }
+
   // Whether the program has ended by itself, with exit code 0.
   bool EndedCleanly() const {
     return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit &&
@@ -634,8 +639,12 @@ class WindowManagerBlockedSound : public WindowManagerEndToEnd {
   QString mark_;
 };
 
-TEST_F(WindowManagerBlockedSound, TheWindowAnswersAClickWithinASecondAndTheProgramEndsCleanly) {
+TEST_F(WindowManagerBlockedSound, TheWindowAnswersAClickWithinASecondTheLessonChangesAndTheProgramEndsCleanly) {
   constexpr int kAnswerMs = 1000;
+  // The sample's course tree at the first start: its first book open, its first lesson chosen,
+  // its second lesson (node 4) a row below.
+  const QPoint kSecondLessonInTheTree(125, 138);
+  constexpr int kOpenLessonNodeField = 0;
   RunningProgram& p = *program_;
   const QRect window = p.GeometryOnceAt(kFirstNormal);
   ASSERT_EQ(window, kFirstNormal);
@@ -657,11 +666,20 @@ TEST_F(WindowManagerBlockedSound, TheWindowAnswersAClickWithinASecondAndTheProgr
   const QRect restored = p.GeometryOnceAt(kFirstNormal);
   ASSERT_EQ(restored, kFirstNormal);
 
+  // Another lesson (the first book's second, in the course tree) opens without waiting for the
+  // stuck output, and the window still answers at once after it.
+  p.Click(restored, kSecondLessonInTheTree);
+  p.Click(restored, RunningProgram::MiniButton(restored));
+  EXPECT_TRUE(WaitUntil([&] { return p.WmState() == "Iconic"; }, kAnswerMs)) << p.WmState().toStdString();
+  p.Activate();
+  EXPECT_TRUE(WaitUntil([&] { return p.WmState() == "Normal"; })) << p.WmState().toStdString();
+
   // The exit button ends the process, by itself and with success, though a thread of it still
-  // waits in JACK's library.
+  // waits in JACK's library; the lesson it saved is the one chosen.
   const auto ms = p.ExitTime(restored);
   ASSERT_TRUE(ms) << "the exit button did not end the program";
   EXPECT_TRUE(p.EndedCleanly()) << p.TerminalOutput().toStdString();
+  EXPECT_EQ(p.SavedField(kOpenLessonNodeField), QStringLiteral("4")) << "the node of the second lesson";
   EXPECT_EQ(p.TerminalOutput().count("No sound device"), 1) << p.TerminalOutput().toStdString();
 }
 
