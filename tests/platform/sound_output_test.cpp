@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <optional>
 
 #include <unistd.h>
 
 #include "platform/media/gst_library.h"
+#include "platform/media/qt_media_player.h"
 #include "platform/media/sound_output.h"
 #include "support/listening_socket.h"
 
@@ -34,7 +36,7 @@ TEST(SoundOutputChoice, ATestProgramSendsNoSoundOutAndTheAutomaticSinkTakesTheFa
 
   const GstLibrary* gst = Gst();
   if (!gst) GTEST_SKIP() << "GStreamer is not installed";
-  ChooseAudioSinks();
+  ChooseGStreamerFeatures();
   auto rank = [gst](const char* name) -> std::optional<unsigned> {
     void* feature = gst->registryLookupFeature(gst->registryGet(), name);
     if (!feature) return std::nullopt;
@@ -49,10 +51,24 @@ TEST(SoundOutputChoice, ATestProgramSendsNoSoundOutAndTheAutomaticSinkTakesTheFa
       EXPECT_GT(*fake, *other) << sink;
     }
   }
+  EXPECT_EQ(rank("vulkandeviceprovider").value_or(0), 0u) << "no device monitor starts Vulkan's provider";
   const std::optional<unsigned> jack = rank("jackaudiosink");
   if (jack && !JackServerRuns()) {
     EXPECT_EQ(*jack, 0u) << "out of the automatic choice without a JACK server";
   }
+}
+
+// The media framework's device monitor (Qt's, started with the first player) loads no Vulkan
+// driver: Mesa's software one brings LLVM along, and the leak checker's pass at the program's exit
+// crashed over what they left.
+TEST(SoundOutputChoice, APlayerLoadsNoVulkanDriver) {
+  DefaultEnginePlayer player;
+  ASSERT_TRUE(player.available());
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QByteArray loaded = maps.readAll();
+  EXPECT_FALSE(loaded.contains("libvulkan_")) << "a Vulkan driver is loaded";
+  EXPECT_FALSE(loaded.contains("libLLVM")) << "LLVM is loaded";
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 int main(int argc, char** argv) {
   sundrel::PrepareSoundOutputs("none");
+  // GStreamer's choices are made before any test makes a media object (some go straight to Qt's).
+  sundrel::ChooseGStreamerFeatures();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The user's own folders (the cache of decoded recordings) are left alone.
   QStandardPaths::setTestModeEnabled(true);

@@ -23,8 +23,8 @@ Ahead* ahead = nullptr;
 void Start(Ahead& a) {
   a.gst = Gst();
   if (!a.gst) return;
-  // The automatic audio sink's choice is made before anything opens a sound output.
-  ChooseAudioSinks();
+  // Before the monitor starts its device providers, and before anything opens a sound output.
+  ChooseGStreamerFeatures();
   void* monitor = a.gst->monitorNew();
   if (!monitor) return;
   if (a.gst->monitorStart(monitor)) {
@@ -56,9 +56,12 @@ MediaFrameworkAhead::~MediaFrameworkAhead() {
 }
 
 void AwaitMediaFrameworkAhead() {
-  if (!ahead) return;
-  const std::lock_guard<std::mutex> lock(ahead->mutex);
-  if (ahead->thread.joinable()) ahead->thread.join();
+  if (ahead) {
+    const std::lock_guard<std::mutex> lock(ahead->mutex);
+    if (ahead->thread.joinable()) ahead->thread.join();
+  }
+  // Qt's media integration starts a device monitor of its own with the first media object.
+  ChooseGStreamerFeatures();
 }
 
 }  // namespace sundrel

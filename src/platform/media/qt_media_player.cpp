@@ -89,7 +89,6 @@ void QtMediaPlayer::makeQtPlayer() {
     return;
   }
   AwaitMediaFrameworkAhead();
-  ChooseAudioSinks();
   player_ = new QMediaPlayer(this);
   attachOutputs();
   connect(player_, &QMediaPlayer::mediaStatusChanged, this,

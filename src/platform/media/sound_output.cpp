@@ -71,7 +71,7 @@ std::shared_ptr<Opening> opening;
 
 void OpenAutomaticSink(const std::shared_ptr<Opening>& o) {
   if (const GstLibrary* gst = Gst()) {
-    ChooseAudioSinks();
+    ChooseGStreamerFeatures();
     // Going to "ready" opens the sink the automatic one chooses, as a player's output does.
     if (void* sink = gst->elementFactoryMake("autoaudiosink", nullptr)) {
       gst->objectRefSink(sink);
@@ -117,12 +117,13 @@ bool JackServerRuns() {
   return runs;
 }
 
-void ChooseAudioSinks() {
+void ChooseGStreamerFeatures() {
   static std::once_flag once;
   std::call_once(once, [] {
     const GstLibrary* gst = Gst();
     if (!gst) return;
     if (!JackServerRuns()) SetRank(*gst, "jackaudiosink", kNoRank);
+    SetRank(*gst, "vulkandeviceprovider", kNoRank);
     if (NoSoundOutput()) PutFakeSinkFirst(true);
   });
 }

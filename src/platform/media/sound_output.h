@@ -41,9 +41,13 @@ bool JackServerAnswers(const QByteArray& server);
 // Whether the JACK server clients use (JACK_DEFAULT_SERVER, else "default") answers; asked once.
 bool JackServerRuns();
 
-// Sets the ranks of the automatic audio sink's choice in GStreamer's registry, once, starting
-// GStreamer when it has not started yet. Any thread; before the first sound output is made.
-void ChooseAudioSinks();
+// Sets the ranks in GStreamer's registry, once, starting GStreamer when it has not started yet:
+// the automatic audio sink's choice (above), and no Vulkan device provider. A device monitor
+// (Qt's, with its first media object, and the program's own, media_framework.h) starts every
+// provider with a rank; Vulkan's creates a Vulkan instance, which loads every Vulkan driver of the
+// machine, Mesa's software one with LLVM among them, into a program that shows no Vulkan picture.
+// Any thread; before the first media object or device monitor is made.
+void ChooseGStreamerFeatures();
 
 enum class SoundOutputState {
   Unknown,  // not opened yet
