@@ -3,8 +3,10 @@
 //
 //   BM_ExecToFirstView   one start per iteration; the time runs from starting the process to the
 //                        line the program prints when its main window is first painted (it prints
-//                        it when SUNDREL_REPORT_FIRST_VIEW is set). The process is then killed; it
-//                        never saves anything, so every run starts from the same folder.
+//                        it when SUNDREL_REPORT_FIRST_VIEW is set). The process is killed once it
+//                        reports its players started (their sound outputs made), never while they
+//                        open them; it never saves anything, so every run starts from the same
+//                        folder. No sound leaves it (SUNDREL_SOUND_OUTPUT=none).
 //
 // The display is the offscreen one unless QT_QPA_PLATFORM says otherwise (run it with
 // QT_QPA_PLATFORM=xcb under xvfb-run for a real X server). The repetitions report the median.
@@ -21,6 +23,17 @@
 namespace {
 
 const QByteArray kFirstViewLine = "first view";
+const QByteArray kPlayersStartedLine = "players started";
+
+// Reads the program's lines until `line` comes; false when the program says nothing for 10 s.
+bool WaitForLine(QProcess& program, const QByteArray& line) {
+  while (program.canReadLine() || program.waitForReadyRead(10000)) {
+    while (program.canReadLine()) {
+      if (program.readLine().trimmed() == line) return true;
+    }
+  }
+  return false;
+}
 
 // A copy of the sample folder with the program in it: the program finds its data beside itself.
 class ProgramCopy {
@@ -49,6 +62,7 @@ void BM_ExecToFirstView(benchmark::State& state) {
   }
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("SUNDREL_REPORT_FIRST_VIEW"), QStringLiteral("1"));
+  environment.insert(QStringLiteral("SUNDREL_SOUND_OUTPUT"), QStringLiteral("none"));
   if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   for (auto _ : state) {
@@ -59,13 +73,9 @@ void BM_ExecToFirstView(benchmark::State& state) {
     QElapsedTimer clock;
     clock.start();
     program.start(copy.Program(), {});
-    bool seen = false;
-    while (!seen && program.waitForReadyRead(10000)) {
-      while (program.canReadLine()) {
-        if (program.readLine().trimmed() == kFirstViewLine) seen = true;
-      }
-    }
+    const bool seen = WaitForLine(program, kFirstViewLine);
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    if (seen) WaitForLine(program, kPlayersStartedLine);
     program.kill();
     program.waitForFinished(5000);
     if (!seen) {

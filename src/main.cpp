@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/media/media_framework.h"
 #include "platform/media/player_start.h"
+#include "platform/media/sound_output.h"
 #include "platform/media/speech_voice.h"
 #include "window/form1.h"
 
@@ -25,23 +26,28 @@ void StartWhatWaitsForTheWindow() {
   sundrel::QtSpeechVoice::warmUp();
 }
 
+// With SUNDREL_REPORT_FIRST_VIEW set the program prints `line` on a line of its own (the
+// whole-process start-up bench reads them).
+void Report(const char* line) {
+  if (!qEnvironmentVariableIsSet("SUNDREL_REPORT_FIRST_VIEW")) return;
+  std::fputs(line, stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
 // The main window's first paint: the players and the speech engine may start after it, and with
 // SUNDREL_REPORT_FIRST_VIEW set the program prints "first view" on its own line then (the
 // whole-process start-up bench waits for it).
 class FirstView : public QObject {
  public:
   explicit FirstView(std::function<QWidget*()> window) : window_(std::move(window)) {
-    report_ = qEnvironmentVariableIsSet("SUNDREL_REPORT_FIRST_VIEW");
     qApp->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && watched->isWidgetType() && watched == window_()) {
-      if (report_) {
-        std::fputs("first view\n", stdout);
-        std::fflush(stdout);
-      }
+      Report("first view");
       qApp->removeEventFilter(this);
       // After this paint has reached the screen.
       QTimer::singleShot(0, qApp, &StartWhatWaitsForTheWindow);
@@ -51,12 +57,13 @@ class FirstView : public QObject {
 
  private:
   std::function<QWidget*()> window_;
-  bool report_ = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The sound libraries read their settings from the environment, before any other thread runs.
+  sundrel::PrepareSoundOutputs();
   // GStreamer starts in its own thread while the windows are built.
   const sundrel::MediaFrameworkAhead mediaFramework;
   QApplication application(argc, argv);
@@ -72,5 +79,8 @@ int main(int argc, char** argv) {
   FirstView firstView([&app]() -> QWidget* { return app.Form1.IfLoaded(); });
   QTimer::singleShot(kLongestPlayerHoldMs, qApp, &StartWhatWaitsForTheWindow);
   app.Start();
+  // After the start-up's players have made their sound outputs (the bench ends the program then,
+  // not while they open them).
+  sundrel::WhenPlayersMayStart(&application, [] { Report("players started"); });
   return application.exec();
 }

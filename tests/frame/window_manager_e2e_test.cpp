@@ -5,6 +5,7 @@
 // its settings file after its own exit button. Skipped where one of those programs is missing.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,10 +17,14 @@
 #include <QTemporaryFile>
 #include <QThread>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 
+#include <unistd.h>
+
 #include "app/settings_record.h"
+#include "support/listening_socket.h"
 #include "support/program_folder.h"
 
 #ifdef SUNDREL_HAVE_XCB
@@ -224,12 +229,14 @@ class RunningProgram {
     process_.waitForFinished(kCommandMs);
   }
 
-  // Empty when the main window is shown; otherwise what failed.
-  QString Start() {
+  // Empty when the main window is shown; otherwise what failed. `adjust` changes the program's
+  // environment.
+  QString Start(const std::function<void(QProcessEnvironment&)>& adjust = {}) {
     QProcessEnvironment environment = desktop_.Environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
       environment.remove(QString::fromLatin1(scaling));
+    if (adjust) adjust(environment);
     process_.setProcessEnvironment(environment);
     process_.setStandardOutputFile(QProcess::nullDevice());
     if (!terminalMade_) return QStringLiteral("no file for the terminal's output");
@@ -237,15 +244,30 @@ class RunningProgram {
     process_.start(folder_.ProgramPath(), {});
     if (!process_.waitForStarted(kCommandMs)) return QStringLiteral("the program did not start");
     const QString pid = QString::number(process_.processId());
-    const bool shown = WaitUntil(
+    // However long a loaded machine takes to start the program, the window is waited for until it
+    // is mapped, or the program has ended; the test's own time limit ends a start that hangs.
+    WaitUntil(
         [&] {
           const QStringList found = desktop_.Run("xdotool", {"search", "--onlyvisible", "--pid", pid, "--name", "^Sundrel$"})
                                         .split('\n', Qt::SkipEmptyParts);
           if (!found.isEmpty()) window_ = found.first();
-          return !found.isEmpty();
+          return !found.isEmpty() || process_.state() == QProcess::NotRunning;
         },
-        20000);
-    return shown ? QString() : QStringLiteral("the main window was not shown");
+        std::numeric_limits<int>::max());
+    if (window_.isEmpty())
+      return QStringLiteral("the program ended before its main window was shown: ") + QString::fromLocal8Bit(TerminalOutput());
+    return {};
+  }
+
+  // A field of the saved settings, once the program has ended.
+  QString SavedField(int field) const {
+    return SettingsRecord(folder_.ReadText(kSetFile)).Field(field).value_or(QStringLiteral("<missing>"));
+  }
+
+  // Whether the program has ended by itself, with exit code 0.
+  bool EndedCleanly() const {
+    return process_.state() == QProcess::NotRunning && process_.exitStatus() == QProcess::NormalExit &&
+           process_.exitCode() == 0;
   }
 
   // The main window's place and size on the screen, in pixels.
@@ -607,6 +629,88 @@ TEST_F(WindowManagerEndToEnd, AfterAQuickResizeByTheGripTheWindowKeepsItsSizeThr
   const auto saved = p.ExitAndReadSaved(window);
   ASSERT_TRUE(saved) << "the exit button did not end the program";
   EXPECT_EQ(*saved, Saved("0", resized));
+}
+
+// The program on a machine where opening a sound output blocks for good: a JACK server answers
+// (a socket of the test's), PulseAudio has none, and JACK's client library is a stand-in whose
+// client opening never returns, as the real one's does when a process killed inside it left the
+// lock of JACK's metadata database taken. The program's sound output may wait; its window may not.
+class WindowManagerBlockedSound : public WindowManagerEndToEnd {
+ protected:
+  void SetUp() override {
+    if (!missing_.isEmpty()) GTEST_SKIP() << "not on this machine: " << missing_.join(", ").toStdString();
+    if (!failure_.isEmpty()) GTEST_SKIP() << "no desktop: " << failure_.toStdString();
+    const QString server = QStringLiteral("sundrel-test-%1").arg(QCoreApplication::applicationPid());
+    jackServer_ = std::make_unique<testing::ListeningSocket>(
+        QStringLiteral("/dev/shm/jack_%1_%2_0").arg(server).arg(::getuid()).toLocal8Bit());
+    ASSERT_TRUE(jackServer_->Listening()) << "no socket for the stand-in JACK server";
+    mark_ = QDir(marks_.path()).filePath(QStringLiteral("opened"));
+    program_ = std::make_unique<RunningProgram>(*desktop_);
+    const QString failure = program_->Start([&](QProcessEnvironment& environment) {
+      environment.remove(QStringLiteral("SUNDREL_SOUND_OUTPUT"));
+      environment.insert(QStringLiteral("JACK_DEFAULT_SERVER"), server);
+      environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/dev/null/no-server"));
+      environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SUNDREL_BLOCKING_JACK));
+      environment.insert(QStringLiteral("BLOCKING_JACK_MARK"), mark_);
+      // The sanitizer build's runtime is loaded after the stand-in.
+      const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+      environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                         (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("verify_asan_link_order=0"));
+    });
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+  }
+  void TearDown() override {
+    program_.reset();
+    jackServer_.reset();
+  }
+
+  std::unique_ptr<testing::ListeningSocket> jackServer_;
+  QTemporaryDir marks_;
+  QString mark_;
+};
+
+TEST_F(WindowManagerBlockedSound, TheWindowAnswersAClickWithinASecondTheLessonChangesAndTheProgramEndsCleanly) {
+  constexpr int kAnswerMs = 1000;
+  // The sample's course tree at the first start: its first book open, its first lesson chosen,
+  // its second lesson (node 4) a row below.
+  const QPoint kSecondLessonInTheTree(125, 138);
+  constexpr int kOpenLessonNodeField = 0;
+  RunningProgram& p = *program_;
+  const QRect window = p.GeometryOnceAt(kFirstNormal);
+  ASSERT_EQ(window, kFirstNormal);
+  // The start-up's lesson opens its sound output, and that opening hangs in JACK's library.
+  ASSERT_TRUE(WaitUntil([&] { return QFile::exists(mark_); }, 30000)) << "the sound output was never opened";
+  // Past the wait for it the program plays silently and says so, once.
+  ASSERT_TRUE(WaitUntil([&] { return p.TerminalOutput().contains("No sound device"); }, 30000))
+      << p.TerminalOutput().toStdString();
+
+  // A click on the minimise button is answered at once: the window manager has the window iconic.
+  p.Click(window, RunningProgram::MiniButton(window));
+  EXPECT_TRUE(WaitUntil([&] { return p.WmState() == "Iconic"; }, kAnswerMs)) << p.WmState().toStdString();
+  p.Activate();
+  EXPECT_TRUE(WaitUntil([&] { return p.WmState() == "Normal"; })) << p.WmState().toStdString();
+  // And so is a second one, on the maximise button.
+  p.Click(window, RunningProgram::MaxButton(window));
+  EXPECT_TRUE(WaitUntil([&] { return p.Geometry() == kWorkArea; }, kAnswerMs)) << "the window was not maximised";
+  p.Click(kWorkArea, RunningProgram::MaxButton(kWorkArea));
+  const QRect restored = p.GeometryOnceAt(kFirstNormal);
+  ASSERT_EQ(restored, kFirstNormal);
+
+  // Another lesson (the first book's second, in the course tree) opens without waiting for the
+  // stuck output, and the window still answers at once after it.
+  p.Click(restored, kSecondLessonInTheTree);
+  p.Click(restored, RunningProgram::MiniButton(restored));
+  EXPECT_TRUE(WaitUntil([&] { return p.WmState() == "Iconic"; }, kAnswerMs)) << p.WmState().toStdString();
+  p.Activate();
+  EXPECT_TRUE(WaitUntil([&] { return p.WmState() == "Normal"; })) << p.WmState().toStdString();
+
+  // The exit button ends the process, by itself and with success, though a thread of it still
+  // waits in JACK's library; the lesson it saved is the one chosen.
+  const auto ms = p.ExitTime(restored);
+  ASSERT_TRUE(ms) << "the exit button did not end the program";
+  EXPECT_TRUE(p.EndedCleanly()) << p.TerminalOutput().toStdString();
+  EXPECT_EQ(p.SavedField(kOpenLessonNodeField), QStringLiteral("4")) << "the node of the second lesson";
+  EXPECT_EQ(p.TerminalOutput().count("No sound device"), 1) << p.TerminalOutput().toStdString();
 }
 
 }  // namespace

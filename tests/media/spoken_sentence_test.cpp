@@ -82,7 +82,10 @@ TEST(SpokenSentenceTest, AnUntimedSentenceIsSpokenCountedOnceAndTheLessonMovesOn
   EXPECT_EQ(app.stats().SpokenNum, 1) << "counted once";
   EXPECT_TRUE(RunEventsUntil([&] { return s.f == 2; }, 20000)) << "the lesson moves on to its second sentence";
   EXPECT_EQ(app.stats().SpokenNum, 1);
-  EXPECT_TRUE(RunEventsUntil([&] { return app.Form7.IfLoaded() && app.Form7->Voice->isSpeaking(); }, 5000))
+  // A reading that has already ended (a voice with no sound device may end it at once) has been
+  // counted by then.
+  EXPECT_TRUE(RunEventsUntil(
+      [&] { return (app.Form7.IfLoaded() && app.Form7->Voice->isSpeaking()) || app.stats().SpokenNum >= 2; }, 5000))
       << "and reads it";
 
   collecting.reset();

@@ -25,7 +25,8 @@ class MediaFrameworkAhead {
   bool owner_ = false;  // false for a second holder while the first lives: it does nothing
 };
 
-// Waits for the start ahead, when one is running; at once otherwise. Called before a Qt media
+// Waits for the start ahead, when one is running; at once otherwise. Then makes GStreamer's
+// choices of the program (ChooseGStreamerFeatures, sound_output.h). Called before a Qt media
 // object is made.
 void AwaitMediaFrameworkAhead();
 

@@ -1,5 +1,7 @@
 #include "platform/media/media_log.h"
 
+#include "platform/media/sound_output.h"
+
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QString>
@@ -92,7 +94,7 @@ void RouteSoundSystemMessages() {
   const QtMessageHandler current = qInstallMessageHandler(RouteMessage);
   if (current != RouteMessage) previousHandler = current;
   static const bool reported = [] {
-    if (QMediaDevices::audioOutputs().isEmpty()) qInfo("No sound device: playback is silent.");
+    if (QMediaDevices::audioOutputs().isEmpty()) ReportSilentPlayback();
     return true;
   }();
   (void)reported;

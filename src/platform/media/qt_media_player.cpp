@@ -4,11 +4,14 @@
 #include "platform/media/media_log.h"
 #include "platform/media/media_framework.h"
 #include "platform/media/player_start.h"
+#include "platform/media/sound_output.h"
 #include "platform/media/time_stretch.h"
 
 #include <QAudio>
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <QVideoWidget>
@@ -100,8 +103,17 @@ void QtMediaPlayer::makeQtPlayer() {
 void QtMediaPlayer::attachOutputs() {
   // The sound output starts the sound system's part of the player; while the players' start is
   // held (a player asked only whether it works) it waits with the picture for the first file.
-  if (audio_ || PlayerStartHeld()) return;
-  audio_ = new QAudioOutput(this);
+  if (PlayerStartHeld()) return;
+  // While the sound output is stuck (sound_output.h) the player gets no device, so that the
+  // automatic sink takes the fake one; once it opens, the next file gets a real output again.
+  const bool silent = NoSoundOutput() || CurrentSoundOutput() == SoundOutputState::Silent;
+  if (audio_ && silent == silentOutput_) return;
+  if (audio_) {
+    player_->setAudioOutput(nullptr);
+    delete audio_;
+  }
+  audio_ = new QAudioOutput(silent ? QAudioDevice() : QMediaDevices::defaultAudioOutput(), this);
+  silentOutput_ = silent;
   player_->setAudioOutput(audio_);
   applyAudio();
   if (videoOutput_) player_->setVideoOutput(videoOutput_);

@@ -29,7 +29,8 @@
 //
 // No sound device is needed: without one, GStreamer's automatic audio sink falls
 // back to a fake sink that still runs on the clock, so positions advance as if the
-// sound were heard.
+// sound were heard. How the sink is chosen, and what happens when it does not open:
+// sound_output.h.
 
 #include <QPointer>
 #include <QTimer>
@@ -121,6 +122,7 @@ class QtMediaPlayer : public MediaPlayer {
   // Made when the first file is opened and the players may start (player_start.h).
   QMediaPlayer* player_ = nullptr;
   QAudioOutput* audio_ = nullptr;
+  bool silentOutput_ = false;  // audio_ was made with no device (sound_output.h)
   DecodedAudio* pcmCopy_ = nullptr;
   QPointer<QVideoWidget> videoOutput_;
   QString source_;
