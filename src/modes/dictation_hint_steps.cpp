@@ -133,6 +133,7 @@ void Dictation::StepWordCue() {
   // 2.
   LookUpHintWord(false);
   form.WordCuePicture->SetVisible(true);
+  PlaceTipBubbles();
   // 3.
   SetCueNum();
   bool anyPlaceholder = false;
@@ -158,7 +159,10 @@ void Dictation::WordCueImage_MouseUp(int k, int button) {
   auto smallCharge = [&] {
     if (test) ChargeCuePenalty();
   };
-  auto show = [&] { form.WordCuePicture->SetVisible(true); };
+  auto show = [&] {
+    form.WordCuePicture->SetVisible(true);
+    PlaceTipBubbles();
+  };
   switch (k) {
     case 1:
       LookUpHintWord(true);
@@ -221,6 +225,7 @@ void Dictation::WordHintFirstStage() {
   const float r = s.DpiRatio;
   LookUpHintWord(true);
   form.WordCuePicture->SetVisible(true);
+  PlaceTipBubbles();
   SetCueWordTextLabel();
   SetCueWidth();
   KeepCuePanelInside();
