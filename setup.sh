@@ -13,7 +13,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev libgl-dev
   qt6-speech-speechd-plugin qt6-speech-flite-plugin speech-dispatcher speech-dispatcher-espeak-ng
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-  gstreamer1.0-tools gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly
+  gstreamer1.0-tools gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core
   espeak-ng lame ffmpeg sox fontforge python3 python3-fontforge

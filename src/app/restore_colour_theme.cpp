@@ -26,6 +26,12 @@ constexpr Theme kThemes[] = {
     {RGB(199, 237, 204), 2, RGB(227, 227, 227)},
 };
 
+// The new-word list's phonetic and meaning columns, sized from the page's English size.
+constexpr double kListPhoneticFactor = 0.684;
+constexpr double kListMeaningFactor = 0.74;
+
+float ScaledFontSize(float size, double factor) { return static_cast<float>(static_cast<double>(size) * factor); }
+
 }  // namespace
 
 void StartUp::RestoreColourThemeAndFonts() {
@@ -82,14 +88,21 @@ void StartUp::RestoreColourThemeAndFonts() {
   DrawnLabel& chinese = form.AllChineseLabel(0);
   RestoreFontSize(90, &chinese);
   RestoreFontName(91, &chinese);
-  // 11. The text view's rows; the free-spelling sentence follows the sentence font. The new-word
-  // list's columns take theirs when the list is built.
+  // 11. The text view's rows and the new-word list's column templates (the list's rows copy them
+  // when it is built); the free-spelling sentence follows the sentence font.
   DrawnLabel& row = form.EnglishTextLabel(0);
   DrawnTextBox& rowBox = form.Text2(0);
   row.SetFontSize(english.FontSize());
   rowBox.SetFontSize(english.FontSize());
   row.SetFontName(english.FontName());
   rowBox.SetFontName(english.FontName());
+  Label& listWord = form.WordEnglishLabel(0);
+  listWord.SetFontName(english.FontName());
+  listWord.SetFontSize(english.FontSize());
+  form.WordPronLabel(0).SetFontSize(ScaledFontSize(english.FontSize(), kListPhoneticFactor));
+  Label& listMeaning = form.WordChineseLabel(0);
+  listMeaning.SetFontSize(ScaledFontSize(english.FontSize(), kListMeaningFactor));
+  listMeaning.SetFontName(chinese.FontName());
   DrawnLabel& chineseRow = form.ChineseTextLabel(0);
   chineseRow.SetFontSize(chinese.FontSize());
   chineseRow.SetFontName(chinese.FontName());

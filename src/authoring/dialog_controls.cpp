@@ -21,6 +21,12 @@ CommandButton* DialogButton(QWidget* form, const char* name, float left, float t
   return button;
 }
 
+Image* TitleIcon(Image* icon, const QString& picture, float left, float top) {
+  icon->LoadPicture(picture);
+  icon->Move(left, top, 240, 240);
+  return icon;
+}
+
 Shape* EditFrame(Shape* frame, float left, float top, float width, float height) {
   frame->Move(left, top, width, height);
   frame->SetBackStyle(1);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/controls/buttons.h"
+#include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/shape.h"
 
@@ -16,5 +17,10 @@ Label* DialogCaption(Label* label, float left, float top, const QString& caption
 CommandButton* DialogButton(QWidget* form, const char* name, float left, float top, float width, const QString& caption);
 // An opaque white rectangle with the dialogs' blue-grey border.
 Shape* EditFrame(Shape* frame, float left, float top, float width, float height);
+// The small icon at the left of a dialog's title strip, 240 twips square at `left`, `top`, showing
+// the picture file `picture`.
+Image* TitleIcon(Image* icon, const QString& picture, float left, float top);
+// The program folder's title-strip icon of the lesson-edit dialogs.
+inline const QString kTitleIconPicture = QStringLiteral("Bitmap\\DialogIcon.png");
 
 }  // namespace sundrel

@@ -6,6 +6,7 @@
 #include "app/notice_title.h"
 #include "app/platform.h"
 #include "app/screen_scaling.h"
+#include "authoring/dialog_controls.h"
 #include "authoring/form8.h"
 #include "app/start_up.h"
 #include "library/lesson_library.h"
@@ -57,12 +58,10 @@ Form10::Form10(App& app_) : Form("Form10"), app(app_) {
   SetShowInTaskbar(false);
   SetBackColor(RGB(240, 247, 255));
   Move(0, 0, 12000, 9000);
-  Label* title = Label1.Add(111, this);
-  title->Move(390, 150, 3000, 255);
-  title->SetBackStyle(0);
+  Label* title = DialogCaption(Label1.Add(111, this), 390, 150, QStringLiteral("批量添加句子"));
   title->SetFontBold(true);
   title->SetForeColor(RGB(255, 255, 255));
-  title->SetCaption(QStringLiteral("批量添加句子"));
+  TitleIcon(IconImage.Add(24, this), app.Path(kTitleIconPicture), 90, 135);
   ExitCommand = new CommandButton(this, "ExitCommand");
   ExitCommand->Move(11340, 0, 645, 315);
   ExitCommand->SetCaption(QStringLiteral("×"));
@@ -160,13 +159,16 @@ bool Form10::Command1_Click() {
   }
   app.library().BatchAdding = false;
   app.startUp().SetDat();
+  // 7, 8. Told while the main window is still out of the way.
+  if (stored) {
+    Text1->SetText(QString());
+    MsgBox(QStringLiteral("批量添加句子完成！"), vbInformation, kNoticeTitle);
+  }
   // 9. The main window comes back maximised.
   app.Form1->SetWindowState(0);
   app.frame().MaxCommand_Click();
   if (!stored) return false;
-  // 7, 8, 10.
-  Text1->SetText(QString());
-  MsgBox(QStringLiteral("批量添加句子完成！"), vbInformation, kNoticeTitle);
+  // 10.
   app.Form10.Unload();
   app.Form8.Unload();
   return true;

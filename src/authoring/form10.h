@@ -9,6 +9,7 @@
 #include "platform/controls/buttons.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
+#include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/line.h"
 #include "platform/controls/text_box.h"
@@ -38,6 +39,7 @@ class Form10 : public Form {
   App& app;
 
   ControlArray<Label> Label1{"Label1"};  // 111: title
+  ControlArray<Image> IconImage{"IconImage"};  // 24: the title strip's icon
   Label* Label2 = nullptr;               // the format hint
   Label* Label3 = nullptr;
   Label* Label7 = nullptr;  // "查看示例文本"

@@ -6,6 +6,7 @@
 #include "app/notice_title.h"
 #include "app/platform.h"
 #include "app/screen_scaling.h"
+#include "authoring/dialog_controls.h"
 #include "authoring/form10.h"
 #include "authoring/logging.h"
 #include "authoring/sentence_encoder.h"
@@ -45,7 +46,8 @@ Form8::Form8(App& app_) : Form("Form8"), app(app_), Timer1(app_.timers, 100) {
   SetShowInTaskbar(false);
   SetBackColor(RGB(240, 247, 255));
   Move(0, 0, 7965, 5505);
-  Label1 = CaptionLabelAt(this, "Label1", 420, 165, kTitle);
+  TitleIcon(IconImage.Add(24, this), app.Path(kTitleIconPicture), 120, 150);
+  Label1 = DialogCaption(new Label(this, "Label1"), 420, 165, kTitle);
   Label1->SetFontBold(true);
   Label1->SetForeColor(RGB(255, 255, 255));
   ExitCommand = new CommandButton(this, "ExitCommand");
@@ -61,6 +63,8 @@ Form8::Form8(App& app_) : Form("Form8"), app(app_), Timer1(app_.timers, 100) {
   Line1->SetY2(795);
   Line1->SetBorderColor(RGB(0, 0, 128));
   Label2 = CaptionLabelAt(this, "Label2", 180, 600, QStringLiteral("请输入英文句子："));
+  // Each box lies on its white frame, made first so that the box stands in front of it.
+  EditFrame(ModeShape.Add(1, this), 135, 915, 7695, 1755);
   Text2 = new TextBox(this, "Text2");
   Text2->SetMultiLine(true);
   Text2->SetBorderStyle(0);
@@ -68,6 +72,7 @@ Form8::Form8(App& app_) : Form("Form8"), app(app_), Timer1(app_.timers, 100) {
   Text2->SetFontName(QStringLiteral("Arial"));
   Text2->SetFontSize(14.25F);
   Label3 = CaptionLabelAt(this, "Label3", 195, 2820, QStringLiteral("请输入中文句子："));
+  EditFrame(ModeShape.Add(0, this), 135, 3120, 7680, 1515);
   Text3 = new TextBox(this, "Text3");
   Text3->SetMultiLine(true);
   Text3->SetBorderStyle(0);
@@ -79,6 +84,10 @@ Form8::Form8(App& app_) : Form("Form8"), app(app_), Timer1(app_.timers, 100) {
   Combo2->Move(180, 5025, 1650, 315);
   Combo1 = new ComboBox(this, "Combo1", -1, 0);
   Combo1->Move(1875, 5025, 3000, 315);
+  for (ComboBox* list : {Combo2, Combo1}) {
+    list->SetFontName(QStringLiteral("新宋体"));
+    list->SetFontSize(9);
+  }
   Command1 = new CommandButton(this, "Command1");
   Command1->Move(4995, 4965, 1365, 390);
   Command1->SetCaption(QStringLiteral("确定"));

@@ -7,10 +7,13 @@
 #include <QString>
 
 #include "platform/controls/buttons.h"
+#include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
+#include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/line.h"
 #include "platform/controls/lists.h"
+#include "platform/controls/shape.h"
 #include "platform/controls/text_box.h"
 #include "platform/timer.h"
 
@@ -41,6 +44,8 @@ class Form8 : public Form {
   App& app;
 
   Label* Label1 = nullptr;  // title; "正在生成句子文件，请稍候..." while an add runs
+  ControlArray<Image> IconImage{"IconImage"};  // 24: the title strip's icon
+  ControlArray<Shape> ModeShape{"ModeShape"};  // 1 behind the English box, 0 behind the Chinese box
   Label* Label2 = nullptr;
   Label* Label3 = nullptr;
   Label* Label4 = nullptr;  // the encoder's wait text, below the dialog's edge

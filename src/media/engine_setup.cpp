@@ -100,9 +100,19 @@ void Playback::SetVolumes(const QString& book, int lesson) {
 }
 
 void Playback::Option3_MouseUp() {
-  // The release selects the option (as the click does), whichever engine was chosen before.
+  // The release comes before the click selects the option: a selected option is the engine in
+  // use, and switching to it again would only send the lesson back to its first sentence.
+  if (BackupEngine()) return;
   app.Form1->Option3->SetValue(true);
   ChangePlayMode();
+}
+
+void Playback::CloseEnginePanel() {
+  auto& form = app.Form1.Get();
+  form.Picture7(elements::kEnginePanel).SetVisible(false);
+  ModeControl& modes = app.modes();
+  modes.SetFoc();
+  if (!BackupEngine() && app.state.ModeIndex == StudyMode::Video) modes.ShowVideoForm();
 }
 
 void Playback::ChangePlayMode() {
@@ -147,6 +157,7 @@ void Playback::LoadVideoForm() {
 void Playback::Option4_MouseUp() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
+  if (!BackupEngine()) return;
   form.Option4->SetValue(true);
   // 1.
   LoadVideoForm();

@@ -52,10 +52,14 @@ class Playback {
   void NoteVoiceSet();
   // Switches to the backup engine and reopens the lesson on it, at sentence 1.
   void ChangePlayMode();
-  // The releases of the mouse on the engine choices: "备用引擎" always switches (again);
-  // "默认引擎" switches when the media service works, else keeps the backup engine.
+  // The releases of the mouse on the engine choices: "备用引擎" switches to the backup engine;
+  // "默认引擎" switches when the media service works, else keeps the backup engine. The engine in
+  // use chosen again changes nothing.
   void Option3_MouseUp();
   void Option4_MouseUp();
+  // The engine panel's close icon: the panel goes; a video lesson on the default engine shows its
+  // video window again.
+  void CloseEnginePanel();
   // Closes the dictation results panel and gives the focus back; for a video book the video
   // window comes back over the preview, and in mini mode it goes.
   void imk();

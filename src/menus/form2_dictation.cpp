@@ -90,13 +90,14 @@ void Form2::ShowPracticeOrTest() {
     (*items)(1).SetChecked(test);
   }
   form.Label1(elements::kFillInCounter).SetVisible(!test);
-  for (const char* name : {"WriteSet0", "WriteSet6", "LookResults", "WriteLine2", "SetBackPass", "LookTip",
-                           "LookBackResults", "BackLine2"}) {
+  for (const char* name : {"WriteSet0", "WriteSet6", "LookResults", "ms7", "SetBackPass", "LookTip",
+                           "LookBackResults", "ghd"}) {
     if (MenuItem* item = findChild<MenuItem*>(QString::fromLatin1(name))) item->SetVisible(test);
   }
   form.Picture7(elements::kDictationDoneBanner).SetVisible(test && s.S4 == "1");
   OpenAutoCue->SetVisible(!test);
   CueOption->SetVisible(!test && AutoHintsOn());
+  if (MenuItem* separator = findChild<MenuItem*>(QStringLiteral("rvt"))) separator->SetVisible(!test);
 }
 
 }  // namespace sundrel

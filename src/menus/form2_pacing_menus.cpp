@@ -36,8 +36,8 @@ void Form2::CreatePacingMenus() {
   MiniBack = Item(MiniSet, "MiniBack", QStringLiteral("上一句"));                                       // 0
   MiniNext = Item(MiniSet, "MiniNext", QStringLiteral("下一句"));                                       // 1
   MiniPlay = Item(MiniSet, "MiniPlay", QStringLiteral("朗读"));                                         // 2
-  MiniPause = Item(MiniSet, "MiniPause", QStringLiteral("暂停"));                                       // 3
-  Separator(MiniSet, "MiniLine1");                                                                     // 4
+  Separator(MiniSet, "MiniLine1");                                                                     // 3
+  MiniPause = Item(MiniSet, "MiniPause", QStringLiteral("暂停"));                                       // 4
   Elements(LessonReturnSet, Item(MiniSet, "MiniPlayMode", QStringLiteral("播放模式")),                 // 5
            {"当前课程内循环播放", "当前教材内循环播放"});
   Separator(MiniSet, "MiniLine2");                                                                     // 6
@@ -58,7 +58,7 @@ void Form2::CreatePacingMenus() {
   PassMarkItems(SetPass, Item(BackSet, "SetBackPass", QStringLiteral("设置过关分数")));                // 7
   Item(BackSet, "LookTip", QStringLiteral("查看评分标准"));                                            // 8
   Item(BackSet, "LookBackResults", QStringLiteral("查看听写成绩"));                                    // 9
-  Separator(BackSet, "BackLine2");                                                                     // 10
+  Separator(BackSet, "ghd");  // test only, with the test items above it                              // 10
   PacingItems(BackSet, QStringLiteral("Back"), BackModeReadSet, BackReadTimeSet, BackSpeedSet);     // 11 - 13
   Separator(BackSet, "BackLine3");                                                                     // 14
   BackSetChinese = Item(BackSet, "BackSetChinese", QStringLiteral("隐藏中文"));                        // 15
@@ -92,7 +92,7 @@ void Form2::CreatePacingMenus() {
   ModeSelect = SubModeHead(WriteSet, LookWriteModeSet, "ModeSelect", "ms1");                          // 0 - 2
   WordMode2 = Item(ModeSelect, "WordMode2", QStringLiteral("单词拼写"));
   WordMode1 = Item(ModeSelect, "WordMode1", QStringLiteral("句子拼写"));
-  Separator(WriteSet, "WriteLine1");                                                                   // 3
+  Separator(WriteSet, "rvt");  // practice only                                                       // 3
   PracticeOrTestItems(PenStudySet, Item(WriteSet, "ToTestMode", QStringLiteral("听写模式")));          // 4
   OpenAutoCue = Item(WriteSet, "OpenAutoCue", QStringLiteral("开启自动提示"));                         // 5
   HintOrderItems(CueOrderNum, Item(WriteSet, "SetCueOrder", QStringLiteral("提示顺序")));              // 6
@@ -104,7 +104,7 @@ void Form2::CreatePacingMenus() {
   CueWord = Item(CueOption, "CueWord", QStringLiteral("提示单词"));
   WriteReadWord = Item(WriteSet, "WriteReadWord", QStringLiteral("拼写后读词"));                       // 8
   WriteReadWord->SetChecked(true);  // ticked in the design
-  Separator(WriteSet, "WriteLine2");                                                                   // 9
+  Separator(WriteSet, "ms7");  // test only, with the test items below it                            // 9
   PassMarkItems(WriteFraSet, Item(WriteSet, "WriteSet0", QStringLiteral("设置过关分数")));             // 10
   Item(WriteSet, "WriteSet6", QStringLiteral("查看评分标准"));                                         // 11
   Item(WriteSet, "LookResults", QStringLiteral("查看听写成绩"));                                       // 12

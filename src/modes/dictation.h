@@ -96,6 +96,9 @@ class Dictation {
   void OpenCuePanel(int index);
   // The panel under word HintWordIndex, shown unless the sentence-complete bubble shows.
   void PlaceCuePanel();
+  // The fill-in panel's word-right and wrong-word bubbles: out of sight while the hint panel
+  // shows, else under the completion bubble.
+  void PlaceTipBubbles();
   // The panel's place under word HintWordIndex (the word anchor, 1045 twips x DpiRatio below it).
   void MoveCuePanelUnderWord();
   // Moves the panel left so that it ends 180 twips x DpiRatio inside the window.
@@ -193,6 +196,8 @@ class Dictation {
   // ---- Results (dictation_results.cpp)
   // Fills the results panel from the lesson's records and the book's results file and shows it.
   void ShowResults();
+  // A press on the icon of a done notice: the sentence is done, so the results panel opens.
+  void DoneIcon_MouseDown();
   // Clears the done flags of the lesson (in memory and on disk) and its mark in the results file.
   void ClearToResults();
   // The panel's buttons: 0, 1, 2 close, 3 clears the book, 4 clears the lesson.

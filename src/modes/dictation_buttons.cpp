@@ -335,7 +335,11 @@ void Dictation::WriteWordLabel_MouseUp(int index, int button) {
     // 1, 2.
     s.ParseTokenIndex = index;
     words.ParseSenWord();
-    if (button == vbLeftButton) {
+    if (button == vbRightButton) {
+      // With Ctrl held the clicked word's new-word mark toggles.
+      s.CurrentWriteIndex = index;
+      app.fullText().SetSenKeyWord();
+    } else if (button == vbLeftButton) {
       app.fullText().SetAllKeySen();
       if (s.CurrentBook != kNoteBook && s.NoteSetWord) app.library().SetNote();
     }

@@ -170,6 +170,7 @@ void Dictation::OpenCuePanel(int index) {
   MoveCuePanelUnderWord();
   KeepCuePanelInside();
   app.Form1->WordCuePicture->SetVisible(true);
+  PlaceTipBubbles();
 }
 
 void Dictation::MoveCuePanelUnderWord() {
@@ -186,6 +187,7 @@ void Dictation::PlaceCuePanel() {
   MoveCuePanelUnderWord();
   KeepCuePanelInside();
   if (!form.Picture7(elements::kDictationDoneBubble).Visible()) form.WordCuePicture->SetVisible(true);
+  PlaceTipBubbles();
 }
 
 void Dictation::KeepCuePanelInside() {

@@ -134,6 +134,7 @@ void Dictation::StepWordCue() {
   // 2.
   LookUpHintWord(false);
   form.WordCuePicture->SetVisible(true);
+  PlaceTipBubbles();
   // 3.
   SetCueNum();
   bool anyPlaceholder = false;
@@ -159,7 +160,10 @@ void Dictation::WordCueImage_MouseUp(int k, int button) {
   auto smallCharge = [&] {
     if (test) ChargeCuePenalty();
   };
-  auto show = [&] { form.WordCuePicture->SetVisible(true); };
+  auto show = [&] {
+    form.WordCuePicture->SetVisible(true);
+    PlaceTipBubbles();
+  };
   switch (k) {
     case 1:
       LookUpHintWord(true);
@@ -222,6 +226,7 @@ void Dictation::WordHintFirstStage() {
   const float r = s.DpiRatio;
   LookUpHintWord(true);
   form.WordCuePicture->SetVisible(true);
+  PlaceTipBubbles();
   SetCueWordTextLabel();
   SetCueWidth();
   KeepCuePanelInside();

@@ -63,6 +63,11 @@ void Dictation::ShowSentenceProgress() {
   PlaceBarFill(*form.ProgressPicture, *form.WidthPicture, Count(*form.WriteCountLabel), Count(*form.SenCountLabel));
 }
 
+void Dictation::DoneIcon_MouseDown() {
+  MsgBox(QStringLiteral("该句已拼写完成"), vbInformation, kNoticeTitle);
+  ShowResults();
+}
+
 // ---- The results file
 
 bool Dictation::SaveResultsText(const QString& text) {
@@ -260,7 +265,7 @@ void Dictation::ClearBookResults() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   // 1, 2.
-  MsgBox(QStringLiteral("如果当前教材内的课程过多，清除成绩可能需要较长时间"), vbOKOnly, kNoticeTitle);
+  MsgBox(QStringLiteral("如果当前教材内的课程过多，清除成绩可能需要较长时间"), vbInformation, kNoticeTitle);
   if (s.ShowLessonMode == 1) {
     MsgBox(kFilteredRefusal, vbInformation, kNoticeTitle);
     return;
@@ -288,7 +293,7 @@ void Dictation::ClearBookResults() {
   // 6.
   form.Timer8->setEnabled(true);
   WriteToRest();
-  MsgBox(QStringLiteral("本册成绩清除完毕"), vbOKOnly, kNoticeTitle);
+  MsgBox(QStringLiteral("本册成绩清除完毕"), vbInformation, kNoticeTitle);
   form.SetFocusTimer->setEnabled(true);
 }
 

@@ -150,8 +150,15 @@ void Dictation::WriteWordText_Change() {
     s.WordEditMode = false;
   }
 
-  // 4. Out of sight while the hint panel shows, else under the completion bubble.
-  const float left = form.WordCuePicture->Visible() ? -8760 * r : form.Picture7(elements::kDictationDoneBubble).Left();
+  // 4.
+  PlaceTipBubbles();
+}
+
+void Dictation::PlaceTipBubbles() {
+  auto& form = app.Form1.Get();
+  // Out of sight while the hint panel shows, else under the completion bubble.
+  const float left = form.WordCuePicture->Visible() ? -8760 * app.state.DpiRatio
+                                                    : form.Picture7(elements::kDictationDoneBubble).Left();
   form.Picture7(38).SetLeft(left);
   form.Picture7(34).SetLeft(left);
 }

@@ -167,11 +167,8 @@ void ModeControl::ModeSelect() {
   s.wnt = 0;
   for (int notice : {19, 28, elements::kFirstSentenceNotice}) form.Picture7(notice).SetVisible(false);
 
-  // 9. The hint panel back to its width and placeholders.
-  form.WordCuePicture->SetWidth(1935 * r);
-  app.dictation().SetOrderWidth();
-  form.ModeShape(17).SetWidth(form.WordCuePicture->Width() - 45 * r);
-  app.dictation().SetCueStart();
+  // 9. The hint panel back to its width, its outline and its placeholders.
+  app.dictation().ResetCuePanel();
 
   // 10.
   form.Picture7(elements::kLessonEndHint).SetVisible(false);

@@ -1,6 +1,8 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,6 +48,13 @@ class QtDialogs : public DialogService {
     const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
                                                defaultText, &ok);
     return ok ? text : QString();
+  }
+
+  QString FileName(bool save, const QString& filter, const QString& title, const QString& proposed) override {
+    QWidget* parent = QApplication::activeWindow();
+    const QString qtFilter = QtFileFilter(filter);
+    if (save) return QFileDialog::getSaveFileName(parent, title, proposed, qtFilter, nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getOpenFileName(parent, title, proposed, qtFilter);
   }
 
  private:
@@ -123,12 +132,46 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
   return Current().Input(prompt, title.isEmpty() ? ApplicationTitle() : title, defaultText);
 }
 
+QString OpenFileName(const QString& filter, const QString& title) {
+  ++modalBoxes;
+  return Current().FileName(false, filter, title.isEmpty() ? ApplicationTitle() : title, QString());
+}
+
+QString SaveFileName(const QString& proposed, const QString& filter, const QString& title) {
+  const QString shownTitle = title.isEmpty() ? ApplicationTitle() : title;
+  QString start = proposed;
+  for (;;) {
+    ++modalBoxes;
+    const QString chosen = Current().FileName(true, filter, shownTitle, start);
+    if (chosen.isEmpty() || !QFileInfo::exists(chosen)) return chosen;
+    const QString question = QFileInfo(chosen).fileName() + QStringLiteral(" already exists.\r\nDo you want to replace it?");
+    if (MsgBox(question, vbYesNo | vbExclamation | vbDefaultButton2, shownTitle) == vbYes) return chosen;
+    start = chosen;
+  }
+}
+
+QString QtFileFilter(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    // The description's own pattern in parentheses gives way to the pattern that filters.
+    QString description = parts[i];
+    const qsizetype open = description.indexOf(QLatin1Char('('));
+    if (open >= 0) description = description.left(open);
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters << description.trimmed() + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')');
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
 ScriptedDialogs::ScriptedDialogs() : previous_(Installed()) { InstallDialogService(this); }
 
 ScriptedDialogs::~ScriptedDialogs() { InstallDialogService(previous_); }
 
 int ScriptedDialogs::Message(const QString& prompt, int style, const QString& title) {
   log_.push_back({false, prompt, title, style, QString()});
+  if (OnShown) OnShown(log_.back());
   const std::vector<int> buttons = MsgBoxButtons(style);
   if (messageAnswers_.empty()) {
     const size_t preferred = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
@@ -139,8 +182,24 @@ int ScriptedDialogs::Message(const QString& prompt, int style, const QString& ti
   return answer;
 }
 
+QString ScriptedDialogs::FileName(bool save, const QString& filter, const QString& title, const QString& proposed) {
+  Shown shown;
+  shown.file = true;
+  shown.save = save;
+  shown.prompt = filter;
+  shown.title = title;
+  shown.defaultText = proposed;
+  log_.push_back(shown);
+  if (OnShown) OnShown(log_.back());
+  if (fileAnswers_.empty()) return {};
+  QString answer = fileAnswers_.front();
+  fileAnswers_.pop_front();
+  return answer;
+}
+
 QString ScriptedDialogs::Input(const QString& prompt, const QString& title, const QString& defaultText) {
   log_.push_back({true, prompt, title, 0, defaultText});
+  if (OnShown) OnShown(log_.back());
   if (inputAnswers_.empty()) return defaultText;
   QString answer = inputAnswers_.front();
   inputAnswers_.pop_front();

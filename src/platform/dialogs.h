@@ -1,11 +1,13 @@
 #pragma once
-// The message box and the input box. Code calls MsgBox and InputBox; what answers them is a
-// DialogService: by default the real Qt dialogs, in tests a ScriptedDialogs that records what was
-// shown and answers from a queue. The texts and titles are the callers'; an empty title shows the
-// program's title.
+// The message box, the input box and the open-file and save-file dialogs. Code calls MsgBox,
+// InputBox, OpenFileName and SaveFileName; what answers them is a DialogService: by default the
+// real Qt dialogs, in tests a ScriptedDialogs that records what was shown and answers from a queue.
+// The texts and titles are the callers'; an empty title shows the program's title. File filters
+// are written as pairs of description and pattern joined by "|" ("WAV file (*.wav)|*.wav").
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace sundrel {
@@ -44,6 +46,10 @@ class DialogService {
   virtual int Message(const QString& prompt, int style, const QString& title) = 0;
   // The typed text; empty when cancelled.
   virtual QString Input(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+  // The file chosen, as an absolute path; empty when cancelled. `proposed` is the name the dialog
+  // starts with (empty for none). A save dialog asks nothing about an existing file: SaveFileName
+  // does that itself.
+  virtual QString FileName(bool save, const QString& filter, const QString& title, const QString& proposed) = 0;
 };
 
 // Shows a modal message box; returns the button that closed it (closing it otherwise counts as
@@ -51,6 +57,14 @@ class DialogService {
 int MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = {});
 // Shows a modal input box; returns the text typed, empty on Cancel.
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
+// Shows a modal open-file dialog; returns the chosen file, empty on Cancel.
+QString OpenFileName(const QString& filter, const QString& title = {});
+// Shows a modal save-file dialog starting with `proposed`; returns the chosen file, empty on
+// Cancel. A file that exists already is chosen only after the question whether to replace it is
+// answered Yes; No shows the dialog again.
+QString SaveFileName(const QString& proposed, const QString& filter, const QString& title = {});
+// The file filter in Qt's form ("WAV file (*.wav)"), from the pairs of description and pattern.
+QString QtFileFilter(const QString& filter);
 
 // How many message and input boxes have been shown since start. A control that waits for a mouse
 // release compares it: a box shown meanwhile took the release.
@@ -74,6 +88,8 @@ class ScriptedDialogs : public DialogService {
     QString title;
     int style = 0;        // message boxes: the style given
     QString defaultText;  // input boxes: the pre-filled answer
+    bool file = false;    // a file dialog: `prompt` holds its filter, `defaultText` the proposed name
+    bool save = false;    // a save-file dialog rather than an open-file one
     int Icon() const { return style & 0x70; }
     int Buttons() const { return style & 0x0F; }
   };
@@ -83,15 +99,22 @@ class ScriptedDialogs : public DialogService {
 
   void AnswerMessage(int button) { messageAnswers_.push_back(button); }
   void AnswerInput(const QString& text) { inputAnswers_.push_back(text); }
+  // The next file dialog chooses `path`; an empty path cancels. With an empty queue a file dialog
+  // is cancelled.
+  void AnswerFile(const QString& path) { fileAnswers_.push_back(path); }
   const std::vector<Shown>& Log() const { return log_; }
   void ClearLog() { log_.clear(); }
+  // Called with each dialog while it is shown, so that a test can see what stood around it then.
+  std::function<void(const Shown&)> OnShown;
 
   int Message(const QString& prompt, int style, const QString& title) override;
   QString Input(const QString& prompt, const QString& title, const QString& defaultText) override;
+  QString FileName(bool save, const QString& filter, const QString& title, const QString& proposed) override;
 
  private:
   std::deque<int> messageAnswers_;
   std::deque<QString> inputAnswers_;
+  std::deque<QString> fileAnswers_;
   std::vector<Shown> log_;
   DialogService* previous_;
 };

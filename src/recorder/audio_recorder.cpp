@@ -1,6 +1,7 @@
 #include "recorder/audio_recorder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 
@@ -8,6 +9,7 @@
 #include "app/platform.h"
 #include "app/start_up.h"
 #include "platform/dialogs.h"
+#include "platform/media/media_player.h"
 #include "platform/media/wave_capture.h"
 #include "platform/user_store.h"
 #include "recorder/logging.h"
@@ -103,10 +105,11 @@ AudioRecorder::~AudioRecorder() = default;
 
 // ---- The device routines -----------------------------------------------------------------
 
-// A new device: whatever this recorder had recorded or was playing is gone. The players of the
-// lesson and the other recorder are not touched.
+// A new device: whatever this recorder had recorded or was playing is gone, the accompaniment
+// with it. The players of the lesson and the other recorder are not touched.
 void AudioRecorder::OpenCaptureDevice() {
   capture_->stop();
+  if (midi_) midi_->close();
   if (!takePath_.isEmpty()) QFile::remove(takePath_);
 }
 
@@ -117,14 +120,25 @@ void AudioRecorder::SetCaptureFormat() {
 }
 
 bool AudioRecorder::StartCapture() {
+  // The accompaniment starts first, so that the recording takes it from its beginning.
+  if (!MidiFileName.isEmpty()) {
+    if (!midi_) {
+      midi_ = app.platform.makePlayer(PositionUnit::Seconds);
+      midi_->setAutoStart(true);  // it plays as soon as it is loaded
+    }
+    midi_->open(MidiFileName);
+  }
   if (takePath_.isEmpty() || !format_.isValid()) return false;
   return capture_->record(takePath_, format_);
 }
 
-void AudioRecorder::StopCapture() { capture_->stop(); }
+void AudioRecorder::StopCapture() {
+  capture_->stop();
+  if (!MidiFileName.isEmpty() && midi_) midi_->stop();
+}
 
 bool AudioRecorder::SaveCapture(const QString& path) {
-  const QString target = RecordingTarget(path);
+  const QString target = QDir::isAbsolutePath(path) && !path.contains(QLatin1Char('\\')) ? path : RecordingTarget(path);
   const bool saved = !capture_->recordingFile().isEmpty() && CopyRecording(capture_->recordingFile(), target);
   if (!saved) qCDebug(lcRecorder) << "SaveCapture: nothing saved as" << path << target;
   return saved;
@@ -302,8 +316,8 @@ void AudioRecorder::cmdPlay_Click() {
 }
 
 void AudioRecorder::cmdSave_Click() {
-  // The file name is asked for in the recordings folder, where every recording is saved.
-  const QString chosen = InputBox(QStringLiteral("WAV file (*.wav*)|*.wav"), QStringLiteral("Save"), ProposedSaveName());
+  // The dialog asks before it replaces a file; Cancel saves nothing.
+  const QString chosen = SaveFileName(ProposedSaveName(), QStringLiteral("WAV file (*.wav*)|*.wav"));
   if (chosen.isEmpty()) return;
   if (!SaveCapture(chosen)) MsgBox(QStringLiteral("The recording could not be saved."), vbOKOnly | vbExclamation);
 }

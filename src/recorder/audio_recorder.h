@@ -5,8 +5,10 @@
 // programmed recording and the settings dialog frmSettings belong to the window itself.
 //
 // The capture device is the platform's WaveCapture: the recording goes into a take file in the
-// user's recordings folder and stays there until the next reset; Save copies it under the asked
-// name into that folder (through a temporary file renamed on success). The recorder's options live
+// user's recordings folder and stays there until the next reset; Save copies it where the save
+// dialog points, the automatic save under its name into that folder (through a temporary file
+// renamed on success). A chosen MIDI file plays as the accompaniment of each recording, on a
+// player of its own. The recorder's options live
 // in the per-user store, application "AudioRecorder", section "StartUp"; they are read at load, by
 // Reset and by Settings, and written only when the window unloads.
 
@@ -27,6 +29,7 @@
 namespace sundrel {
 
 class App;
+class MediaPlayer;
 class WaveCapture;
 
 class AudioRecorder : public Form {
@@ -72,8 +75,8 @@ class AudioRecorder : public Form {
   // False when the device could not start recording.
   bool StartCapture();
   void StopCapture();
-  // Writes the recording as `path` (a name in the user's recordings folder); false when nothing
-  // was saved.
+  // Writes the recording as `path`: an absolute path (the save dialog's) as it stands, a bare name
+  // (the automatic save's) in the user's recordings folder; false when nothing was saved.
   bool SaveCapture(const QString& path);
   void PlayCapture(int fromMs);
   int GetCapturePosition() const;
@@ -117,6 +120,8 @@ class AudioRecorder : public Form {
   QString TimesText() const;
 
   std::unique_ptr<WaveCapture> capture_;
+  // The accompaniment device, made on the first recording with a MIDI file.
+  std::unique_ptr<MediaPlayer> midi_;
   PcmFormat format_;
   QString takePath_;
 };

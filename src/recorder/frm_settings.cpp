@@ -95,6 +95,7 @@ frmSettings::frmSettings(AudioRecorder& recorder_) : Form("frmSettings"), record
   connect(cmdStartTime, &Control::Click, this, [this](int) { cmdStartTime_Click(); });
   connect(cmdStopTime, &Control::Click, this, [this](int) { cmdStopTime_Click(); });
   connect(cmdFileName, &Control::Click, this, [this](int) { cmdFileName_Click(); });
+  connect(cmdMidi, &Control::Click, this, [this](int) { cmdMidi_Click(); });
   connect(cmdOke, &Control::Click, this, [this](int) { cmdOke_Click(); });
 }
 
@@ -194,7 +195,8 @@ void frmSettings::cmdFileName_Click() {
   if (!answer.isEmpty()) recorder.AutoSaveFileName = answer;
 }
 
-void frmSettings::cmdMidi_Click(const QString& chosen) {
+void frmSettings::cmdMidi_Click() {
+  const QString chosen = OpenFileName(QStringLiteral("Midi file (*.mid*)|*.mid"));
   if (chosen.isEmpty()) return;
   recorder.MidiFileName = QFileInfo(chosen).absoluteFilePath();
 }

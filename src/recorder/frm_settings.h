@@ -29,8 +29,8 @@ class frmSettings : public Form {
   void cmdStartTime_Click();
   void cmdStopTime_Click();
   void cmdFileName_Click();
-  // `chosen` is the file the open-file dialog returned (empty: cancelled).
-  void cmdMidi_Click(const QString& chosen);
+  // The accompaniment chosen in an open-file dialog; Cancel changes nothing.
+  void cmdMidi_Click();
   void cmdOke_Click();
 
   // Reads a typed date or time; an invalid QDateTime when it is neither.

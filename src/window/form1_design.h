@@ -94,6 +94,20 @@ inline PictureBox* Bubble(ControlArray<PictureBox>& pictures, int index, QWidget
   return bubble;
 }
 
+// A frame: a bordered box in `colour` with its caption at its top left.
+inline PictureBox* Frame(PictureBox* frame, float left, float top, float width, float height, const QString& caption,
+                         qint32 colour) {
+  frame->Move(left, top, width, height);
+  frame->SetBorderStyle(1);
+  frame->SetBackColor(colour);
+  auto* label = new Label(frame, QStringLiteral("FrameCaption"));
+  label->Move(120, 30, 1500, 240);
+  label->SetBackStyle(0);
+  label->SetCaption(caption);
+  label->SetFont(kSmallFont);
+  return frame;
+}
+
 // A button of a row at `top`, `left` from its container's left edge; a row button's size unless
 // given another.
 template <typename Button>

@@ -5,6 +5,8 @@
 #include "window/form1.h"
 #include "window/form1_design.h"
 
+#include <tuple>
+
 #include "app/app.h"
 #include "modes/dictation.h"
 #include "window/form1_elements.h"
@@ -41,7 +43,14 @@ void Form1::CreateDictationControls() {
   CaptionLabel(Label1, 87, &Picture7(34), QStringLiteral("拼写错误，按F2可以查看输错字母（可连按），F5显示单词"), 60, 60, kSmallFont);
   CaptionLabel(Label1, 88, &Picture7(elements::kDictationTip), QStringLiteral("点击当前单词可提示，连续点击顺序提示"), 60, 60,
                kSmallFont);
-  CaptionLabel(Label1, 28, &Picture7(elements::kDictationDoneBanner), QStringLiteral("本句已听写完成"), 60, 60, kSmallFont);
+  // The done notices of fill-in and reverse dictation: their icon, then their caption.
+  for (const auto& [notice, icon, caption] : {std::tuple{elements::kDictationDoneBanner, 55, 28},
+                                              std::tuple{elements::kReverseDoneBanner, 56, 154}}) {
+    Image* mark = IconImage.Add(icon, &Picture7(notice));
+    mark->Move(60, 60, 240, 240);
+    mark->LoadPicture(app.Path(QStringLiteral("Bitmap\\Done.png")));
+    CaptionLabel(Label1, caption, &Picture7(notice), QStringLiteral("本句已听写完成"), 360, 60, kSmallFont);
+  }
   Label1(72).SetFont(kSmallFont);
   // The rewrite strip just right of the typed text, holding the rewrite icon.
   PictureBox* rewrite = Hidden(Picture7.Add(37, WriteWordModePicture));
@@ -147,8 +156,12 @@ void Form1::CreateDictationControls() {
   connect(CuePronLabel, &Control::Click, this, [&dictation](int) { dictation.CuePronLabel_Click(); });
   connect(CueWordTextLabel, &Control::Click, this, [&dictation](int) { dictation.CueWordTextLabel_Click(); });
   connect(&IconImage(26), &Control::Click, this, [&dictation](int) { dictation.ShowResults(); });
-  for (Control* doneTag : std::initializer_list<Control*>{&Picture7(elements::kDictationDoneBanner), &Label1(28)})
+  for (Control* doneTag : std::initializer_list<Control*>{&Picture7(elements::kDictationDoneBanner), &Label1(28),
+                                                          &Picture7(elements::kReverseDoneBanner), &Label1(154)})
     connect(doneTag, &Control::Click, this, [&dictation](int) { dictation.ShowResults(); });
+  for (int icon : {55, 56})
+    connect(&IconImage(icon), &Control::MouseDown, this,
+            [&dictation](int, int, int, float, float) { dictation.DoneIcon_MouseDown(); });
   ResultsSetCommand.Connect(&Control::Click, this, [&dictation](int index) { dictation.ResultsSetCommand_Click(index); });
   connect(List1, &Control::MouseUp, this, [&dictation](int, int, int, float, float) { dictation.ResultsList_MouseUp(1); });
   connect(List2, &Control::MouseUp, this, [&dictation](int, int, int, float, float) { dictation.ResultsList_MouseUp(2); });

@@ -5,6 +5,8 @@
 #include "window/form1.h"
 #include "window/form1_design.h"
 
+#include "app/app.h"
+
 namespace sundrel {
 
 namespace {
@@ -47,7 +49,11 @@ void Form1::CreateHintPanel() {
     PictureBox* row = CueOrderPicture.Add(k, WordCuePicture);
     row->Move(525, rowTops[k - 1], 1935 - 538, 390);
     row->SetBackColor(RGB(240, 240, 240));
-    Image3.Add(k - 1, row)->Move(-105, 0, 705, 390);
+    // The badge of the row's hint, at its design size whatever its picture.
+    Image* badge = Image3.Add(k - 1, row);
+    badge->LoadPicture(app.Path(QStringLiteral("Bitmap\\CueBadge%1.png").arg(k)));
+    badge->SetStretch(true);
+    badge->Move(-105, 0, 705, 390);
     Image* area = WordCueImage.Add(k, row);
     area->Move(0, k == 1 ? -15 : 0, 1935, 390);
     area->SetMousePointer(vbCustom);

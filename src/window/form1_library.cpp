@@ -271,11 +271,17 @@ void Form1::CreateLibraryControls() {
   orderChinese->SetBackStyle(0);
   Hidden(Picture7.Add(55, OrderModePicture))->Move(390, 3435, 4200, 600);
 
-  // The dictation progress group: done count, bar and fill.
+  // The dictation progress group: its caption, the done count, bar and fill.
   PictureBox* progress = Hidden(Picture7.Add(27, this));
   progress->Move(7500, 645, 4575, 315);
+  Label* doneCaption = Label1.Add(26, progress);
+  doneCaption->Move(60, 60, 600, 195);
+  doneCaption->SetBackStyle(0);
+  doneCaption->SetAutoSize(true);
+  doneCaption->SetCaption(QStringLiteral("完成："));
+  // The count just right of its caption; the bar follows the count's width (PlaceDictationProgress).
   Label* doneCount = Label1.Add(27, progress);
-  doneCount->Move(60, 60, 600, 195);
+  doneCount->Move(doneCaption->Left() + doneCaption->Width(), 60, 600, 195);
   doneCount->SetBackStyle(0);
   doneCount->SetAutoSize(true);
   ProgressImage = new Image(progress, "ProgressImage");

@@ -13,17 +13,31 @@ namespace sundrel {
 
 using design::Hidden;
 
+namespace {
+
+constexpr qint32 kEnginePanelColour = RGB(240, 245, 251);
+
+}  // namespace
+
 void Form1::CreatePlaybackControls() {
-  // The engine panel: a bubble of its own, hidden until the settings open it, with the two
-  // engine choices.
+  // The engine panel, hidden until the settings open it: its title and close icon, and the frame
+  // "发音引擎" with the two engine choices.
   PictureBox* engines = Hidden(Picture7.Add(elements::kEnginePanel, this));
-  engines->Move(6000, 1200, 2400, 1100);
-  Option4 = new OptionButton(engines, "Option4");
-  Option4->Move(150, 300, 2000, 300);
+  engines->Move(6000, 1200, 2700, 1800);
+  engines->SetBorderStyle(1);
+  engines->SetBackColor(kEnginePanelColour);
+  design::CaptionLabel(Label1, elements::kEngineTitle, engines, QStringLiteral("选择发音引擎"), 120, 60,
+                       design::kTitleFont);
+  design::RowButton(Command12.Add(elements::kEngineClose, engines), 2040, 0, QStringLiteral("×"), 645, 315);
+  PictureBox* choice = design::Frame(Frame1.Add(elements::kEngineFrame, engines), 120, 420, 2460, 1260,
+                                     QStringLiteral("发音引擎"), kEnginePanelColour);
+  Option4 = new OptionButton(choice, "Option4");
+  Option4->Move(240, 360, 2000, 300);
   Option4->SetCaption(QStringLiteral("默认引擎"));
-  Option3 = new OptionButton(engines, "Option3");
-  Option3->Move(150, 650, 2000, 300);
+  Option3 = new OptionButton(choice, "Option3");
+  Option3->Move(240, 780, 2000, 300);
   Option3->SetCaption(QStringLiteral("备用引擎"));
+  for (OptionButton* option : {Option4, Option3}) option->SetBackColor(kEnginePanelColour);
   Option4->SetValue(true);
 
   ResultsPicture = Hidden(new PictureBox(this, "ResultsPicture"));
@@ -50,6 +64,9 @@ void Form1::CreatePlaybackControls() {
 
   connect(Option3, &Control::MouseUp, this, [this](int, int, int, float, float) { app.media().Option3_MouseUp(); });
   connect(Option4, &Control::MouseUp, this, [this](int, int, int, float, float) { app.media().Option4_MouseUp(); });
+  Command12.Connect(&Control::Click, this, [this](int index) {
+    if (index == elements::kEngineClose) app.media().CloseEnginePanel();
+  });
 }
 
 }  // namespace sundrel

@@ -64,11 +64,7 @@ Label* TextLabel(Label* label, float left, float top, float width, float height,
 }
 
 PictureBox* Frame(PictureBox* frame, float left, float top, float width, float height, const QString& caption) {
-  frame->Move(left, top, width, height);
-  frame->SetBorderStyle(1);
-  frame->SetBackColor(kPanelColor);
-  TextLabel(new Label(frame, QStringLiteral("FrameCaption")), 120, 30, 1500, 240, caption);
-  return frame;
+  return design::Frame(frame, left, top, width, height, caption, kPanelColor);
 }
 
 }  // namespace

@@ -153,7 +153,10 @@ void KeepInside(App& app) {
   if (cue.Left() + cue.Width() > form.Width() - margin) cue.SetLeft(form.Width() - cue.Width() - margin);
 }
 
-void ShowCuePanel(App& app) { F(app).WordCuePicture->SetVisible(true); }
+void ShowCuePanel(App& app) {
+  F(app).WordCuePicture->SetVisible(true);
+  app.dictation().PlaceTipBubbles();
+}
 
 void StepLetters(App& app) {
   auto& s = app.state;

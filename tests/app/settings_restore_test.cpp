@@ -545,6 +545,27 @@ TEST(SettingsRestoreTest, AMissingMasterEndsOnlyItsCopy) {
 }
 
 // The recorder is loaded once for the run, whichever steps ask for it.
+TEST(SettingsRestoreTest, TheNewWordListTakesThePagesFontsWithItsFactors) {
+  struct Case {
+    const char* englishSize;
+    const char* englishName;
+    const char* chineseName;
+    float size;
+  };
+  const Case cases[] = {{"12", "Arial", "仿宋", 12}, {"20", "Times New Roman", "新宋体", 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.englishSize);
+    ProgramRun run(FolderWith({{88, c.englishSize}, {89, c.englishName}, {91, QString::fromUtf8(c.chineseName)}}));
+    Form1& f = *run.app->Form1;
+    EXPECT_EQ(f.WordEnglishLabel(0).FontName(), QString::fromLatin1(c.englishName));
+    EXPECT_FLOAT_EQ(f.WordEnglishLabel(0).FontSize(), c.size);
+    EXPECT_NEAR(f.WordPronLabel(0).FontSize(), c.size * 0.684, 0.01);
+    EXPECT_EQ(f.WordPronLabel(0).FontName(), QStringLiteral("pron")) << "the phonetic font stays";
+    EXPECT_NEAR(f.WordChineseLabel(0).FontSize(), c.size * 0.74, 0.01);
+    EXPECT_EQ(f.WordChineseLabel(0).FontName(), QString::fromUtf8(c.chineseName));
+  }
+}
+
 TEST(SettingsRestoreTest, ManualBrowsingLoadsTheRecorderOnce) {
   ProgramRun run(FolderWith({{66, "False"}}));
   AudioRecorder* recorder = run.app->AudioRecorder.IfLoaded();

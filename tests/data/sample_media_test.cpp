@@ -36,6 +36,11 @@ TEST(SampleMedia, InterfacePicturesLoadAtTheSizeOfTheirControls) {
       {"Bitmap\\SkinDivider.png", 22, 69},  {"Bitmap\\SkinCorner.png", 16, 33},
       {"Bitmap\\SkinTopRight.png", 1, 27},  {"Bitmap\\SkinGrip.png", 25, 31},
       {"Bitmap\\Hint.png", 16, 16},
+      // The done notices' icon, the lesson-edit dialogs' title icon and the hint panel's badges.
+      {"Bitmap\\Done.png", 16, 16},       {"Bitmap\\DialogIcon.png", 16, 16},
+      {"Bitmap\\CueBadge1.png", 47, 26},  {"Bitmap\\CueBadge2.png", 47, 26},
+      {"Bitmap\\CueBadge3.png", 47, 26},  {"Bitmap\\CueBadge4.png", 47, 26},
+      {"Bitmap\\CueBadge5.png", 47, 26},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rel);

@@ -132,14 +132,77 @@ TEST(EngineSwitchTest, TheBackupEngineReopensTheLessonInMillisecondsAtSentenceOn
   EXPECT_GE(backup.count(PlayerCall::Kind::Play), 1) << "sentence 1 plays half a second after the switch";
   EXPECT_EQ(backup.seeks().value(0), 2000);
 
-  // A second release on the chosen backup engine runs the whole switch again.
-  backup.clearCalls();
+  // A second release on the backup engine, now in use, changes nothing: the lesson stays where it is.
   s.f = 2;
   session.app.presentation().ShowCurrentSen();
+  backup.clearCalls();
+  form.Picture7(elements::kEnginePanel).SetVisible(true);
   media.Option3_MouseUp();
-  EXPECT_TRUE(backup.calls().contains(PlayerCall::Open(s.GetCurrentPath))) << "the lesson is opened again";
-  EXPECT_EQ(s.f, 1);
-  EXPECT_EQ(library.LessonSpanStart + library.LessonEndSpan, 9000);
+  EXPECT_FALSE(backup.calls().contains(PlayerCall::Open(s.GetCurrentPath))) << "the lesson is not opened again";
+  EXPECT_EQ(s.f, 2);
+  EXPECT_TRUE(form.Option3->Value());
+  EXPECT_TRUE(form.Picture7(elements::kEnginePanel).Visible()) << "the panel waits for its close icon";
+}
+
+TEST(EngineSwitchTest, TheEngineInUseChosenAgainChangesNothing) {
+  for (const bool backupInUse : {false, true}) {
+    SCOPED_TRACE(backupInUse ? "backup engine in use" : "default engine in use");
+    StudySession session(TimedLesson(3), /*mode=*/2, backupInUse);
+    SharedState& s = session.state();
+    Form1& form = session.form();
+    s.PlaybackEngineSetting = backupInUse ? 1 : 2;
+    s.f = 2;
+    session.app.presentation().ShowCurrentSen();
+    form.Picture7(elements::kEnginePanel).SetVisible(true);
+    Playback& media = session.app.media();
+    FakeMediaPlayer& player = Fake(backupInUse ? media.MMControl2() : media.WindowsMediaPlayer1());
+    player.clearCalls();
+    backupInUse ? media.Option3_MouseUp() : media.Option4_MouseUp();
+    EXPECT_EQ(form.Option3->Value(), backupInUse);
+    EXPECT_EQ(form.Option4->Value(), !backupInUse);
+    EXPECT_EQ(s.PlaybackEngineSetting.text(), backupInUse ? QStringLiteral("1") : QStringLiteral("2"));
+    EXPECT_EQ(s.f, 2) << "the lesson stays at its sentence";
+    EXPECT_TRUE(player.calls().isEmpty());
+    EXPECT_TRUE(form.Picture7(elements::kEnginePanel).Visible());
+  }
+}
+
+TEST(EngineSwitchTest, ThePanelHasItsTitleFrameAndACloseIconThatBringsTheVideoBack) {
+  struct Case {
+    const char* what;
+    int mode;
+    bool backup;
+    bool videoShown;  // the video window shown again by the close
+  };
+  const Case cases[] = {
+      {"video mode, default engine", 5, false, true},
+      {"video mode, backup engine", 5, true, false},
+      {"sentence study, default engine", 2, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StudySession session(TimedLesson(3), c.mode, c.backup);
+    Form1& form = session.form();
+    PictureBox& panel = form.Picture7(elements::kEnginePanel);
+    EXPECT_EQ(form.Label1(elements::kEngineTitle).Caption(), QStringLiteral("选择发音引擎"));
+    EXPECT_EQ(form.Label1(elements::kEngineTitle).parentWidget(), &panel);
+    PictureBox& frame = form.Frame1(elements::kEngineFrame);
+    EXPECT_EQ(frame.parentWidget(), &panel);
+    EXPECT_EQ(frame.findChild<Label*>(QStringLiteral("FrameCaption"))->Caption(), QStringLiteral("发音引擎"));
+    EXPECT_EQ(form.Option3->parentWidget(), &frame);
+    EXPECT_EQ(form.Option4->parentWidget(), &frame);
+    CommandButton& close = form.Command12(elements::kEngineClose);
+    EXPECT_EQ(close.parentWidget(), &panel);
+    EXPECT_GE(close.Left() + close.Width(), panel.Width() - 60) << "at the panel's top right";
+
+    session.app.VideoForm.Get().Hide();
+    panel.SetVisible(true);
+    const int f = session.state().f;
+    emit close.Click(elements::kEngineClose);
+    EXPECT_FALSE(panel.Visible());
+    EXPECT_EQ(session.state().f, f);
+    EXPECT_EQ(session.app.VideoForm->isVisible(), c.videoShown);
+  }
 }
 
 TEST(EngineSwitchTest, TheDefaultEngineIsChosenOnlyWhenTheMediaServiceWorks) {

@@ -93,6 +93,11 @@ TEST_F(Form2Test, PathsCountSeparatorsButNotHiddenItems) {
       {{4, 7}, "OrderRightSet(1)"},     {{8, 4}, "CurrentClickMode(1)"},
       {{9, 8}, "SenRecordMain"},        {{12, 1}, "CurrentWordPlayRate"},
       {{14, 8}, "VideoPlayRate"},       {{6, 4}, "YlPlayRate"},
+      // The separators that practice or test shows, under their own names, and the mini menu's
+      // separator between reading and pausing.
+      {{7, 3}, "rvt"},                  {{7, 9}, "ms7"},
+      {{3, 10}, "ghd"},                 {{2, 3}, "MiniLine1"},
+      {{2, 4}, "MiniPause"},            {{2, 5}, "MiniPlayMode"},
   };
   for (const Case& c : cases) {
     MenuItem* entry = At(menus(), c.path);

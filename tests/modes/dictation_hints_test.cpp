@@ -1,6 +1,7 @@
 // Fill-in dictation hints: the hint panel (placeholders, order, fonts, widths, placement), the
 // sequential hint and the keys F1 to F6 with their charges, the button row's layouts and held
 // buttons, the whole-sentence view, and the automatic hints. Time moves on the manual clock.
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "library/lesson_file.h"
@@ -216,6 +217,47 @@ TEST_F(DictationHintsTest, RowsStandInTheHintOrderWithTheirPlaceholders) {
   EXPECT_FALSE(session->app.Form2->BackOrderNum(1).Checked());
   const float tops[] = {60, 480, 900, 1320, 1745};
   for (int k = 1; k <= 5; ++k) EXPECT_FLOAT_EQ(form().CueOrderPicture(k).Top(), tops[k - 1] * r());
+}
+
+TEST_F(DictationHintsTest, EachRowHasABadgePictureOfItsOwnInTheBadgeColumn) {
+  Open(kThreeWords);
+  std::vector<QImage> pictures;
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE(k);
+    const Image& badge = form().Image3(k - 1);
+    EXPECT_EQ(badge.parentWidget(), &form().CueOrderPicture(k));
+    ASSERT_FALSE(badge.Picture().isNull());
+    EXPECT_FLOAT_EQ(badge.Left(), -105 * r());
+    EXPECT_FLOAT_EQ(badge.Width(), 705 * r());
+    EXPECT_FLOAT_EQ(badge.Height(), 390 * r());
+    for (const QImage& other : pictures) EXPECT_NE(badge.Picture().toImage(), other);
+    pictures.push_back(badge.Picture().toImage());
+  }
+}
+
+TEST_F(DictationHintsTest, TheTipBubblesGoOutOfSightWhileThePanelShows) {
+  Open(kThreeWords);
+  form().WriteWordText->SetText(QStringLiteral("boox"));
+  PictureBox& wrong = form().Picture7(34);
+  PictureBox& right = form().Picture7(38);
+  const float home = form().Picture7(elements::kDictationDoneBubble).Left();
+  ASSERT_TRUE(wrong.Visible()) << "a wrong word shows its bubble";
+  EXPECT_FLOAT_EQ(wrong.Left(), home);
+  for (int key : {kF1, kF2, kF4}) {
+    SCOPED_TRACE(key);
+    form().WordCuePicture->SetVisible(false);
+    wrong.SetLeft(home);
+    right.SetLeft(home);
+    Key(key);
+    ASSERT_TRUE(form().WordCuePicture->Visible());
+    EXPECT_LT(wrong.Left() + wrong.Width(), 0) << "the wrong-word bubble";
+    EXPECT_LT(right.Left() + right.Width(), 0) << "the word-right bubble";
+  }
+  // With the panel closed the next typing brings them back under the completion bubble.
+  form().WordCuePicture->SetVisible(false);
+  form().WriteWordText->SetText(QStringLiteral("boo"));
+  EXPECT_FLOAT_EQ(wrong.Left(), home);
+  EXPECT_FLOAT_EQ(right.Left(), home);
 }
 
 TEST_F(DictationHintsTest, PlaceholderAndHintFontsFollowWinOrder) {

@@ -10,6 +10,7 @@
 #include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "modes/dictation.h"
+#include "modes/new_word_marks.h"
 #include "presentation/current_sentence.h"
 #include "modes/study_mode.h"
 #include "platform/media/interface_sound.h"
@@ -501,6 +502,7 @@ TEST_F(DictationTest, ClearingTheBookEmptiesEveryLessonsFlagsAndStars) {
     const auto& log = dialogs().Log();
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[0].prompt, QStringLiteral("如果当前教材内的课程过多，清除成绩可能需要较长时间"));
+    EXPECT_EQ(log[0].Icon(), vbInformation);
     if (filtered) {
       EXPECT_EQ(log.size(), 2u);
       EXPECT_EQ(ReadResults(), QStringLiteral("^★一^★二^☆三^"));
@@ -511,6 +513,7 @@ TEST_F(DictationTest, ClearingTheBookEmptiesEveryLessonsFlagsAndStars) {
       continue;
     }
     EXPECT_EQ(log.back().prompt, QStringLiteral("本册成绩清除完毕"));
+    EXPECT_EQ(log.back().Icon(), vbInformation);
     EXPECT_EQ(ReadResults(), QStringLiteral("^☆一^☆二^☆三^"));
     for (int n = 2; n <= paths.size(); ++n) {
       const QString text = lesson::ReadLessonFile(session->folder->FilePath(paths[n - 1])).value_or(QString());
@@ -519,6 +522,79 @@ TEST_F(DictationTest, ClearingTheBookEmptiesEveryLessonsFlagsAndStars) {
           << "the done flag goes, the text after the last \"*\" stays";
     }
   }
+}
+
+TEST_F(DictationTest, TheProgressGroupNamesItsCountAndTheDoneIconsTellBeforeTheResultsOpen) {
+  const QString done = Sentence({"Go", "."}, QStringLiteral("#中文#1#2#note#1#######"));
+  Open({done, Words(2), Words(2)}, 1, 1);
+  form().Label1(elements::kDictationProgressCount).SetCaption(QStringLiteral("1 / 3"));
+  dictation().PlaceDictationProgress();
+  const Label& caption = form().Label1(26);
+  const Label& count = form().Label1(elements::kDictationProgressCount);
+  EXPECT_EQ(caption.Caption(), QStringLiteral("完成："));
+  EXPECT_EQ(caption.parentWidget(), &form().Picture7(27));
+  EXPECT_EQ(count.Caption(), QStringLiteral("1 / 3"));
+  EXPECT_LE(caption.Left() + caption.Width(), count.Left()) << "the caption stands before the count";
+  EXPECT_LT(count.Left() + count.Width(), form().ProgressPicture->Left()) << "and the bar after it";
+
+  struct Case {
+    int icon;
+    int notice;
+  };
+  for (const Case& c : {Case{55, elements::kDictationDoneBanner}, Case{56, elements::kReverseDoneBanner}}) {
+    SCOPED_TRACE(c.icon);
+    Image& icon = form().IconImage(c.icon);
+    EXPECT_EQ(icon.parentWidget(), &form().Picture7(c.notice));
+    EXPECT_FALSE(icon.Picture().isNull());
+    form().ResultsPicture->SetVisible(false);
+    dialogs().ClearLog();
+    emit icon.MouseDown(c.icon, vbLeftButton, 0, 0, 0);
+    ASSERT_EQ(dialogs().Log().size(), 1u);
+    EXPECT_EQ(dialogs().Log()[0].prompt, QStringLiteral("该句已拼写完成"));
+    EXPECT_EQ(dialogs().Log()[0].title, QStringLiteral("提示"));
+    EXPECT_EQ(dialogs().Log()[0].Icon(), vbInformation);
+    EXPECT_TRUE(form().ResultsPicture->Visible()) << "then the results";
+  }
+  // The reverse-dictation notice reads like the fill-in one and opens the results as well.
+  EXPECT_EQ(form().Label1(154).Caption(), QStringLiteral("本句已听写完成"));
+  form().ResultsPicture->SetVisible(false);
+  emit form().Picture7(elements::kReverseDoneBanner).Click(elements::kReverseDoneBanner);
+  EXPECT_TRUE(form().ResultsPicture->Visible());
+}
+
+TEST_F(DictationTest, CtrlAndTheRightButtonOnAFilledWordToggleItsNewWordMark) {
+  struct Case {
+    const char* what;
+    bool ctrl;
+    int button;
+    bool marked;  // the first word's mark afterwards, in memory and in the lesson file
+  };
+  const Case cases[] = {
+      {"Ctrl + right button", true, vbRightButton, true},
+      {"right button alone", false, vbRightButton, false},
+      {"Ctrl + left button (the key-sentence mark)", true, vbLeftButton, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open({Words(3)});
+    Type(QStringLiteral("wa "));
+    ASSERT_FALSE(form().WriteWordLine(1).Visible()) << "the first word is filled";
+    state().SenSetWord = c.ctrl;
+    dictation().WriteWordLabel_MouseUp(1, c.button);
+    state().SenSetWord = false;
+    EXPECT_EQ(marks::PieceHasMark(form().BasicLabel(1).Caption(), 1), c.marked);
+    EXPECT_EQ(marks::PieceHasMark(SavedRecords().value(0), 1), c.marked);
+    EXPECT_EQ(marks::PieceHasMark(form().BasicLabel(1).Caption(), 3), false) << "only the clicked word";
+  }
+  // Twice takes the mark off again; a word still blank does nothing.
+  state().SenSetWord = true;
+  dictation().WriteWordLabel_MouseUp(1, vbRightButton);
+  EXPECT_EQ(marks::PieceHasMark(form().BasicLabel(1).Caption(), 1), true);
+  dictation().WriteWordLabel_MouseUp(1, vbRightButton);
+  dictation().WriteWordLabel_MouseUp(3, vbRightButton);
+  state().SenSetWord = false;
+  EXPECT_EQ(marks::PieceHasMark(form().BasicLabel(1).Caption(), 1), false);
+  EXPECT_EQ(marks::PieceHasMark(form().BasicLabel(1).Caption(), 3), false);
 }
 
 TEST_F(DictationTest, ThePracticeTestAndPassMarkItemsSetTheirValuesInBothMenus) {
@@ -583,10 +659,11 @@ TEST_F(DictationTest, PracticeAndTestShowTheSameTableFromEitherMenu) {
       EXPECT_EQ((*group)(0).Checked(), !test);
       EXPECT_EQ((*group)(1).Checked(), test);
     }
-    for (const char* name : {"WriteSet0", "WriteSet6", "LookResults", "WriteLine2", "SetBackPass", "LookTip",
-                             "LookBackResults", "BackLine2"}) {
+    for (const char* name : {"WriteSet0", "WriteSet6", "LookResults", "ms7", "SetBackPass", "LookTip",
+                             "LookBackResults", "ghd"}) {
       EXPECT_EQ(menus.findChild<MenuItem*>(QString::fromLatin1(name))->Visible(), test) << name;
     }
+    EXPECT_EQ(menus.findChild<MenuItem*>(QStringLiteral("rvt"))->Visible(), !test);
     EXPECT_EQ(menus.OpenAutoCue->Visible(), !test);
     EXPECT_EQ(menus.CueOption->Visible(), !test && c.hintsOn);
     EXPECT_EQ(form().Label1(elements::kFillInCounter).Visible(), !test);

@@ -145,11 +145,13 @@ TEST(ModeSwitchingTest, MiniModeKeepsThePanelsButResetsTheHintPanelAndTheRepeatT
   Form1& form = study.form();
   study.app.modes().ModeSelect();
   form.WordCuePicture->SetWidth(4000);
+  form.Shape1->SetWidth(4000);
   form.Timer12->setEnabled(true);
   study.state().ModeIndex = StudyMode::Mini;
   study.app.modes().ModeSelect();
   ExpectOnlyPanel(form, StudyMode::ByEar);
   EXPECT_FLOAT_EQ(form.WordCuePicture->Width(), 1935 * study.state().DpiRatio);
+  EXPECT_FLOAT_EQ(form.Shape1->Width(), form.WordCuePicture->Width()) << "the outline with it";
   EXPECT_FALSE(form.Timer12->enabled());
 }
 

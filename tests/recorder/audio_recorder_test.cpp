@@ -4,10 +4,13 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "media/playback.h"
 #include "menus/form2.h"
 #include "modes/mode_control.h"
+#include "platform/dialogs.h"
+#include "platform/media/fake_media_player.h"
 #include "platform/media/fake_wave_capture.h"
 #include "platform/user_store.h"
 #include "recorder/audio_recorder.h"
@@ -118,6 +121,104 @@ TEST(AudioRecorderTest, AProgrammedRecordingIsReportedSavedOnlyOnceItsFileIsOnDi
   EXPECT_TRUE(r.Shown(QStringLiteral("Recording has been saved\r\nFilename: ") + recorder.AutoSaveFileName));
   EXPECT_TRUE(recorder.ImmediateRecording);
   QFile::remove(saved);
+}
+
+TEST(AudioRecorderTest, SaveAsksForTheFileAndBeforeReplacingOne) {
+  struct Case {
+    const char* what;
+    bool exists;               // the chosen file is there already
+    std::vector<int> answers;  // to the question whether to replace it
+    bool saved;
+    size_t dialogs;  // file dialogs shown
+  };
+  const Case cases[] = {
+      {"a new file", false, {}, true, 1},
+      {"an existing file, replaced", true, {vbYes}, true, 1},
+      {"an existing file kept, then Cancel", true, {vbNo}, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecorderSession r;
+    AudioRecorder& recorder = r.recorder();
+    recorder.cmdReset_Click();
+    ASSERT_TRUE(recorder.cmdRecord_Click());
+    r.session.Advance(500);
+    recorder.cmdStop_Click();
+    QTemporaryDir target;
+    const QString chosen = target.filePath(QStringLiteral("mine.wav"));
+    if (c.exists) {
+      QFile old(chosen);
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      old.write("old");
+    }
+    ScriptedDialogs& dialogs = r.session.platform.dialogs;
+    dialogs.ClearLog();
+    dialogs.AnswerFile(chosen);  // a second dialog, after No, is cancelled
+    for (int answer : c.answers) dialogs.AnswerMessage(answer);
+    recorder.cmdSave->SetEnabled(true);
+    emit recorder.cmdSave->Click(0);
+
+    size_t fileDialogs = 0;
+    for (const auto& shown : dialogs.Log()) {
+      if (!shown.file) continue;
+      ++fileDialogs;
+      EXPECT_TRUE(shown.save);
+      EXPECT_EQ(QtFileFilter(shown.prompt), QStringLiteral("WAV file (*.wav)"));
+      EXPECT_EQ(shown.defaultText, fileDialogs == 1 ? recorder.ProposedSaveName() : chosen);
+    }
+    EXPECT_EQ(fileDialogs, c.dialogs);
+    const bool asked = std::any_of(dialogs.Log().begin(), dialogs.Log().end(), [](const auto& shown) {
+      return !shown.file && !shown.input && shown.prompt.startsWith(QStringLiteral("mine.wav already exists."));
+    });
+    EXPECT_EQ(asked, c.exists);
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.startsWith("RIFF"), c.saved) << "the recording, or the old file kept as it was";
+    if (!c.saved) {
+      EXPECT_EQ(bytes, QByteArray(c.exists ? "old" : ""));
+    }
+  }
+}
+
+TEST(AudioRecorderTest, TheAccompanimentIsChosenInAFileDialogAndPlaysWithEachRecording) {
+  RecorderSession r;
+  AudioRecorder& recorder = r.recorder();
+  recorder.cmdReset_Click();
+  ScriptedDialogs& dialogs = r.session.platform.dialogs;
+  // Cancel keeps no accompaniment.
+  dialogs.ClearLog();
+  emit recorder.frmSettings->cmdMidi->Click(0);
+  ASSERT_EQ(dialogs.Log().size(), 1u);
+  EXPECT_TRUE(dialogs.Log()[0].file);
+  EXPECT_FALSE(dialogs.Log()[0].save);
+  EXPECT_EQ(QtFileFilter(dialogs.Log()[0].prompt), QStringLiteral("Midi file (*.mid)"));
+  EXPECT_TRUE(recorder.MidiFileName.isEmpty());
+  const size_t playersBefore = r.session.platform.players.size();
+  ASSERT_TRUE(recorder.cmdRecord_Click());
+  recorder.cmdStop_Click();
+  EXPECT_EQ(r.session.platform.players.size(), playersBefore) << "no accompaniment, no player";
+
+  QTemporaryDir folder;
+  const QString tune = folder.filePath(QStringLiteral("tune.mid"));
+  QFile(tune).open(QIODevice::WriteOnly);
+  dialogs.AnswerFile(tune);
+  emit recorder.frmSettings->cmdMidi->Click(0);
+  EXPECT_EQ(recorder.MidiFileName, tune);
+  EXPECT_EQ(recorder.ProposedSaveName(), folder.filePath(QStringLiteral("tune.wav")));
+  ASSERT_TRUE(recorder.cmdRecord_Click());
+  ASSERT_EQ(r.session.platform.players.size(), playersBefore + 1);
+  FakeMediaPlayer& midi = *r.session.platform.players.back();
+  EXPECT_EQ(midi.source(), tune);
+  EXPECT_EQ(midi.state(), PlayState::Playing) << "the accompaniment plays while the recording runs";
+  recorder.cmdStop_Click();
+  EXPECT_EQ(midi.state(), PlayState::Stopped) << "and stops with it";
+  // The next recording plays it again from its start; a reset forgets it.
+  ASSERT_TRUE(recorder.cmdRecord_Click());
+  EXPECT_EQ(midi.state(), PlayState::Playing);
+  recorder.cmdReset_Click();
+  EXPECT_TRUE(recorder.MidiFileName.isEmpty());
+  EXPECT_EQ(midi.state(), PlayState::Stopped);
 }
 
 TEST(RecorderSettingsTest, StopTimesBeforeTheStartAreRefused) {

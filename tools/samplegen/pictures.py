@@ -262,6 +262,44 @@ def settings_icon():
     return args + ["-draw", "polygon 16,6 22,6 19,9"]
 
 
+def done_icon():
+    """The icon of the dictation panels' done notices: a white tick in a green disc."""
+    return canvas(16, 16, "none") + ["-fill", GREEN, "-stroke", "none", "-draw", "circle 8,8 8,1",
+                                     "-fill", "none", "-stroke", "white", "-strokewidth", "2",
+                                     "-draw", "polyline 4.5,8.5 7,11 11.5,5.5"]
+
+
+def dialog_icon():
+    """The icon on the title strip of the lesson-edit dialogs: a page with lines of text."""
+    args = canvas(16, 16, "none") + ["-fill", "white", "-stroke", DARK_BLUE, "-strokewidth", "1",
+                                     "-draw", "rectangle 2.5,1.5 13.5,14.5", "-stroke", "none", "-fill", BLUE]
+    for y in (4, 7, 10):
+        args += ["-draw", f"rectangle 5,{y} 11,{y}"]
+    return args
+
+
+# The hint panel's rows, top to bottom by hint number: meaning, first letter, reading, phonetic,
+# whole word. Each badge carries a sign of its hint; `None` draws the speaker of the reading row.
+CUE_BADGE_SIGNS = {1: "义", 2: "A_", 3: None, 4: "/ə/", 5: "abc"}
+
+
+def cue_badge(sign, cjk_font):
+    """A badge of the hint panel's left column, 47 x 26 pixels (705 x 390 twips): a rounded tag
+    in the rule colour with its hint's sign, on the panel's grey."""
+    args = canvas(47, 26, "#f0f0f0") + ["-fill", "#dfe7f3", "-stroke", "#b4c3d8", "-strokewidth", "1",
+                                        "-draw", "roundrectangle 9.5,3.5 38.5,22.5 4,4"]
+    if sign is None:
+        cy = 13
+        return args + ["-fill", BLUE, "-stroke", "none",
+                       "-draw", f"rectangle 17,{cy - 2} 20,{cy + 2}",
+                       "-draw", f"polygon 20,{cy - 2} 24,{cy - 6} 24,{cy + 6} 20,{cy + 2}",
+                       "-fill", "none", "-stroke", BLUE, "-strokewidth", "1.3",
+                       "-draw", f"arc 22,{cy - 4} 30,{cy + 4} -60,60"]
+    font = cjk_font if (cjk_font and any(ord(c) > 0x2e80 for c in sign)) else DEJAVU_BOLD
+    return args + ["-stroke", "none", "-fill", DARK_BLUE, "-font", font, "-pointsize", "11",
+                   "-gravity", "center", "-annotate", "+0+0", sign, "-gravity", "northwest"]
+
+
 # (lesson, picture number): sky colour, ground colour, what stands on the ground.
 LESSON_PICTURES = {
     (1, 1): ("#bfe3ff", "#8cc65a", "cat"),
@@ -348,7 +386,11 @@ def picture_jobs(pron_font=None):
         ("Bitmap\\Hint.png", hint_icon()),
         ("Bitmap\\WordMore.gif", more_icon()),
         ("Bitmap\\Settings.png", settings_icon()),
+        ("Bitmap\\Done.png", done_icon()),
+        ("Bitmap\\DialogIcon.png", dialog_icon()),
     ]
+    for k, sign in CUE_BADGE_SIGNS.items():
+        jobs.append((f"Bitmap\\CueBadge{k}.png", cue_badge(sign, cjk)))
     # The lesson pictures of the picture layout, one folder per lesson number.
     for (lesson, n), (sky, ground, thing) in LESSON_PICTURES.items():
         jobs.append((f"Picture\\{lesson}\\{n}.gif", lesson_picture(sky, ground, thing, f"{lesson}-{n}")))
