@@ -2,10 +2,10 @@
 // the end of a lesson, the current notebook and the automatic hints of dictation practice.
 
 #include "app/app.h"
-#include "app/mode_pacing_fields.h"
 #include "app/start_up.h"
 #include "menus/form2.h"
 #include "menus/menu_builder.h"
+#include "modes/mode_pacing.h"
 #include "platform/values.h"
 #include "presentation/sentence_values.h"
 
@@ -24,7 +24,7 @@ void StartUp::RestoreReadCountsAndPauses() {
   Form2& m = app.Form2.Get();
   // 1. The count ticks the item that stands for it, if any: a count no item stands for
   // (6, say) marks nothing and is still the number of readings.
-  for (const ModePacingFields& mode : kModePacingFields) {
+  for (const ModePacing& mode : ModePacings()) {
     RestoreWholeNumber(mode.countField, s.*mode.count);
     for (int item = 0; item < static_cast<int>(std::size(menus::kReadCounts)); ++item) {
       if (s.*mode.count == menus::kReadCounts[item]) (m.*mode.countMenu)(item).SetChecked(true);

@@ -6,10 +6,10 @@
 #include "app/logging.h"
 #include "app/settings_slots.h"
 #include "app/start_up.h"
-#include "app/mode_pacing_fields.h"
 #include "menus/form2.h"
 #include "media/caption_bar.h"
 #include "menus/form4.h"
+#include "modes/mode_pacing.h"
 #include "platform/controls/form.h"
 #include "platform/values.h"
 #include "window/form1.h"
@@ -266,7 +266,7 @@ std::optional<QString> StartUp::SavedFieldText(int k) {
     // Every other field (the mini strip's word font, whose template comes with the mini strip's
     // word labels) keeps the text it was read with.
     default:
-      for (const ModePacingFields& mode : kModePacingFields) {
+      for (const ModePacing& mode : ModePacings()) {
         if (k == mode.countField) return NumberText(s.*mode.count);
         if (k == mode.pauseField) return NumberText(s.*mode.pause);
       }
