@@ -21,6 +21,7 @@
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/values.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 #include "words/word_card.h"
@@ -210,8 +211,8 @@ void StartUp::CountBookLessons() {
     return;
   }
   s.LessonResultsData = form.LessonResultsRichTextBox->Text();
-  const double count = Val(form.BookLessonCountLabel->Caption()) + ResultsLessonCount(s.LessonResultsData);
-  form.BookLessonCountLabel->SetCaption(NumberText(count));
+  const double count = LessonView(form).bookLessonCount() + ResultsLessonCount(s.LessonResultsData);
+  LessonView(form).setBookLessonCount(count);
 }
 
 }  // namespace sundrel
