@@ -24,9 +24,9 @@ namespace {
 
 const QString kWordFolder = QStringLiteral("Word");
 
-// Timer25 slot 29: a clicked word read again in sentence identification.
-constexpr int kWordLoopSlot = 29;
-constexpr int kWordLoopMs = 700;
+// The word loop of sentence identification by ear waits longer once a word has sounded than its
+// slot's design interval: every word-sound end sets this just before starting the slot.
+constexpr int kWordLoopAfterWordMs = 700;
 
 }  // namespace
 
@@ -80,8 +80,8 @@ void Playback::WordSoundDir() {
 }
 
 void Playback::SetUpWordLoop() {
-  Timer* loop = app.Form1->Timer25[kWordLoopSlot];
-  loop->setInterval(kWordLoopMs);
+  Timer* loop = app.Form1->Timer25[Form1::kByEarWordLoop];
+  loop->setInterval(kWordLoopAfterWordMs);
   if (app.Form2->CueWordPlay->Checked()) loop->setEnabled(true);
 }
 
