@@ -24,10 +24,6 @@ namespace {
 
 const QString kWordFolder = QStringLiteral("Word");
 
-// The word loop of sentence identification by ear waits longer once a word has sounded than its
-// slot's design interval: every word-sound end sets this just before starting the slot.
-constexpr int kWordLoopAfterWordMs = 700;
-
 }  // namespace
 
 std::optional<QString> Playback::WordSoundPath(const QString& word) const {
@@ -81,7 +77,7 @@ void Playback::WordSoundDir() {
 
 void Playback::SetUpWordLoop() {
   Timer* loop = app.Form1->Timer25[Form1::kByEarWordLoop];
-  loop->setInterval(kWordLoopAfterWordMs);
+  loop->setInterval(Form1::kByEarWordLoopAfterWordMs);
   if (app.Form2->CueWordPlay->Checked()) loop->setEnabled(true);
 }
 
