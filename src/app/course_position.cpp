@@ -21,6 +21,7 @@
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/values.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 #include "words/word_card.h"
@@ -29,16 +30,6 @@
 namespace sundrel {
 
 namespace {
-
-
-// A whole-number target takes the field's number; a number that does not fit leaves it.
-void ReadWholeNumber(std::optional<double> number, int& target) {
-  if (!number) return;
-  bool ok = false;
-  const qint32 value = RoundToInt32(*number, &ok);
-  if (!ok) qCDebug(lcApp) << "ReadWholeNumber: saved number out of range, value kept:" << *number << target;
-  if (ok) target = value;
-}
 
 void SelectNode(TreeView& tree, int node) {
   if (node >= 1 && node <= tree.NodeCount()) tree.Nodes(node).SetSelected(true);
@@ -49,19 +40,19 @@ void SelectNode(TreeView& tree, int node) {
 // 24. Start count, saved tree node, sentence, mode, text-recall covering style and pass mark.
 void StartUp::RestoreCoursePosition() {
   auto& s = app.state;
-  ReadWholeNumber(FieldNumber(46), s.StartCount);
+  RestoreField(46);
   s.StartCount += 1;
-  if (auto text = SettingsField(45)) s.ReservedField45 = *text;
-  if (auto text = SettingsField(47)) s.ReservedField47 = *text;
-  ReadWholeNumber(FieldNumber(0), s.NodeIndex);
+  RestoreField(45);
+  RestoreField(47);
+  RestoreField(0);
   s.LastLoadNode = s.NodeIndex;
-  ReadWholeNumber(FieldNumber(1), s.SavedSenIndex);
-  ReadWholeNumber(FieldNumber(2), s.ModeIndex);
+  RestoreField(1);
+  RestoreField(2);
   s.WordPanelReturnMode = s.ModeIndex;
   s.VideoLayoutMark = s.ModeIndex;
   app.modes().MarkModeTab(s.ModeIndex);
-  if (auto text = SettingsField(7)) s.ClickMode = *text;
-  if (auto text = SettingsField(8)) s.SetFraction = *text;
+  RestoreField(7);
+  RestoreField(8);
 }
 
 // 26. The course tree with the saved node selected, the first lesson, the panel positions
@@ -85,10 +76,10 @@ void StartUp::OpenFirstLesson() {
     tree.Nodes(i).SetForeColor(RGB(0, 0, 0));
   }
   tree.SetBackColor(RGB(255, 255, 255));                        // B5
-  if (auto text = SettingsField(6)) s.AllChineseCheck = *text;  // B6
-  if (auto text = SettingsField(5)) s.WindowsMode = *text;
+  RestoreField(6);  // B6
+  RestoreField(5);
 
-  ReadWholeNumber(FieldNumber(40), s.ShowLessonMode);  // B7
+  RestoreField(40);  // B7
   Form2& menus = app.Form2.Get();
   if (s.ShowLessonMode == 0) {
     menus.ShowTextMode(0).SetChecked(true);
@@ -100,22 +91,15 @@ void StartUp::OpenFirstLesson() {
     menus.SetSenColor->SetEnabled(false);
   }
 
-  ReadWholeNumber(FieldNumber(105), s.VideoSizeIndex);  // B8
+  RestoreWholeNumber(105, s.VideoSizeIndex);  // B8: saved from CurrentVideoSize
   s.CurrentVideoSize = s.VideoSizeIndex;
 
   FallBackWhenLessonIsMissing();                                       // B9
   app.library().LoadData();                                              // B10
   if (s.CurrentBook == kNoteBook && s.ModeIndex != StudyMode::FullText) s.ViewMode = 1;  // B11
 
-  bool ok = false;  // B12
-  if (auto top = FieldNumber(3); top && form.MainPicture) {
-    const float value = ToSingle(*top, &ok);
-    if (ok) form.MainPicture->SetTop(value);
-  }
-  if (auto top = FieldNumber(4); top && form.MoveImage) {
-    const float value = ToSingle(*top, &ok);
-    if (ok) form.MoveImage->SetTop(value);
-  }
+  RestoreField(3);  // B12
+  RestoreField(4);
 
   ShowFreeSpellingPanel();                     // B13
   app.modes().SetVScroll();                      // B14
@@ -124,7 +108,7 @@ void StartUp::OpenFirstLesson() {
   app.wordCard().SetWordEnglishTextLabelFont(QStringLiteral("Times New Roman"));
   app.exercises().ScrollTextToCurrent();  // B17
   app.fullText().AllSen();
-  if (auto text = SettingsField(32)) s.WriteMode = *text;  // B18
+  RestoreField(32);  // B18
   if (s.ModeIndex == StudyMode::FreeSpelling) {            // B19
     form.WriteModePicture->SetVisible(true);
     form.WriteWordModePicture->SetVisible(false);
@@ -203,7 +187,7 @@ void StartUp::EnterSavedMode() {
   app.dictation().ApplyWriteMode();
   form.BookLessonCountLabel->SetCaption(QStringLiteral("0"));  // D2
   CountBookLessons();                                          // D3, D4
-  ReadWholeNumber(FieldNumber(49), s.RecordMode);              // D5
+  RestoreField(49);                                            // D5
   if (s.ModeIndex == StudyMode::DictationTest) {               // D6
     s.ParseTokenIndex = s.CurrentBlankIndex;
     app.words().ParseSenWord();
@@ -227,8 +211,8 @@ void StartUp::CountBookLessons() {
     return;
   }
   s.LessonResultsData = form.LessonResultsRichTextBox->Text();
-  const double count = Val(form.BookLessonCountLabel->Caption()) + ResultsLessonCount(s.LessonResultsData);
-  form.BookLessonCountLabel->SetCaption(NumberText(count));
+  const double count = LessonView(form).bookLessonCount() + ResultsLessonCount(s.LessonResultsData);
+  LessonView(form).setBookLessonCount(count);
 }
 
 }  // namespace sundrel

@@ -40,13 +40,7 @@ void StartUp::RestoreColourThemeAndFonts() {
   Form2& m = app.Form2.Get();
   PictureBox* page = form.AllWordTextPicture;
   // 1. The leading number, made whole; a number that is no colour leaves the page's.
-  {
-    const QString text = settings_.Field(87).value_or(QString());
-    bool ok = false;
-    const qint32 colour = RoundToInt32(Val(text), &ok);
-    if (!page || !ok || !page->SetBackColor(colour))
-      KeepUnreadText(87, NumberText(page ? page->BackColor() : 0));
-  }
+  RestoreField(87);
   const qint32 colour = page ? page->BackColor() : RGB(255, 255, 255);
   // 2.
   for (int box : {37, 35, 42, 61}) form.Picture7(box).SetBackColor(colour);
@@ -74,20 +68,14 @@ void StartUp::RestoreColourThemeAndFonts() {
   }
   // 6. The English size by the leading number; a size the label refuses leaves its own.
   DrawnLabel& english = form.AllWordTextLabel(0);
-  {
-    const QString text = settings_.Field(88).value_or(QString());
-    bool ok = false;
-    const float size = ToSingle(Val(text), &ok);
-    if (ok && size > 0) english.SetFontSize(size);
-    if (!ok || english.FontSize() != size) KeepUnreadText(88, SingleText(english.FontSize()));
-  }
+  RestoreField(88);
   // 7. The word card's layout follows the English size.
   app.wordCard().stb();
   // 8 to 10. The Chinese size only from a text that is wholly a number.
-  RestoreFontName(89, &english);
+  RestoreField(89);
   DrawnLabel& chinese = form.AllChineseLabel(0);
-  RestoreFontSize(90, &chinese);
-  RestoreFontName(91, &chinese);
+  RestoreField(90);
+  RestoreField(91);
   // 11. The text view's rows and the new-word list's column templates (the list's rows copy them
   // when it is built); the free-spelling sentence follows the sentence font.
   DrawnLabel& row = form.EnglishTextLabel(0);

@@ -48,27 +48,27 @@ void StartUp::RestoreDictationOptions() {
   if (style == 3.0) m.RSW(2).SetChecked(true);
   // 4. The tab marker is under the saved mode's tab since the mode was restored (step 24).
   // 5, 6. Video playback's "自动跳转下一课" follows sentence study's.
-  RestoreMark(71, m.WordLate);
-  RestoreMark(72, m.AutoNextLesson);
+  RestoreField(71);
+  RestoreField(72);
   m.htm(1).SetChecked(m.AutoNextLesson->Checked());
   // 7.
   form.SetFocusTimer->setEnabled(true);
   // 8, 9. Highlighted key sentences take the template's back colour: the page's while
   // highlighting is off.
-  RestoreWholeNumber(39, s.SenColor);
+  RestoreField(39);
   DrawnLabel& token = form.AllWordTextLabel(0);
   token.SetBackStyle(1);
   token.SetBackColor(s.TM25 == kKeySentenceHighlightOff && form.AllWordTextPicture ? form.AllWordTextPicture->BackColor()
                                                                                  : s.SenColor);
   token.SetBackStyle(0);
   // 10. A mode outside 0 to 3 ticks no item.
-  RestoreWholeNumber(62, s.WordStudyIndex);
+  RestoreField(62);
   for (int i = 0; i <= 3; ++i) {
     m.WordPoint(i).SetChecked(i == s.WordStudyIndex);
     m.ClickListWord(i).SetChecked(i == s.WordStudyIndex);
   }
   // 11.
-  RestoreWholeNumber(63, s.CloseWord);
+  RestoreField(63);
   const bool listHidden = s.CloseWord == 1;
   m.CloseWordList->SetCaption(listHidden ? QStringLiteral("显示生词列表") : QStringLiteral("隐藏生词列表"));
   if (MenuItem* studyMode = Named(m, "WordStudyMode")) studyMode->SetEnabled(!listHidden);
@@ -81,9 +81,7 @@ void StartUp::RestoreTestModeAndStudyTimes() {
   RestoreWholeNumber(41, test);
   s.WriteTestMode = test != 0 ? 1 : 0;
   ApplyPracticeOrTest();
-  if (const auto seconds = FieldNumber(73)) s.StudyTime = *seconds;
-  if (const auto seconds = FieldNumber(74)) s.SpokenTime = *seconds;
-  if (const auto readings = FieldNumber(75)) s.SpokenNum = *readings;
+  for (int total = 73; total <= 75; ++total) RestoreField(total);
   app.Form1->Label1(164).SetCaption(NumberText(s.SpokenNum));
 }
 
@@ -102,7 +100,7 @@ void StartUp::ApplyPracticeOrTest() {
 
 // 30. Group C.
 void StartUp::RestoreHintOrder() {
-  RestoreWholeNumber(61, app.state.CueOrderMode);
+  RestoreField(61);
   app.dictation().WriteCueOrder();
 }
 

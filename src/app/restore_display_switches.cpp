@@ -43,7 +43,7 @@ void StartUp::RestoreDisplaySwitches() {
   Form1& form = app.Form1.Get();
   Form2& m = app.Form2.Get();
   // 1. Sentence study, with its check picture and note box.
-  RestoreWholeNumber(19, s.SenChineseCheck);
+  RestoreField(19);
   ShowChineseRule(s.SenChineseCheck, m.SenModeChinese, form.SenChineseLabel, &form.Label1(114));
   const bool sentenceChinese = s.SenChineseCheck != 0;
   if (form.SenChineseCheckImage)
@@ -53,53 +53,53 @@ void StartUp::RestoreDisplaySwitches() {
   if (form.NoneNotePicture)
     form.NoneNotePicture->SetVisible(sentenceChinese && form.SenNoteText && form.SenNoteText->Text().isEmpty());
   // 2. The mini strip reads the caption when it is built; 0 is shown, the other way round.
-  RestoreWholeNumber(44, s.MiniShowChinese);
+  RestoreField(44);
   m.MiniChinese->SetCaption(s.MiniShowChinese == 0 ? kHideChinese : kShowChinese);
   // 3.
-  RestoreWholeNumber(20, s.ClickChineseCheck);
+  RestoreField(20);
   ShowChineseRule(s.ClickChineseCheck, m.ClickSetChinese, form.ClickWordChineseLabel, &form.Label1(122));
-  RestoreWholeNumber(21, s.WordChineseCheck);
+  RestoreField(21);
   ShowChineseRule(s.WordChineseCheck, m.SenSetChinese, form.WriteWordChineseLabel, &form.Label1(115));
-  RestoreWholeNumber(58, s.GetChineseCheck);
+  RestoreField(58);
   ShowChineseRule(s.GetChineseCheck, m.GetChinese, &form.Label1(118), &form.Label1(119));
-  RestoreWholeNumber(59, s.OrderChineseCheck);
+  RestoreField(59);
   ShowChineseRule(s.OrderChineseCheck, m.OrderSetChinese, &form.Label1(120), &form.Label1(121));
-  RestoreWholeNumber(60, s.BackChineseCheck);
+  RestoreField(60);
   ShowChineseRule(s.BackChineseCheck, m.BackSetChinese, &form.Label1(116), &form.Label1(117));
   // 4. Free spelling's switches, only stored.
-  RestoreWholeNumber(22, s.WriteEnglishCheck);
-  RestoreWholeNumber(23, s.WriteChineseCheck);
+  RestoreField(22);
+  RestoreField(23);
   // 5. "自动进入下一句" for every value but 0.
-  RestoreWholeNumber(24, s.PlayMode);
+  RestoreField(24);
   m.SenReadSet(0).SetChecked(s.PlayMode == 0);
   m.SenReadSet(1).SetChecked(s.PlayMode != 0);
   // 6, 7. The subtitles: English on only at exactly 1, Chinese off only at exactly 0. The
   // caption bar's word labels are those of the sentence built last (none before the first).
   Form15& bar = app.Form15.Get();
-  RestoreWholeNumber(25, s.VideoEnglishCheck);
+  RestoreField(25);
   const bool english = s.VideoEnglishCheck == 1;
   m.VideoSetEnglish->SetCaption(english ? QStringLiteral("关闭英文字幕") : QStringLiteral("显示英文字幕"));
   for (int i = 1; i <= s.SenWordCount; ++i) bar.Label1(i).SetVisible(english);
-  RestoreWholeNumber(26, s.VideoChineseCheck);
+  RestoreField(26);
   const bool chinese = s.VideoChineseCheck != 0;
   m.VideoSetChinese->SetCaption(chinese ? QStringLiteral("关闭中文字幕") : QStringLiteral("显示中文字幕"));
   if (bar.Label2) bar.Label2->SetVisible(chinese);
   // 8. A never-saved "0" in TM30 takes the new-word colour.
-  RestoreWholeNumber(27, s.WordColor);
+  RestoreField(27);
   if (s.TM30.text() == QLatin1String("0")) s.TM30 = s.WordColor;
   bool ok = false;
   const qint32 last = RoundToInt32(s.TM30.number(), &ok);
   if (ok) s.LastWordColor = last;
   // 9. The hint options of sentence fill-in, held only as marks.
-  RestoreMark(28, m.CurrentWordChinese);
-  RestoreMark(56, m.CurrentWordFrist);
-  RestoreMark(29, m.CurrentWordPron);
-  RestoreMark(30, m.CurrentWordEnglish);
-  RestoreMark(31, m.CurrentWordRead);
+  RestoreField(28);
+  RestoreField(56);
+  RestoreField(29);
+  RestoreField(30);
+  RestoreField(31);
   // 10 to 14.
   RestorePlaybackEngine();
   // 15. Only the caption: the full-text page reads it when it lays out its sentences.
-  if (const auto mode = settings_.Field(34)) s.SenNumberMode = *mode;
+  RestoreField(34);
   m.ShowIndex->SetCaption(IsZeroOrNoNumber(s.SenNumberMode) ? QStringLiteral("显示句子序号")
                                                             : QStringLiteral("隐藏句子序号"));
 }
@@ -128,9 +128,9 @@ void StartUp::RestorePlaybackEngine() {
 // 21. Fields 76 and 77: exactly one order of the word bank is ticked.
 void StartUp::RestoreWordOrderOptions() {
   Form2& m = app.Form2.Get();
-  RestoreMark(76, &m.WordOrderTab(0));
+  RestoreField(76);
   m.WordOrderTab(1).SetChecked(!m.WordOrderTab(0).Checked());
-  RestoreMark(77, m.ReadWordSen);
+  RestoreField(77);
 }
 
 }  // namespace sundrel

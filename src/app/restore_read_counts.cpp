@@ -2,10 +2,11 @@
 // the end of a lesson, the current notebook and the automatic hints of dictation practice.
 
 #include "app/app.h"
-#include "app/mode_pacing_fields.h"
+#include "app/settings_fields.h"
 #include "app/start_up.h"
 #include "menus/form2.h"
 #include "menus/menu_builder.h"
+#include "modes/mode_pacing.h"
 #include "platform/values.h"
 #include "presentation/sentence_values.h"
 
@@ -24,24 +25,23 @@ void StartUp::RestoreReadCountsAndPauses() {
   Form2& m = app.Form2.Get();
   // 1. The count ticks the item that stands for it, if any: a count no item stands for
   // (6, say) marks nothing and is still the number of readings.
-  for (const ModePacingFields& mode : kModePacingFields) {
-    RestoreWholeNumber(mode.countField, s.*mode.count);
+  for (const ModePacing& mode : ModePacings()) {
+    RestoreField(mode.countField);
     for (int item = 0; item < static_cast<int>(std::size(menus::kReadCounts)); ++item) {
       if (s.*mode.count == menus::kReadCounts[item]) (m.*mode.countMenu)(item).SetChecked(true);
     }
-    RestoreWholeNumber(mode.pauseField, s.*mode.pause);
+    RestoreField(mode.pauseField);
   }
   // 2. Any value but 0 goes on through the book.
-  RestoreWholeNumber(48, s.MiniNextLesson);
+  RestoreField(48);
   m.LessonReturnSet(0).SetChecked(s.MiniNextLesson == 0);
   m.LessonReturnSet(1).SetChecked(s.MiniNextLesson != 0);
   // 3. A number that names no notebook marks none and is kept as read.
-  RestoreWholeNumber(57, s.NoteBookIndex);
+  RestoreField(57);
   for (int i = 0; i < kNotebooks; ++i) m.CurrentNoteIndex(i).SetChecked(false);
   if (s.NoteBookIndex >= 1 && s.NoteBookIndex <= kNotebooks) m.CurrentNoteIndex(s.NoteBookIndex - 1).SetChecked(true);
   // 4. The five kinds of automatic hint, held only as marks.
-  int field = 50;
-  for (MenuItem* cue : {m.CueChinese, m.CueFrist, m.CueRead, m.CuePron, m.CueWord}) RestoreMark(field++, cue);
+  for (int field = 50; field <= 54; ++field) RestoreField(field);
   // 5, 6. The text as it stands; only a number other than 0 turns the hints on.
   const QString autoCue = settings_.Field(55).value_or(QString());
   s.AutoCueMode = autoCue;
@@ -51,25 +51,16 @@ void StartUp::RestoreReadCountsAndPauses() {
   m.CueOption->SetVisible(m.OpenAutoCue->Caption() != QStringLiteral("开启自动提示"));
 }
 
-void StartUp::RestoreWholeNumber(int field, int& target) {
-  const auto text = settings_.Field(field);
-  bool ok = text.has_value();
-  const qint32 value = ok ? RoundToInt32(Val(*text), &ok) : 0;
-  if (ok) {
-    target = value;
-  } else {
-    KeepUnreadText(field, NumberText(target));
+void StartUp::RestoreField(int field) {
+  const auto& row = SettingsFields()[field];
+  // The text as read, with the built-in default in place of a "0" that stands for one.
+  if (!ReadSettingsField(app, row, lastFieldText_[field])) {
+    if (const auto kept = SettingsFieldText(app, row)) KeepUnreadText(field, *kept);
   }
 }
 
-void StartUp::RestoreMark(int field, MenuItem* item) {
-  if (!item) return;
-  bool checked = item->Checked();
-  if (const auto text = settings_.Field(field); text && ReadBoolInto(*text, checked)) {
-    item->SetChecked(checked);
-  } else {
-    KeepUnreadText(field, BoolText(checked));
-  }
+void StartUp::RestoreWholeNumber(int field, int& target) {
+  if (!ReadWholeNumber(lastFieldText_[field], target)) KeepUnreadText(field, NumberText(target));
 }
 
 void StartUp::KeepUnreadText(int field, const QString& savedAsRead) { unreadFields_[field] = savedAsRead; }

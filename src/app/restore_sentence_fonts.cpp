@@ -37,35 +37,10 @@ void CopyFont(const ControlProperties* from, ControlProperties* to) {
 
 }  // namespace
 
-void StartUp::RestoreFontName(int field, ControlProperties* control) {
-  if (!control) return;
-  if (const auto name = settings_.Field(field)) control->SetFontName(*name);
-}
-
-void StartUp::RestoreFontSize(int field, ControlProperties* control) {
-  if (!control) return;
-  const auto text = settings_.Field(field);
-  const auto number = text ? NumberOf(*text) : std::nullopt;
-  bool ok = number.has_value();
-  const float size = ok ? ToSingle(*number, &ok) : 0.0f;
-  if (ok && size > 0) control->SetFontSize(size);
-  if (!ok || control->FontSize() != size) KeepUnreadText(field, SingleText(control->FontSize()));
-}
-
-std::optional<qint32> StartUp::FieldColour(int field) {
-  const auto text = settings_.Field(field);
-  const auto number = text ? NumberOf(*text) : std::nullopt;
-  bool ok = number.has_value();
-  const qint32 colour = ok ? RoundToInt32(*number, &ok) : 0;
-  if (ok && ColorFromNumber(colour)) return colour;
-  return std::nullopt;
-}
-
 // 16. The English sentence font; the first word of a sentence starts at fwl.
 void StartUp::RestoreSentenceWordFont() {
-  DrawnLabel& master = app.Form1->SenWordLabel(0);
-  RestoreFontName(92, &master);
-  RestoreFontSize(93, &master);
+  RestoreField(92);
+  RestoreField(93);
   app.state.fwl = 390;
 }
 
@@ -77,14 +52,11 @@ void StartUp::RestoreSentencePanelFonts() {
   Label* chinese = form.SenChineseLabel;
   const float ratio = s.DpiRatio;
   // 1, 2. The caption bar's masters stay bold whatever is restored.
-  RestoreFontSize(94, chinese);
-  RestoreFontName(95, chinese);
+  RestoreField(94);
+  RestoreField(95);
   Form15& bar = app.Form15.Get();
   DrawnLabel* barWords = &bar.Label1(0);
-  RestoreFontSize(96, barWords);
-  RestoreFontName(97, barWords);
-  RestoreFontSize(98, bar.Label2);
-  RestoreFontName(99, bar.Label2);
+  for (int field = 96; field <= 99; ++field) RestoreField(field);
   barWords->SetFontBold(true);
   if (bar.Label2) bar.Label2->SetFontBold(true);
   // 3. The templates of five other panels take the sentence template's place.
@@ -98,8 +70,8 @@ void StartUp::RestoreSentencePanelFonts() {
   for (int hint : {1, 2, 3, 0}) CopySize(chinese, &form.CurrentWordTextLabel(hint));
   // 5. The mini strip's Chinese line; its word-label template comes with the mini strip's
   // word labels, and until then fields 100 and 101 are saved as they were read.
-  RestoreFontSize(102, form.MiniChineseTextLabel);
-  RestoreFontName(103, form.MiniChineseTextLabel);
+  RestoreField(102);
+  RestoreField(103);
   // 6.
   RestoreToolColor();
   // 7. (The free-spelling word template comes with free spelling's word labels.)
@@ -121,19 +93,19 @@ void StartUp::RestoreSentencePanelFonts() {
   // 10.
   for (Label* line : {form.VoiceChineseTextLabel, form.WriteWordChineseLabel}) CopyFont(chinese, line);
   // 11, 12. The cover colours; a number that is no colour leaves the holder's.
-  RestoreCoverColour(106, form.Label1(elements::kEnglishCover));
+  RestoreField(106);
   form.EnglishTextLabel(0).SetBackColor(form.Label1(elements::kEnglishCover).BackColor());
-  RestoreCoverColour(107, form.Label1(elements::kChineseCover));
+  RestoreField(107);
   // 13. DicIndex as the text; only a number that names an item ticks it.
-  if (const auto dic = settings_.Field(108)) {
-    s.DicIndex = *dic;
-    const auto number = NumberOf(*dic);
+  RestoreField(108);
+  {
+    const auto number = NumberOf(s.DicIndex);
     bool ok = number.has_value();
     const qint32 index = ok ? RoundToInt32(*number, &ok) : -1;
     if (ok && index >= 0 && index <= 3) app.Form2->WordDic(index).SetChecked(true);
   }
   // 14.
-  if (const auto topic = settings_.Field(109)) s.GraLesson = *topic;
+  RestoreField(109);
   // 15.
   const qint32 cover = form.Label1(elements::kChineseCover).BackColor();
   form.ChinesePointLabel(0).SetBackColor(cover);
@@ -212,9 +184,5 @@ void StartUp::RestoreToolColor() {
   if (NumberText(app.state.ToolColor) != text) KeepUnreadText(104, NumberText(app.state.ToolColor));
 }
 
-void StartUp::RestoreCoverColour(int field, ControlProperties& holder) {
-  if (const auto colour = FieldColour(field)) holder.SetBackColor(*colour);
-  else KeepUnreadText(field, NumberText(holder.BackColor()));
-}
 
 }  // namespace sundrel

@@ -27,15 +27,13 @@ void StartUp::RestoreWordBrowseOptions() {
   Form2& m = app.Form2.Get();
   const float ratio = s.DpiRatio;
   // 1, 2. A ticked read-word moves the notice out of its place.
-  RestoreMark(64, m.WriteReadWord);
+  RestoreField(64);
   if (m.WriteReadWord->Checked()) form.Picture7(38).SetTop(-380 * ratio);
-  RestoreMark(65, m.BackReadWord);
+  RestoreField(65);
   form.Picture7(6).SetTop((m.BackReadWord->Checked() ? -505 : 505) * ratio);
   // 3, 4. Manual browsing uses the recorder, loaded once for the whole run and never unloaded
   // from here.
-  bool automatic = s.WordAutoMode;
-  if (const auto text = settings_.Field(66); text && ReadBoolInto(*text, automatic)) s.WordAutoMode = automatic;
-  else KeepUnreadText(66, BoolText(s.WordAutoMode));
+  RestoreField(66);
   m.RecordModeSet(1).SetChecked(s.WordAutoMode);
   m.RecordModeSet(0).SetChecked(!s.WordAutoMode);
   m.WordLate->SetCaption(s.WordAutoMode ? QStringLiteral("词义缓出") : QStringLiteral("点出词义"));
@@ -51,10 +49,7 @@ void StartUp::RestoreWordBrowseOptions() {
   // 7. The timer is the pause's only store; an interval it refuses leaves the one it has.
   Timer* pause = form.Timer25.size() > Form1::kNextWordReading ? form.Timer25[Form1::kNextWordReading] : nullptr;
   if (pause) {
-    bool ok = false;
-    const qint32 interval = FieldNumber(68) ? RoundToInt32(*FieldNumber(68), &ok) : 0;
-    if (ok) pause->setInterval(interval);
-    if (!ok || pause->interval() != interval) KeepUnreadText(68, NumberText(pause->interval()));
+    RestoreField(68);
     for (int item = 0; item < static_cast<int>(std::size(kWordPauses)); ++item) {
       if (pause->interval() == kWordPauses[item]) m.WordIntTimeSet(item).SetChecked(true);
     }

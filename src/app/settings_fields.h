@@ -8,10 +8,19 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <variant>
 
 #include "app/settings_record.h"
+#include "platform/loose.h"
 
 namespace sundrel {
+
+class App;
+class ControlProperties;
+class Label;
+class MenuItem;
+class Timer;
+struct SharedState;
 
 // How a field's value is written and read back.
 enum class SettingsForm {
@@ -41,15 +50,58 @@ enum class SettingsRestorer {
   Reserved,             // no option: read at start and written back as read
 };
 
+// How a field's text goes into its place at start and comes back out of it at the save: one rule
+// for both ways. A text that cannot be applied leaves the place as it was.
+enum class SettingsRule {
+  WholeNumber,      // a whole-number variable: the leading number, made whole / its number
+  Number,           // a number variable: the leading number / its number
+  Text,             // a text variable: the text as it stands / its text
+  Truth,            // a truth variable: "True", "False" or a number / "True" or "False"
+  Mark,             // a menu item's check mark, by the truth rule
+  FontName,         // a control's font name
+  FontSize,         // a control's font size, from a text that is wholly a positive number
+  LeadingFontSize,  // a control's font size, from the leading number
+  CoverColour,      // a control's back colour, from a text that is wholly a colour number
+  PageColour,       // a control's back colour, from the leading number made whole
+  Top,              // a control's top, in twips
+  Counter,          // a label's caption holding a count: the leading number / the caption, unless empty
+  Interval,         // a timer's interval: the leading number made whole / the interval
+  Slot,             // a settings slot TMn: the text as read (a default in place of its "0") / its text
+  Kept,             // no option reads it: the save writes back the text it was read with
+  Own,              // read and written by rules of their own, in the step that restores it
+};
+
+// The TM slot a field is kept in (1 to 42).
+struct TmSlot {
+  int n;
+};
+
+// Where a field's value lives while the program runs.
+using SettingsSlot = std::variant<std::monostate, int SharedState::*, double SharedState::*, Loose SharedState::*,
+                                  QString SharedState::*, bool SharedState::*, MenuItem* (*)(App&),
+                                  ControlProperties* (*)(App&), Label* (*)(App&), Timer* (*)(App&), TmSlot>;
+
 struct SettingsField {
   int number;
   SettingsForm form;
   SettingsRestorer restorer;
   const char* holds;  // what the field holds; where it is saved from and restored into
+  SettingsRule rule = SettingsRule::Own;
+  SettingsSlot slot = {};
 };
 
 // The master table: fields 0 to 151 in order.
 const std::array<SettingsField, SettingsRecord::kFieldCount>& SettingsFields();
+
+// Takes `text` into the field's place by its rule; false when the text cannot be applied (the place
+// keeps its value) or the field has a rule of its own.
+bool ReadSettingsField(App& app, const SettingsField& field, const QString& text);
+// The text the field's place now gives by its rule; nullopt when there is no place to take it from
+// (the save then keeps the field's text) or the field has a rule of its own.
+std::optional<QString> SettingsFieldText(App& app, const SettingsField& field);
+// The whole-number rule on its own: the leading number, made whole; false (target unchanged) for a
+// number that does not fit.
+bool ReadWholeNumber(const QString& text, int& target);
 
 // ---- Built-in defaults ------------------------------------------------------------------------------
 

@@ -259,7 +259,7 @@ void StartUp::RestoreStudyCounters() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   // 1-2.
-  if (const auto words = FieldNumber(78)) form.Label1(StudyCounterLabel(78)).SetCaption(NumberText(*words));
+  RestoreField(78);
   if (const auto saved = settings_.Field(79)) form.Label1(kSavedDate).SetCaption(*saved);
   // 3-5. The saved date is compared as text: a date in another form is another day.
   if (form.Label1(kSavedDate).Caption() != s.LastDate) {
@@ -270,27 +270,10 @@ void StartUp::RestoreStudyCounters() {
     s.TodayStudyTime = 0;
     s.TodaySpokenTime = 0;
   } else {
-    for (int field = 80; field <= 83; ++field) {
-      if (const auto value = FieldNumber(field))
-        form.Label1(StudyCounterLabel(field)).SetCaption(NumberText(*value));
-    }
-    if (const auto seconds = FieldNumber(84)) s.TodayStudyTime = *seconds;
-    if (const auto seconds = FieldNumber(85)) s.TodaySpokenTime = *seconds;
+    for (int field = 80; field <= 85; ++field) RestoreField(field);
   }
   // 6-8.
   if (const auto firstDay = settings_.Field(86)) RestoreFirstDay(*firstDay);
-}
-
-int StartUp::StudyCounterLabel(int field) {
-  using namespace elements;
-  switch (field) {
-    case 78: return kWordReadingsTotal;
-    case 80: return kNewSentencesToday;
-    case 81: return kSentenceReadingsToday;
-    case 82: return kNewWordsToday;
-    case 83: return kWordReadingsToday;
-    default: return -1;
-  }
 }
 
 // FristDay and StudyDate from field 86. "0" (and an empty field, which would otherwise be

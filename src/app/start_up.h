@@ -102,35 +102,25 @@ class StartUp {
   void CountBookLessons();
   // FristDay and StudyDate from the text of field 86.
   void RestoreFirstDay(const QString& field);
-  // The element of Label1 whose caption holds the study counter of field 78, 80, 81, 82 or 83.
-  static int StudyCounterLabel(int field);
 
   // ---- The settings record
   // The text of field k as the fields are now: what the program holds for the fields it
   // restores, nullopt for a field whose value cannot be taken (its text as last read or
   // written is then kept).
   std::optional<QString> SavedFieldText(int k);
-  // The text of a field of the font block (88 to 99, 102, 103) from its master.
-  std::optional<QString> FontFieldText(int k);
   // Field k as a number (the leading number of its text), nullopt when the record has no
   // field k.
   std::optional<double> FieldNumber(int k) const;
-  // Field k read by the number rule into a whole-number variable; a value beyond its range
-  // leaves the variable as it was.
+  // Field k taken into its place by the rule of its row in SettingsFields(); a text that cannot
+  // be applied leaves the place as it was and is kept.
+  void RestoreField(int field);
+  // Field k read by the whole-number rule into a variable of its own rule's choosing; a value
+  // beyond its range leaves the variable as it was and is kept.
   void RestoreWholeNumber(int field, int& target);
-  // Field k read as a truth value into the item's mark; a text that is none leaves the mark.
-  void RestoreMark(int field, MenuItem* item);
   // A field whose text could not be applied at start: as long as the state it goes to is
   // saved as `savedAsRead` (nobody changed it), the save writes the field's own text back.
   void KeepUnreadText(int field, const QString& savedAsRead);
-  // Field k as a font name or a size of the control; a size that is no number, or one the
-  // control refuses, leaves the control's and keeps the field's text.
-  void RestoreFontName(int field, ControlProperties* control);
-  void RestoreFontSize(int field, ControlProperties* control);
-  // Field k as a colour number (a whole number from 0 to 16777215), nullopt for any other text.
-  std::optional<qint32> FieldColour(int field);
   void RestoreToolColor();
-  void RestoreCoverColour(int field, ControlProperties& holder);
   // The show-Chinese switch of one exercise panel: its menu caption, Chinese line and placeholder.
   void ShowChineseRule(int value, MenuItem* item, ControlProperties* line, ControlProperties* placeholder);
   // The engine from field 33: the host window tried for the default engine, the option buttons

@@ -10,6 +10,7 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "platform/dialogs.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -108,8 +109,8 @@ void Form13::Form_Load() {
   book_ = library.LoadedBook;
   lessonIndex_ = library.LoadedLessonIndex;
   node_ = library.LoadedNodeIndex;
-  shown_ = s.f >= 1 && s.f <= s.AllSenCount && s.f < form.BasicLabel.Count() ? s.f : 0;
-  record_ = shown_ > 0 ? form.BasicLabel(shown_).Caption() : QString();
+  shown_ = s.f >= 1 && s.f <= s.AllSenCount && s.f < LessonView(form).recordSlots() ? s.f : 0;
+  record_ = shown_ > 0 ? LessonView(form).record(shown_) : QString();
   whole_ = shown_;
   if (shown_ > 0 && s.ShowLessonMode != 0 && shown_ < static_cast<int>(s.FilteredSourceIndex.size()))
     whole_ = s.FilteredSourceIndex[shown_];
@@ -133,7 +134,7 @@ bool Form13::Command3_Click() {
   const bool fullCopies = s.ShowLessonMode != 0 && std::min(s.FullSenCount, form.Label2.Count() - 1) >= s.AllSenCount;
   const bool same = shown_ > 0 && library.LoadedBook == book_ && library.LoadedLessonIndex == lessonIndex_ &&
                     library.LoadedNodeIndex == node_ && s.NodeIndex == node_ && shown_ <= s.AllSenCount &&
-                    shown_ < form.BasicLabel.Count() && form.BasicLabel(shown_).Caption() == record_ &&
+                    shown_ < LessonView(form).recordSlots() && LessonView(form).record(shown_) == record_ &&
                     (!fullCopies || (whole_ <= s.FullSenCount && form.Label2(whole_).Caption() == record_));
   if (!same) {
     MsgBox(QStringLiteral("当前句子已更换，词组没有添加。请回到原来的句子后重新添加。"), vbInformation, kNoticeTitle);
@@ -144,10 +145,10 @@ bool Form13::Command3_Click() {
   const QString record = PhraseRecord(PhraseField(text, s.WordData), Text3, record_);
   // 13, 14. Into the shown record and, while the view is filtered, the whole lesson's copy that
   // the save writes; a failed save puts both back and keeps the dialog open.
-  form.BasicLabel(shown_).SetCaption(record);
+  LessonView(form).setRecord(shown_, record);
   if (fullCopies) form.Label2(whole_).SetCaption(record);
   if (!library.SaveData()) {
-    form.BasicLabel(shown_).SetCaption(record_);
+    LessonView(form).setRecord(shown_, record_);
     if (fullCopies) form.Label2(whole_).SetCaption(record_);
     Label4->SetVisible(false);
     qCDebug(lcAuthoring) << "Form13: the lesson could not be saved:" << book_ << lessonIndex_;

@@ -20,6 +20,7 @@
 #include "modes/full_text.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 
@@ -222,7 +223,7 @@ bool LessonLibrary::SaveData() {
   if (s.ShowLessonMode != 0 && kept >= s.AllSenCount) {
     for (int i = 1; i <= kept; ++i) records << form.Label2(i).Caption();
   } else {
-    for (int i = 1; i <= s.AllSenCount; ++i) records << form.BasicLabel(i).Caption();
+    records = LessonView(form).records(s.AllSenCount);
   }
   LessonText = lesson::JoinRecords(records);
   // 3. Book and lesson from the selected node; 4. the file, replaced whole.

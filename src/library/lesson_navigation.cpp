@@ -14,6 +14,7 @@
 #include "modes/study_mode.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 #include "words/word_lookup.h"
@@ -30,7 +31,7 @@ void LessonLibrary::msr() {
   Form1& form = app.Form1.Get();
 
   // Past the last listed lesson the book starts again at lesson 1.
-  const bool wrapped = s.LessonIndex > Val(form.BookLessonCountLabel->Caption());
+  const bool wrapped = s.LessonIndex > LessonView(form).bookLessonCount();
   s.NodeIndex = wrapped ? s.NodeIndex - s.LessonIndex + 2 : s.NodeIndex + 1;
   form.TreeView1->Nodes(s.NodeIndex).SetSelected(true);
   SelectBookFromNode();
@@ -42,7 +43,7 @@ void LessonLibrary::msr() {
 
   // The word modes start on the new lesson's first new word.
   if (s.ModeIndex == StudyMode::WordBrowsing || s.ModeIndex == StudyMode::SentenceFillIn) {
-    if (Val(form.CurrentWordIndex->Caption()) == 0 && Val(form.WordCountLabel->Caption()) > 0) {
+    if (LessonView(form).currentNewWord() == 0 && LessonView(form).newWordCount() > 0) {
       form.Picture7(elements::kFillInCover).SetVisible(true);
       app.words().Command1_Click();
     }

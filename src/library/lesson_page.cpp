@@ -19,6 +19,7 @@
 #include "modes/dictation.h"
 #include "modes/mode_control.h"
 #include "presentation/current_sentence.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 
@@ -93,14 +94,14 @@ void LessonLibrary::BuildLessonPage() {
 
   // 1, 2. Hide every row and token left from the previous lesson, the tokens reset to the
   // template; the sentences reset each row and token again as they take it.
-  const int rows = std::min(s.AllSenCount, form.BasicLabel.Count() - 1);
+  const int rows = std::min(s.AllSenCount, LessonView(form).recordSlots() - 1);
   for (int i = 1; i <= rows; ++i) ResetRow(form, i);
   const int tokens = std::min(s.AllWordCount, form.AllWordTextLabel.Count() - 1);
   for (int j = 1; j <= tokens; ++j) ResetToken(form, j, s.SenColor);
 
   // 3. The sentences.
   const QStringList records = lesson::SplitRecords(LessonText);
-  const int count = RoundToInt32(Val(form.SenCountLabel->Caption()));
+  const int count = LessonView(form).sentenceCount();
   int k = 0;
   for (int i = 1; i <= count && i <= records.size(); ++i) BuildSentence(i, records[i - 1], k);
   if (count == 0 || records.isEmpty()) {
@@ -154,8 +155,8 @@ void LessonLibrary::BuildLessonPage() {
                              form.SenCountLabel->Caption());
   app.dictation().PlaceDictationProgress();
   form.IconImage(26).SetLeft(form.ProgressPicture->Left() + form.ProgressPicture->Width() + 120);
-  const double done = Val(form.WriteCountLabel->Caption());
-  const double total = Val(form.SenCountLabel->Caption());
+  const double done = LessonView(form).doneCount();
+  const double total = LessonView(form).sentenceCount();
   if (total != 0) {
     form.WidthPicture->SetLeft(
         static_cast<float>(form.ProgressPicture->Width() * done / total - form.WidthPicture->Width()));
@@ -201,13 +202,13 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k) {
 
   // 3.2, 3.3 The record, completed, and its first thirteen "#".
   const QString record = lesson::CompletedRecord(sourceRecord);
-  form.BasicLabel(i).SetCaption(record);
+  LessonView(form).setRecord(i, record);
   const std::vector<qsizetype> p = lesson::SeparatorPositions(record, 13);
   const QString english = FieldAt(record, p, 1);
 
   // 3.4 Dictation done.
   if (FieldAt(record, p, 6) == QStringLiteral("1")) {
-    form.WriteCountLabel->SetCaption(NumberText(Val(form.WriteCountLabel->Caption()) + 1));
+    LessonView(form).setDoneCount(LessonView(form).doneCount() + 1);
   }
 
   // 3.5 The speaker.
@@ -293,7 +294,7 @@ void LessonLibrary::GetLonggestSen() {
   int longest = 0;  // pieces of the longest sentence so far
   const int rows = form.EnglishTextLabel.Count() - 1;
   for (int i = 1; i <= rows; ++i) {
-    const int pieces = CaretCount(form.BasicLabel(i).Caption()) - 1;
+    const int pieces = CaretCount(LessonView(form).record(i)) - 1;
     if (pieces > longest) {
       longest = pieces;
       LongestSenIndex = i;

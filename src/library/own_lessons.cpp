@@ -24,6 +24,7 @@
 #include "platform/dialogs.h"
 #include "platform/media/interface_sound.h"
 #include "platform/values.h"
+#include "presentation/lesson_view.h"
 #include "presentation/merge_candidates.h"
 #include "presentation/current_sentence.h"
 #include "window/form1.h"
@@ -41,8 +42,8 @@ bool LessonLibrary::SetNote() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   // 1, 2. The copy of the current sentence with its source.
-  if (s.f < 1 || s.f >= form.BasicLabel.Count()) return false;
-  const QString copy = lesson::NotebookCopy(form.BasicLabel(s.f).Caption(), s.CurrentBook, s.LessonIndex);
+  if (s.f < 1 || s.f >= LessonView(form).recordSlots()) return false;
+  const QString copy = lesson::NotebookCopy(LessonView(form).record(s.f), s.CurrentBook, s.LessonIndex);
   // 3. Appended to the notebook as it is on disk now (the buffer may be older) and saved whole.
   const auto path = NotebookFile(app.data, s.NoteBookIndex);
   std::optional<QString> notebook = QStringLiteral("*");
@@ -109,7 +110,7 @@ void LessonLibrary::SelectInFullText() {
 void LessonLibrary::ShowLastSentence() {
   auto& s = app.state;
   // The new (last) sentence current and heard.
-  s.f = static_cast<int>(Val(app.Form1->SenCountLabel->Caption()));
+  s.f = LessonView(*app.Form1).sentenceCount();
   app.presentation().ShowCurrentSen();
   app.modes().SenPlayCommand_Click();
   app.modes().SetFoc();
@@ -145,7 +146,7 @@ bool LessonLibrary::DeleteCurrentSentence(const QString& message) {
     for (int i = 1; i <= copies; ++i) records << form.Label2(i).Caption();
     doomed = s.FilteredSourceIndex[s.f];
   } else {
-    for (int i = 1; i <= s.AllSenCount; ++i) records << form.BasicLabel(i).Caption();
+    records = LessonView(form).records(s.AllSenCount);
   }
   if (doomed < 1 || doomed > records.size()) return false;
 
@@ -229,8 +230,7 @@ bool LessonLibrary::MergeSentences(int earlier, bool withNext) {
   if (earlier < 1 || earlier + 1 > s.AllSenCount || LoadedNodeIndex < 1) return false;
   // 1. The merged record from both records as they stand now: a note or a mark set since the
   // sentence was shown is in it.
-  QStringList records;
-  for (int i = 1; i <= s.AllSenCount; ++i) records << form.BasicLabel(i).Caption();
+  QStringList records = LessonView(form).records(s.AllSenCount);
   const QString& a = records[earlier - 1];
   const QString& b = records[earlier];
   const auto merged = withNext ? NextMergeRecordOf(a, b) : LastMergeRecordOf(a, b);
@@ -268,15 +268,15 @@ bool LessonLibrary::SavePickSound() {
   const auto timed = [&](const QString& record) {
     return lesson::ReplaceField(lesson::ReplaceField(record, 3, dialog.Text3->Text()), 4, dialog.Text4->Text());
   };
-  const QString before = form.BasicLabel(s.f).Caption();
+  const QString before = LessonView(form).record(s.f);
   int copy = 0;
   if (s.ShowLessonMode != 0 && s.f < static_cast<int>(s.FilteredSourceIndex.size())) copy = s.FilteredSourceIndex[s.f];
   const QString copyBefore = form.Label2.Exists(copy) ? form.Label2(copy).Caption() : QString();
-  form.BasicLabel(s.f).SetCaption(timed(before));
+  LessonView(form).setRecord(s.f, timed(before));
   if (copy >= 1 && form.Label2.Exists(copy)) form.Label2(copy).SetCaption(timed(copyBefore));
   // 3. A failed save is reported and the record goes back to what the file holds.
   if (SaveData()) return true;
-  form.BasicLabel(s.f).SetCaption(before);
+  LessonView(form).setRecord(s.f, before);
   if (copy >= 1 && form.Label2.Exists(copy)) form.Label2(copy).SetCaption(copyBefore);
   MsgBox(QStringLiteral("课文文件无法保存，时间没有保存。"), vbInformation, kNoticeTitle);
   return false;
@@ -294,8 +294,9 @@ void LessonLibrary::Text4_DblClick(const QString& selected) {
 
 void LessonLibrary::EnterLine() {
   auto& s = app.state;
-  if (s.f < 1 || s.f >= app.Form1->BasicLabel.Count()) return;
-  const QString record = app.Form1->BasicLabel(s.f).Caption();
+  const LessonView view(*app.Form1);
+  if (s.f < 1 || s.f >= view.recordSlots()) return;
+  const QString record = view.record(s.f);
   LessonText.replace(QString(17, u'#') + QStringLiteral("*") + record,
                      QStringLiteral("###|") + QString(14, u'#') + QStringLiteral("*") + record);
   SaveLessonText();

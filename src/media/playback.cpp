@@ -15,6 +15,7 @@
 #include "platform/media/wave_capture.h"
 #include "platform/services/desktop_opener.h"
 #include "platform/values.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -99,7 +100,7 @@ void Playback::VoicePlay() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   // 1. A sentence of a self-built book without recording times is spoken, not played.
-  const QString record = s.f >= 1 ? form.BasicLabel(s.f).Caption() : QString();
+  const QString record = s.f >= 1 ? LessonView(form).record(s.f) : QString();
   const bool spoken = IsUntimedRecord(record) &&
                       (s.NoteCurrentBook.contains(kSelfBuiltMark) || s.CurrentBook.contains(kSelfBuiltMark));
   if (spoken) {

@@ -7,6 +7,7 @@
 #include "app/settings_slots.h"
 #include "media/chinese_speech.h"
 #include "media/playback.h"
+#include "modes/mode_pacing.h"
 #include "modes/study_mode.h"
 #include "platform/media/media_player.h"
 #include "stats/statistics.h"
@@ -42,19 +43,9 @@ void Playback::ReadTimer_Timer() {
 }
 
 void Playback::StartRepeatTimer() {
-  auto& form = app.Form1.Get();
-  switch (app.state.ModeIndex) {
-    case StudyMode::FullText: form.Timer5->setEnabled(true); break;
-    case StudyMode::SentenceStudy: form.Timer3->setEnabled(true); break;
-    case StudyMode::DictationTest: form.Timer4->setEnabled(true); break;
-    case StudyMode::WordBrowsing: form.Timer25[Form1::kWordSentenceRepeat]->setEnabled(true); break;
-    case StudyMode::FreeSpelling: form.Timer7->setEnabled(true); break;
-    case StudyMode::ByEar: form.Timer6->setEnabled(true); break;
-    case StudyMode::WordOrdering: form.Timer9->setEnabled(true); break;
-    case StudyMode::ReverseDictation: form.Timer10->setEnabled(true); break;
-    case StudyMode::Mini: form.Timer12->setEnabled(true); break;
-    default: break;
-  }
+  const ModePacing* pacing = PacingOf(app.state.ModeIndex);
+  if (!pacing) return;
+  if (Timer* timer = pacing->repeatTimer(app.Form1.Get())) timer->setEnabled(true);
 }
 
 }  // namespace sundrel

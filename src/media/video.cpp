@@ -11,6 +11,7 @@
 #include "menus/form2.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "words/word_lookup.h"
 
@@ -27,7 +28,7 @@ void Video::VideoTimer_Timer() {
   app.media().VoiceGetPosition();
   // 2.
   const double p = s.GetCurrentPosition;
-  const double n = Val(form.SenCountLabel->Caption());
+  const double n = LessonView(form).sentenceCount();
   // 3. One sentence further once the position is strictly past the current one's end.
   if (s.f < n && p > s.S2.number()) {
     s.f += 1;

@@ -24,10 +24,6 @@ namespace {
 
 const QString kWordFolder = QStringLiteral("Word");
 
-// Timer25 slot 29: a clicked word read again in sentence identification.
-constexpr int kWordLoopSlot = 29;
-constexpr int kWordLoopMs = 700;
-
 }  // namespace
 
 std::optional<QString> Playback::WordSoundPath(const QString& word) const {
@@ -89,8 +85,8 @@ void Playback::WordSoundDir() {
 }
 
 void Playback::SetUpWordLoop() {
-  Timer* loop = app.Form1->Timer25[kWordLoopSlot];
-  loop->setInterval(kWordLoopMs);
+  Timer* loop = app.Form1->Timer25[Form1::kByEarWordLoop];
+  loop->setInterval(Form1::kByEarWordLoopAfterWordMs);
   if (app.Form2->CueWordPlay->Checked()) loop->setEnabled(true);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/text_files.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 
@@ -72,7 +73,8 @@ void Form2::ConnectNoteMenus() {
     const auto& s = app.state;
     auto& form = app.Form1.Get();
     // The message follows what the toggle did to the sentence.
-    const bool key = s.f >= 1 && s.f < form.BasicLabel.Count() && lesson::IsKeySentence(form.BasicLabel(s.f).Caption());
+    const LessonView view(form);
+    const bool key = s.f >= 1 && s.f < view.recordSlots() && lesson::IsKeySentence(view.record(s.f));
     MsgBox(key ? QStringLiteral("已将当前句子设为重点句（快捷键：Ctrl+鼠标点击句子）")
                : QStringLiteral("已取消当前句子为重点句（快捷键：Ctrl+鼠标点击句子）"),
            vbInformation, kNoticeTitle);

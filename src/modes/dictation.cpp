@@ -6,6 +6,7 @@
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/values.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 #include "words/word_card.h"
@@ -74,33 +75,26 @@ void Dictation::PlaySound(QStringView file) {
 void Dictation::TakePoints(int shortBand, int mediumBand, int longBand) {
   const int blanks = app.state.SenBlankCount;
   const int points = blanks <= 5 ? shortBand : blanks <= 10 ? mediumBand : longBand;
-  Label& score = *app.Form1->SenFractionLabel;
-  score.SetCaption(NumberText(Val(score.Caption()) - points));
+  LessonView(*app.Form1).takePoints(points);
 }
 
-namespace {
-
-void CountOne(Label& counter) { counter.SetCaption(NumberText(Val(counter.Caption()) + 1)); }
-
-}  // namespace
-
 void Dictation::ChargeCuePenalty() {
-  CountOne(*app.Form1->NextCueCountLabel);
+  LessonView(*app.Form1).addSentenceHint();
   TakePoints(3, 2, 1);
 }
 
 void Dictation::SetShowEnglish() {
-  CountOne(*app.Form1->WordCueCountLabel);
+  LessonView(*app.Form1).addWordHint();
   TakePoints(70, 50, 30);
 }
 
 void Dictation::ChargeWordCue() {
-  CountOne(*app.Form1->WordCueCountLabel);
+  LessonView(*app.Form1).addWordHint();
   TakePoints(15, 10, 5);
 }
 
 void Dictation::ChargeEnglishCue() {
-  CountOne(*app.Form1->WordCueCountLabel);
+  LessonView(*app.Form1).addWordHint();
   TakePoints(10, 10, 10);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 #include "words/word_lookup.h"
@@ -29,8 +30,6 @@ namespace {
 const QString kFilteredRefusal = QStringLiteral("请关闭本窗口并切换回“显示全文”模式后再进行清除。");
 const QString kLessonDone = QStringLiteral("本课已听写完成");
 const QString kNoSentenceDone = QStringLiteral("没有听写完成的句子");
-
-int Count(const Label& label) { return static_cast<int>(Val(label.Caption())); }
 
 }  // namespace
 
@@ -60,7 +59,8 @@ void Dictation::ShowSentenceProgress() {
   form.Label1(elements::kDictationProgressCount)
       .SetCaption(form.WriteCountLabel->Caption() + QStringLiteral(" / ") + form.SenCountLabel->Caption());
   PlaceDictationProgress();
-  PlaceBarFill(*form.ProgressPicture, *form.WidthPicture, Count(*form.WriteCountLabel), Count(*form.SenCountLabel));
+  const LessonView view(form);
+  PlaceBarFill(*form.ProgressPicture, *form.WidthPicture, view.doneCount(), view.sentenceCount());
 }
 
 void Dictation::DoneIcon_MouseDown() {
@@ -96,11 +96,11 @@ void Dictation::ShowResults() {
   // 2, 3. The lesson's sentences by their done flags.
   form.List1->Clear();
   form.List2->Clear();
-  const int sentences = Count(*form.SenCountLabel);
+  const LessonView view(form);
+  const int sentences = view.sentenceCount();
   for (int i = 1; i <= sentences; ++i) {
-    const DrawnLabel* record = form.BasicLabel[i];
-    if (!record) break;
-    const auto done = lesson::Field(record->Caption(), 6);
+    if (!view.hasRecord(i)) break;
+    const auto done = lesson::Field(view.record(i), 6);
     if (!done) continue;
     const DrawnLabel* english = form.EnglishTextLabel[i];
     const QString line = NumberText(i) + QStringLiteral(".") + (english ? english->Caption() : QString());
@@ -124,8 +124,8 @@ void Dictation::ShowResults() {
   form.BookLessonCountLabel->SetCaption(NumberText(book.lessons));
   form.WriteLessonCountLabel->SetCaption(NumberText(form.List3->ListCount()));
   // 8. The book bar and the summary.
-  PlaceBarFill(*form.BookProgressPicture, *form.BookWidthPicture, Count(*form.WriteLessonCountLabel),
-               Count(*form.BookLessonCountLabel));
+  PlaceBarFill(*form.BookProgressPicture, *form.BookWidthPicture, LessonView(form).doneLessonCount(),
+               LessonView(form).bookLessonCount());
   form.Label1(34).SetCaption(QStringLiteral("本册共有") + form.BookLessonCountLabel->Caption() +
                              QStringLiteral("课，已听写完成") + form.WriteLessonCountLabel->Caption() +
                              QStringLiteral("课"));
@@ -142,7 +142,7 @@ void Dictation::ShowResults() {
   if (!form.Option3->Value() && form.TreeView1->Left() + form.TreeView1->Width() > panel.Left())
     panel.SetLeft(form.TreeView1->Left() + form.TreeView1->Width());
   // 11. The lesson page while sentences are left, else the book page.
-  OptionButton& page = Count(*form.SenCountLabel) > Count(*form.WriteCountLabel) ? *form.Option2 : *form.Option1;
+  OptionButton& page = LessonView(form).sentenceCount() > LessonView(form).doneCount() ? *form.Option2 : *form.Option1;
   const bool already = page.Value();
   page.SetValue(true);
   if (already) (&page == form.Option1 ? Option1_Click() : Option2_Click());
@@ -162,7 +162,7 @@ void Dictation::ResultsList_MouseUp(int list) {
   if (line == (list == 1 ? kLessonDone : kNoSentenceDone)) return;
   // 2.
   const int sentence = static_cast<int>(Val(line.left(line.indexOf(u'.'))));
-  if (sentence < 1 || sentence > Count(*form.SenCountLabel)) return;
+  if (sentence < 1 || sentence > LessonView(form).sentenceCount()) return;
   s.f = sentence;
   // 3.
   form.SenNextCommand->SetEnabled(true);
@@ -238,10 +238,10 @@ void Dictation::ClearToResults() {
   }
   // 2 - 4. Every record without its done flag, and the lesson file.
   QStringList records;
-  for (int i = 1; i <= s.AllSenCount && form.BasicLabel.Exists(i); ++i) {
-    DrawnLabel& record = form.BasicLabel(i);
-    record.SetCaption(lesson::ReplaceField(record.Caption(), 6, u""));
-    records << record.Caption();
+  LessonView view(form);
+  for (int i = 1; i <= s.AllSenCount && view.hasRecord(i); ++i) {
+    view.setRecord(i, lesson::ReplaceField(view.record(i), 6, u""));
+    records << view.record(i);
   }
   app.library().SelectBookFromNode();
   if (!records.isEmpty()) {  // an empty lesson has nothing to clear

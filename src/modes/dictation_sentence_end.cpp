@@ -12,6 +12,7 @@
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/values.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 #include "words/word_lookup.h"
@@ -191,9 +192,8 @@ void Dictation::ScoreTestSentence() {
 bool Dictation::StorePassedSentence() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  if (s.f < 1 || !form.BasicLabel.Exists(s.f)) return false;
-  DrawnLabel& record = form.BasicLabel(s.f);
-  const QString before = record.Caption();
+  if (s.f < 1 || !LessonView(form).hasRecord(s.f)) return false;
+  const QString before = LessonView(form).record(s.f);
   // A record too short for fields 5 and 6 is not a sentence that can be marked.
   if (lesson::SeparatorPositions(before, 6).back() == 0) return false;
   // Field 5 the note, every separator typed into it made harmless; field 6 the done flag.
@@ -214,12 +214,13 @@ bool Dictation::StorePassedSentence() {
 
 void Dictation::CountDoneSentences() {
   auto& form = app.Form1.Get();
-  const int count = static_cast<int>(Val(form.SenCountLabel->Caption()));
+  LessonView view(form);
+  const int count = view.sentenceCount();
   int done = 0;
   for (int i = 1; i <= count; ++i) {
-    if (const DrawnLabel* record = form.BasicLabel[i]; record && IsDone(record->Caption())) ++done;
+    if (view.hasRecord(i) && IsDone(view.record(i))) ++done;
   }
-  form.WriteCountLabel->SetCaption(NumberText(done));
+  view.setDoneCount(done);
   ShowSentenceProgress();
 }
 

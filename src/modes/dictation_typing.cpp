@@ -12,6 +12,7 @@
 #include "modes/dictation.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 #include "words/word_card.h"
@@ -176,7 +177,7 @@ void Dictation::WordCheck() {
   box.SetSelStart(static_cast<int>(i));
   box.SetSelLength(static_cast<int>(typed.size() - i));
   // 3. Counted and charged in practice and test mode alike.
-  form.WrongCountLabel->SetCaption(NumberText(Val(form.WrongCountLabel->Caption()) + 1));
+  LessonView(form).addWrong();
   s.wnt = static_cast<int>(i);
   TakePoints(10, 5, 3);
   // 4.

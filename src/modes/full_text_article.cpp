@@ -12,6 +12,7 @@
 #include "modes/full_text.h"
 #include "modes/full_text_page.h"
 #include "platform/values.h"
+#include "presentation/lesson_view.h"
 #include "presentation/word_flow.h"
 #include "window/form1.h"
 
@@ -194,7 +195,7 @@ void FullText::PictureLayout() {
 void FullText::ShowTip() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  if (s.AllSenCount < 1 || s.AllWordCount < 1 || !form.BasicLabel(1).Caption().contains(kWideGapMark)) return;
+  if (s.AllSenCount < 1 || s.AllWordCount < 1 || !LessonView(form).record(1).contains(kWideGapMark)) return;
   // The title is the first sentence, up to its end token.
   const int searched = std::min(kTitleSearch, s.AllWordCount);
   int end = std::min(kTitleSearch + 1, s.AllWordCount);

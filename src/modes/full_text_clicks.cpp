@@ -21,6 +21,7 @@
 #include "platform/controls/input_codes.h"
 #include "platform/dialogs.h"
 #include "presentation/current_sentence.h"
+#include "presentation/lesson_view.h"
 #include "presentation/word_flow.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
@@ -104,7 +105,7 @@ void FullText::LookUpPageWord(int k) {
   // 3.8 The sentence placed at its start and paused; an untimed sentence of an own book is not
   // spoken at all.
   const bool untimed = s.CurrentBook.contains(QStringLiteral("自建")) &&
-                       form.BasicLabel(s.f).Caption().contains(QStringLiteral("#0#0#"));
+                       LessonView(form).record(s.f).contains(QStringLiteral("#0#0#"));
   if (!untimed) {
     app.media().VoiceSetPosition();
     app.media().VoicePlay();

@@ -16,6 +16,7 @@
 #include "modes/study_mode.h"
 #include "platform/controls/input_codes.h"
 #include "presentation/current_sentence.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 #include "words/word_card.h"
@@ -68,14 +69,14 @@ void FullText::WordInLesson() {
   const QString marked = u'$' + word + u'$' + lesson::kNewWordMark.toString();
   int sentence = 0;
   for (int i = 1; i <= s.AllSenCount && sentence == 0; ++i) {
-    if (form.BasicLabel.Exists(i) && form.BasicLabel(i).Caption().contains(marked)) sentence = i;
+    if (LessonView(form).hasRecord(i) && LessonView(form).record(i).contains(marked)) sentence = i;
   }
   if (sentence == 0) return;
   // 3.
   s.f = sentence;
   app.presentation().ShowCurrentSen();
   // 4, 5. That marked token's word label.
-  const auto surface = SurfaceOf(form.BasicLabel(sentence).Caption(), word, lesson::kNewWordMark);
+  const auto surface = SurfaceOf(LessonView(form).record(sentence), word, lesson::kNewWordMark);
   if (surface) s.PickedWordIndex = SentenceWordWith(form, s.SenWordCount, *surface);
   // 6.
   app.words().GetWord();
@@ -85,8 +86,8 @@ void FullText::WordInLesson() {
 void FullText::AddKeyWord() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  if (s.f < 1 || !form.BasicLabel.Exists(s.f)) return;
-  const auto surface = SurfaceOf(form.BasicLabel(s.f).Caption(), form.Label1(kBrowseHeadword).Caption(), u"");
+  if (s.f < 1 || !LessonView(form).hasRecord(s.f)) return;
+  const auto surface = SurfaceOf(LessonView(form).record(s.f), form.Label1(kBrowseHeadword).Caption(), u"");
   if (surface) s.CurrentWriteIndex = SentenceWordWith(form, s.SenWordCount, *surface);
 }
 

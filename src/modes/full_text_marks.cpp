@@ -9,6 +9,7 @@
 #include "modes/full_text.h"
 #include "modes/full_text_page.h"
 #include "modes/new_word_marks.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -39,8 +40,8 @@ std::optional<TokenPlace> PlaceOfToken(Form1& form, int token, int tokenCount) {
 
 bool FullText::ToggleNewWordMark(int sentence, int piece, bool mark) {
   auto& form = app.Form1.Get();
-  if (sentence < 1 || sentence > app.state.AllSenCount || !form.BasicLabel.Exists(sentence)) return false;
-  const QString record = form.BasicLabel(sentence).Caption();
+  if (sentence < 1 || sentence > app.state.AllSenCount || !LessonView(form).hasRecord(sentence)) return false;
+  const QString record = LessonView(form).record(sentence);
   const std::optional<QString> edited = marks::ToggledMark(record, piece, mark);
   if (!edited) {
     qCDebug(lcModes) << "new-word mark: the record does not agree with the label, nothing written" << sentence
@@ -80,7 +81,8 @@ void FullText::SetAllKeyWord() {
   const int piece = s.AllCurrentWord - place->previousEnd;
   // 3 - 5. The record and, while filtered, its own copy.
   const bool written = ToggleNewWordMark(place->sentence, piece, marking);
-  const bool marked = written ? marking : marks::PieceHasMark(form.BasicLabel(place->sentence).Caption(), piece).value_or(false);
+  const QString record = LessonView(form).record(place->sentence);
+  const bool marked = written ? marking : marks::PieceHasMark(record, piece).value_or(false);
   // 4, 6. Both labels of the word.
   RepaintMarkedWord(s.AllCurrentWord, place->sentence, piece, marked);
   // 7.
@@ -100,7 +102,7 @@ void FullText::SetSenKeyWord() {
   const bool marking = label->ForeColor() == form.SenWordLabel(0).ForeColor();
   // 3 - 5.
   const bool written = ToggleNewWordMark(s.f, piece, marking);
-  const bool marked = written ? marking : marks::PieceHasMark(form.BasicLabel(s.f).Caption(), piece).value_or(false);
+  const bool marked = written ? marking : marks::PieceHasMark(LessonView(form).record(s.f), piece).value_or(false);
   // 2, 6. Both labels of the word.
   RepaintMarkedWord(s.PrevEndToken + piece, s.f, piece, marked);
   // 7.

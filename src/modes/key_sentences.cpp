@@ -11,6 +11,7 @@
 #include "modes/full_text.h"
 #include "modes/full_text_page.h"
 #include "platform/dialogs.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -35,8 +36,8 @@ void ColourKeyTokens(App& app) {
 void FullText::WriteRecord(int sentence, const QString& record) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  if (sentence < 1 || !form.BasicLabel.Exists(sentence)) return;
-  form.BasicLabel(sentence).SetCaption(record);
+  if (sentence < 1 || !LessonView(form).hasRecord(sentence)) return;
+  LessonView(form).setRecord(sentence, record);
   if (s.ShowLessonMode == 0 || sentence >= static_cast<int>(s.FilteredSourceIndex.size())) return;
   const int copy = s.FilteredSourceIndex[sentence];
   if (copy >= 1 && form.Label2.Exists(copy)) form.Label2(copy).SetCaption(record);
@@ -49,7 +50,7 @@ void FullText::SetAllKeySen() {
   if (s.AllSetWord != -1 || s.ShowLessonMode != 0) return;
   if (s.f < 1 || s.f > s.AllSenCount) return;
   // 2, 3. The sentence's tokens, up to its end token, and its key icons.
-  const QString record = form.BasicLabel(s.f).Caption();
+  const QString record = LessonView(form).record(s.f);
   const bool wasKey = lesson::IsKeySentence(record);
   for (int i = std::max(0, s.PrevEndToken) + 1; i <= s.AllWordCount; ++i) {
     DrawnLabel& token = form.AllWordTextLabel(i);
@@ -69,7 +70,7 @@ void FullText::MarkEach(bool mark, const std::function<bool(int, const QString&)
   auto& s = app.state;
   auto& form = app.Form1.Get();
   for (int i = 1; i <= s.AllSenCount && s.ShowLessonMode == 0; ++i) {
-    const QString record = form.BasicLabel(i).Caption();
+    const QString record = LessonView(form).record(i);
     if (lesson::IsKeySentence(record) == mark || !qualifies(i, record)) continue;
     WriteRecord(i, mark ? lesson::SetKeyMark(record) : lesson::ClearKeyMark(record));
     app.library().SaveData();
@@ -100,7 +101,7 @@ bool FullText::ShowsFilteredView() {
   for (int i = 1; i <= s.AllSenCount; ++i) {
     const int copy = s.FilteredSourceIndex[i];
     if (copy < 1 || copy > s.FullSenCount || !form.Label2.Exists(copy)) return false;
-    if (form.Label2(copy).Caption() != form.BasicLabel(i).Caption()) return false;
+    if (form.Label2(copy).Caption() != LessonView(form).record(i)) return false;
   }
   return true;
 }
@@ -126,7 +127,7 @@ void FullText::FilterView(QChar mark, const std::function<bool(const QString&)>&
   if (ShowsFilteredView()) {
     for (int i = 1; i <= s.FullSenCount; ++i) records << form.Label2(i).Caption();
   } else {
-    for (int i = 1; i <= s.AllSenCount; ++i) records << form.BasicLabel(i).Caption();
+    records = LessonView(form).records(s.AllSenCount);
   }
   // 1. Without any mark the whole lesson comes back 300 ms later.
   if (!lesson::JoinRecords(records).contains(mark)) {
@@ -193,7 +194,7 @@ void FullText::SetKeyImage() {
       key.Move(note.Left() + (note.Visible() ? 180 : 60) * r,
                note.Top() + lineHeight / 2 - key.Height() / 2 - 30 * r);
     }
-    key.SetVisible(s.ShowLessonMode == 0 && lesson::IsKeySentence(form.BasicLabel(i).Caption()));
+    key.SetVisible(s.ShowLessonMode == 0 && lesson::IsKeySentence(LessonView(form).record(i)));
   }
 }
 

@@ -15,6 +15,7 @@
 #include "modes/mode_control.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 #include "words/word_card.h"
@@ -173,7 +174,7 @@ void ModeControl::MiniNextSen() {
   // lesson's file is missing).
   s.LessonIndex += 1;
   const QString next = app.library().LessonPath(s.CurrentBook, s.LessonIndex);
-  const bool hasNext = s.LessonIndex <= Val(form.BookLessonCountLabel->Caption()) && !next.isEmpty() &&
+  const bool hasNext = s.LessonIndex <= LessonView(form).bookLessonCount() && !next.isEmpty() &&
                        QFileInfo::exists(next);
   s.NodeIndex = hasNext ? s.NodeIndex + 1 : s.NodeIndex - s.LessonIndex + 2;
   if (s.NodeIndex >= 1 && s.NodeIndex <= form.TreeView1->NodeCount())

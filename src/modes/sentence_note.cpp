@@ -7,6 +7,7 @@
 #include "library/lesson_library.h"
 #include "modes/full_text.h"
 #include "modes/mode_control.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "words/word_card.h"
 
@@ -27,10 +28,10 @@ void ModeControl::SenChineseCheckImage_Click() {
 void ModeControl::StoreNote(const QString& note) {
   auto& s = app.state;
   auto& f1 = app.Form1.Get();
-  if (s.f < 1 || s.f >= f1.BasicLabel.Count()) return;
+  if (s.f < 1 || s.f >= LessonView(f1).recordSlots()) return;
   // 1, 2. Fields 5 and 6 rewritten from the note (its separators made safe) and S4.
   // 3. With its own copy while the view is filtered.
-  app.fullText().WriteRecord(s.f, lesson::WriteNote(f1.BasicLabel(s.f).Caption(), note, s.S4.text()));
+  app.fullText().WriteRecord(s.f, lesson::WriteNote(LessonView(f1).record(s.f), note, s.S4.text()));
   // 4 - 6.
   if (f1.NoteImage.Exists(s.f)) f1.NoteImage(s.f).SetVisible(!note.isEmpty());
   app.library().SaveData();

@@ -13,6 +13,7 @@
 #include "modes/study_mode.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
+#include "presentation/lesson_view.h"
 #include "stats/statistics.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
@@ -20,7 +21,7 @@
 
 namespace sundrel {
 
-int ModeControl::SentenceCount() const { return RoundToInt32(Val(app.Form1->SenCountLabel->Caption())); }
+int ModeControl::SentenceCount() const { return LessonView(*app.Form1).sentenceCount(); }
 
 void ModeControl::SetBackSet(bool enabled) {
   auto& form = app.Form1.Get();
@@ -123,7 +124,7 @@ void ModeControl::SenPlayCommand_Click() {
   auto& form = app.Form1.Get();
   if (form.ABReadCommand->Caption() == kAbLoopCaption) {
     // The whole sentence is the reading again.
-    const QString record = s.f >= 1 ? form.BasicLabel(s.f).Caption() : QString();
+    const QString record = s.f >= 1 ? LessonView(form).record(s.f) : QString();
     const bool backup = app.media().BackupEngine();
     s.S1 = CurrentSentence::EngineTime(lesson::Field(record, 3).value_or(QString()), backup);
     s.S2 = CurrentSentence::EngineTime(lesson::Field(record, 4).value_or(QString()), backup);

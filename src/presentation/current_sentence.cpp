@@ -8,6 +8,7 @@
 #include "platform/media/media_player.h"
 #include "platform/values.h"
 #include "presentation/elements_by_index.h"
+#include "presentation/lesson_view.h"
 #include "presentation/sentence_values.h"
 #include "media/playback.h"
 #include "window/form1.h"
@@ -101,7 +102,7 @@ void CurrentSentence::ColourVideoSegments() {
 
 void CurrentSentence::ClampSentenceIndex() {
   auto& s = app.state;
-  const double count = Val(form().SenCountLabel->Caption());
+  const int count = LessonView(form()).sentenceCount();
   if (count < 1) {
     s.f = 0;
   } else if (s.f < 1 || s.f > count) {
@@ -144,7 +145,7 @@ void CurrentSentence::UnderlineTextViewRow() {
 // and whole milliseconds with the backup engine.
 void CurrentSentence::SplitRecord() {
   auto& s = app.state;
-  const QString record = form().BasicLabel(s.f).Caption();
+  const QString record = LessonView(form()).record(s.f);
   // After a missing "#" every later position is 0 too, so that the fields of a short record keep
   // their old values instead of being cut from the wrong places.
   const std::vector<qsizetype> found = lesson::SeparatorPositions(record, 8);

@@ -13,6 +13,7 @@
 #include "modes/study_mode.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 
@@ -26,7 +27,7 @@ void CurrentSentence::SetStepButtons() {
   const auto& s = app.state;
   Form1& f1 = form();
   Form2& f2 = *app.Form2;
-  const double sentences = Val(f1.SenCountLabel->Caption());
+  const int sentences = LessonView(f1).sentenceCount();
   auto setPrevious = [&f1](bool on) {
     for (Control* button : Buttons{f1.SenBackCommand, f1.WriteSenBackCommand, f1.WordBackCommand, &f1.WriteCommand(1)}) {
       button->SetEnabled(on);

@@ -16,6 +16,7 @@
 #include "modes/study_mode.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
 
@@ -97,10 +98,11 @@ void CurrentSentence::FinishSentenceChange() {
 
   // Merge candidates: the items are the only guard of the merges, and a record composed earlier
   // stays in place while its item is disabled.
-  if (s.f != Val(f1.SenCountLabel->Caption())) {
+  const LessonView view(f1);
+  if (s.f != view.sentenceCount()) {
     f2.TwoSen(1).SetEnabled(true);
-    const QString current = f1.BasicLabel(s.f).Caption();
-    if (const auto merged = NextMergeRecordOf(current, f1.BasicLabel(s.f + 1).Caption())) {
+    const QString current = view.record(s.f);
+    if (const auto merged = NextMergeRecordOf(current, view.record(s.f + 1))) {
       s.NextMergeRecord = *merged;
     }
   } else {
@@ -108,8 +110,8 @@ void CurrentSentence::FinishSentenceChange() {
   }
   if (s.f != 1) {
     f2.TwoSen(0).SetEnabled(true);
-    const QString previous = f1.BasicLabel(s.f - 1).Caption();
-    if (const auto merged = LastMergeRecordOf(previous, f1.BasicLabel(s.f).Caption())) {
+    const QString previous = view.record(s.f - 1);
+    if (const auto merged = LastMergeRecordOf(previous, view.record(s.f))) {
       s.LastMergeRecord = *merged;
     }
   } else {

@@ -14,6 +14,7 @@
 #include "modes/mode_control.h"
 #include "platform/dialogs.h"
 #include "presentation/current_sentence.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -33,8 +34,8 @@ void CurrentSentence::SetNoteSentenceSource() {
   if (s.CurrentBook != kNoteBook) return;
   auto& f1 = form();
   // 1 - 3. The source from the copy mark; a record without one opens nothing new.
-  const auto source = s.f >= 1 && s.f < f1.BasicLabel.Count()
-                          ? lesson::FindNotebookSource(f1.BasicLabel(s.f).Caption())
+  const auto source = s.f >= 1 && s.f < LessonView(f1).recordSlots()
+                          ? lesson::FindNotebookSource(LessonView(f1).record(s.f))
                           : std::nullopt;
   if (source) {
     s.NoteCurrentBook = source->book;

@@ -10,6 +10,7 @@
 #include "presentation/logging.h"
 #include "presentation/sentence_values.h"
 #include "menus/form2.h"
+#include "modes/mode_pacing.h"
 #include "window/form1.h"
 
 namespace sundrel {
@@ -58,26 +59,15 @@ void CurrentSentence::SetRepeatIntervals() {
   // A length that cannot be computed leaves the previous sentence's.
   if (const auto length = SentenceLengthMs(s.S1, s.S2, f1.Option3->Value())) s.ReadInterval = *length;
 
-  struct Mode {
-    int code;
-    Timer* timer;
-    ControlArray<MenuItem>& menu;
-  };
-  const Mode modes[] = {
-      {s.Timer12Interval, f1.Timer12, f2.MiniReadTimeSet},  {s.RecordInterval, f1.Timer25[Form1::kWordSentenceRepeat], f2.RecordReadTimeSet},
-      {s.Timer10Interval, f1.Timer10, f2.BackReadTimeSet},  {s.Timer9Interval, f1.Timer9, f2.OrderReadTimeSet},
-      {s.Timer4Interval, f1.Timer4, f2.WriteReadTimeSet},   {s.Timer6Interval, f1.Timer6, f2.ClickReadTimeSet},
-      {s.Timer3Interval, f1.Timer3, f2.SenReadTimeSet},     {s.Timer5Interval, f1.Timer5, f2.AllReadTimeSet},
-      {s.Timer7Interval, f1.Timer7, f2.PenReadTimeSet},
-  };
-  for (const Mode& mode : modes) {
-    const auto pause = ResolveIntervalCode(mode.code, s.ReadInterval);
+  for (const ModePacing& mode : ModePacings()) {
+    const int code = s.*mode.pause;
+    const auto pause = ResolveIntervalCode(code, s.ReadInterval);
     if (!pause) {
-      qCDebug(lcPresentation) << "SetRepeatIntervals: pause code outside the table, interval kept:" << mode.code;
+      qCDebug(lcPresentation) << "SetRepeatIntervals: pause code outside the table, interval kept:" << code;
       continue;  // interval and marks stay
     }
-    mode.menu(pause->menuIndex).SetChecked(true);
-    if (mode.timer) mode.timer->setInterval(pause->intervalMs);
+    (f2.*mode.pauseMenu)(pause->menuIndex).SetChecked(true);
+    if (Timer* timer = mode.repeatTimer(f1)) timer->setInterval(pause->intervalMs);
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "presentation/current_sentence.h"
+#include "presentation/lesson_view.h"
 #include "presentation/logging.h"
 #include "presentation/word_flow.h"
 #include "media/caption_bar.h"
@@ -87,7 +88,7 @@ void CurrentSentence::BuildSenWords() {
   int k = 0;
 
   // 2. The token scan.
-  const QList<Token> tokens = Tokens(s.f >= 1 ? form.BasicLabel(s.f).Caption() : QString());
+  const QList<Token> tokens = Tokens(s.f >= 1 ? LessonView(form).record(s.f) : QString());
   const int n = static_cast<int>(tokens.size());
   for (int i = 1; i <= n; ++i) {
     const Token& token = tokens[i - 1];

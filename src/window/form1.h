@@ -367,6 +367,9 @@ class Form1 : public Form {
       {kListWordToBrowsing, 300, SlotKind::Hold},      {kCardWordToBrowsing, 300, SlotKind::Hold},
       {kCurrentWordToBrowsing, 300, SlotKind::Hold},
   };
+  // The word loop waits longer than its design interval once a word has sounded: every word-sound
+  // end sets this just before starting the slot.
+  static constexpr int kByEarWordLoopAfterWordMs = 700;
   std::vector<Timer*> Timer25;
 
   // Flags the timers' actions share with the panels that start them.

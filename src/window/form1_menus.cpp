@@ -8,6 +8,7 @@
 #include "library/lesson_file.h"
 #include "menus/form2.h"
 #include "presentation/current_sentence.h"
+#include "presentation/lesson_view.h"
 #include "window/commands.h"
 #include "window/form1.h"
 
@@ -52,7 +53,7 @@ void Form1::ConnectMenuOpeners() {
   // The full-text page: the key-sentence item names what it will do for the current sentence.
   auto fullText = [this] {
     Form2& menus = app.Form2.Get();
-    const bool key = lesson::IsKeySentence(BasicLabel(app.state.f).Caption());
+    const bool key = lesson::IsKeySentence(LessonView(*this).record(app.state.f));
     menus.SetKeySen->SetCaption(key ? QStringLiteral("取消当前句为重点句") : QStringLiteral("将当前句设为重点句"));
   };
   onRightDown(AllWordMainPicture, &Form2::AllModeSet, fullText);

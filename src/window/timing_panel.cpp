@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
+#include "presentation/lesson_view.h"
 #include "window/commands.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
@@ -38,10 +39,10 @@ QString Commands::SteppedTime(const QString& box, double delta) { return NumberT
 void Commands::StoreSenTimes(int sentence) {
   auto& s = app.state;
   Form1& form = *app.Form1;
-  if (sentence < 1 || sentence > s.AllSenCount || !form.BasicLabel.Exists(sentence)) return;
+  if (sentence < 1 || sentence > s.AllSenCount || !LessonView(form).hasRecord(sentence)) return;
   const QString start = NumberText(Val(form.Text1(kStartBox).Text()));
   const QString end = NumberText(Val(form.Text1(kEndBox).Text()));
-  QString record = form.BasicLabel(sentence).Caption();
+  QString record = LessonView(form).record(sentence);
   record = lesson::ReplaceField(record, kStartField, start);
   record = lesson::ReplaceField(record, kEndField, end);
   // The filtered view's own copy too, so that the stored time is in the file the save writes.
@@ -87,7 +88,7 @@ void Commands::BatchShift() {
   Form1& form = *app.Form1;
   const double offset = Val(form.Text1(kOffsetBox).Text());
   // 1. Never past the sentences the view holds.
-  const int last = std::min(static_cast<int>(Val(form.SenCountLabel->Caption())), s.AllSenCount);
+  const int last = std::min(LessonView(form).sentenceCount(), s.AllSenCount);
   const int first = s.f;
   if (first < 1 || first > last) return;
   for (int i = first; i <= last; ++i) {

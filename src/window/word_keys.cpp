@@ -26,6 +26,7 @@
 #include "platform/controls/control_properties.h"
 #include "platform/controls/drawn_controls.h"
 #include "platform/values.h"
+#include "presentation/lesson_view.h"
 #include "window/commands.h"
 #include "window/form1.h"
 #include "window/form1_elements.h"
@@ -221,7 +222,7 @@ void SpaceOnReverseDone(App& app) {
   const bool practice = s.WriteTestMode == 0;
   if (practice) {
     GoOn(app);
-  } else if (!Shows(app, kReverseDoneBefore) && Val(form.SenFractionLabel->Caption()) < s.SetFraction.number()) {
+  } else if (!Shows(app, kReverseDoneBefore) && LessonView(form).score() < s.SetFraction.number()) {
     app.dictation().BackToRest();
   } else {
     GoOn(app);
@@ -235,7 +236,7 @@ void SpaceOnDictationDonePractice(App& app) {
 }
 void SpaceOnDictationDoneTest(App& app) {
   if (!Shows(app, kDictationDone)) return;
-  if (Val(F(app).SenFractionLabel->Caption()) < app.state.SetFraction.number()) {
+  if (LessonView(F(app)).score() < app.state.SetFraction.number()) {
     app.dictation().WriteToRest();
   } else {
     GoOn(app);

@@ -7,6 +7,7 @@
 #include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"
 #include "presentation/elements_by_index.h"
+#include "presentation/lesson_view.h"
 #include "window/form1.h"
 #include "window/form1_design.h"
 #include "window/form1_elements.h"
@@ -38,7 +39,7 @@ void WordLookup::ParseSenWord() {
   s.TokenText.clear();
   s.ParsedBaseForm.clear();
   if (!form || s.f < 1 || s.ParseTokenIndex < 1) return;
-  const QString record = form->BasicLabel(s.f).Caption();
+  const QString record = LessonView(*form).record(s.f);
   // 1, 2. The N-th "^" and the next one; a record with fewer ends the parse with nothing.
   qsizetype at = -1;
   for (int n = 0; n < s.ParseTokenIndex; ++n) {

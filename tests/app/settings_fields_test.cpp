@@ -1,5 +1,5 @@
-// The settings fields: the built-in defaults a "0" stands for, and the record of a new
-// installation that fills a missing or short settings file.
+// The settings fields: the built-in defaults a "0" stands for, the record of a new installation
+// that fills a missing or short settings file, and the rule each field is read and written by.
 
 #include "app/settings_fields.h"
 
@@ -7,10 +7,15 @@
 
 #include <QDir>
 
+#include "app/app.h"
+#include "app/fake_platform.h"
 #include "platform/text_files.h"
+#include "support/program_folder.h"
 
 namespace sundrel {
 namespace {
+
+using testing::ProgramFolder;
 
 SettingsDefaultContext Context() {
   SettingsDefaultContext context;
@@ -96,6 +101,56 @@ TEST(SettingsFieldsTest, MissingFieldsComeFromTheBuiltInRecordInTheirOwnPlaces) 
   // A whole record is kept as it is, with whatever follows its last field.
   const QString whole = SettingsRecord::Build(DefaultSettingsValues()) + "tail";
   EXPECT_EQ(CompleteSettingsRecord(SettingsRecord(whole)).Text(), whole);
+}
+
+// Every field with a rule of the table goes into its place and comes back out of it by that one
+// rule: all fields are read first, so two fields sharing a place, a field written from another's
+// place or in another form than it is read in shows as a field that does not come back.
+TEST(SettingsFieldsTest, EveryFieldIsWrittenByTheRuleItIsReadBy) {
+  const ProgramFolder folder = ProgramFolder::CopyOfSample();
+  FakePlatform platform;
+  App app(folder.Path(), platform);
+  app.Start();
+  using Rule = SettingsRule;
+  auto sample = [](const SettingsField& field) -> QString {
+    const int k = field.number;
+    switch (field.rule) {
+      case Rule::WholeNumber: return QString::number(3 + k);
+      case Rule::Number: return QString::number(k) + QStringLiteral(".5");
+      case Rule::Text: return QStringLiteral("text %1").arg(k);
+      case Rule::Truth:
+      case Rule::Mark: return k % 2 ? QStringLiteral("True") : QStringLiteral("False");
+      case Rule::FontName: return QStringLiteral("Font %1").arg(k);
+      case Rule::FontSize:
+      case Rule::LeadingFontSize: return QString::number(k / 8.0);
+      case Rule::CoverColour:
+      case Rule::PageColour: return QString::number(65536 * k + 3);
+      case Rule::Top: return QString::number(-15 * k);
+      case Rule::Counter: return QString::number(10 * k);
+      case Rule::Interval: return QString::number(1000 + k);
+      case Rule::Slot: return QStringLiteral("slot %1").arg(k);
+      case Rule::Kept:
+      case Rule::Own: break;
+    }
+    return QString();
+  };
+  std::vector<int> own;
+  for (const SettingsField& field : SettingsFields()) {
+    if (field.rule == Rule::Own || field.rule == Rule::Kept) {
+      own.push_back(field.number);
+      continue;
+    }
+    EXPECT_TRUE(ReadSettingsField(app, field, sample(field))) << "field " << field.number;
+  }
+  for (const SettingsField& field : SettingsFields()) {
+    if (field.rule == Rule::Own || field.rule == Rule::Kept) continue;
+    EXPECT_EQ(SettingsFieldText(app, field).value_or(QStringLiteral("<none>")).toStdString(),
+              sample(field).toStdString())
+        << "field " << field.number;
+  }
+  // The fields with rules of their own: each read into one place and written from another, or
+  // by a rule only it has; the two mini-strip fields that no option reads yet.
+  EXPECT_EQ(own, (std::vector<int>{33, 41, 55, 67, 79, 86, 100, 101, 104, 105, 138}));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "support/study_fixture.h"
 
-#include "app/mode_pacing_fields.h"
 #include "app/settings_fields.h"
 
 #include <QAbstractButton>
@@ -16,6 +15,7 @@
 #include "media/video_form.h"
 #include "platform/run_events.h"
 #include "window/form1.h"
+#include "modes/mode_pacing.h"
 
 namespace sundrel::testing {
 
@@ -103,7 +103,7 @@ QAbstractButton* ReachableButton(CommandButton* button) {
 std::unique_ptr<ProgramFolder> FolderWithoutPacing(const std::map<int, QString>& fields) {
   auto folder = std::make_unique<ProgramFolder>();
   auto values = DefaultSettingsValues();
-  for (const ModePacingFields& mode : kModePacingFields) {
+  for (const ModePacing& mode : ModePacings()) {
     values[mode.countField] = QStringLiteral("0");
     values[mode.pauseField] = QStringLiteral("0");
   }
