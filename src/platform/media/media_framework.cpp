@@ -15,6 +15,8 @@ namespace {
 struct Gst {
   int (*initCheck)(int*, char***, void**) = nullptr;
   void* (*monitorNew)() = nullptr;
+  void* (*providerFactoryFind)(const char*) = nullptr;
+  void (*featureSetRank)(void*, unsigned) = nullptr;
   int (*monitorStart)(void*) = nullptr;
   void (*monitorStop)(void*) = nullptr;
   void (*objectUnref)(void*) = nullptr;
@@ -26,10 +28,13 @@ struct Gst {
     if (!library) return false;
     initCheck = reinterpret_cast<decltype(initCheck)>(dlsym(library, "gst_init_check"));
     monitorNew = reinterpret_cast<decltype(monitorNew)>(dlsym(library, "gst_device_monitor_new"));
+    providerFactoryFind =
+        reinterpret_cast<decltype(providerFactoryFind)>(dlsym(library, "gst_device_provider_factory_find"));
+    featureSetRank = reinterpret_cast<decltype(featureSetRank)>(dlsym(library, "gst_plugin_feature_set_rank"));
     monitorStart = reinterpret_cast<decltype(monitorStart)>(dlsym(library, "gst_device_monitor_start"));
     monitorStop = reinterpret_cast<decltype(monitorStop)>(dlsym(library, "gst_device_monitor_stop"));
     objectUnref = reinterpret_cast<decltype(objectUnref)>(dlsym(library, "gst_object_unref"));
-    return initCheck && monitorNew && monitorStart && monitorStop && objectUnref;
+    return initCheck && monitorNew && providerFactoryFind && featureSetRank && monitorStart && monitorStop && objectUnref;
   }
 };
 
@@ -42,8 +47,20 @@ struct Ahead {
 
 Ahead* ahead = nullptr;
 
+// Device providers whose devices the program never uses: Vulkan's lists the GPUs by loading every
+// Vulkan driver installed (a software one brings a compiler), which took more instructions than the
+// whole main thread's start.
+constexpr const char* kUnusedProviders[] = {"vulkandeviceprovider"};
+
 void Start(Ahead& a) {
   if (!a.gst.Load() || !a.gst.initCheck(nullptr, nullptr, nullptr)) return;
+  // Providers of rank none are started by no monitor, ours or Qt's.
+  for (const char* name : kUnusedProviders) {
+    if (void* factory = a.gst.providerFactoryFind(name)) {
+      a.gst.featureSetRank(factory, 0);
+      a.gst.objectUnref(factory);
+    }
+  }
   void* monitor = a.gst.monitorNew();
   if (!monitor) return;
   if (a.gst.monitorStart(monitor)) {

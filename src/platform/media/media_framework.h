@@ -2,8 +2,9 @@
 // GStreamer started ahead of the first player.
 //
 // The first Qt player or picture of a process starts GStreamer: it reads the plugin registry and
-// starts the device provider of every plugin that has one (sound servers, cameras, capture cards,
-// Vulkan devices), most of a tenth of a second in which the main window cannot show. The running
+// starts the device provider of every plugin that has one (sound servers, cameras, capture cards),
+// most of a tenth of a second in which the main window cannot show. The Vulkan devices' provider,
+// which loads every GPU driver and whose devices nothing here plays to, is taken out of the start. The running
 // program does that work in a thread of its own from its first line on, while it builds its
 // windows: a device monitor started there keeps the providers running, and Qt's own monitor then
 // finds them started. The first player or picture waits until that start has ended, so that the
