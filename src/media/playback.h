@@ -105,6 +105,9 @@ class Playback {
   void LoadVideoForm();
 
  private:
+  // The sentence-end watch rests while `player`, a sentence player, is paused: its position cannot
+  // pass the sentence's end then, and a paused lesson keeps no timer running.
+  void RestWatchWhilePaused(MediaPlayer& player);
   void SpeakSentence();
   // The caption bar's word labels made again from the sentence panel's, at the end of both
   // engine switches.

@@ -247,6 +247,10 @@ void AudioRecorder::cmdReset_Click() {
   SetCaptureFormat();
 }
 
+bool AudioRecorder::NeedsTicks() const {
+  return capture_->mode() != CaptureMode::Stopped || (!ImmediateRecording && !ProgramDone);
+}
+
 void AudioRecorder::SetRecordingButtons() {
   cmdStop->SetEnabled(true);
   cmdPlay->SetEnabled(false);
@@ -266,6 +270,7 @@ bool AudioRecorder::cmdRecord_Click() {
   const bool started = StartCapture();
   ProgramStart = Now();
   SetRecordingButtons();
+  Timer2.setEnabled(true);
   return started;
 }
 
@@ -299,6 +304,7 @@ void AudioRecorder::cmdPlay_Click() {
   CapturePlaying = true;
   cmdStop->SetEnabled(true);
   cmdPlay->SetEnabled(false);
+  Timer2.setEnabled(true);
 }
 
 void AudioRecorder::cmdSave_Click() {
@@ -375,6 +381,7 @@ void AudioRecorder::Timer2_Timer() {
     }
     SettingsBackToManual();
   }
+  if (!NeedsTicks()) Timer2.setEnabled(false);
 }
 
 }  // namespace sundrel
