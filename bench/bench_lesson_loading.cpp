@@ -10,8 +10,10 @@
 //   BM_ShortAfter/ShortAfterLargeLesson  the 10-sentence lesson opened right after the 2,000-sentence one
 //   BM_OpenLongSentence  a lesson of one sentence of 8,000 pieces opened by a tree click in a fresh
 //                        program, timed from the click to the main window's first paint after it;
-//                        rss_mb is the resident memory the open added by then and peak_mb the most
-//                        it added on the way (the first run's figures, a fresh program's)
+//                        rss_mb is the resident memory the open added by then, peak_mb the most it
+//                        added on the way and heap_mb the heap it holds (the first run's figures, a
+//                        fresh program's; the heap's free memory is given back before, so that the
+//                        open cannot hide in memory the start-up freed)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <malloc.h>
 #include <memory>
 
 #include "app/app.h"
@@ -198,11 +201,14 @@ void BM_OpenLongSentence(benchmark::State& state) {
   Folder folder;
   double added = -1;
   double peak = -1;
+  double heap = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto program = std::make_unique<Program>(folder);
     QCoreApplication::processEvents();
+    malloc_trim(0);
     const double before = StatusBytes("VmRSS");
+    const double heapBefore = static_cast<double>(mallinfo2().uordblks);
     ResetPeakResident();
     PaintCounter counter(program->app->Form1.Get().window());
     state.ResumeTiming();
@@ -216,6 +222,7 @@ void BM_OpenLongSentence(benchmark::State& state) {
     if (added < 0) {
       added = StatusBytes("VmRSS") - before;
       peak = StatusBytes("VmHWM") - before;
+      heap = static_cast<double>(mallinfo2().uordblks) - heapBefore;
     }
     if (program->app->state.AllWordCount != 8001) state.SkipWithError("the long sentence did not load");
     program.reset();
@@ -224,6 +231,7 @@ void BM_OpenLongSentence(benchmark::State& state) {
   }
   state.counters["rss_mb"] = added / (1024.0 * 1024.0);
   state.counters["peak_mb"] = peak / (1024.0 * 1024.0);
+  state.counters["heap_mb"] = heap / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_OpenLongSentence)->Unit(benchmark::kMillisecond)->Iterations(2);
 
