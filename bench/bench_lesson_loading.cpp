@@ -8,17 +8,23 @@
 //   BM_FirstOpen/FirstOpenOfLargeLesson  a 2,000-sentence lesson (26,000 tokens) opened first in a fresh
 //                        program whose arrays have not grown yet; first_ms is the first of the runs
 //   BM_ShortAfter/ShortAfterLargeLesson  the 10-sentence lesson opened right after the 2,000-sentence one
-//   BM_OpenLongSentence  a lesson of one sentence of 8,000 pieces opened in a fresh program; the
-//                        counter rss_mb is the memory it added to the program
+//   BM_OpenLongSentence  a lesson of one sentence of 8,000 pieces opened by a tree click in a fresh
+//                        program, timed from the click to the main window's first paint after it;
+//                        rss_mb is the resident memory the open added by then, peak_mb the most it
+//                        added on the way and heap_mb the heap it holds (the first run's figures, a
+//                        fresh program's; the heap's free memory is given back before, so that the
+//                        open cannot hide in memory the start-up freed)
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <malloc.h>
 #include <memory>
-#include <unistd.h>
 
 #include "app/app.h"
 #include "app/fake_platform.h"
@@ -66,13 +72,40 @@ QString MakeLongSentence(int words) {
   return lesson::JoinRecords({english + QString::fromUtf8("#很长的一句#0#0#############")});
 }
 
-// The program's resident memory in bytes.
-double ResidentBytes() {
-  QFile statm(QStringLiteral("/proc/self/statm"));
-  if (!statm.open(QIODevice::ReadOnly)) return 0;
-  const QList<QByteArray> fields = statm.readAll().split(' ');
-  return fields.size() > 1 ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) : 0;
+// A field of /proc/self/status in bytes ("VmRSS", the resident memory now; "VmHWM", the most it has
+// been); -1 when it cannot be read.
+double StatusBytes(const QByteArray& field) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith(field + ':')) return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() * 1024;
+  }
+  return -1;
 }
+
+// Starts the peak resident memory again from the memory resident now (Linux 4.0 on).
+void ResetPeakResident() {
+  QFile refs(QStringLiteral("/proc/self/clear_refs"));
+  if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
+// Counts the paints of a window and of the controls in it.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+  ~PaintCounter() override { qApp->removeEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_)
+      ++paints;
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
 
 void WriteFile(const QDir& root, const QString& relative, const QString& text) {
   const QString path = root.filePath(relative);
@@ -166,23 +199,39 @@ BENCHMARK_CAPTURE(BM_ShortAfter, ShortAfterLargeLesson, 4)->Unit(benchmark::kMil
 
 void BM_OpenLongSentence(benchmark::State& state) {
   Folder folder;
-  double added = 0;
+  double added = -1;
+  double peak = -1;
+  double heap = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto program = std::make_unique<Program>(folder);
     QCoreApplication::processEvents();
-    const double before = ResidentBytes();
+    malloc_trim(0);
+    const double before = StatusBytes("VmRSS");
+    const double heapBefore = static_cast<double>(mallinfo2().uordblks);
+    ResetPeakResident();
+    PaintCounter counter(program->app->Form1.Get().window());
     state.ResumeTiming();
     program->Open(5);
+    QElapsedTimer wait;
+    wait.start();
+    while (counter.paints == 0 && wait.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     state.PauseTiming();
-    // The first run's figure: later runs reuse the memory the previous program gave back.
-    if (added == 0) added = ResidentBytes() - before;
+    if (counter.paints == 0) state.SkipWithError("the main window was not painted after the open");
+    // The first run's figures: later runs reuse the memory the previous program gave back.
+    if (added < 0) {
+      added = StatusBytes("VmRSS") - before;
+      peak = StatusBytes("VmHWM") - before;
+      heap = static_cast<double>(mallinfo2().uordblks) - heapBefore;
+    }
     if (program->app->state.AllWordCount != 8001) state.SkipWithError("the long sentence did not load");
     program.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
   }
   state.counters["rss_mb"] = added / (1024.0 * 1024.0);
+  state.counters["peak_mb"] = peak / (1024.0 * 1024.0);
+  state.counters["heap_mb"] = heap / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_OpenLongSentence)->Unit(benchmark::kMillisecond)->Iterations(2);
 

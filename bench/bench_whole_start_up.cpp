@@ -7,9 +7,13 @@
 //                        reports its players started (their sound outputs made), never while they
 //                        open them; it never saves anything, so every run starts from the same
 //                        folder. No sound leaves it (SUNDREL_SOUND_OUTPUT=none).
+//   BM_MinimalQtWindow   the same for a Qt program with one window holding one label
+//                        (support/minimal_qt_window.cpp): what any Qt program pays on this machine.
 //
-// The display is the offscreen one unless QT_QPA_PLATFORM says otherwise (run it with
-// QT_QPA_PLATFORM=xcb under xvfb-run for a real X server). The repetitions report the median.
+// Their repetitions are interleaved at random, so that a load that comes and goes on the machine
+// weighs on both alike; at the end the ratio of their medians is printed. The display is the offscreen one
+// unless QT_QPA_PLATFORM says otherwise (run it with QT_QPA_PLATFORM=xcb under xvfb-run for a real
+// X server). The repetitions report the median.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -19,6 +23,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -54,38 +62,73 @@ class ProgramCopy {
   QTemporaryDir dir_;
 };
 
-void BM_ExecToFirstView(benchmark::State& state) {
-  ProgramCopy copy;
-  if (!QFile::exists(copy.Program())) {
-    state.SkipWithError("the program is not built");
-    return;
-  }
+// Seconds from starting `program` to its "first view" line; none when it never came. A program
+// that opens sound outputs is ended only after `endAfter`, so that no kill lands inside that opening.
+std::optional<double> SecondsToFirstView(const QString& program, const QByteArray& endAfter) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("SUNDREL_REPORT_FIRST_VIEW"), QStringLiteral("1"));
   environment.insert(QStringLiteral("SUNDREL_SOUND_OUTPUT"), QStringLiteral("none"));
   if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.setProcessChannelMode(QProcess::SeparateChannels);
+  process.setStandardErrorFile(QProcess::nullDevice());
+  QElapsedTimer clock;
+  clock.start();
+  process.start(program, {});
+  const bool seen = WaitForLine(process, kFirstViewLine);
+  const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  if (seen && !endAfter.isEmpty()) WaitForLine(process, endAfter);
+  process.kill();
+  process.waitForFinished(5000);
+  if (!seen) return std::nullopt;
+  return seconds;
+}
+
+// Each repetition's time of both benches, for the ratio printed at the end.
+std::vector<double> programTimes;
+std::vector<double> minimalTimes;
+
+void Measure(benchmark::State& state, const QString& program, const QByteArray& endAfter,
+             std::vector<double>& times) {
+  if (!QFile::exists(program)) {
+    state.SkipWithError("the program is not built");
+    return;
+  }
   for (auto _ : state) {
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::SeparateChannels);
-    program.setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer clock;
-    clock.start();
-    program.start(copy.Program(), {});
-    const bool seen = WaitForLine(program, kFirstViewLine);
-    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    if (seen) WaitForLine(program, kPlayersStartedLine);
-    program.kill();
-    program.waitForFinished(5000);
-    if (!seen) {
+    const std::optional<double> seconds = SecondsToFirstView(program, endAfter);
+    if (!seconds) {
       state.SkipWithError("the program showed no first view");
       return;
     }
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(*seconds);
+    times.push_back(*seconds);
   }
 }
+
+void BM_ExecToFirstView(benchmark::State& state) {
+  static const ProgramCopy copy;
+  Measure(state, copy.Program(), kPlayersStartedLine, programTimes);
+}
+
+void BM_MinimalQtWindow(benchmark::State& state) {
+  Measure(state, QStringLiteral(MINIMAL_QT_WINDOW), {}, minimalTimes);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 BENCHMARK(BM_ExecToFirstView)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_MinimalQtWindow)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1)
@@ -96,8 +139,18 @@ BENCHMARK(BM_ExecToFirstView)
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  std::vector<char*> arguments(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  arguments.insert(arguments.begin() + 1, interleave);  // a later argument may still say false
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  if (!programTimes.empty() && !minimalTimes.empty()) {
+    const double program = Median(programTimes) * 1e3;
+    const double minimal = Median(minimalTimes) * 1e3;
+    std::printf("median exec to first view: program %.1f ms, minimal Qt window %.1f ms, ratio %.2f\n", program,
+                minimal, program / minimal);
+  }
   return 0;
 }

@@ -36,7 +36,10 @@ bool Playback::BackupEngine() const {
 }
 
 MediaPlayer& Playback::WindowsMediaPlayer1() {
-  if (!windowsMediaPlayer1_) windowsMediaPlayer1_ = app.platform.makePlayer(PositionUnit::Seconds);
+  if (!windowsMediaPlayer1_) {
+    windowsMediaPlayer1_ = app.platform.makePlayer(PositionUnit::Seconds);
+    RestWatchWhilePaused(*windowsMediaPlayer1_);
+  }
   return *windowsMediaPlayer1_;
 }
 
@@ -53,8 +56,23 @@ MediaPlayer& Playback::WindowsMediaPlayer2() {
 }
 
 MediaPlayer& Playback::MMControl2() {
-  if (!mmControl2_) mmControl2_ = app.platform.makePlayer(PositionUnit::Milliseconds);
+  if (!mmControl2_) {
+    mmControl2_ = app.platform.makePlayer(PositionUnit::Milliseconds);
+    RestWatchWhilePaused(*mmControl2_);
+  }
   return *mmControl2_;
+}
+
+void Playback::RestWatchWhilePaused(MediaPlayer& player) {
+  // The player's state as it stands when the signal arrives, so that a late report holds nothing.
+  // A recording that has ended is still watched: the watch ends a sentence that runs past it.
+  QObject::connect(&player, &MediaPlayer::stateChanged, &player, [this, &player] {
+    Form1* form = app.Form1.IfLoaded();
+    if (!form || !form->ReadTimer) return;
+    const MediaPlayer* sentencePlayer = BackupEngine() ? mmControl2_.get() : windowsMediaPlayer1_.get();
+    if (&player != sentencePlayer) return;
+    form->ReadTimer->setHeld(player.state() == PlayState::Paused && player.status() != MediaStatus::Ended);
+  });
 }
 
 MediaPlayer& Playback::MMControl3() {

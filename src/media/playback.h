@@ -120,6 +120,9 @@ class Playback {
   void LoadVideoForm();
 
  private:
+  // The sentence-end watch rests while `player`, a sentence player, is paused: its position cannot
+  // pass the sentence's end then, and a paused lesson keeps no timer running.
+  void RestWatchWhilePaused(MediaPlayer& player);
   void SpeakSentence();
   // The picture of a display window, made on its first use and filling it.
   static VideoSurface& DisplaySurface(PictureBox& window);

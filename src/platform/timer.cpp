@@ -29,6 +29,14 @@ std::optional<qint64> TimerHub::nextDeadline() const {
   return earliest;
 }
 
+std::vector<const Timer*> TimerHub::runningTimers() const {
+  std::vector<const Timer*> running;
+  for (const Timer* timer : timers_) {
+    if (timer->deadline_) running.push_back(timer);
+  }
+  return running;
+}
+
 bool TimerHub::fireNext(qint64 upToMs) {
   Timer* next = nullptr;
   for (Timer* timer : timers_) {
@@ -66,7 +74,7 @@ void TimerHub::remove(Timer* timer) {
 }
 
 void TimerHub::restart(Timer* timer) {
-  if (timer->enabled_ && timer->interval_ > 0) {
+  if (timer->enabled_ && !timer->held_ && timer->interval_ > 0) {
     timer->deadline_ = clock_.nowMs() + timer->interval_;
     timer->startSeq_ = nextStartSeq_++;
   } else {
@@ -111,6 +119,12 @@ void Timer::setEnabled(bool on) {
   if (on == enabled_) return;  // enabling a running timer keeps its countdown
   enabled_ = on;
   if (hub_) hub_->restart(this);
+}
+
+void Timer::setHeld(bool on) {
+  if (on == held_) return;
+  held_ = on;
+  if (enabled_ && hub_) hub_->restart(this);
 }
 
 void Timer::setInterval(int ms) {

@@ -45,6 +45,8 @@ class TimerHub : public QObject {
 
   // The earliest deadline of a running timer, none when no timer will tick.
   std::optional<qint64> nextDeadline() const;
+  // The timers that will tick (enabled with a nonzero interval), in the order they were made.
+  std::vector<const Timer*> runningTimers() const;
 
   // Delivers the tick of the running timer with the earliest deadline (ties: the one started first),
   // provided that deadline is not later than `upToMs`. Returns whether a tick was delivered. Used by
@@ -96,7 +98,12 @@ class Timer : public QObject {
   bool isSingleShot() const { return singleShot_; }
   void setSingleShot(bool on) { singleShot_ = on; }
 
-  // Whether a tick is pending: enabled with a nonzero interval.
+  // A held timer keeps its enabled state and its interval but does not count, for a watch whose
+  // subject cannot change meanwhile; releasing it gives an enabled timer a fresh countdown.
+  bool isHeld() const { return held_; }
+  void setHeld(bool on);
+
+  // Whether a tick is pending: enabled with a nonzero interval, and not held.
   bool isCounting() const { return deadline_.has_value(); }
 
   // The hub the timer runs on; null once that hub is gone.
@@ -111,6 +118,7 @@ class Timer : public QObject {
   bool enabled_ = false;
   int interval_ = 0;
   bool singleShot_ = false;
+  bool held_ = false;
   std::optional<qint64> deadline_;
   quint64 startSeq_ = 0;  // orders ties: timers started earlier tick first
 };

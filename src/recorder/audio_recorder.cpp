@@ -261,6 +261,10 @@ void AudioRecorder::cmdReset_Click() {
   SetCaptureFormat();
 }
 
+bool AudioRecorder::NeedsTicks() const {
+  return capture_->mode() != CaptureMode::Stopped || (!ImmediateRecording && !ProgramDone);
+}
+
 void AudioRecorder::SetRecordingButtons() {
   cmdStop->SetEnabled(true);
   cmdPlay->SetEnabled(false);
@@ -280,6 +284,7 @@ bool AudioRecorder::cmdRecord_Click() {
   const bool started = StartCapture();
   ProgramStart = Now();
   SetRecordingButtons();
+  Timer2.setEnabled(true);
   return started;
 }
 
@@ -313,6 +318,7 @@ void AudioRecorder::cmdPlay_Click() {
   CapturePlaying = true;
   cmdStop->SetEnabled(true);
   cmdPlay->SetEnabled(false);
+  Timer2.setEnabled(true);
 }
 
 void AudioRecorder::cmdSave_Click() {
@@ -389,6 +395,7 @@ void AudioRecorder::Timer2_Timer() {
     }
     SettingsBackToManual();
   }
+  if (!NeedsTicks()) Timer2.setEnabled(false);
 }
 
 }  // namespace sundrel

@@ -103,6 +103,9 @@ class AudioRecorder : public Form {
   Slider* Slider1 = nullptr;
   PictureBox* Frame4 = nullptr;
   Label* StatisticsLabel = nullptr;
+  // The statistics and programmed-recording timer: it runs while the recorder records or plays its
+  // take and while a programmed recording is waiting or under way; the tick that finds none of
+  // these shows the final state and stops it, so that an idle recorder wakes nobody.
   Timer Timer2;
   // The settings dialog, created on first use (hidden, except from the Settings button).
   FormHost<sundrel::frmSettings> frmSettings;
@@ -110,6 +113,8 @@ class AudioRecorder : public Form {
   App& app;
 
  private:
+  // Whether Timer2 has anything to follow.
+  bool NeedsTicks() const;
   void ReadSettings();
   void ReturnToIdle();
   void WriteSettings();

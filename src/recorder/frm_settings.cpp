@@ -124,6 +124,7 @@ void frmSettings::optRecordImmediate_Click() {
 
 void frmSettings::optRecordProgrammed_Click() {
   recorder.ImmediateRecording = false;
+  recorder.Timer2.setEnabled(true);  // it starts the recording when its time comes
   ShowProgrammedParts(true);
   recorder.cmdRecord->SetEnabled(false);
   const QDateTime now = recorder.Now();

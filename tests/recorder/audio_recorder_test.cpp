@@ -89,6 +89,47 @@ TEST(AudioRecorderTest, StoppingSetsThePlayRangeToTheRecordingsLength) {
   }
 }
 
+TEST(AudioRecorderTest, TheStatisticsTimerRunsOnlyWhileThereIsSomethingToFollow) {
+  RecorderSession r;
+  AudioRecorder& recorder = r.recorder();
+  r.session.Advance(400);
+  EXPECT_FALSE(recorder.Timer2.isCounting()) << "an idle recorder, once its first tick has shown it";
+  EXPECT_TRUE(recorder.Caption().contains(QLatin1String("stopped")));
+
+  ASSERT_TRUE(recorder.cmdRecord_Click());
+  r.session.Advance(1000);
+  EXPECT_TRUE(recorder.Timer2.isCounting()) << "while recording";
+  recorder.cmdStop_Click();
+  r.session.Advance(400);
+  EXPECT_FALSE(recorder.Timer2.isCounting()) << "stopped";
+  EXPECT_TRUE(recorder.cmdPlay->Enabled());
+
+  recorder.cmdPlay_Click();
+  r.session.Advance(300);
+  EXPECT_TRUE(recorder.Timer2.isCounting()) << "while the take plays";
+  r.session.Advance(1500);
+  EXPECT_FALSE(recorder.Timer2.isCounting()) << "after the take has played to its end";
+  EXPECT_TRUE(recorder.cmdPlay->Enabled()) << "the end of the take was seen";
+
+  // A programmed recording waits on the timer, and the timer rests once it is done.
+  QDateTime now(QDate(2024, 6, 7), QTime(10, 0, 0));
+  recorder.Now = [&now] { return now; };
+  recorder.frmSettings->optRecordProgrammed->SetValue(true);
+  recorder.ProgramStart = now.addSecs(1);
+  recorder.ProgramStop = now.addSecs(3);
+  r.session.Advance(400);
+  EXPECT_TRUE(recorder.Timer2.isCounting()) << "waiting for the programmed start";
+  now = now.addSecs(2);
+  r.session.Advance(400);
+  EXPECT_TRUE(recorder.ProgramRunning);
+  now = now.addSecs(2);
+  r.session.Advance(400);
+  EXPECT_TRUE(recorder.ProgramDone);
+  r.session.Advance(400);
+  EXPECT_FALSE(recorder.Timer2.isCounting()) << "the programmed recording is done";
+  QFile::remove(RecordingTarget(recorder.AutoSaveFileName));
+}
+
 TEST(AudioRecorderTest, TheProposedNameChangesOnlyTheAccompanimentsExtension) {
   RecorderSession r;
   AudioRecorder& recorder = r.recorder();

@@ -8,9 +8,12 @@
 //   AllWordTextLabel.Connect(&DrawnEvents::MouseUp, this, &Form1::AllWordTextLabel_MouseUp);
 //
 // Access: arr[i] gives the element or nullptr; arr(i) gives the element or, for a missing index, a
-// detached stand-in that is never shown and is made afresh on each miss.
+// detached stand-in that is never shown. The stand-in is made once, on the first miss; every miss
+// gives it back as a new element would be (the index asked for, no property a miss before set),
+// without the allocation a layout pass over a long lesson would make thousands of times.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/controls/drawn_controls.h"
@@ -59,8 +62,7 @@ class DrawnArray {
   T& operator()(int index) {
     if (T* element = (*this)[index]) return *element;
     qCDebug(lcPlatform) << "DrawnArray: stand-in for missing element" << name_ << index;
-    standIn_ = std::make_unique<T>(nullptr, name_, index);
-    return *standIn_;
+    return standIn_.emplace(nullptr, name_, index);
   }
 
   // The number of elements, and the lowest and highest index (-1 for an empty array).
@@ -109,7 +111,7 @@ class DrawnArray {
   DrawnEvents events_;
   std::vector<std::unique_ptr<T>> elements_;
   int count_ = 0;
-  std::unique_ptr<T> standIn_;
+  std::optional<T> standIn_;
 };
 
 }  // namespace sundrel
