@@ -25,11 +25,24 @@ class FontStepping {
   // whole-number division. 1 when the division cannot be made.
   static int TextRowLines(float width, float slack, float rowWidth);
 
+  // ---- Full-text font stepping (full_text_font_steps.cpp)
+  // The page's tokens, its Chinese lines, the text-recall rows (their templates too, so that a
+  // later lesson starts at the stepped size) and the new-word list one step of 3 r points smaller
+  // or larger, the phonetic column 2 r; then the page, the rows and the list are laid out again.
+  void AllSetFontSmall();
+  void AllSetFontBig();
+
  private:
   void ApplyChineseDisplaySwitch();
   void StackTextRow(int row);
+  // sign -1 for the smaller step, 1 for the larger.
+  void StepFullText(int sign);
+  void StepWordList(int sign);
 
   App& app;
+  // The full-text step level: the smaller step lowers it and holds it at 0; nothing reads it and
+  // neither step is limited by it.
+  int FullTextFontLevel = 2;
 };
 
 }  // namespace sundrel
