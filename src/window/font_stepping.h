@@ -32,12 +32,25 @@ class FontStepping {
   void AllSetFontSmall();
   void AllSetFontBig();
 
+  // ---- Sentence-panel and mini font stepping (sentence_font_steps.cpp)
+  // Every single-sentence panel's words, Chinese lines, masks, typing boxes and font-holder labels
+  // one step of 3 r points larger or smaller (the word hints 2 r), the Chinese lines and the note
+  // aligned to the first word; then the current sentence and word are shown again.
+  void SenSetFontBig();
+  void SenSetFontSmall();
+  // The two labels that hold copies of the mini window's fonts, then the same showing again.
+  void MiniSetFontBig();
+  void MiniSetFontSmall();
+
  private:
   void ApplyChineseDisplaySwitch();
   void StackTextRow(int row);
   // sign -1 for the smaller step, 1 for the larger.
   void StepFullText(int sign);
   void StepWordList(int sign);
+  void StepSentencePanels(int sign);
+  void StepMiniHolders(int sign);
+  void ShowSentenceAgain();
 
   App& app;
   // The full-text step level: the smaller step lowers it and holds it at 0; nothing reads it and

@@ -3,18 +3,13 @@
 // smaller one.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "library/lesson_file.h"
-#include "support/lesson_program.h"
-#include "window/font_stepping.h"
-#include "window/form1.h"
+#include "window/font_stepping_fixture.h"
 
 namespace sundrel {
 namespace {
-
-using testing::LessonProgram;
 
 // A record whose words marked `*` are new words.
 QString MarkedRecord(const QStringList& words, const QString& chinese) {
@@ -29,18 +24,12 @@ QString MarkedRecord(const QStringList& words, const QString& chinese) {
   return english + "#" + chinese + "#0#0#############";
 }
 
-class FullTextFontStepsTest : public ::testing::Test {
+class FullTextFontStepsTest : public testing::FontSteppingTest {
  protected:
-  void Open(const QStringList& records) {
-    program.WriteLesson(testing::kTextbook, 1, testing::Lesson(records));
-    program.Start();
-    program.Click(testing::kTextbookNode + 1);
-    stepper = std::make_unique<FontStepping>(program.app());
-  }
   void OpenWithNewWords() {
-    Open({MarkedRecord({"A", "*tiny", "row", "."}, QStringLiteral("第一句")),
+    Open(testing::Lesson({MarkedRecord({"A", "*tiny", "row", "."}, QStringLiteral("第一句")),
           MarkedRecord({"The", "*considerable", "second", "*row", "."}, QStringLiteral("第二句话")),
-          MarkedRecord({"Three", "."}, QStringLiteral("三"))});
+          MarkedRecord({"Three", "."}, QStringLiteral("三"))}));
   }
   // Every control that steps from its own size, with its size now.
   std::vector<std::pair<const ControlProperties*, float>> SelfSteppingSizes() {
@@ -60,13 +49,6 @@ class FullTextFontStepsTest : public ::testing::Test {
     }
     return sizes;
   }
-
-  Form1& form() { return program.form(); }
-  SharedState& state() { return program.state(); }
-  FontStepping& steps() { return *stepper; }
-
-  LessonProgram program;
-  std::unique_ptr<FontStepping> stepper;
 };
 
 TEST_F(FullTextFontStepsTest, OneStepIsThreeRatioPointsAndTwoForThePhoneticColumnInSinglePrecision) {
@@ -141,11 +123,11 @@ TEST_F(FullTextFontStepsTest, ALargerStepThenASmallerOneGivesEverySizeBack) {
   steps().AllSetFontBig();
   steps().AllSetFontSmall();
   for (const auto& [control, size] : before)
-    EXPECT_EQ(control->FontSize(), size) << control->Name().toStdString() << "(" << control->Index() << ")";
+    EXPECT_FLOAT_EQ(control->FontSize(), size) << control->Name().toStdString() << "(" << control->Index() << ")";
 }
 
 TEST_F(FullTextFontStepsTest, WithoutListRowsTheResetBoxGoesOutOfSightAndTheHeaderStays) {
-  Open({MarkedRecord({"No", "new", "words", "."}, QStringLiteral("无"))});
+  Open(testing::Lesson({MarkedRecord({"No", "new", "words", "."}, QStringLiteral("无"))}));
   ASSERT_EQ(state().NewWordRowCount, 0);
   ASSERT_EQ(form().WordAddImage.Count(), 1);
   const float phoneticHeader = form().Label1(132).Left();

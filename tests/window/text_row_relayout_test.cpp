@@ -3,20 +3,15 @@
 // widths that leave every row alone.
 #include <QBuffer>
 #include <QImage>
-#include <memory>
 #include <gtest/gtest.h>
 
 #include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "modes/full_text.h"
-#include "support/lesson_program.h"
-#include "window/font_stepping.h"
-#include "window/form1.h"
+#include "window/font_stepping_fixture.h"
 
 namespace sundrel {
 namespace {
-
-using testing::LessonProgram;
 
 TEST(TextRowLines, CountsWholeLinesWithTheSlackAndRoundsHalvesToEvenFirst) {
   struct Case {
@@ -40,19 +35,14 @@ TEST(TextRowLines, CountsWholeLinesWithTheSlackAndRoundsHalvesToEvenFirst) {
   }
 }
 
-class TextRowRelayoutTest : public ::testing::Test {
+class TextRowRelayoutTest : public testing::FontSteppingTest {
  protected:
   TextRowRelayoutTest() {
     WritePicture("Bitmap/check_0.jpg", Qt::red);
     WritePicture("Bitmap/check_1.jpg", Qt::blue);
-    program.WriteLesson(testing::kTextbook, 1,
-                        testing::Lesson({testing::Record(QStringLiteral("A first row ."), QStringLiteral("第一句")),
-                                         testing::Record(QStringLiteral("The second row of words ."),
-                                                         QStringLiteral("第二句话")),
-                                         testing::Record(QStringLiteral("Three ."), QStringLiteral("三"))}));
-    program.Start();
-    program.Click(testing::kTextbookNode + 1);
-    stepper = std::make_unique<FontStepping>(program.app());
+    Open(testing::Lesson({testing::Record(QStringLiteral("A first row ."), QStringLiteral("第一句")),
+                          testing::Record(QStringLiteral("The second row of words ."), QStringLiteral("第二句话")),
+                          testing::Record(QStringLiteral("Three ."), QStringLiteral("三"))}));
   }
   void WritePicture(const QString& relative, Qt::GlobalColor colour) {
     QImage picture(13, 13, QImage::Format_RGB32);
@@ -71,13 +61,7 @@ class TextRowRelayoutTest : public ::testing::Test {
     steps().RelayoutTextRows();
   }
 
-  Form1& form() { return program.form(); }
-  SharedState& state() { return program.state(); }
   float r() { return state().DpiRatio; }
-
-  LessonProgram program;
-  std::unique_ptr<FontStepping> stepper;
-  FontStepping& steps() { return *stepper; }
 };
 
 TEST_F(TextRowRelayoutTest, RowsStackUnderEachOtherAndWrapOnlyWhenWiderThanTheRow) {
