@@ -42,6 +42,12 @@ class FontStepping {
   void MiniSetFontBig();
   void MiniSetFontSmall();
 
+  // ---- Lesson word-audio copy (lesson_word_audio_copy.cpp)
+  // One pass per sentence of the open lesson from the first: every word of the shown sentence looked
+  // up on the word card and its recording Word\<initial>\<headword>.wav copied over
+  // copy\<initial>\<headword>.wav; then the next sentence. No folder is made, nothing is reported.
+  void CopyLessonWordAudio();
+
  private:
   void ApplyChineseDisplaySwitch();
   void StackTextRow(int row);
@@ -51,6 +57,11 @@ class FontStepping {
   void StepSentencePanels(int sign);
   void StepMiniHolders(int sign);
   void ShowSentenceAgain();
+  // The sentences the copy walks: the sentence count when it is a whole positive number, at most
+  // the records loaded; else 0.
+  int WalkedSentenceCount();
+  // False when the headword names no single file, a folder is missing or the copy failed.
+  bool CopyWordAudio(const QString& headword);
 
   App& app;
   // The full-text step level: the smaller step lowers it and holds it at 0; nothing reads it and
