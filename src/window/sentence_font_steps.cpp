@@ -82,9 +82,12 @@ void FontStepping::StepSentencePanels(int sign) {
   StepFont(form.WriteText, d);
   StepFont(form.SenEnglishTextLabel, d);
   // 8. The Chinese line and the note under the first word as last laid out.
-  if (chinese) chinese->SetLeft(form.SenWordLabel(1).Left());
-  if (form.SenNoteText && form.SenModePicture && chinese)
-    form.SenNoteText->SetWidth(form.SenModePicture->Width() - chinese->Left() - kNoteMargin * r);
+  const float firstWord = form.SenWordLabel(1).Left();
+  if (chinese) chinese->SetLeft(firstWord);
+  if (TextBox* note = form.SenNoteText) {
+    note->SetLeft(firstWord);
+    if (form.SenModePicture && chinese) note->SetWidth(form.SenModePicture->Width() - chinese->Left() - kNoteMargin * r);
+  }
   // 9, 10.
   StepFont(form.WriteSenChineseLabel, d);
   if (form.NoneNotePicture && form.SenNoteText) form.NoneNotePicture->SetLeft(form.SenNoteText->Left());

@@ -86,6 +86,11 @@ TEST_F(SentenceFontStepsTest, TheFirstWordStartsAt390AndTheBrowsingLinesStackAtT
   EXPECT_FLOAT_EQ(phonetic.Top(), word.Top() + word.Height() + 90 * r);
   EXPECT_FLOAT_EQ(form().Label1(144).Top(), phonetic.Top() + phonetic.Height() + 150 * r);
   EXPECT_FLOAT_EQ(form().ShowClickLabel(0).Left(), wordTemplate.Left());
+  // The Chinese line, the note and its placeholder under the first word as it was laid out.
+  EXPECT_FLOAT_EQ(form().SenNoteText->Left(), form().SenChineseLabel->Left());
+  EXPECT_FLOAT_EQ(form().NoneNotePicture->Left(), form().SenNoteText->Left());
+  EXPECT_FLOAT_EQ(form().SenNoteText->Width(),
+                  form().SenModePicture->Width() - form().SenChineseLabel->Left() - 300 * r);
   for (int mask = 114; mask <= 122; ++mask)
     EXPECT_FLOAT_EQ(form().Label1(mask).Left(), form().SenChineseLabel->Left()) << mask;
 }
