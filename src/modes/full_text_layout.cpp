@@ -11,6 +11,7 @@
 #include "menus/form2.h"
 #include "modes/full_text.h"
 #include "modes/full_text_page.h"
+#include "modes/recall_rows.h"
 #include "platform/values.h"
 #include "presentation/word_flow.h"
 #include "window/form1.h"
@@ -112,34 +113,8 @@ void FullText::LayOutRecallRow(int row, int firstToken, int endToken, float wide
   english.SetWidth(widest);
   english.SetHeight(form.AllWordTextLabel(0).Height() + form.AllWordTextLabel(endToken).Top() -
                     form.AllWordTextLabel(firstToken).Top());
-  const float bottom = english.Top() + english.Height();
-  // 2.
-  DrawnTextBox& box = form.Text2(row);
-  box.SetBackColor(form.AllWordTextPicture->BackColor());
-  box.SetTop(english.Top());
-  box.SetHeight(english.Height());
-  box.SetWidth(english.Width() + 30 * r);
-  box.ZOrder(0);
-  // 3.
-  word_flow::PlaceUnder(form.SenLine(row), english);
-  // 4.
-  DrawnLabel& chinese = form.ChineseTextLabel(row);
-  chinese.SetTop(bottom + 60 * r);
-  if (page::FitChineseLine(chinese, app.library().TextRowWidth, form.ChineseTextLabel(0).Height(), r))
-    chinese.ZOrder(0);
-  // 5.
-  DrawnLabel& point = form.ChinesePointLabel(row);
-  point.SetTop(chinese.Top() - 45 * r);
-  point.SetHeight(chinese.Height() + 90 * r);
-  point.SetWidth(chinese.Width());
-  point.SetVisible(true);
-  // 6.
-  form.MainPicture->SetHeight(chinese.Top() + chinese.Height() + 180 * r);
-  // 7. The speaker icon on the row's first line.
-  DrawnImage& horn = form.HornImage(row);
-  const int half = IntDiv(form.EnglishTextLabel(0).Height(), 2) - IntDiv(horn.Height(), 2);
-  horn.SetTop(english.Top() + half);
-  if (s.AllChineseCheck.number() == 1) horn.SetVisible(true);
+  // 2 - 7.
+  recall_rows::StackUnderEnglish(app, row);
 }
 
 // Right after the token before it; a word past the limit starts the next line at the margin.
