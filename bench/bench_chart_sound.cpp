@@ -17,7 +17,7 @@
 #include "platform/run_events.h"
 #include "support/program_folder.h"
 #include "tutorials/form19.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace {
 

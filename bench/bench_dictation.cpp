@@ -12,10 +12,10 @@
 
 #include "app/app.h"
 #include "library/lesson_file.h"
-#include "modes/dictation.h"
+#include "modes/dictation/dictation.h"
 #include "modes/study_mode.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "support/lesson_program.h"
-#include "window/font_stepping.h"
+#include "window/commands/font_stepping.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <QCoreApplication>
 
 #include "library/lesson_library.h"
-#include "modes/full_text.h"
-#include "modes/full_text_page.h"
+#include "modes/full_text/full_text.h"
+#include "modes/full_text/full_text_page.h"
 #include "presentation/current_sentence.h"
 #include "support/lesson_program.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 
 #include "library/lesson_library.h"
-#include "modes/full_text.h"
+#include "modes/full_text/full_text.h"
 #include "support/lesson_program.h"
 
 namespace {

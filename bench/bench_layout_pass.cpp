@@ -16,8 +16,8 @@
 
 #include "app/app.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
-#include "window/window_frame.h"
+#include "window/design/form1.h"
+#include "window/frame/window_frame.h"
 
 namespace {
 

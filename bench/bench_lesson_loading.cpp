@@ -31,7 +31,7 @@
 #include "library/lesson_file.h"
 #include "platform/text_files.h"
 #include "library/lesson_library.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace {
 

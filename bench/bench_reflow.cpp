@@ -15,7 +15,7 @@
 #include "platform/values.h"
 #include "support/program_folder.h"
 #include "presentation/current_sentence.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace {
 

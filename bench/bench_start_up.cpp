@@ -18,7 +18,7 @@
 #include "app/fake_platform.h"
 #include "app/qt_platform.h"
 #include "app/start_up.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/fake_platform.h"
 #include "stats/statistics.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "modes/mode_control.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace {
 

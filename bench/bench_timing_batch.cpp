@@ -11,9 +11,9 @@
 #include "modes/study_mode.h"
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
-#include "window/commands.h"
-#include "window/form1.h"
-#include "window/word_keys.h"
+#include "window/commands/commands.h"
+#include "window/design/form1.h"
+#include "window/commands/word_keys.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "media/video.h"
 #include "modes/study_mode.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace {
 

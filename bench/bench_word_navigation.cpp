@@ -12,7 +12,7 @@
 #include "platform/controls/drawn_controls.h"
 #include "presentation/current_sentence.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_lookup.h"
 
 namespace {

@@ -49,7 +49,7 @@
 #include "media/playback.h"
 #include "modes/mode_control.h"
 #include "presentation/current_sentence.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 #ifdef SUNDREL_HAVE_GST_APP
 #include <gst/app/gstappsink.h>

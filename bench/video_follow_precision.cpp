@@ -26,7 +26,7 @@
 #include "modes/study_mode.h"
 #include "platform/controls/menu_item.h"
 #include "platform/run_events.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 using namespace sundrel;
 using sundrel::bench::CopyFolder;

@@ -11,7 +11,7 @@
 #include "platform/media/player_start.h"
 #include "platform/media/sound_output.h"
 #include "platform/media/speech_voice.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/values.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {

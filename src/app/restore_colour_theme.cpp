@@ -6,7 +6,7 @@
 #include "menus/form2.h"
 #include "platform/values.h"
 #include "presentation/sentence_values.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 
 namespace sundrel {

@@ -7,13 +7,13 @@
 #include "app/settings_slots.h"
 #include "app/start_up.h"
 #include "menus/form2.h"
-#include "modes/dictation.h"
+#include "modes/dictation/dictation.h"
 #include "modes/study_mode.h"
 #include "platform/values.h"
 #include "presentation/sentence_values.h"
 #include "stats/statistics.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 

@@ -8,8 +8,8 @@
 #include "menus/form2.h"
 #include "platform/values.h"
 #include "recorder/audio_recorder.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 

@@ -9,8 +9,8 @@
 #include "media/caption_bar.h"
 #include "menus/form2.h"
 #include "modes/mode_pacing.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 

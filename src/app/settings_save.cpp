@@ -11,7 +11,7 @@
 #include "menus/form4.h"
 #include "platform/controls/form.h"
 #include "platform/values.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

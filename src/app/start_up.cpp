@@ -15,13 +15,13 @@
 #include "media/video.h"
 #include "media/video_form.h"
 #include "menus/form4.h"
-#include "modes/dictation.h"
+#include "modes/dictation/dictation.h"
 #include "platform/dates.h"
 #include "platform/text_files.h"
 #include "platform/units.h"
 #include "platform/values.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 

@@ -11,8 +11,8 @@
 #include "app/start_up.h"
 #include "library/lesson_library.h"
 #include "platform/dialogs.h"
-#include "window/form1.h"
-#include "window/window_frame.h"
+#include "window/design/form1.h"
+#include "window/frame/window_frame.h"
 
 namespace sundrel {
 

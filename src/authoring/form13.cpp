@@ -11,7 +11,7 @@
 #include "library/lesson_library.h"
 #include "platform/dialogs.h"
 #include "presentation/lesson_view.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

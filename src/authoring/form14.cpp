@@ -17,8 +17,8 @@
 #include "platform/data_root.h"
 #include "platform/dialogs.h"
 #include "platform/text_files.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 

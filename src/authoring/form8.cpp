@@ -15,7 +15,7 @@
 #include "media/english_speech.h"
 #include "platform/dialogs.h"
 #include "platform/text_files.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

@@ -9,7 +9,7 @@
 #include "library/logging.h"
 #include "menus/form2.h"
 #include "modes/study_mode.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

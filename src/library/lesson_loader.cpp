@@ -17,12 +17,12 @@
 #include "media/playback.h"
 #include "media/video.h"
 #include "menus/form4.h"
-#include "modes/full_text.h"
+#include "modes/full_text/full_text.h"
 #include "platform/dialogs.h"
 #include "platform/values.h"
 #include "presentation/lesson_view.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 

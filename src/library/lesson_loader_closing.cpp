@@ -17,13 +17,13 @@
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "modes/exercises.h"
-#include "modes/full_text.h"
+#include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/values.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
-#include "window/window_frame.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
+#include "window/frame/window_frame.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {

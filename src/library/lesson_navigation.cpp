@@ -15,8 +15,8 @@
 #include "platform/dialogs.h"
 #include "platform/values.h"
 #include "presentation/lesson_view.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {

@@ -16,12 +16,12 @@
 #include "platform/values.h"
 #include "media/caption_bar.h"
 #include "menus/form2.h"
-#include "modes/dictation.h"
+#include "modes/dictation/dictation.h"
 #include "modes/mode_control.h"
 #include "presentation/current_sentence.h"
 #include "presentation/lesson_view.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 

@@ -18,7 +18,7 @@
 #include "media/playback.h"
 #include "menus/form2.h"
 #include "modes/exercises.h"
-#include "modes/full_text.h"
+#include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/dialogs.h"
@@ -27,8 +27,8 @@
 #include "presentation/lesson_view.h"
 #include "presentation/merge_candidates.h"
 #include "presentation/current_sentence.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 

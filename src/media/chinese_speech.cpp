@@ -5,13 +5,13 @@
 #include "app/settings_slots.h"
 #include "menus/form2.h"
 #include "modes/exercises.h"
-#include "modes/full_text.h"
+#include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/dialogs.h"
 #include "platform/media/speech_voice.h"
 #include "platform/values.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

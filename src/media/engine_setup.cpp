@@ -25,9 +25,9 @@
 #include "platform/media/media_player.h"
 #include "platform/services/desktop_opener.h"
 #include "platform/values.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
-#include "window/window_frame.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
+#include "window/frame/window_frame.h"
 
 namespace sundrel {
 

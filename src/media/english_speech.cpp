@@ -7,7 +7,7 @@
 #include "modes/study_mode.h"
 #include "platform/media/speech_voice.h"
 #include "stats/statistics.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 
 namespace sundrel {

@@ -8,7 +8,7 @@
 #include "app/screen_scaling.h"
 #include "app/settings_slots.h"
 #include "library/course_catalogue.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "media/playback.h"
 #include "platform/dialogs.h"
 #include "platform/media/media_player.h"

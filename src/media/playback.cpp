@@ -16,7 +16,7 @@
 #include "platform/services/desktop_opener.h"
 #include "platform/values.h"
 #include "presentation/lesson_view.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

@@ -9,7 +9,7 @@
 #include "media/playback.h"
 #include "media/video.h"
 #include "presentation/current_sentence.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 

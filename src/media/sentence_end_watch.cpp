@@ -11,7 +11,7 @@
 #include "modes/study_mode.h"
 #include "platform/media/media_player.h"
 #include "stats/statistics.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

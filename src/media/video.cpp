@@ -12,7 +12,7 @@
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
 #include "presentation/lesson_view.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {

@@ -13,8 +13,8 @@
 #include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "presentation/current_sentence.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {

@@ -15,7 +15,7 @@
 #include "platform/controls/text_box.h"
 #include "platform/controls/video_surface.h"
 #include "platform/media/media_player.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

@@ -16,9 +16,9 @@
 #include "modes/study_mode.h"
 #include "platform/controls/video_surface.h"
 #include "platform/media/media_player.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
-#include "window/window_frame.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
+#include "window/frame/window_frame.h"
 
 namespace sundrel {
 

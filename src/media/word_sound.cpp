@@ -15,7 +15,7 @@
 #include "platform/media/media_player.h"
 #include "platform/services/desktop_opener.h"
 #include "stats/statistics.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 
 namespace sundrel {

@@ -1,7 +1,7 @@
 #include "menus/form2.h"
 
 #include "app/app.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "media/form17.h"
 #include "modes/mode_control.h"
 

@@ -12,8 +12,8 @@
 #include "stats/statistics_panel.h"
 #include "tutorials/form19.h"
 #include "tutorials/form5.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 

@@ -7,8 +7,8 @@
 #include "media/playback.h"
 #include "menus/form2.h"
 #include "modes/mode_control.h"
-#include "window/form1.h"
-#include "window/window_frame.h"
+#include "window/design/form1.h"
+#include "window/frame/window_frame.h"
 
 namespace sundrel {
 

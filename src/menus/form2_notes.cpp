@@ -14,14 +14,14 @@
 #include "library/lesson_library.h"
 #include "media/english_speech.h"
 #include "menus/form2.h"
-#include "modes/full_text.h"
+#include "modes/full_text/full_text.h"
 #include "modes/study_mode.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/text_files.h"
 #include "presentation/lesson_view.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 

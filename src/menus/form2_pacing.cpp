@@ -7,7 +7,7 @@
 #include "menus/menu_builder.h"
 #include "modes/mode_pacing.h"
 #include "presentation/repeat_intervals.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

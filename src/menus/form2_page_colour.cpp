@@ -3,7 +3,7 @@
 
 #include "app/app.h"
 #include "menus/form2.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

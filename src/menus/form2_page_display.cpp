@@ -5,7 +5,7 @@
 
 #include "app/app.h"
 #include "menus/form2.h"
-#include "modes/full_text.h"
+#include "modes/full_text/full_text.h"
 
 namespace sundrel {
 

@@ -11,7 +11,7 @@
 #include "modes/mode_control.h"
 #include "platform/dialogs.h"
 #include "platform/media/media_player.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

@@ -12,8 +12,8 @@
 #include "menus/form2.h"
 #include "menus/logging.h"
 #include "platform/dialogs.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 

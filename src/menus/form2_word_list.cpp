@@ -3,7 +3,7 @@
 
 #include "app/app.h"
 #include "menus/form2.h"
-#include "modes/full_text.h"
+#include "modes/full_text/full_text.h"
 #include "modes/study_mode.h"
 #include "words/word_lookup.h"
 

@@ -8,11 +8,11 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "menus/form2.h"
-#include "modes/full_text.h"
-#include "modes/full_text_page.h"
+#include "modes/full_text/full_text.h"
+#include "modes/full_text/full_text_page.h"
 #include "platform/dialogs.h"
 #include "presentation/lesson_view.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

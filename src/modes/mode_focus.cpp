@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

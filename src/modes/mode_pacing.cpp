@@ -6,7 +6,7 @@
 
 #include "app/shared_state.h"
 #include "menus/form2.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

@@ -9,7 +9,7 @@
 #include "modes/mode_control.h"
 #include "platform/dialogs.h"
 #include "recorder/audio_recorder.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

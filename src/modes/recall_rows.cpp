@@ -2,10 +2,10 @@
 
 #include "app/app.h"
 #include "library/lesson_library.h"
-#include "modes/full_text_page.h"
+#include "modes/full_text/full_text_page.h"
 #include "platform/values.h"
 #include "presentation/word_flow.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel::recall_rows {
 

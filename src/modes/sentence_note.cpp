@@ -5,10 +5,10 @@
 #include "app/app.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
-#include "modes/full_text.h"
+#include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "presentation/lesson_view.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 
 namespace sundrel {

@@ -15,8 +15,8 @@
 #include "presentation/current_sentence.h"
 #include "presentation/lesson_view.h"
 #include "stats/statistics.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {

@@ -6,10 +6,10 @@
 
 #include "app/app.h"
 #include "media/playback.h"
-#include "modes/full_text_page.h"
+#include "modes/full_text/full_text_page.h"
 #include "modes/mode_control.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 
 namespace sundrel {

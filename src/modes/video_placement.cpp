@@ -9,7 +9,7 @@
 #include "media/video_form.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

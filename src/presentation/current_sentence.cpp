@@ -11,7 +11,7 @@
 #include "presentation/lesson_view.h"
 #include "presentation/sentence_values.h"
 #include "media/playback.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

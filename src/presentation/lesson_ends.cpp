@@ -9,13 +9,13 @@
 #include "app/app.h"
 #include "library/lesson_library.h"
 #include "menus/form2.h"
-#include "modes/dictation.h"
+#include "modes/dictation/dictation.h"
 #include "modes/study_mode.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
 #include "presentation/lesson_view.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 

@@ -3,7 +3,7 @@
 #include "presentation/lesson_view.h"
 
 #include "platform/values.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

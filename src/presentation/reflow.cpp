@@ -11,7 +11,7 @@
 #include "presentation/current_sentence.h"
 #include "presentation/logging.h"
 #include "presentation/word_flow.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

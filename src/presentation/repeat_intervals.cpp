@@ -11,7 +11,7 @@
 #include "presentation/sentence_values.h"
 #include "menus/form2.h"
 #include "modes/mode_pacing.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

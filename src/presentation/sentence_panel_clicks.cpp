@@ -8,8 +8,8 @@
 #include "media/playback.h"
 #include "menus/form2.h"
 #include "presentation/current_sentence.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 
 namespace sundrel {

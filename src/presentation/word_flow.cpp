@@ -1,8 +1,8 @@
 #include "presentation/word_flow.h"
 
 #include "platform/controls/drawn_controls.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel::word_flow {
 

@@ -18,8 +18,8 @@
 #include "presentation/word_flow.h"
 #include "media/caption_bar.h"
 #include "modes/exercises.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 

@@ -5,8 +5,8 @@
 #include "app/app.h"
 #include "platform/controls/label.h"
 #include "platform/values.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 

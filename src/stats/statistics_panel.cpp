@@ -10,8 +10,8 @@
 #include "platform/media/media_player.h"
 #include "platform/values.h"
 #include "stats/statistics.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 

@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "app/platform.h"
 #include "platform/services/desktop_opener.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "platform/values.h"
 #include "tutorials/logging.h"
 #include "tutorials/tutorial_window.h"

@@ -8,9 +8,9 @@
 #include "platform/controls/drawn_controls.h"
 #include "presentation/elements_by_index.h"
 #include "presentation/lesson_view.h"
-#include "window/form1.h"
-#include "window/form1_design.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_design.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 

@@ -7,7 +7,7 @@
 #include "app/app.h"
 #include "menus/form2.h"
 #include "platform/controls/rich_text_box.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 

@@ -4,8 +4,8 @@
 #include "app/app.h"
 #include "menus/form2.h"
 #include "platform/controls/drawn_controls.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 

@@ -7,8 +7,8 @@
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picture_box.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {

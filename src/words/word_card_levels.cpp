@@ -5,7 +5,7 @@
 
 #include "app/app.h"
 #include "menus/form4.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 #include "words/word_levels.h"
 

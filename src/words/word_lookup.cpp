@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "modes/study_mode.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 

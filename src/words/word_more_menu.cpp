@@ -10,7 +10,7 @@
 #include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"
 #include "platform/dialogs.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 

@@ -9,9 +9,9 @@
 #include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"
 #include "platform/dialogs.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
-#include "window/window_frame.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
+#include "window/frame/window_frame.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 

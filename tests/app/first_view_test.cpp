@@ -8,7 +8,7 @@
 #include "app/qt_platform.h"
 #include "support/program_folder.h"
 #include "library/lesson_library.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -22,7 +22,7 @@
 #include "platform/run_events.h"
 #include "stats/statistics.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/controls/line.h"
 #include "platform/units.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -25,7 +25,7 @@
 #include "presentation/current_sentence.h"
 #include "stats/statistics.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 
 namespace sundrel {

@@ -22,7 +22,7 @@
 #include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "presentation/current_sentence.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "modes/study_mode.h"
 
 namespace sundrel {

@@ -13,8 +13,8 @@
 #include "app/start_up.h"
 #include "stats/statistics.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 namespace {

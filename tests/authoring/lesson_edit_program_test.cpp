@@ -20,8 +20,8 @@
 #include "menus/form2.h"
 #include "presentation/current_sentence.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 namespace {

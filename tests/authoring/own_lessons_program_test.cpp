@@ -17,7 +17,7 @@
 #include "menus/form2.h"
 #include "platform/dialogs.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -32,8 +32,8 @@
 #include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
-#include "window/window_frame.h"
+#include "window/design/form1.h"
+#include "window/frame/window_frame.h"
 
 namespace sundrel {
 namespace {

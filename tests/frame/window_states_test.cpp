@@ -13,9 +13,9 @@
 #include "modes/study_mode.h"
 #include "platform/timer.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
-#include "window/window_frame.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
+#include "window/frame/window_frame.h"
 
 namespace sundrel {
 namespace {

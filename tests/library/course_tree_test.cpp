@@ -9,7 +9,7 @@
 #include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "support/lesson_program.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

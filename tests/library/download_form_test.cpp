@@ -12,7 +12,7 @@
 #include "platform/media/media_player.h"
 #include "platform/services/download_progress.h"
 #include "support/lesson_program.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel::testing {
 namespace {

@@ -17,7 +17,7 @@
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "support/lesson_program.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/media/media_player.h"
 #include "presentation/current_sentence.h"
 #include "support/lesson_program.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "presentation/current_sentence.h"
 #include "presentation/merge_candidates.h"
 #include "support/lesson_program.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel::testing {
 namespace {

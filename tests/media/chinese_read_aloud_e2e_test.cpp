@@ -16,7 +16,7 @@
 #include "platform/run_events.h"
 #include "presentation/current_sentence.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/media/fake_media_player.h"
 #include "modes/mode_control.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

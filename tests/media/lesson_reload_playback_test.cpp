@@ -10,7 +10,7 @@
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "modes/mode_control.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "modes/study_mode.h"
 #include "app/settings_slots.h"
 

@@ -12,7 +12,7 @@
 #include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "stats/statistics.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/media/fake_speech_voice.h"
 #include "stats/statistics.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -21,8 +21,8 @@
 #include "presentation/current_sentence.h"
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
-#include "window/window_frame.h"
+#include "window/design/form1.h"
+#include "window/frame/window_frame.h"
 
 namespace sundrel {
 namespace {

@@ -14,8 +14,8 @@
 #include "modes/study_mode.h"
 #include "platform/controls/menu_item.h"
 #include "platform/media/fake_media_player.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 namespace {

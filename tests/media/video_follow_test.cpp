@@ -16,7 +16,7 @@
 #include "platform/media/fake_media_player.h"
 #include "presentation/current_sentence.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

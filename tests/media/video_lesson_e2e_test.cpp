@@ -24,7 +24,7 @@
 #include "platform/controls/video_surface.h"
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -9,9 +9,9 @@
 #include "modes/study_mode.h"
 #include "platform/media/fake_speech_voice.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "platform/values.h"
-#include "window/form1_elements.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 namespace {

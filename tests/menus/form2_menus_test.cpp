@@ -9,7 +9,7 @@
 #include "app/fake_platform.h"
 #include "menus/form2.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "menus/form2.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

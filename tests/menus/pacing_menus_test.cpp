@@ -10,7 +10,7 @@
 #include "modes/mode_control.h"
 #include "stats/statistics.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -14,7 +14,7 @@
 #include "menus/menu_choice.h"
 #include "modes/study_mode.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

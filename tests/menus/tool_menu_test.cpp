@@ -8,8 +8,8 @@
 #include "platform/units.h"
 #include "support/study_fixture.h"
 #include "tutorials/form3.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 #include "menu_choice.h"
 

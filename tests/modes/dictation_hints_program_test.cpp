@@ -11,13 +11,13 @@
 #include "app/app.h"
 #include "app/qt_platform.h"
 #include "menus/form2.h"
-#include "modes/dictation.h"
+#include "modes/dictation/dictation.h"
 #include "modes/study_mode.h"
 #include "platform/fonts.h"
 #include "platform/run_events.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 namespace {

@@ -6,15 +6,15 @@
 
 #include "library/lesson_file.h"
 #include "menus/form2.h"
-#include "modes/dictation.h"
+#include "modes/dictation/dictation.h"
 #include "modes/study_mode.h"
 #include "platform/dialogs.h"
 #include "presentation/current_sentence.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
-#include "window/commands.h"
-#include "window/word_keys.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
+#include "window/commands/commands.h"
+#include "window/commands/word_keys.h"
 #include "words/word_card.h"
 
 namespace sundrel {

@@ -10,12 +10,12 @@
 #include "app/qt_platform.h"
 #include "library/lesson_file.h"
 #include "media/playback.h"
-#include "modes/full_text_page.h"
+#include "modes/full_text/full_text_page.h"
 #include "modes/study_mode.h"
 #include "platform/run_events.h"
 #include "platform/units.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -7,8 +7,8 @@
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "menus/form2.h"
-#include "modes/full_text.h"
-#include "modes/full_text_page.h"
+#include "modes/full_text/full_text.h"
+#include "modes/full_text/full_text_page.h"
 #include "modes/new_word_marks.h"
 #include "modes/study_mode.h"
 #include "platform/controls/input_codes.h"
@@ -17,7 +17,7 @@
 #include "presentation/current_sentence.h"
 #include "modes/mode_control.h"
 #include "support/lesson_program.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 
 namespace sundrel {

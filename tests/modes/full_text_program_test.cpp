@@ -13,12 +13,12 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "menus/form2.h"
-#include "modes/full_text.h"
-#include "modes/full_text_page.h"
+#include "modes/full_text/full_text.h"
+#include "modes/full_text/full_text_page.h"
 #include "modes/study_mode.h"
 #include "platform/run_events.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -9,13 +9,13 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "menus/form2.h"
-#include "modes/full_text.h"
-#include "modes/full_text_page.h"
+#include "modes/full_text/full_text.h"
+#include "modes/full_text/full_text_page.h"
 #include "platform/units.h"
 #include "presentation/current_sentence.h"
 #include "support/lesson_program.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 
 namespace sundrel {

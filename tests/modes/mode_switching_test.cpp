@@ -13,7 +13,7 @@
 #include "modes/study_mode.h"
 #include "platform/media/media_player.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

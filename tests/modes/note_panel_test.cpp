@@ -6,13 +6,13 @@
 #include "library/lesson_file.h"
 #include "media/video_form.h"
 #include "menus/form2.h"
-#include "modes/full_text.h"
+#include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "presentation/current_sentence.h"
 #include "support/lesson_program.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 
 namespace sundrel::testing {

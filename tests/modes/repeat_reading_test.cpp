@@ -9,7 +9,7 @@
 #include "modes/mode_control.h"
 #include "presentation/current_sentence.h"
 #include "stats/statistics.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "modes/study_mode.h"
 #include "app/settings_slots.h"
 

@@ -8,7 +8,7 @@
 #include "library/lesson_library.h"
 #include "modes/mode_control.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

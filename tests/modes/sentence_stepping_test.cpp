@@ -6,7 +6,7 @@
 
 #include "support/study_fixture.h"
 #include "modes/mode_control.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

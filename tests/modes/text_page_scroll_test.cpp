@@ -3,8 +3,8 @@
 
 #include "modes/mode_control.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/controls/drawn_array.h"
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

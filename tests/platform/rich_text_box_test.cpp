@@ -9,7 +9,7 @@
 #include "platform/controls/form.h"
 #include "platform/rtf.h"
 #include "platform/text_files.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/controls/form.h"
 #include "platform/controls/image_list.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

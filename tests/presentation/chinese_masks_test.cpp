@@ -2,10 +2,10 @@
 
 #include "sentence_fixture.h"
 #include "menus/form2.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "modes/study_mode.h"
-#include "window/window_frame.h"
+#include "window/frame/window_frame.h"
 
 namespace sundrel::testing {
 namespace {

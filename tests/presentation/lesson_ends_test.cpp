@@ -1,7 +1,7 @@
 // The navigation controls of every panel at the first and the last sentence of a lesson.
 
 #include "sentence_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "modes/study_mode.h"
 
 namespace sundrel::testing {

@@ -5,7 +5,7 @@
 
 #include "platform/controls/label.h"
 #include "sentence_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include "support/study_fixture.h"
 #include "modes/study_mode.h"
 #include "presentation/current_sentence.h"
-#include "window/form1.h"
-#include "window/window_frame.h"
+#include "window/design/form1.h"
+#include "window/frame/window_frame.h"
 
 namespace sundrel {
 namespace {

@@ -3,7 +3,7 @@
 #include "presentation/repeat_intervals.h"
 #include "sentence_fixture.h"
 #include "menus/form2.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel::testing {
 namespace {

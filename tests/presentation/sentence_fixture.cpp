@@ -5,7 +5,7 @@
 #include "library/lesson_file.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel::testing {
 

@@ -11,7 +11,7 @@
 #include "app/fake_platform.h"
 #include "support/program_folder.h"
 #include "menus/form2.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel::testing {
 

@@ -5,9 +5,9 @@
 
 #include "support/study_fixture.h"
 #include "media/caption_bar.h"
-#include "modes/dictation.h"
+#include "modes/dictation/dictation.h"
 #include "platform/values.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

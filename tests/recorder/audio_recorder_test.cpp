@@ -16,7 +16,7 @@
 #include "recorder/audio_recorder.h"
 #include "recorder/recording_files.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

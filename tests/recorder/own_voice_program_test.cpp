@@ -19,7 +19,7 @@
 #include "platform/run_events.h"
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/media/fake_media_player.h"
 #include "stats/statistics_panel.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 namespace {

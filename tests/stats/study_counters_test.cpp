@@ -8,8 +8,8 @@
 #include "modes/study_mode.h"
 #include "stats/statistics.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 namespace {

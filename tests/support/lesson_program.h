@@ -13,7 +13,7 @@
 #include "app/app.h"
 #include "app/fake_platform.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel::testing {
 

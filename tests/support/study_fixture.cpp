@@ -14,7 +14,7 @@
 #include "presentation/current_sentence.h"
 #include "media/video_form.h"
 #include "platform/run_events.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "modes/mode_pacing.h"
 
 namespace sundrel::testing {

@@ -14,7 +14,7 @@ class QAbstractButton;
 #include "app/app.h"
 #include "app/fake_platform.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel::testing {
 

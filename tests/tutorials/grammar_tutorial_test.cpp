@@ -11,7 +11,7 @@
 #include "support/study_fixture.h"
 #include "tutorials/form5.h"
 #include "tutorials/grammar_topics.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -12,9 +12,9 @@
 #include "platform/values.h"
 #include "support/study_fixture.h"
 #include "tutorials/form19.h"
-#include "window/commands.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/commands/commands.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 namespace {

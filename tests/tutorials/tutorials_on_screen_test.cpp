@@ -24,7 +24,7 @@
 #include "tutorials/form11.h"
 #include "tutorials/form19.h"
 #include "tutorials/form5.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

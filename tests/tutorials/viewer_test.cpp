@@ -10,7 +10,7 @@
 #include "platform/text_files.h"
 #include "support/study_fixture.h"
 #include "tutorials/form11.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -19,9 +19,9 @@
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
-#include "window/window_frame.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
+#include "window/frame/window_frame.h"
 
 namespace sundrel {
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "support/lesson_program.h"
-#include "window/font_stepping.h"
-#include "window/form1.h"
+#include "window/commands/font_stepping.h"
+#include "window/design/form1.h"
 
 namespace sundrel::testing {
 

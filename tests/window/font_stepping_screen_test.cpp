@@ -17,8 +17,8 @@
 #include "app/qt_platform.h"
 #include "modes/study_mode.h"
 #include "support/program_folder.h"
-#include "window/font_stepping.h"
-#include "window/form1.h"
+#include "window/commands/font_stepping.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

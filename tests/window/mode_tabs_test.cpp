@@ -15,7 +15,7 @@
 #include "platform/media/media_player.h"
 #include "platform/run_events.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

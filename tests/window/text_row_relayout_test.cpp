@@ -7,7 +7,7 @@
 
 #include "library/lesson_library.h"
 #include "menus/form2.h"
-#include "modes/full_text.h"
+#include "modes/full_text/full_text.h"
 #include "window/font_stepping_fixture.h"
 
 namespace sundrel {

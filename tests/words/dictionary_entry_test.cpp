@@ -9,7 +9,7 @@
 #include "platform/controls/rich_text_box.h"
 #include "platform/text_files.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 

@@ -6,7 +6,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/picture_box.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {

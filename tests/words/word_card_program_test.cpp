@@ -11,7 +11,7 @@
 #include "modes/study_mode.h"
 #include "platform/text_files.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 #include "words/word_levels.h"
 #include "words/word_lookup.h"

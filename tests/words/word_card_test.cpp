@@ -20,7 +20,7 @@
 #include "presentation/current_sentence.h"
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 #include "words/word_card_geometry.h"
 #include "words/word_levels.h"

@@ -12,8 +12,8 @@
 #include "platform/run_events.h"
 #include "platform/text_files.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 

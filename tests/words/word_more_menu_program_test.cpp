@@ -15,7 +15,7 @@
 #include "authoring/form13.h"
 #include "menus/form2.h"
 #include "support/program_folder.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 

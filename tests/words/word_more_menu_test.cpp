@@ -12,7 +12,7 @@
 #include "platform/timer.h"
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 

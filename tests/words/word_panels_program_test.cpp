@@ -27,9 +27,9 @@
 #include "platform/run_events.h"
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
-#include "window/form1_elements.h"
-#include "window/window_frame.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
+#include "window/frame/window_frame.h"
 #include "words/word_card.h"
 
 namespace sundrel {

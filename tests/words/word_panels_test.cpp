@@ -16,9 +16,9 @@
 #include "platform/timer.h"
 #include "presentation/current_sentence.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
-#include "window/commands.h"
-#include "window/window_frame.h"
+#include "window/design/form1.h"
+#include "window/commands/commands.h"
+#include "window/frame/window_frame.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 

@@ -5,7 +5,7 @@
 #include "modes/study_mode.h"
 #include "platform/timer.h"
 #include "support/study_fixture.h"
-#include "window/form1.h"
+#include "window/design/form1.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {

@@ -15,10 +15,14 @@
 
 namespace sundrel {
 
-// Warnings and below are off by default.
-Q_LOGGING_CATEGORY(lcMedia, "sundrel.media", QtCriticalMsg)
+// The developer's log's level, as every folder's category has it. The sound system's own complaints
+// are shown only where the category's info messages are (QT_LOGGING_RULES="sundrel.media=true"), so
+// they stay off by default although they are warnings: SoundSystemShown().
+Q_LOGGING_CATEGORY(lcMedia, "sundrel.media", QtWarningMsg)
 
 namespace {
+
+bool SoundSystemShown() { return lcMedia().isInfoEnabled(); }
 
 // The handler the routing passes every other message to (Qt's own when none was
 // installed before).
@@ -51,8 +55,7 @@ void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& me
 
 void RouteMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if ((type == QtWarningMsg || type == QtInfoMsg) && FromSoundSystem(context, message)) {
-    const bool shown = type == QtWarningMsg ? lcMedia().isWarningEnabled() : lcMedia().isInfoEnabled();
-    if (!shown) return;
+    if (!SoundSystemShown()) return;
     const QMessageLogContext routed(context.file, context.line, context.function, lcMedia().categoryName());
     PassOn(type, routed, message);
     return;
@@ -63,7 +66,7 @@ void RouteMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 // ALSA's error handler, which the library otherwise prints straight to the terminal: every
 // pipeline that looks for a sound card without one complains in nine lines.
 void AlsaError(const char* file, int line, const char* function, int /*err*/, const char* format, ...) {
-  if (!lcMedia().isWarningEnabled()) return;
+  if (!SoundSystemShown()) return;
   char text[1024];
   va_list arguments;
   va_start(arguments, format);
@@ -80,7 +83,7 @@ void RouteAudioLibraryMessages() {
   static std::once_flag once;
   std::call_once(once, [] {
     // OpenAL reads its log level once, as it loads; left alone when the user set one.
-    if (!lcMedia().isWarningEnabled() && !qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL"))
+    if (!SoundSystemShown() && !qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL"))
       qputenv("ALSOFT_LOGLEVEL", "0");
     // The library the sound system loads later; it stays loaded. Without it there is nothing to say.
     void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);

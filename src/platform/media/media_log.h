@@ -12,7 +12,7 @@ namespace sundrel {
 Q_DECLARE_LOGGING_CATEGORY(lcMedia)
 
 // Puts the audio libraries' own complaints under lcMedia: ALSA's error messages go to it, and
-// OpenAL's log is off unless lcMedia shows warnings. Called once by the program, at its top, before
+// OpenAL's log is off unless lcMedia shows its info messages. Called once by the program, at its top, before
 // either library starts and while no other thread runs (OpenAL's setting is an environment
 // variable); later calls do nothing. The backends do not call it: loading ALSA's library into a
 // test program crashes the leak checker's pass at its exit.

@@ -153,7 +153,7 @@ SoundOutputState AdvanceSoundOutput(qint64 waitedMs) {
       } else if (waitedMs >= kSoundOutputWaitMs) {
         state = SoundOutputState::Silent;
         PutFakeSinkFirst(true);
-        qCWarning(lcMedia) << "the sound output did not open within" << kSoundOutputWaitMs << "ms";
+        qCInfo(lcMedia) << "the sound output did not open within" << kSoundOutputWaitMs << "ms";
         ReportSilentPlayback();
       }
       break;

@@ -1,0 +1,275 @@
+#pragma once
+// Dictation modes, hints and scoring.
+//
+// Fill-in dictation (mode 4) shows the current sentence with every letter word as a blank; the
+// learner types one blank at a time into the typing box that lies over it. Each change of the box
+// is checked (dictation_typing.cpp); a right word is revealed and the box moves on, and after the
+// last blank the sentence is complete (dictation_sentence_end.cpp): in test mode its score decides
+// whether it passes, and a passed sentence is marked done in its record and in the lesson file.
+// The results panel and the book's results file are dictation_results.cpp; the keys of mode 4 are
+// rows of the main window's key table (window/commands/word_keys.cpp).
+
+#include <QString>
+
+#include "modes/logging.h"
+
+namespace sundrel {
+
+class App;
+class Label;
+class PictureBox;
+
+class Dictation {
+ public:
+  explicit Dictation(App& app) : app(app) {}
+
+  // Lays out the dictation progress group from its count label, right-aligned in the window.
+  void PlaceDictationProgress();
+  // When ModeIndex is a dictation mode (4, 7 or 11), replaces it by the mode WriteMode
+  // names (1: 7, 2: 4, 5: 11), hides the tabs of the other two dictation modes and shows
+  // that mode's panel. The variant menus follow when those are built.
+  void ApplyWriteMode();
+  // The reverse-dictation prompts for the pointer mode BackPointMode.
+  void BackCaption();
+  // The fill-in button row for practice or test (dictation_buttons.cpp): the places and widths of
+  // the ten buttons; the go-on button 4 always shows in test mode, in practice mode only once the
+  // sentence is complete.
+  void SetModeCommand();
+  // The letter mask of the current English sentence (every letter a to z and A to Z
+  // replaced by "_") in WriteSenEnglishLabel and RichTextBox2.
+  void SetWriteSenEnglishLabel();
+  // Reverse dictation: moves the pointer to the next word still hidden, or ends the sentence.
+  void FindNextBack() { qCDebug(lcModes) << "Dictation::FindNextBack: not built yet"; }
+  // Fill-in dictation: reveals the blank just filled and moves the typing box onto the next one;
+  // after the last blank the sentence is complete (and, in test mode, scored and stored).
+  void GotoNextBlank();
+  // Moves the beginner tip bubbles of fill-in dictation under the Chinese line, or off the panel
+  // for a learner who no longer needs them.
+  void SetUseNum();
+  // The completion text of the fill-in sentence by the last way of input, and the bubble's width;
+  // on the last sentence also LastSenActionText.
+  void SetWritePicture();
+  // Free spelling: puts the letter mask of the English line into its label and rich-text view.
+  // Free spelling: lays out the panel's words within WriteLineWidth (mode 7 only).
+  void SplitWriteSentence() { qCDebug(lcModes) << "Dictation::SplitWriteSentence: not built yet"; }
+  // Counts a small hint and takes its points off the sentence score.
+  void ChargeCuePenalty();
+  // Counts a whole-sentence hint and takes its points off the sentence score.
+  void SetShowEnglish();
+  // The word hint's charge (15, 10 or 5 points) and free spelling's English hint (10 points),
+  // for the hint steps that make them.
+  void ChargeWordCue();
+  void ChargeEnglishCue();
+  // Fill-in dictation: fills the current blank and moves to the next, or deletes back one word.
+  void WritWordNext();
+  void WritWordBack();
+  // Fill-in dictation: starts the current sentence again, score 100.
+  void WriteToRest();
+  // Free spelling: types the next correct letter, or deletes the one before the caret.
+  void WriteNextText() { qCDebug(lcModes) << "Dictation::WriteNextText: not built yet"; }
+  void WriteBackText() { qCDebug(lcModes) << "Dictation::WriteBackText: not built yet"; }
+  // The hint steps ah1 to ah5 and the ticks of both hint-order menus for CueOrderMode 1 or 2;
+  // any other order changes nothing (dictation_cue_order.cpp).
+  void WriteCueOrder();
+
+  // ---- The hint panel (dictation_hint_panel.cpp). A hint has been given exactly while its label
+  // does not show its placeholder "(F1)" to "(F5)"; the "Set" procedures copy the word card.
+  void SetCueChineseLabel();
+  void CueChineseLabelF1();
+  void SetCueFristLabel();
+  void CueFristLabelF2();
+  void SetWordReadLabel();
+  void WordReadLabelF3();
+  void SetCuePronLabel();
+  void CuePronLabelF4();
+  void SetCueWordTextLabel();
+  void CueWordTextLabelF5();
+  // The five placeholders, F1 to F5.
+  void SetCueStart();
+  // The rows' widths from the panel's, and the click areas as wide as the panel.
+  void SetOrderWidth();
+  // Widens the panel to the widest given meaning, letters, phonetic or word hint.
+  void SetCueWidth();
+  // The panel back to 1935 wide with every placeholder.
+  void ResetCuePanel();
+  // Opens the panel afresh on token `index`, under it.
+  void OpenCuePanel(int index);
+  // The panel under word HintWordIndex, shown unless the sentence-complete bubble shows.
+  void PlaceCuePanel();
+  // The fill-in panel's word-right and wrong-word bubbles: out of sight while the hint panel
+  // shows, else under the completion bubble.
+  void PlaceTipBubbles();
+  // The panel's place under word HintWordIndex (the word anchor, 1045 twips x DpiRatio below it).
+  void MoveCuePanelUnderWord();
+  // Moves the panel left so that it ends 180 twips x DpiRatio inside the window.
+  void KeepCuePanelInside();
+  // The label of hint k (1 meaning, 2 letters, 3 reading, 4 phonetic, 5 word); nullptr for another k.
+  Label* HintLabel(int k);
+  // Hint k has been given on the panel.
+  bool HintGiven(int k);
+  // The rows' tops by the hint order ah1 to ah5.
+  void PlaceCueRows();
+  // Clicks on the labels: no charge, no look-up.
+  void CueFristLabel_Click();
+  void WordReadLabel_Click();
+  void CuePronLabel_Click();
+  void CueWordTextLabel_Click();
+
+  // ---- Hint steps and charges (dictation_hint_steps.cpp)
+  // CueStep := the position of the earliest hint in the order still showing its placeholder.
+  void SetCueNum();
+  // Performs step CueStep: one hint, or at 6 the word filled (practice) or nothing (test).
+  void tbm();
+  // One sequential step on the word HintWordIndex (F6, "提示", the typing box's right click).
+  void StepWordCue();
+  // The mouse-up on row k's click area.
+  void WordCueImage_MouseUp(int k, int button);
+
+  // ---- Automatic hints and the hint options (dictation_auto_hints.cpp)
+  // The ticked hints of the current blank, in practice mode only, without charge.
+  void AutoCue();
+  // Each shows its hint for the current blank at once, when its option becomes ticked.
+  void CueChineseClick();
+  void CueFristClick();
+  void CueReadClick();
+  void CuePronClick();
+  void CueWordClick();
+  // An option item of "自动提示选项" (0 meaning .. 4 word) clicked: ticked and shown, or unticked
+  // and its placeholder back.
+  void CueOption_Click(int hint);
+  // "开启自动提示" / "关闭自动提示".
+  void OpenAutoCue_Click();
+  // Item `index` of either "提示顺序" menu: both menus tick it, the rows restack.
+  void CueOrderNum_Click(int index);
+
+  // ---- The whole-sentence hint (dictation_sentence_view.cpp)
+  // Every blank shown in light grey, the current one in Text1(2); charged each time.
+  void WriteCueMode();
+  // Ends the view: the blanks hidden again, the typing box back with its text.
+  void ReturnWrite();
+
+  // ---- The button row, the word labels and the empty panel (dictation_buttons.cpp)
+  void WriteCommand_MouseDown(int index, int button);
+  void WriteCommand_MouseMove(int index);
+  void WriteCommand_MouseUp(int index, int button);
+  // Timer25 slot 32 and Timer17: one held fill or delete, or the repeat stopped.
+  void HeldFillTick();
+  void HeldDeleteTick();
+  void WriteWordLabel_MouseMove(int index);
+  void WriteWordLabel_MouseUp(int index, int button);
+  void WriteWordChineseLabel_Click();
+  void WriteWordModePicture_MouseDown(int button);
+  void WriteWordModePicture_Click();
+  void WriteWordModePicture_MouseMove();
+
+  // The word label the pointer was last over.
+  int HoverLabelIndex = 0;
+  // Sequential hints of fill-in dictation run to their last step since start-up.
+  int CueCycleCount = 0;
+  // Left clicks on the word row, and word-row hints on a phrase, since start-up.
+  int WordCueClickCount = 0;
+  int PhraseCueCount = 0;
+
+  // ---- Typing in fill-in dictation (dictation_typing.cpp)
+  // Runs on every change of the typing box WriteWordText, typed or set by the program; setting the
+  // box's text from here runs it again at once, nested.
+  void WriteWordText_Change();
+  // The wrong-word handling: selects the wrong tail, counts and charges the wrong word.
+  void WordCheck();
+  // A character typed into the box; "\" is swallowed (a letter filled in practice mode).
+  void WriteWordText_KeyPress(int& keyAscii);
+  // A mouse button released on the box: the left one fills a letter in practice mode.
+  void WriteWordText_MouseUp(int button);
+  // The rewrite icon and Backspace on a right word: the blank is typed again from nothing.
+  void RewriteBlank();
+
+  // ---- The reverse-dictation steps the keys call
+  // Reverse dictation: the next hint on the pointed word; the pointer back or on; the sentence
+  // again; the English and Chinese sentence hints of free spelling.
+  void SetBackLabel() { qCDebug(lcModes) << "Dictation::SetBackLabel: not built yet"; }
+  void OrderPointBack() { qCDebug(lcModes) << "Dictation::OrderPointBack: not built yet"; }
+  void OrderPointNext() { qCDebug(lcModes) << "Dictation::OrderPointNext: not built yet"; }
+  void BackToRest() { qCDebug(lcModes) << "Dictation::BackToRest: not built yet"; }
+  void CueEnglishCommand_Click() { qCDebug(lcModes) << "Dictation::CueEnglishCommand_Click: not built yet"; }
+  void CueChineseCommand_Click() { qCDebug(lcModes) << "Dictation::CueChineseCommand_Click: not built yet"; }
+
+  // ---- Results (dictation_results.cpp)
+  // Fills the results panel from the lesson's records and the book's results file and shows it.
+  void ShowResults();
+  // A press on the icon of a done notice: the sentence is done, so the results panel opens.
+  void DoneIcon_MouseDown();
+  // Clears the done flags of the lesson (in memory and on disk) and its mark in the results file.
+  void ClearToResults();
+  // The panel's buttons: 0, 1, 2 close, 3 clears the book, 4 clears the lesson.
+  void ResultsSetCommand_Click(int index);
+  // A line of the undone (List1) or done (List2) sentences: that sentence becomes current.
+  void ResultsList_MouseUp(int list);
+  // The two pages of the panel: Option1 the book, Option2 the lesson.
+  void Option1_Click();
+  void Option2_Click();
+  // Dragging the panel by its empty area.
+  void ResultsPicture_MouseDown(float x, float y);
+  void ResultsPicture_MouseMove(int button, float x, float y);
+
+  // Letters of the current blank put into the box by "\" or a left click: SharedState's
+  // RevealedLetterCount. Changes of the box in which it held the blank's word since the blank
+  // became current.
+  int WordRightSeenCount = 0;
+  // Words typed right and words judged wrong since start-up; they retire the tip bubbles.
+  int RightWordTotal = 0;
+  int WrongWordTotal = 0;
+
+ private:
+  // The hint word looked up: HintWordIndex parsed, its base form current, the word card filled.
+  void LookUpHintWord(bool getWord);
+  // wnt + 1, back to 1 once it passes the headword's length.
+  void NextLetterCount();
+  // The release of "提示": the left button's sequential step with its own small charge, the right
+  // button's panel under the button.
+  void HintButtonClick();
+  void ShowCuePanelUnderHintButton();
+  // The label of option `hint` (0 meaning .. 4 word) filled, the panel widened to it.
+  void ShowOptionHint(int hint);
+  // The word card of CurrentWord opened, the word spoken.
+  void OpenWordCard();
+  // Option `hint` (0 meaning .. 4 word) shown at once for the current blank.
+  void CueOptionHint(int hint);
+  // The two-stage word hint of the word row and F5.
+  void WordHintFirstStage();
+  void WordHintSecondStage();
+  // The next sentence, or the first (or the next lesson) at the last.
+  void GoOnToNextSentence();
+  // A held button's repeat goes on only while the button can still be pressed and no box took
+  // the release.
+  bool HoldStillValid(int index) const;
+  int heldModalCount_ = -1;
+  // The phonetic-symbol chart window Form19, owned by the main window, not modal.
+  void OpenForm19();
+  // An interface sound of SETTING\Sound\, started at once.
+  void PlaySound(QStringView file);
+  // "\" and a left click in practice mode: the word when the box holds it, else one letter more.
+  void FillOneLetter();
+  // The charge of `short`, `medium` or `long` points by the sentence's length band.
+  void TakePoints(int shortBand, int mediumBand, int longBand);
+  // The rules of the sentence end (dictation_sentence_end.cpp).
+  void CompleteSentence();
+  void ScoreTestSentence();
+  bool StorePassedSentence();
+  void CountDoneSentences();
+  // Every listed sentence done; while the view is filtered, every sentence of the whole lesson.
+  bool LessonComplete();
+  void MarkLessonFinished();
+  // The fill of a bar at done / total of its width; empty for a total of 0.
+  static void PlaceBarFill(PictureBox& bar, PictureBox& fill, double done, double total);
+  void ShowSentenceProgress();
+  // Replaces the book's results file by `text` (and LessonResultsData once it is on disk).
+  bool SaveResultsText(const QString& text);
+  void ClearBookResults();
+  // Hides the done tags and the panel and gives the typing box the focus.
+  void CloseResultsAfterClear();
+
+  App& app;
+  float dragX_ = 0, dragY_ = 0;
+};
+
+}  // namespace sundrel

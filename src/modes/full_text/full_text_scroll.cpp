@@ -1,0 +1,221 @@
+// The full-text page's own scroll bar (the step buttons, the Up and Down keys of the page's focus
+// holder Combo2 and the draggable thumb) and the handlers of the page's empty parts: the page
+// itself, its viewport and the mode panel around them. The page scrolls by moving its Top inside
+// the viewport; the thumb follows by the thumb rule.
+
+#include <cmath>
+
+#include "app/app.h"
+#include "app/settings_slots.h"
+#include "library/course_catalogue.h"
+#include "media/playback.h"
+#include "modes/full_text/full_text.h"
+#include "modes/full_text/full_text_page.h"
+#include "modes/mode_control.h"
+#include "modes/study_mode.h"
+#include "window/design/form1.h"
+#include "window/design/form1_elements.h"
+#include "words/word_card.h"
+
+namespace sundrel {
+
+namespace {
+
+constexpr float kStepTwips = 500;
+constexpr int kLeftButton = 1;
+constexpr int kUpKey = 38;
+constexpr int kDownKey = 40;
+// Picture7 elements the page's clicks close: the right-click tip and the engine-change tip.
+constexpr int kRightClickTip = 41;
+constexpr int kEngineTip = 30;
+constexpr int kFocusMoves = 5;
+
+void HideTip(Form1& form, int index) {
+  if (form.Picture7.Exists(index)) form.Picture7(index).SetVisible(false);
+}
+
+}  // namespace
+
+void FullText::ScrollPageUp() {
+  PictureBox& page = *app.Form1->AllWordMainPicture;
+  const float step = kStepTwips * app.state.DpiRatio;
+  page.SetTop(page.Top() <= -step ? page.Top() + step : 0);
+}
+
+void FullText::ScrollPageDown() {
+  auto& form = app.Form1.Get();
+  PictureBox& page = *form.AllWordMainPicture;
+  const float view = form.AllWordTextPicture->Height();
+  const float step = kStepTwips * app.state.DpiRatio;
+  const float rest = page.Height() + page.Top() - view;
+  page.SetTop(step <= rest ? page.Top() - step : view - page.Height());
+}
+
+void FullText::AllWordUpCommand_Click() {
+  ScrollPageUp();
+  ThumbRule();
+  app.Form1->Combo2->SetFocus();
+  app.wordCard().HideWordPictureForm();
+}
+
+void FullText::AllWordDownCommand_Click() {
+  ScrollPageDown();
+  ThumbRule();
+  app.Form1->Combo2->SetFocus();
+  app.wordCard().HideWordPictureForm();
+}
+
+void FullText::Combo2_KeyDown(int keyCode) {
+  auto& form = app.Form1.Get();
+  // Only while the page is taller than its viewport (the bar shows).
+  if (!form.AllWordMoveImage->Visible()) return;
+  if (keyCode == kUpKey || keyCode == kDownKey) {
+    app.wordCard().HideWordPictureForm();
+    form.Picture7(elements::kFullTextTip).SetVisible(false);
+  }
+  if (keyCode == kUpKey) ScrollPageUp();
+  if (keyCode == kDownKey) ScrollPageDown();
+  ThumbRule();
+}
+
+void FullText::AllWordMoveImage_MouseDown(float x, float y) {
+  thumbPressX_ = x;
+  thumbPressY_ = y;
+}
+
+void FullText::AllWordMoveImage_MouseMove(int button, float y) {
+  auto& form = app.Form1.Get();
+  app.wordCard().HideWordPictureForm();
+  if (button != kLeftButton) return;
+  const float r = app.state.DpiRatio;
+  Image& thumb = *form.AllWordMoveImage;
+  PictureBox& page = *form.AllWordMainPicture;
+  const float highest = page::kThumbTop * r;
+  const double track = form.AllWordDownCommand->Top() - form.AllWordUpCommand->Top() - thumb.Height() - highest;
+  // A track too short to move along leaves the thumb and the page at its top (the page's place
+  // would be divided by it).
+  if (track <= 0) {
+    page.SetTop(0);
+    return;
+  }
+  // 1 - 3. The thumb follows the pointer within its track.
+  thumb.SetTop(thumb.Top() - thumbPressY_ + y);
+  if (thumb.Top() < highest) thumb.SetTop(highest);
+  const float lowest = form.AllWordDownCommand->Top() - thumb.Height();
+  if (lowest < thumb.Top()) thumb.SetTop(lowest);
+  // 4. The page at the same whole percentage of its range.
+  if (thumb.Top() == highest) {
+    page.SetTop(0);
+    return;
+  }
+  const double percent = std::floor(100 * (thumb.Top() - highest) / track);
+  page.SetTop(static_cast<float>(percent * (form.AllWordTextPicture->Height() - page.Height()) / 100));
+}
+
+// ---- The empty parts of the page.
+
+void FullText::AllWordMainPicture_Click() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  s.MenuWordSen = false;
+  app.wordCard().HideWordPictureForm();
+  for (int tip : {elements::kEnglishOnlyHint, kRightClickTip, kEngineTip, elements::kFullTextTip,
+                  elements::kSentenceTipBox})
+    HideTip(form, tip);
+  s.NoteReadSen = true;
+  app.media().VoicePause();
+  s.WordEditMode = false;
+  form.Combo2->SetFocus();
+}
+
+void FullText::AllWordTextPicture_Click() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  s.MenuWordSen = false;
+  app.wordCard().HideWordPictureForm();
+  for (int tip : {kRightClickTip, kEngineTip, elements::kFullTextTip, elements::kSentenceTipBox}) HideTip(form, tip);
+  s.NoteReadSen = true;
+  app.media().VoicePause();
+  form.Combo2->SetFocus();
+  s.WordEditMode = false;
+}
+
+void FullText::AllWordModePicture_Click() {
+  auto& form = app.Form1.Get();
+  app.wordCard().HideWordPictureForm();
+  HideTip(form, elements::kSentenceTipBox);
+  form.Combo2->SetFocus();
+  app.state.WordEditMode = false;
+}
+
+// The right button's menu is opened by the menu openers, which name the key-sentence item first.
+void FullText::AllWordMainPicture_MouseDown() { app.Form1->Combo2->SetFocus(); }
+
+void FullText::AllWordTextPicture_MouseDown() {
+  auto& form = app.Form1.Get();
+  form.Picture7(elements::kFullTextTip).SetVisible(false);
+  form.Combo2->SetFocus();
+}
+
+// The steps of the page's pointer move that the viewport and the mode panel share.
+void FullText::CountPageMove() {
+  auto& s = app.state;
+  s.FullTextHoverCount = s.FullTextHoverCount + 1;
+  if (s.FullTextHoverCount < kFocusMoves) app.Form1->Combo2->SetFocus();
+}
+
+void FullText::StopListHoverRead() {
+  if (app.state.WordStudyIndex == 3) app.Form1->Timer25[Form1::kListHoverReading]->setEnabled(false);
+}
+
+void FullText::ClearNotebookModifiers() {
+  auto& s = app.state;
+  if (s.CurrentBook != kNoteBook) return;
+  s.SenSetWord = false;
+  s.AllSetWord = 0;
+  s.CtrlDown = 0;
+  s.NoteSetWord = false;
+}
+
+void FullText::StartHidingWordCard() {
+  if (!app.state.WordEditMode) app.Form1->Timer25[Form1::kHideWordCard]->setEnabled(true);
+}
+
+void FullText::HideTipUnlessFromMenu() {
+  if (!app.state.MenuWordSen) HideTip(app.Form1.Get(), elements::kSentenceTipBox);
+}
+
+void FullText::HideBubbleUnlessPlayingOn() {
+  if (app.state.TM24.text() == QLatin1String(kContinuousPlayOff)) app.Form1->Picture7(elements::kFullTextTip).SetVisible(false);
+}
+
+void FullText::AllWordMainPicture_MouseMove() {
+  auto& form = app.Form1.Get();
+  HideTipUnlessFromMenu();
+  HideTip(form, elements::kEnglishOnlyHint);
+  CountPageMove();
+  StopListHoverRead();
+  ClearNotebookModifiers();
+  StartHidingWordCard();
+  HideBubbleUnlessPlayingOn();
+  for (int badge : {elements::kListLevelStrip, elements::kListExamTag}) HideTip(form, badge);
+  if (form.ModeShape.Exists(elements::kListHoverFrame)) form.ModeShape(elements::kListHoverFrame).SetVisible(false);
+}
+
+void FullText::AllWordTextPicture_MouseMove() {
+  auto& form = app.Form1.Get();
+  HideTipUnlessFromMenu();
+  StopListHoverRead();
+  ClearNotebookModifiers();
+  HideBubbleUnlessPlayingOn();
+  StartHidingWordCard();
+  for (int badge : {elements::kListLevelStrip, elements::kListExamTag}) HideTip(form, badge);
+}
+
+void FullText::AllWordModePicture_MouseMove() {
+  CountPageMove();
+  StopListHoverRead();
+  StartHidingWordCard();
+}
+
+}  // namespace sundrel

@@ -1,0 +1,180 @@
+// One font step larger or smaller for the whole full-text view: the page's tokens, its Chinese
+// lines, the text-recall rows and the new-word list, laid out again afterwards. The two steps are
+// one procedure with the sign of the step as its only difference.
+
+#include "app/app.h"
+#include "modes/full_text/full_text.h"
+#include "window/commands/font_stepping.h"
+#include "window/design/form1.h"
+
+namespace sundrel {
+
+namespace {
+
+constexpr float kFontStep = 3;
+constexpr float kPhoneticStep = 2;
+constexpr float kRowGap = 130;
+constexpr float kColumnGap = 250;
+constexpr float kResetOutOfSight = -5888;
+constexpr int kClickReference = 152;  // "点击": the height of the list's header row
+constexpr int kPhoneticHeader = 132, kMeaningHeader = 133, kSettingsHeader = 141;
+constexpr int kFirstRule = 136, kLastRule = 140;
+constexpr int kPhoneticRule = 137, kMeaningRule = 138, kSettingsRule = 139;
+constexpr int kResetBox = 45;
+
+// A font the control refuses (a size of 0 or below) leaves it at its size.
+template <typename C>
+void StepFont(C& control, float step) {
+  control.SetFontSize(control.FontSize() + step);
+}
+
+// The widest label of a column: element 0 unless a row is strictly wider, the earlier row on equal
+// widths, and row 1 when no row is wider than element 0.
+int WidestRow(ControlArray<Label>& column, int lastRow) {
+  int widest = 0;
+  for (int j = 1; j <= lastRow; ++j)
+    if (column.Exists(j) && column(j).Width() > column(widest).Width()) widest = j;
+  return widest == 0 ? 1 : widest;
+}
+
+float RightEdge(const Label& label) { return label.Left() + label.Width(); }
+
+}  // namespace
+
+void FontStepping::AllSetFontSmall() {
+  if (FullTextFontLevel > 0) --FullTextFontLevel;
+  StepFullText(-1);
+}
+
+void FontStepping::AllSetFontBig() { StepFullText(1); }
+
+void FontStepping::StepFullText(int sign) {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  const float r = s.DpiRatio;
+  const float d = sign * kFontStep * r;
+  // 1.
+  DrawnLabel& chineseTemplate = form.ChineseTextLabel(0);
+  const float chineseHeight = chineseTemplate.Height();
+  // 2.
+  for (int i = 0; i <= s.AllWordCount; ++i)
+    if (DrawnLabel* token = form.AllWordTextLabel[i]) StepFont(*token, d);
+  // 3, 4. The row templates first, then each sentence's rows.
+  auto stepRows = [&](int n) {
+    for (auto* rows : {&form.AllChineseLabel, &form.ChineseTextLabel, &form.EnglishTextLabel}) {
+      if (DrawnLabel* label = (*rows)[n]) {
+        StepFont(*label, d);
+        label->SetAutoSize(true);
+      }
+    }
+    if (n == 0) StepFont(form.Text2(0), d);
+  };
+  for (int n = 0; n <= s.AllSenCount; ++n) stepRows(n);
+  // 5. Row 1 is stacked under the template's bottom, which stays where it was.
+  chineseTemplate.SetTop(chineseTemplate.Top() - (chineseTemplate.Height() - chineseHeight));
+  // 6.
+  RelayoutTextRows();
+  // 7.
+  for (int n = 1; n <= s.AllSenCount; ++n) {
+    DrawnTextBox* box = form.Text2[n];
+    const DrawnLabel* english = form.EnglishTextLabel[n];
+    if (!box || !english) continue;
+    StepFont(*box, d);
+    box->SetWidth(english->Width());
+    box->SetHeight(english->Height());
+    box->SetWidth(english->Width() + 30 * r);
+  }
+  StepWordList(sign);
+  // 15.
+  app.fullText().SetWordTop();
+  // 16.
+  form.Picture7(kResetBox).SetLeft(form.WordAddImage.Count() > 1 ? form.WordAddImage(1).Left() - 75 * r
+                                                                  : kResetOutOfSight * r);
+}
+
+// Steps 8 to 14: the list's fonts, its rows restacked and its columns lined up again.
+void FontStepping::StepWordList(int sign) {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  const float r = s.DpiRatio;
+  const float d = sign * kFontStep * r;
+  // 8.
+  StepFont(form.WordEnglishLabel(0), d);
+  StepFont(form.WordChineseLabel(0), d);
+  Label& phoneticTemplate = form.WordPronLabel(0);
+  const float phoneticSize = phoneticTemplate.FontSize() + sign * kPhoneticStep * r;
+  phoneticTemplate.SetFontSize(phoneticSize);
+  // 9. The anchor's bottom at the header row's height.
+  Label& anchor = form.WordEnglishLabel(0);
+  anchor.SetTop(0);
+  anchor.SetTop(anchor.Top() - (anchor.Height() - form.Label1(kClickReference).Height()));
+  // 10.
+  const int lastRow = form.WordEnglishLabel.Count() - 1;
+  PictureBox& list = *form.WordListPicture;
+  for (int j = 1; j <= lastRow; ++j) {
+    Label& english = form.WordEnglishLabel(j);
+    Label& phonetic = form.WordPronLabel(j);
+    Label& meaning = form.WordChineseLabel(j);
+    for (Label* cell : {&english, &phonetic, &meaning}) cell->SetAutoSize(true);
+    StepFont(english, d);
+    phonetic.SetFontSize(phoneticSize);
+    StepFont(meaning, d);
+    const Label& above = form.WordEnglishLabel(j - 1);
+    english.SetTop(above.Top() + above.Height() + kRowGap * r);
+    Label& englishClick = form.EnglishClickLabel(j);
+    englishClick.SetTop(english.Top() - 60 * r);
+    englishClick.SetHeight(english.Height() + 105 * r);
+    meaning.SetTop(english.Top() + 30 * r);
+    Label& meaningClick = form.ChineseClickLabel(j);
+    meaningClick.SetTop(englishClick.Top());
+    meaningClick.SetHeight(englishClick.Height());
+    const float middle = english.Top() + english.Height() / 2;
+    phonetic.SetTop(middle - phonetic.Height() / 2);
+    Label& line = form.WordLineLabel(j);
+    line.SetTop(english.Top() + english.Height() + 60 * r);
+    line.SetWidth(list.Width() - 90 * r);
+    Image& read = form.WordReadImage(j);
+    read.SetTop(middle - read.Height() / 2);
+    form.WordAddImage(j).SetTop(read.Top());
+    list.SetHeight(english.Top() + english.Height() + 135 * r);
+  }
+  // 11, 12. The columns by their widest labels; the English column and the speakers keep their left.
+  const Label& widestEnglish = form.WordEnglishLabel(WidestRow(form.WordEnglishLabel, lastRow));
+  for (int j = 1; j <= lastRow; ++j) form.WordPronLabel(j).SetLeft(RightEdge(widestEnglish) + kColumnGap * r);
+  const Label& widestPhonetic = form.WordPronLabel(WidestRow(form.WordPronLabel, lastRow));
+  for (int j = 1; j <= lastRow; ++j) {
+    Label& meaning = form.WordChineseLabel(j);
+    meaning.SetLeft(RightEdge(widestPhonetic) + kColumnGap * r);
+    form.ChineseClickLabel(j).SetLeft(meaning.Left());
+  }
+  const Label& widestMeaning = form.WordChineseLabel(WidestRow(form.WordChineseLabel, lastRow));
+  for (int j = 1; j <= lastRow; ++j) form.WordAddImage(j).SetLeft(RightEdge(widestMeaning) + kColumnGap * r);
+  // 13. The header over row 1's columns.
+  if (s.NewWordRowCount > 0) {
+    form.Label1(kPhoneticHeader).SetLeft(form.WordPronLabel(1).Left());
+    form.Label1(kMeaningHeader).SetLeft(form.WordChineseLabel(1).Left());
+    form.Label1(kSettingsHeader).SetLeft(form.WordAddImage(1).Left());
+    for (int rule = kFirstRule; rule <= kLastRule; ++rule) form.Label1(rule).SetHeight(list.Height());
+    form.Label1(kPhoneticRule).SetLeft(form.WordPronLabel(1).Left() - 60 * r);
+    form.Label1(kMeaningRule).SetLeft(form.WordChineseLabel(1).Left() - 60 * r);
+    form.Label1(kSettingsRule).SetLeft(form.WordAddImage(1).Left() - 60 * r);
+  }
+  // 14. Every row as wide as its column's widest label.
+  const float englishWidth = widestEnglish.Width();
+  const float phoneticWidth = widestPhonetic.Width();
+  const float meaningWidth = widestMeaning.Width();
+  for (int j = 1; j <= lastRow; ++j) {
+    Label& english = form.WordEnglishLabel(j);
+    Label& phonetic = form.WordPronLabel(j);
+    Label& meaning = form.WordChineseLabel(j);
+    for (Label* cell : {&english, &phonetic, &meaning}) cell->SetAutoSize(false);
+    english.SetWidth(englishWidth);
+    phonetic.SetWidth(phoneticWidth);
+    meaning.SetWidth(meaningWidth);
+    form.EnglishClickLabel(j).SetWidth(form.Label1(kMeaningHeader).Left() - form.EnglishClickLabel(0).Left());
+    Label& meaningClick = form.ChineseClickLabel(j);
+    meaningClick.SetWidth(form.WordAddImage(j).Left() - meaningClick.Left());
+  }
+}
+
+}  // namespace sundrel
