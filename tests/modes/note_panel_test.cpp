@@ -73,7 +73,11 @@ TEST_F(NotePanelTest, ThePageMenuOpensItJustBelowTheStartOfTheCurrentSentence) {
     const float lineTop = TokenTop(program.state().PrevEndToken + 1);
     const float lineHeight = form().AllWordTextLabel(program.state().PrevEndToken + 1).Height();
     const bool pulledIn = panel().Top() == form().Height() - panel().Height() - 420 * program.state().DpiRatio;
-    if (!pulledIn) {
+    if (f == 1) {
+      // No sentence before it (token 0 is the template): anchored to the page's top.
+      const float pageTop = form().AllWordMainPicture->Top() + form().AllWordTextPicture->Top() + form().AllWordModePicture->Top();
+      EXPECT_FLOAT_EQ(panel().Top(), pageTop + 60 * program.state().DpiRatio);
+    } else if (!pulledIn) {
       EXPECT_GE(panel().Top(), lineTop);
       EXPECT_LE(panel().Top(), lineTop + lineHeight + 120);
     }
