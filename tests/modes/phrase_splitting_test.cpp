@@ -44,9 +44,9 @@ TEST(PhraseSplitTest, EachCaseOfTheRecordEdit) {
   };
   const QString the = Token("the", "the") + u' ';
   const Case cases[] = {
-      {"looked after / look after, card parts look, after", the + Token("looked after", "look after") + u'.',
+      {"looked after / look after, card parts look, after", the + Token("looked after", "look after") + QStringLiteral(".^"),
        "looked after", "look after", {"look", "after", ""},
-       the + QStringLiteral("^looked$look$$$$$^ ^after$after$$$$$^") + u'.'},
+       the + QStringLiteral("^looked$look$$$$$^ ^after$after$$$$$^") + QStringLiteral(".^")},
       {"a hyphen and a blank: split at the hyphen only", Token("well-known day", "well-known day"), "well-known day",
        "well-known day", {"well", "known day", ""}, Token("well", "well") + u'-' + Token("known day", "known day")},
       {"four parts give three tokens, the last holding the rest", Token("a-b-c-d", "a-b-c-d"), "a-b-c-d", "a-b-c-d",
@@ -105,17 +105,17 @@ class PhraseSplitProgramTest : public ::testing::Test {
   }
 
   LessonProgram program;
-  const QString phrase = Token("My", "my") + u' ' + Token("looked after", "look after") + u' ' + Token("us", "us") + u'.';
+  const QString phrase = Token("My", "my") + u' ' + Token("looked after", "look after") + u' ' + Token("us", "us") + QStringLiteral(".^");
 };
 
 TEST_F(PhraseSplitProgramTest, TheWordMenuItemSplitsThePhraseSavesReloadsAndSaysSo) {
-  Open({RecordOf(phrase), RecordOf(Token("Two", "two") + u'.')});
+  Open({RecordOf(phrase), RecordOf(Token("Two", "two") + QStringLiteral(".^"))});
   ClickWord(1, 3);
   ASSERT_EQ(program.form().SenWordLabel(3).Caption(), QStringLiteral("looked after"));
   program.app().Form2->CutThisWord->Action()->trigger();
   const QString split = Token("My", "my") + QStringLiteral(" ^looked$look$$$$$^ ^after$after$$$$$^ ") +
-                        Token("us", "us") + u'.';
-  EXPECT_EQ(OnDisk(), (QStringList{RecordOf(split), RecordOf(Token("Two", "two") + u'.')}));
+                        Token("us", "us") + QStringLiteral(".^");
+  EXPECT_EQ(OnDisk(), (QStringList{RecordOf(split), RecordOf(Token("Two", "two") + QStringLiteral(".^"))}));
   EXPECT_EQ(LastMessage(), QStringLiteral("词组拆分完毕"));
   // The reload builds each part as its own word of the page and of the sentence.
   SharedState& s = program.state();
@@ -137,20 +137,20 @@ TEST_F(PhraseSplitProgramTest, TheWordMenuItemSplitsThePhraseSavesReloadsAndSays
 }
 
 TEST_F(PhraseSplitProgramTest, TheListMenuItemFillsTheCardForTheCurrentWordFirst) {
-  Open({RecordOf(Token("This", "this") + u' ' + Token("up-to-date", "up-to-date", true) + u'.')});
+  Open({RecordOf(Token("This", "this") + u' ' + Token("up-to-date", "up-to-date", true) + QStringLiteral(".^"))});
   // The card shows another word than the current one: the list item fills it for the current word.
   ClickWord(1, 1);
   program.state().PickedWordIndex = 3;
   program.app().words().GetWord();
   program.app().Form2->CutListWord->Action()->trigger();
   EXPECT_EQ(OnDisk(), QStringList{RecordOf(Token("This", "this") + u' ' + Token("up", "up") + u'-' + Token("to", "to") +
-                                           u'-' + Token("date", "date") + u'.')});
+                                           u'-' + Token("date", "date") + QStringLiteral(".^"))});
   EXPECT_EQ(LastMessage(), QStringLiteral("词组拆分完毕"));
   EXPECT_EQ(program.form().WordCountLabel->Caption(), QStringLiteral("0")) << "the marked phrase left the list";
 }
 
 TEST_F(PhraseSplitProgramTest, APhraseThatCannotBeSplitChangesNothingAndSaysSo) {
-  const QString annotated = RecordOf(Token("My", "my") + QStringLiteral(" ^looked after$look after$$$note$$^."));
+  const QString annotated = RecordOf(Token("My", "my") + QStringLiteral(" ^looked after$look after$$$note$$^.^"));
   Open({annotated});
   const QByteArray before = program.folder.ReadBytes(LessonProgram::LessonRelative(testing::kTextbook, 1));
   ClickWord(1, 3);
@@ -166,7 +166,7 @@ TEST_F(PhraseSplitProgramTest, APhraseThatCannotBeSplitChangesNothingAndSaysSo) 
 }
 
 TEST_F(PhraseSplitProgramTest, InTheKeySentenceViewTheSplitReachesTheSentencesOwnCopy) {
-  const QString other = RecordOf(Token("Two", "two") + u'.');
+  const QString other = RecordOf(Token("Two", "two") + QStringLiteral(".^"));
   Open({other, RecordOf(phrase) + QStringLiteral("@#"), other});
   program.app().Form2->ShowTextMode(1).Action()->trigger();
   ASSERT_EQ(program.state().ShowLessonMode, 1);
@@ -174,14 +174,14 @@ TEST_F(PhraseSplitProgramTest, InTheKeySentenceViewTheSplitReachesTheSentencesOw
   ClickWord(1, 3);
   program.app().fullText().CutWord();
   const QString split =
-      RecordOf(Token("My", "my") + QStringLiteral(" ^looked$look$$$$$^ ^after$after$$$$$^ ") + Token("us", "us") + u'.') +
+      RecordOf(Token("My", "my") + QStringLiteral(" ^looked$look$$$$$^ ^after$after$$$$$^ ") + Token("us", "us") + QStringLiteral(".^")) +
       QStringLiteral("@#");
   EXPECT_EQ(OnDisk(), (QStringList{other, split, other}));
 }
 
 TEST_F(PhraseSplitProgramTest, TheCardClearsItsPartsBeforeItIsFilled) {
   Open({RecordOf(Token("This", "this") + u' ' + Token("up-to-date", "up-to-date") + u' ' +
-                 Token("looked after", "look after") + u'.')});
+                 Token("looked after", "look after") + QStringLiteral(".^"))});
   WordPictureForm& card = *program.app().wordCard().Window;
   ClickWord(1, 3);
   ASSERT_EQ(card.Label1(161).Caption(), QStringLiteral("date"));
