@@ -191,5 +191,34 @@ TEST_F(NotePanelTest, TheNoteAndRenamePanelsFollowALeftButtonDrag) {
   }
 }
 
+TEST_F(NotePanelTest, PastTheWindowsRightOrBottomEdgeItIsPulledBackByItsMargins) {
+  const float r = program.state().DpiRatio;
+  Show(kSentences);
+  // The page moved so far right and down that the panel would open past both edges.
+  PictureBox& mode = *form().AllWordModePicture;
+  const QPointF place(mode.Left(), mode.Top());
+  mode.Move(place.x() + form().Width(), place.y() + form().Height());
+  program.app().fullText().SetAnnoShow();
+  EXPECT_FLOAT_EQ(panel().Left(), form().Width() - panel().Width() - 230 * r);
+  EXPECT_FLOAT_EQ(panel().Top(), form().Height() - panel().Height() - 420 * r);
+  EXPECT_TRUE(panel().Visible());
+  mode.Move(place.x(), place.y());
+}
+
+TEST_F(NotePanelTest, ThePlaceholderPutsTheCaretIntoTheSentencePanelsNoteBox) {
+  program.app().modes().TabImage_Click(StudyMode::SentenceStudy);
+  Show(5);
+  ASSERT_TRUE(form().NoneNotePicture->Visible()) << "an empty note with the Chinese shown";
+  form().show();
+  for (Control* placeholder : std::initializer_list<Control*>{form().NoneNoteLabel, form().NoneNotePicture}) {
+    form().NoneNotePicture->SetVisible(true);
+    form().setFocus();
+    emit placeholder->Click(0);
+    EXPECT_FALSE(form().NoneNotePicture->Visible());
+    QWidget* focused = form().focusWidget();
+    EXPECT_TRUE(focused == form().SenNoteText || form().SenNoteText->isAncestorOf(focused));
+  }
+}
+
 }  // namespace
 }  // namespace sundrel::testing
