@@ -35,6 +35,14 @@ class Commands {
   // Pauses playback and shows the help box of study mode `mode` (1, 4, 7, 9, 11).
   void ShowModeHelp(int mode);
 
+  // ---- The panel buttons (panel_buttons.cpp)
+  // A click on Command12(index): the one dispatch of every panel's buttons; 15 to 22 go to the
+  // timing panel, an index without a command does nothing.
+  void Command12_Click(int index);
+  // A click on the sentence panel's Chinese line: the card, the line and the note box hidden, the
+  // placeholder line Label1(114) shown.
+  void SenChineseLabel_Click();
+
   // ---- The sentence timing panel Picture7(20) (timing_panel.cpp)
   // Command12(15..22): 16-19 step a box by 0.1 s, 20 plays with the box times and stores them,
   // 21 stores them, 22 closes the panel, 15 shifts every sentence from the current one to the last.
@@ -44,6 +52,9 @@ class Commands {
   // Fields 3 and 4 of sentence `sentence` from the start and end boxes (their numbers, so that
   // nothing typed can split the record).
   void StoreSenTimes(int sentence);
+  // A press on "开始点：" (Label1(124)) or "结束点：" (123): the engine's position in seconds into the
+  // start or end box, both stored, the lesson saved, the focus back. Any other index does nothing.
+  void TimingLabel_MouseDown(int index);
 
  private:
   void BatchShift();

@@ -11,6 +11,7 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "media/playback.h"
+#include "platform/media/media_player.h"
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "platform/dialogs.h"
@@ -47,6 +48,19 @@ void Commands::StoreSenTimes(int sentence) {
   record = lesson::ReplaceField(record, kEndField, end);
   // The filtered view's own copy too, so that the stored time is in the file the save writes.
   app.fullText().WriteRecord(sentence, record);
+}
+
+void Commands::TimingLabel_MouseDown(int index) {
+  constexpr int kStartCaption = 124, kEndCaption = 123;
+  if (index != kStartCaption && index != kEndCaption) return;
+  Playback& media = app.media();
+  // The backup engine counts in milliseconds, the default engine in seconds.
+  const double position = media.SentencePlayer().position();
+  const double seconds = media.BackupEngine() ? position / 1000 : position;
+  app.Form1->Text1(index == kStartCaption ? kStartBox : kEndBox).SetText(NumberText(seconds));
+  StoreSenTimes(app.state.f);
+  app.library().SaveData();
+  app.modes().SetFoc();
 }
 
 void Commands::TimingCommand(int index) {

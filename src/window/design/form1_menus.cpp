@@ -11,6 +11,7 @@
 #include "presentation/lesson_view.h"
 #include "window/commands/commands.h"
 #include "window/design/form1.h"
+#include "window/frame/window_frame.h"
 
 namespace sundrel {
 
@@ -69,7 +70,10 @@ void Form1::ConnectMenuOpeners() {
 
   // Mini strip: any button released on the strip or its Chinese line; a press on its icon.
   auto mini = [this](int, int, int, float, float) { app.Form2->MiniSet->Popup(); };
-  if (MiniModePicture) connect(MiniModePicture, &Control::MouseUp, this, mini);
+  // A release on the strip's background ends the card's editing state first.
+  if (MiniModePicture) {
+    connect(MiniModePicture, &Control::MouseUp, this, [this] { app.frame().MiniModePicture_MouseUp(); });
+  }
   if (MiniChineseTextLabel) connect(MiniChineseTextLabel, &Control::MouseUp, this, mini);
   IconImage.Connect(&Control::MouseDown, this, [this](int index, int, int, float, float) {
     if (index == 17) app.Form2->MiniSet->Popup();

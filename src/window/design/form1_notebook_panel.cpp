@@ -114,16 +114,6 @@ void Form1::CreateNotebookPanelControls() {
   Label1.Connect(&Control::MouseMove, this, [this, drag, panelOfTitle](int index, int buttons, int, float x, float y) {
     if (panelOfTitle(index) >= 0) drag(Picture7(panelOfTitle(index)), buttons, x, y);
   });
-
-  Command12.Connect(&Control::Click, this, [this](int index) {
-    if (index == elements::kImportNoticeClose || index == elements::kImportNoticeCloseIcon) {
-      Picture7(elements::kImportNotice).SetVisible(false);
-    }
-    if (index == elements::kImportNoticeOpen) app.library().OpenNotebook();
-    if (index == elements::kRenameOk) app.Form2->RenameNotebook(Text1(elements::kRenameBox).Text());
-    if (index == elements::kRenameCancel || index == elements::kRenameClose) Picture7(elements::kRenamePanel).SetVisible(false);
-    if (index == elements::kNoteClose) app.fullText().CloseNotePanel();
-  });
 }
 
 }  // namespace sundrel

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "library/lesson_library.h"
+#include "window/commands/commands.h"
 #include "window/design/form1.h"
 #include "window/design/form1_design.h"
 #include "window/design/form1_elements.h"
@@ -64,11 +65,10 @@ void Form1::CreatePanelFrameControls() {
     step->Move(left, 6660, 1290, 360);
     step->SetCaption(QString::fromUtf8(caption));
   }
-  LessonLibrary& library = app.library();
-  Command12.Connect(&Control::Click, this, [&library](int index) {
-    if (index == elements::kPreviousLessonButton) library.IntoBackLesson();
-    if (index == elements::kNextLessonButton) library.IntoNextLesson();
-  });
+  // The one dispatch of every Command12 button, on whichever panel it stands (Part 13.110).
+  Commands& commands = app.commands();
+  Command12.Connect(&Control::Click, this, [&commands](int index) { commands.Command12_Click(index); });
+  if (SenChineseLabel) connect(SenChineseLabel, &Control::Click, this, [&commands] { commands.SenChineseLabel_Click(); });
 
   // ---- The single-sentence panels: frames of one size, the hint rows 370 above the bottom.
   PanelFrame(ModeShape.Add(3, SenModePicture), 15, 435, 8925, 6165);

@@ -64,9 +64,6 @@ void Form1::CreatePlaybackControls() {
 
   connect(Option3, &Control::MouseUp, this, [this](int, int, int, float, float) { app.media().Option3_MouseUp(); });
   connect(Option4, &Control::MouseUp, this, [this](int, int, int, float, float) { app.media().Option4_MouseUp(); });
-  Command12.Connect(&Control::Click, this, [this](int index) {
-    if (index == elements::kEngineClose) app.media().CloseEnginePanel();
-  });
 }
 
 }  // namespace sundrel

@@ -3,6 +3,7 @@
 
 #include "window/design/form1.h"
 #include "window/design/form1_design.h"
+#include "window/frame/window_frame.h"
 
 #include "app/app.h"
 #include "modes/dictation/dictation.h"
@@ -144,12 +145,15 @@ void Form1::CreateSentenceControls() {
   timing->SetHeight(1890);
   CaptionLabel(Label1, 125, timing, QStringLiteral("语音调整"), 360, 150);
   design::RowButton(Command12.Add(22, timing), 5265, 0, QStringLiteral("×"), 645, 315);
-  CaptionLabel(Label1, 124, timing, QStringLiteral("开始点："), 165, 885);
+  CaptionLabel(Label1, 124, timing, QStringLiteral("开始点："), 165, 885)->SetToolTipText(QStringLiteral("朗读状态下点击可以选取开始点"));
   ModeShape.Add(20, timing)->Move(975, 855, 1395, 360);
   Text1.Add(0, timing)->Move(990, 870, 1365, 330);
   design::RowButton(Command12.Add(16, timing), 2460, 600, QStringLiteral("-"), 420, 360);
   design::RowButton(Command12.Add(17, timing), 2460, 978, QStringLiteral("+"), 420, 360);
-  CaptionLabel(Label1, 123, timing, QStringLiteral("结束点："), 3135, 885);
+  CaptionLabel(Label1, 123, timing, QStringLiteral("结束点："), 3135, 885)->SetToolTipText(QStringLiteral("朗读状态下点击可以选取结束点"));
+  // A press on either caption takes the playback position (Part 12.150); the release does nothing.
+  Label1.Connect(&Control::MouseDown, this,
+                 [this](int index, int, int, float, float) { app.commands().TimingLabel_MouseDown(index); });
   ModeShape.Add(21, timing)->Move(3945, 855, 1320, 360);
   Text1.Add(1, timing)->Move(3960, 870, 1290, 330);
   design::RowButton(Command12.Add(18, timing), 5415, 600, QStringLiteral("-"), 420, 360);
@@ -164,9 +168,6 @@ void Form1::CreateSentenceControls() {
   offset->SetText(QStringLiteral("+0.5"));
   CaptionLabel(Label1, 233, timing, QStringLiteral("秒"), 3900, 1965);
   design::RowButton(Command12.Add(15, timing), 4530, 1860, QStringLiteral("修改"), 1290, 360);
-  Command12.Connect(&Control::Click, this, [this](int index) {
-    if (index >= 15 && index <= 22) app.commands().TimingCommand(index);
-  });
 
   // ---- Word browsing (6)
   VoiceEnglishTextLabel = TextLabel(VoiceModePicture, "VoiceEnglishTextLabel", 390, 900, kSentenceLineFont);
@@ -177,7 +178,9 @@ void Form1::CreateSentenceControls() {
   Bubble(Picture7, 19, VoiceModePicture, 5400, ButtonRowTop(*VoiceModePicture) - 450, 1600);
   // The word, its phonetic and its meaning over the dictionary box.
   CaptionLabel(Label1, 142, VoiceModePicture, QString(), 390, 2900)->SetFont({QStringLiteral("Arial"), 12.0f, true});
-  CaptionLabel(Label1, 143, VoiceModePicture, QString(), 390, 3250)->SetFont({QStringLiteral("pron"), 12.0f});
+  Label* pron = CaptionLabel(Label1, 143, VoiceModePicture, QString(), 390, 3250);
+  pron->SetFont({QStringLiteral("pron"), 12.0f});
+  pron->SetToolTipText(QStringLiteral("点击查看音标教程"));
   CaptionLabel(Label1, 144, VoiceModePicture, QString(), 390, 3600);
   // The dictionary box under the Chinese line, over its frame; the spelling box's pointer and the
   // word's speaker.
@@ -294,6 +297,7 @@ void Form1::CreateSentenceControls() {
 
   // ---- Mini strip (12)
   MiniChineseTextLabel = TextLabel(MiniModePicture, "MiniChineseTextLabel", 300, 480, kSmallFont);
+  app.frame().CreateMiniStrip(*this);
 
   // ---- Bubbles over the panels
   // The template, which is also the fill-in panel's word-done bubble.

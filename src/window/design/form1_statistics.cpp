@@ -121,10 +121,6 @@ void Form1::CreateStatisticsControls() {
   // Flush with the panel's top edge (the design's 15 twips above it would leave the panel).
   design::RowButton(Command12.Add(27, panel), 4560, 0, QStringLiteral("×"), 675, 315);
 
-  Command12.Connect(&Control::Click, this, [this](int index) {
-    if (index == 26 || index == 27) StatisticsPanel(app).Close();
-    if (index == 28) StatisticsPanel(app).ShowRule();
-  });
   IconImage.Connect(&Control::MouseMove, this, [this](int index, int, int, float, float) {
     if (!StarTipText(index).isEmpty()) StatisticsPanel(app).ShowStarTip(index);
   });

@@ -8,6 +8,8 @@
 
 #include <Qt>
 
+#include "platform/controls/control_array.h"
+#include "platform/controls/label.h"
 #include "window/logging.h"
 
 class QObject;
@@ -15,7 +17,9 @@ class QObject;
 namespace sundrel {
 
 class App;
+class Form1;
 class Form15;
+class Image;
 class Timer;
 
 class WindowFrame {
@@ -89,8 +93,34 @@ class WindowFrame {
   // buttons, every study panel with its rows, bubbles, icons and bars, and the other parts of the
   // program laying out their contents, in a fixed order.
   void WinMax();
-  // Rebuilds the mini-mode strip for the current sentence.
-  void SetMiniMode() { qCDebug(lcWindow) << "WindowFrame::SetMiniMode: not built yet"; }
+  // Rebuilds the mini-mode strip for the current sentence (src/window/frame/mini_strip.cpp): one
+  // label per token from 137r, wrapped after letter-final tokens past MiniWrapLimit, the Chinese
+  // line, the strip's and the window's size, the buttons at the right end. Nothing outside mode 12.
+  void SetMiniMode();
+  // The right limit of the mini strip's word lines and the width of a strip that wraps, from the
+  // strip's last layout (screen width - 150r).
+  float MiniWrapLimit = 0;
+  // ---- The mini strip's mouse (mini_strip_mouse.cpp)
+  // The index of the word label the pointer was last over.
+  int MiniHoverIndex = 0;
+  // The strip's own controls, children of Form1's MiniModePicture, made by CreateMiniStrip
+  // (src/window/design/form1_mini_strip.cpp): the drag band along its top, and the word labels,
+  // element 0 the hidden template whose Top is the first word line's.
+  Image* Image15 = nullptr;
+  ControlArray<Label> MiniEnglishTextLabel{"MiniEnglishTextLabel"};
+  // Makes them, the settings icon, the title, Command12(2)/(3), Label1(76) and "迷你模式"
+  // (MiniLabel in Picture7(7)), and connects their mouse events.
+  void CreateMiniStrip(Form1& f1);
+  void Image15_MouseDown(int button, float x, float y);
+  void Image15_MouseMove(int button, float x, float y);
+  void MiniModePicture_MouseMove();
+  void MiniModePicture_MouseUp();
+  void MiniEnglishTextLabel_MouseMove(int index);
+  void MiniEnglishTextLabel_MouseUp(int index, int button);
+  void MiniLabel_MouseDown();
+  void MiniLabel_MouseUp();
+  // Command12(3): the window minimised and playback stopped.
+  void MiniMinimise_Click();
 
   // ---- Mini mode (window_frame_mini.cpp)
   // Shrinks the window to the mini strip at 90, 90 (times the screen's ratio), above every other

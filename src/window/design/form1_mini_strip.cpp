@@ -1,0 +1,67 @@
+// The mini strip MiniModePicture (mode 12): its drag band Image15, settings icon IconImage(17), title
+// Label1(77), the word labels MiniEnglishTextLabel, the minimise and close buttons Command12(3) and
+// (2), and the "迷你模式" label of the top-right strip Picture7(7) that enters mini mode.
+
+#include "app/app.h"
+#include "menus/form2.h"
+#include "platform/controls/buttons.h"
+#include "platform/controls/image.h"
+#include "platform/controls/label.h"
+#include "platform/controls/picture_box.h"
+#include "window/design/form1.h"
+#include "window/design/form1_design.h"
+#include "window/design/form1_elements.h"
+#include "window/frame/window_frame.h"
+
+namespace sundrel {
+
+void WindowFrame::CreateMiniStrip(Form1& f1) {
+  using namespace design;
+  PictureBox* strip = f1.MiniModePicture;
+  // The drag band along the top; SetMiniMode gives it the window's width.
+  Image15 = new Image(strip, "Image15");
+  Image15->Move(30, 0, strip->Width(), 360);
+  if (Image* icon = f1.IconImage.Add(17, strip)) icon->Move(30, 60, 240, 240);
+  Label* title = CaptionLabel(f1.Label1, 77, strip, QStringLiteral("Sundrel"), 345, 105);
+  if (title) title->SetFont(FontSpec{QStringLiteral("新宋体"), 9.0f, true});
+  // The hidden template of the word labels: sized to its text, its Top the first word line's.
+  Label* words = Hidden(MiniEnglishTextLabel.Add(0, strip));
+  words->Move(137, 405, 0, 330);
+  words->SetBackStyle(0);
+  words->SetAutoSize(true);
+  words->SetFont(FontSpec{QStringLiteral("Times New Roman"), 14.25f});
+  // The Chinese line's one-line height in the mini Chinese font.
+  Label* lineHeight = Hidden(CaptionLabel(f1.Label1, 76, &f1, QStringLiteral("点击")));
+  if (lineHeight && f1.MiniChineseTextLabel) lineHeight->SetFont(f1.MiniChineseTextLabel->Font());
+  RowButton(f1.Command12.Add(3, strip), strip->Width() - 735, 45, QStringLiteral("—"), 315, 285);
+  RowButton(f1.Command12.Add(2, strip), strip->Width() - 420, 45, QStringLiteral("×"), 315, 285);
+
+  // "迷你模式" in the top-right strip; SetOptionPicture keeps the strip at the right edge.
+  PictureBox* options = f1.Picture7.Add(7, &f1);
+  if (options) {
+    options->Move(11400, 90, 1200, 300);
+    f1.MiniLabel = new Label(options, "MiniLabel");
+    f1.MiniLabel->Move(60, 45, 900, 210);
+    f1.MiniLabel->SetBackStyle(0);
+    f1.MiniLabel->SetAutoSize(true);
+    f1.MiniLabel->SetCaption(QStringLiteral("迷你模式"));
+  }
+
+  WindowFrame& frame = *this;
+  QObject::connect(Image15, &Control::MouseDown, &f1,
+          [&frame](int, int button, int, float x, float y) { frame.Image15_MouseDown(button, x, y); });
+  QObject::connect(Image15, &Control::MouseMove, &f1,
+          [&frame](int, int button, int, float x, float y) { frame.Image15_MouseMove(button, x, y); });
+  QObject::connect(strip, &Control::MouseMove, &f1, [&frame] { frame.MiniModePicture_MouseMove(); });
+  MiniEnglishTextLabel.Connect(&Control::MouseMove, &f1,
+                               [&frame](int index) { frame.MiniEnglishTextLabel_MouseMove(index); });
+  MiniEnglishTextLabel.Connect(&Control::MouseUp, &f1, [&frame](int index, int button, int, float, float) {
+    frame.MiniEnglishTextLabel_MouseUp(index, button);
+  });
+  if (f1.MiniLabel) {
+    QObject::connect(f1.MiniLabel, &Control::MouseDown, &f1, [&frame] { frame.MiniLabel_MouseDown(); });
+    QObject::connect(f1.MiniLabel, &Control::MouseUp, &f1, [&frame] { frame.MiniLabel_MouseUp(); });
+  }
+}
+
+}  // namespace sundrel
