@@ -20,7 +20,7 @@ void WindowFrame::CreateMiniStrip(Form1& f1) {
   PictureBox* strip = f1.MiniModePicture;
   // The drag band along the top; SetMiniMode gives it the window's width.
   Image15 = new Image(strip, "Image15");
-  Image15->Move(30, 0, strip->Width(), 360);
+  Image15->Move(30, 0, strip->Width() - 30, 360);
   if (Image* icon = f1.IconImage.Add(17, strip)) icon->Move(30, 60, 240, 240);
   Label* title = CaptionLabel(f1.Label1, 77, strip, QStringLiteral("Sundrel"), 345, 105);
   if (title) title->SetFont(FontSpec{QStringLiteral("新宋体"), 9.0f, true});
@@ -36,16 +36,8 @@ void WindowFrame::CreateMiniStrip(Form1& f1) {
   RowButton(f1.Command12.Add(3, strip), strip->Width() - 735, 45, QStringLiteral("—"), 315, 285);
   RowButton(f1.Command12.Add(2, strip), strip->Width() - 420, 45, QStringLiteral("×"), 315, 285);
 
-  // "迷你模式" in the top-right strip; SetOptionPicture keeps the strip at the right edge.
-  PictureBox* options = f1.Picture7.Add(7, &f1);
-  if (options) {
-    options->Move(11400, 90, 1200, 300);
-    f1.MiniLabel = new Label(options, "MiniLabel");
-    f1.MiniLabel->Move(60, 45, 900, 210);
-    f1.MiniLabel->SetBackStyle(0);
-    f1.MiniLabel->SetAutoSize(true);
-    f1.MiniLabel->SetCaption(QStringLiteral("迷你模式"));
-  }
+  // "迷你模式" (MiniLabel in the top-right strip Picture7(7)) is not made yet: the strip's design,
+  // beside the title buttons, belongs to Part 12.101. Its handlers below connect once it exists.
 
   WindowFrame& frame = *this;
   QObject::connect(Image15, &Control::MouseDown, &f1,
