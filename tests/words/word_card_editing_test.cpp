@@ -174,10 +174,16 @@ TEST_F(WordCardEditingTest, TextThatWouldBreakARecordIsRefusedAndTheEditorStaysO
 
 TEST_F(WordCardEditingTest, TheBaseFormChangesEveryCopyInTheSentenceAndTheLessonFile) {
   WordPictureForm& card = Pick(QStringLiteral("walk"));
+  bool hiddenMeanwhile = false;
+  program.platform.dialogs.OnShown = [&](const ScriptedDialogs::Shown&) { hiddenMeanwhile = !card.isVisible(); };
   Choose(2);  // "修改单词": told first, the card hidden meanwhile
-  const std::vector<QString> prompts = Prompts();
-  ASSERT_EQ(prompts.size(), 1u);
-  EXPECT_TRUE(prompts[0].startsWith(QStringLiteral("注意：此处修改的是查词窗口中的单词")));
+  program.platform.dialogs.OnShown = nullptr;
+  const std::vector<ScriptedDialogs::Shown> shown = program.TakeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(shown[0].prompt.startsWith(QStringLiteral("注意：此处修改的是查词窗口中的单词")));
+  EXPECT_EQ(shown[0].Icon(), vbInformation);
+  EXPECT_TRUE(hiddenMeanwhile);
+  EXPECT_TRUE(card.isVisible()) << "shown again for the editor";
   TextBox& editor = card.Text1(5);
   ASSERT_TRUE(editor.Visible());
   EXPECT_EQ(editor.Text(), QStringLiteral("walk"));
