@@ -101,8 +101,9 @@ void Form2::ApplyFullScreen(bool withBar) {
   WindowFrame& frame = app.frame();
   const float r = app.state.DpiRatio;
   VideoForm& host = *app.VideoForm;
-  // 1.
+  // 1. The icon in front of the picture, at the window's top right for its new width.
   host.ExitCommand->SetVisible(withBar);
+  host.ExitCommand->ZOrder(0);
   // 2.
   DrawnPictureBox& panel = *form.VideoModePicture;
   panel.SetLeft(0);

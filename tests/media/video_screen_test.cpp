@@ -110,9 +110,12 @@ TEST(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
   QCursor::setPos(picture->mapToGlobal(middle + QPoint(40, 10)));
   QTest::mouseMove(picture, middle + QPoint(40, 10));
   RunEventsUntil([&] { return host.ExitCommand->Visible(); }, 3000);
-  host.Text1->SetText(QStringLiteral("显示工具栏"));  // whatever the poll saw in between
+  // The pointer rests from here on: the poll would hide the bar again before the screenshot.
+  host.RestPoll.setEnabled(false);
+  host.Text1->SetText(QStringLiteral("显示工具栏"));
   ASSERT_TRUE(host.ExitCommand->Visible());
   Shot(QStringLiteral("full_screen_bar"));
+  EXPECT_TRUE(host.ExitCommand->isVisible());
   auto* exit = host.ExitCommand->findChild<QAbstractButton*>();
   QWidget* target = exit ? static_cast<QWidget*>(exit) : host.ExitCommand;
   QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
