@@ -41,12 +41,15 @@ class Form2 : public Form {
 
   App& app;
 
-  // Full-screen video layout without the toolbar (comes with video).
-  void AllScr() { qCDebug(lcMenus) << "Form2::AllScr: not built yet"; }
-  // Full-screen video layout with the control bar (comes with video).
-  void AllBar() { qCDebug(lcMenus) << "Form2::AllBar: not built yet"; }
-  // Toggles full-screen video (comes with video).
-  void xxcc() { qCDebug(lcMenus) << "Form2::xxcc: not built yet"; }
+  // Full-screen video (src/media/full_screen.cpp): the bare layout, the layout with the control
+  // bar, and the toggle, which enters with the bare layout and leaves to the windowed places.
+  void AllScr();
+  void AllBar();
+  void xxcc();
+  // "全屏播放": with the backup engine only a message.
+  void AllScreen_Click();
+  // The font items of "字体设置" (src/media/subtitle_menus.cpp): 0 "英文", 1 "中文", 3 "恢复默认".
+  void VideoSize_Click(int index);
 
   // The menu bar, positions 0 to 15.
   MenuItem* RecordSet = nullptr;           // "跟读对比", mode 6
@@ -310,6 +313,8 @@ class Form2 : public Form {
   void ConnectPageDisplayMenus();  // text style, sentence numbers, the new-word list's mode and place
   void ConnectToolMenus();
   void ConnectWordListMenus();  // "设重点词" and "删除当前单词"
+  void ConnectVideoMenus();     // the subtitle switches, "全屏播放" and the font items
+  void ApplyFullScreen(bool withBar);
   // The three sub-mode entries of a dictation menu, then its hidden "选择拼写方式" submenu and hidden
   // separator `line`; the submenu.
   MenuItem* SubModeHead(MenuItem* menu, ControlArray<MenuItem>& entries, const char* select, const char* line);

@@ -96,6 +96,7 @@ void Form1::CreateControls() {
   CreateSentenceControls();
   CreatePlaybackControls();
   CreatePanelClickControls();
+  CreateVideoPanelControls();
   CreateTimers();
   CreateTabControls();
   CreateFrameControls();

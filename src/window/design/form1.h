@@ -21,6 +21,7 @@
 #include "platform/controls/shape.h"
 #include "platform/controls/tree_view.h"
 #include "platform/timer.h"
+#include "platform/font_dialog.h"
 
 #include <vector>
 
@@ -207,6 +208,11 @@ class Form1 : public Form {
   PictureBox* NoneNotePicture = nullptr;  // "[点此添加注释]"
   Label* NoneNoteLabel = nullptr;  // the placeholder's caption
   Image* SenNoteCheckImage = nullptr;
+  // The video control bar's subtitle check images (English, Chinese), and the common dialog
+  // whose font dialog chooses the caption fonts.
+  Image* Image12 = nullptr;
+  Image* Image13 = nullptr;
+  CommonDialog CommonDialog1;
   CommandButton* SenBegainCommand = nullptr;  // end-of-lesson button over SenNextCommand
   CommandButton* Command2 = nullptr;          // first-sentence twin over SenBackCommand
   CommandButton* UserVoiceCommand = nullptr;
@@ -509,6 +515,7 @@ class Form1 : public Form {
   void CreatePlaybackControls();  // players and stepping buttons
   void CreateTimers();            // every timer of the window and what its tick runs
   void CreatePanelClickControls();  // the video bar's replay button and tip, the bar's and sentence panel's clicks
+  void CreateVideoPanelControls();  // the subtitle check images and the video surfaces' mouse
   void CreateTabControls();       // mode tabs, focus holders, video preview
   void CreateFrameControls();     // title buttons, resize handles, skin, the frame's mouse events
   void CreatePanelFrameControls();  // the panels' frames and their bottom hint rows
