@@ -312,6 +312,7 @@ class Form2 : public Form {
   void ConnectPageDisplayMenus();  // text style, sentence numbers, the new-word list's mode and place
   void ConnectToolMenus();
   void ConnectWordListMenus();  // "设重点词" and "删除当前单词"
+  void ConnectExerciseMenus();  // ordering's and identification's own items
   // The three sub-mode entries of a dictation menu, then its hidden "选择拼写方式" submenu and hidden
   // separator `line`; the submenu.
   MenuItem* SubModeHead(MenuItem* menu, ControlArray<MenuItem>& entries, const char* select, const char* line);
