@@ -35,6 +35,7 @@ void Form1::CreateExerciseControls() {
   PictureBox& results = Picture7(kOrderingResults);
   results.SetWidth(8200);
   results.SetHeight(660);
+  results.SetVisible(true);
   struct Caption {
     int index;
     const char* text;
