@@ -42,23 +42,23 @@ void Form1::CreateExerciseControls() {
     float left, top;
   };
   constexpr Caption kCaptions[] = {
-      {242, "单词数：", 60, 60},      {kOrderingWordCount, "", 660, 60}, {243, "点击数：", 1200, 60},
-      {kOrderingClickCount, "0", 1800, 60}, {244, "正确率：", 2400, 60}, {kOrderingScore, "-", 3000, 60},
-      {kOrderingStatus, "（未完成）", 3500, 60}, {245, "完成数：", 60, 360}, {kOrderingDoneCount, "0", 660, 360},
-      {250, "/", 900, 360},           {kOrderingSentenceCount, "0", 1050, 360}, {256, "句", 1350, 360},
-      {252, "平均正确率：", 5400, 360}, {kOrderingAverage, "", 6480, 360},
+      {242, "单词数：", 60, 60},           {kOrderingWordCount, "", 800, 60},       {243, "点击数：", 1100, 60},
+      {kOrderingClickCount, "0", 1850, 60}, {244, "正确率：", 2150, 60},           {kOrderingScore, "-", 2900, 60},
+      {kOrderingStatus, "（未完成）", 3300, 60}, {245, "完成数：", 60, 360},         {kOrderingDoneCount, "0", 800, 360},
+      {250, "/", 1000, 360},              {kOrderingSentenceCount, "0", 1150, 360}, {256, "句", 1400, 360},
+      {252, "平均正确率：", 4000, 360},    {kOrderingAverage, "", 5150, 360},
   };
   for (const Caption& c : kCaptions)
     CaptionLabel(Label1, c.index, &results, QString::fromUtf8(c.text), c.left, c.top, kSmallFont);
   PictureBox* bar = Picture7.Add(kOrderingBar, &results);
-  bar->Move(1650, 405, 1800, 150);
+  bar->Move(1700, 405, 1800, 150);
   bar->SetBorderStyle(1);
   Label* fill = Hidden(Label1.Add(kOrderingBarFill, bar));
   fill->Move(0, 0, 0, 150);
   fill->SetBackColor(RGB(110, 180, 90));
   for (int mark : {kOrderingDoneMark, kOrderingAllDoneMark}) {
     Image* icon = Hidden(IconImage.Add(mark, &results));
-    icon->Move(mark == kOrderingDoneMark ? 4300 : 3500, mark == kOrderingDoneMark ? 45 : 345, 240, 240);
+    icon->Move(mark == kOrderingDoneMark ? 4260 : 3560, mark == kOrderingDoneMark ? 45 : 345, 240, 240);
     icon->LoadPicture(app.Path(QStringLiteral("Bitmap\\Done.png")));
   }
 
