@@ -16,11 +16,10 @@ namespace {
 
 using namespace sundrel;
 
+// n distinct words of two letters or more, their order shifted by `seed`.
 QStringList Words(int n, int seed) {
-  static const char* const kWords[] = {"excuse", "me", "is", "this", "your", "handbag", "pardon", "yes",
-                                       "it",     "thank", "you", "very", "much", "the", "teacher", "said"};
   QStringList words;
-  for (int w = 0; w < n; ++w) words << QString::fromLatin1(kWords[(seed * 5 + w * 3) % 16]);
+  for (int w = 0; w < n; ++w) words << QStringLiteral("w") + QString(QChar(u'a' + (seed + w) % 26)).repeated(1 + w / 26);
   return words;
 }
 
