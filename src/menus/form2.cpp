@@ -39,6 +39,7 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   ConnectPageDisplayMenus();
   ConnectWordListMenus();
   ConnectVideoMenus();
+  ConnectExerciseMenus();
 }
 
 void Form2::Form_Load() {

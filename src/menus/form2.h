@@ -315,6 +315,7 @@ class Form2 : public Form {
   void ConnectWordListMenus();  // "设重点词" and "删除当前单词"
   void ConnectVideoMenus();     // the subtitle switches, "全屏播放" and the font items
   void ApplyFullScreen(bool withBar);
+  void ConnectExerciseMenus();  // ordering's and identification's own items
   // The three sub-mode entries of a dictation menu, then its hidden "选择拼写方式" submenu and hidden
   // separator `line`; the submenu.
   MenuItem* SubModeHead(MenuItem* menu, ControlArray<MenuItem>& entries, const char* select, const char* line);

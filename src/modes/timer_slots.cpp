@@ -38,15 +38,11 @@ constexpr int kWordBrowseFirstNotice = 19;   // "当前已是第1词", word brow
 constexpr int kFillInFirstNotice = 28;       // "当前已是第1词", word fill-in
 constexpr int kFullTextRightClickTip = 41;
 constexpr int kSentenceTip = 49;             // the sentence tip of a new-word list row
-constexpr int kByEarNextTip = 57;            // mode 8: "点击页面空白处可以进入下一句"
 constexpr int kFillInReturnNotice = 59;      // "请点击页面空白处或按回车键返回", word fill-in
 constexpr int kWordLevelBox = 61;
 constexpr int kWordBrowseMeaningBox = 62;
 constexpr int kWordBrowseReturnNotice = 63;  // "请点击页面空白处或按回车键返回", word browsing
 constexpr int kWordLevelBox2 = 67;
-constexpr int kByEarPointerFrame = 31;       // ModeShape
-constexpr int kByEarTipOutline = 32;         // ModeShape
-constexpr int kByEarNextTipText = 261;       // Label1
 constexpr int kWordBrowseHeadword = 142;     // Label1
 constexpr int kWordBrowseMeaning = 144;      // Label1
 constexpr int kWordBrowseChineseMask = 151;  // Label1
@@ -55,28 +51,6 @@ constexpr qint32 kBlack = 0;
 const QString kExitFullScreen = QStringLiteral("退出全屏");
 
 bool IsPhrase(const QString& text) { return text.contains(u' ') || text.contains(u'-'); }
-
-// Mode 8: the whole sentence uncovered, or covered again once nothing is covered any more.
-void RevealWholeSentence(App& app, Form1& form) {
-  const SharedState& s = app.state;
-  if (s.ModeIndex != StudyMode::ByEar) return;
-  if (form.RecallAllShown) {
-    app.exercises().ClickModeRest();
-    return;
-  }
-  for (int i = 1; i <= s.SenWordCount; ++i) {
-    form.ClickWordLabel(i).SetBackColor(form.AllWordTextPicture->BackColor());
-    form.ClickWordLabel(i).SetForeColor(kBlack);
-    form.ClickWordLine(i).SetVisible(false);
-  }
-  form.ModeShape(kByEarPointerFrame).SetVisible(false);
-  PictureBox& tip = form.Picture7(kByEarNextTip);
-  tip.SetVisible(true);
-  Label& text = form.Label1(kByEarNextTipText);
-  text.SetCaption(QStringLiteral("点击页面空白处可以进入下一句"));
-  tip.SetWidth(text.Width() + 150 * s.DpiRatio);
-  form.ModeShape(kByEarTipOutline).SetWidth(tip.Width());
-}
 
 // Reverse dictation: the covered words show their text, black on the cover colour.
 void ShowCoveredReverseWords(App& app, Form1& form) {
@@ -299,7 +273,7 @@ void ModeControl::Timer25_Timer(int index) {
   switch (row.slot) {
     case Slot::kFillInSentenceHint: app.dictation().WriteCueMode(); return;
     case Slot::kByEarRevealOnDouble:
-    case Slot::kByEarRevealOnHold: RevealWholeSentence(app, form); return;
+    case Slot::kByEarRevealOnHold: app.exercises().ToggleWholeSentence(); return;
     case Slot::kReverseSentenceHint: ShowCoveredReverseWords(app, form); return;
     case Slot::kHideFirstNotices:
       for (int i : {kWordBrowseFirstNotice, kFillInFirstNotice, elements::kFirstSentenceNotice})

@@ -120,8 +120,9 @@ TEST(ScreenScalingTest, DrawnElementsOfAPictureBoxAreScaledAsItsControlsAre) {
 // their place is compared.
 const QStringList kSavedSizeArrays = {"SenWordLabel",    "RecordWordLabel", "AllWordTextLabel", "AllChineseLabel",
                                       "EnglishTextLabel", "Text2",           "ChineseTextLabel"};
+// The ordering bank takes the size of the sentence's first word too (ShowClickSet).
 const QStringList kSentenceSizeWords = {"WriteWordLabel", "ClickWordLabel", "CurrentWordSenLabel", "OrderLabel",
-                                        "BackLabel"};
+                                        "BackLabel",      "ShowClickLabel"};
 // Placed at the first-word margin by their width, or below a line of saved-font labels by its height.
 const QStringList kPlacedByFont = {"SenWordLabel", "RecordWordLabel", "WriteWordLabel", "ClickWordLabel",
                                    "CurrentWordSenLabel", "OrderLabel", "BackLabel", "ChineseTextLabel",

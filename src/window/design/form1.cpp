@@ -114,6 +114,8 @@ void Form1::CreateControls() {
   CreateFullTextPageControls();
   CreateFullTextClickControls();
   ConnectFullTextClicks();
+  CreateExerciseControls();
+  ConnectExercisePanels();
 
   connect(TreeView1, &TreeView::NodeClick, this, [this](int node) { app.library().TreeView1_NodeClick(node); });
   connect(ExitCommand, &Control::Click, this, [this](int) { app.startUp().ExitCommand_Click(); });

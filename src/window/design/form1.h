@@ -532,6 +532,8 @@ class Form1 : public Form {
   void CreateFullTextPageControls();  // the show-Chinese switch, its hint, the tip box; the page's events
   void CreateFullTextClickControls();  // the page's first-run tips, the bubble's text, the list's strips
   void ConnectFullTextClicks();    // the page's and the new-word list's mouse events
+  void CreateExerciseControls();   // ordering's and by-ear's buttons, bubbles and results panel
+  void ConnectExercisePanels();    // the ordering and by-ear panels' events
 };
 
 }  // namespace sundrel
