@@ -38,6 +38,9 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   ConnectWordPanelMenus();
   ConnectPageDisplayMenus();
   ConnectWordListMenus();
+  ConnectFontMenus();
+  ConnectColourMenus();
+  ConnectShowHideSwitches();
 }
 
 void Form2::Form_Load() {

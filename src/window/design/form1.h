@@ -20,6 +20,7 @@
 #include "platform/controls/text_box.h"
 #include "platform/controls/shape.h"
 #include "platform/controls/tree_view.h"
+#include "platform/dialogs.h"
 #include "platform/timer.h"
 
 #include <vector>
@@ -261,6 +262,11 @@ class Form1 : public Form {
 
   // Mini strip (12).
   Label* MiniChineseTextLabel = nullptr;
+  // The strip's word labels: element 0 is the template and the mini English font's master.
+  DrawnArray<DrawnLabel> MiniEnglishTextLabel{"MiniEnglishTextLabel"};
+
+  // The common-dialog control of the font and colour menus.
+  CommonDialog CommonDialog1;
 
   // Frames and covers of the panels.
   ControlArray<Shape> ModeShape{"ModeShape"};
