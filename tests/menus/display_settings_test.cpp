@@ -505,10 +505,12 @@ TEST_F(DisplaySettingsTest, TheTextStyleItemsLandOnTheChosenStyle) {
   EXPECT_EQ(s().AllChineseCheck.text(), QStringLiteral("1"));
 }
 
-// Every switch, font and colour chosen before the exit button is what the next start shows.
+// Every switch, the text style and the sentence numbers, a font and a theme chosen before the exit
+// button are what the next start shows.
 TEST(DisplaySettingsRestart, TheSwitchesFontsAndThemeComeBack) {
   LessonProgram program;
   program.WriteLesson(testing::kTextbook, 1, Lesson({Record(QStringLiteral("Good morning ."), QStringLiteral("早上好。"))}));
+  QString numbers;  // the sentence-number item's caption at the exit
   {
     FakePlatform platform;
     App app(program.folder.Path(), platform);
@@ -523,6 +525,11 @@ TEST(DisplaySettingsRestart, TheSwitchesFontsAndThemeComeBack) {
       Choose(*item);
     m.MiniChinese->SetCaption(QStringLiteral("隐藏中文"));
     Choose(*m.MiniChinese);
+    Choose(m.TextStyle(1));
+    numbers = m.ShowIndex->Caption();
+    Choose(*m.ShowIndex);
+    ASSERT_NE(m.ShowIndex->Caption(), numbers);
+    numbers = m.ShowIndex->Caption();
     platform.dialogs.AnswerFont(Font(QStringLiteral("Liberation Serif"), 26));
     Choose(m.SenSize(0));
     Choose(m.BackColorSet(2));
@@ -543,6 +550,9 @@ TEST(DisplaySettingsRestart, TheSwitchesFontsAndThemeComeBack) {
   EXPECT_EQ(m.SetEnglishText->Caption(), QStringLiteral("显示英文"));
   EXPECT_EQ(m.MiniChinese->Caption(), QStringLiteral("显示中文"));
   EXPECT_EQ(s.MiniShowChinese, 1);
+  EXPECT_EQ(Marked(m.TextStyle), std::vector<int>({1}));
+  EXPECT_EQ(s.AllChineseCheck.text(), QStringLiteral("0"));
+  EXPECT_EQ(m.ShowIndex->Caption(), numbers);
   EXPECT_EQ(f.SenWordLabel(0).FontName(), QStringLiteral("Liberation Serif"));
   EXPECT_FLOAT_EQ(f.SenWordLabel(0).FontSize(), 26);
   EXPECT_FLOAT_EQ(f.Label1(142).FontSize(), static_cast<float>(26 * 1.458));
