@@ -27,7 +27,7 @@ ProgramFolder ProgramFolder::CopyOfSample(bool withProgram) {
     if (relative == kProgram && !withProgram) continue;
     const QString target = QDir(folder.Path()).filePath(relative);
     QDir().mkpath(QFileInfo(target).path());
-    QFile::copy(file, target);
+    if (!QFile::copy(file, target) && folder.copyError_.isEmpty()) folder.copyError_ = relative;
   }
   return folder;
 }

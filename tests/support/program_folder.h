@@ -17,6 +17,9 @@ class ProgramFolder {
   QString ProgramPath() const;
 
   QString Path() const { return dir_.path(); }
+  // Empty when every file of the copy was written; otherwise the first that was not (a full
+  // disk shows here instead of as a program that cannot start).
+  QString CopyError() const { return copyError_; }
   // A path inside the folder from a relative path written with "\" or "/".
   QString FilePath(const QString& relative) const;
 
@@ -34,6 +37,7 @@ class ProgramFolder {
 
  private:
   QTemporaryDir dir_;
+  QString copyError_;
 };
 
 }  // namespace sundrel::testing
