@@ -9,7 +9,7 @@
 #include "menus/form2.h"
 #include "platform/controls/image.h"
 #include "platform/controls/menu_item.h"
-#include "platform/font_dialog.h"
+#include "platform/dialogs.h"
 #include "window/design/form1.h"
 
 namespace sundrel {

@@ -40,6 +40,9 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   ConnectWordListMenus();
   ConnectVideoMenus();
   ConnectExerciseMenus();
+  ConnectFontMenus();
+  ConnectColourMenus();
+  ConnectShowHideSwitches();
 }
 
 void Form2::Form_Load() {

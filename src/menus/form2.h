@@ -298,6 +298,32 @@ class Form2 : public Form {
   void ShowPracticeOrTest();
   bool AutoHintsOn() const;  // OpenAutoCue reads anything but "开启自动提示"
 
+  // ---- Display settings: fonts (form2_fonts.cpp), their restack (form2_restack.cpp), colours and
+  // themes (form2_colours.cpp), show and hide switches (form2_switches.cpp).
+  // The font items, 0 "英文字体", 1 "中文字体", 3 "恢复默认", of the full-text, single-sentence and
+  // mini menus: the masters set, the copies and the relayout; a cancelled dialog keeps the masters.
+  void AllFontSize_Click(int index);
+  void SenSize_Click(int index);
+  void MiniSize_Click(int index);
+  // The single-sentence masters' fonts on to word browsing's lines and follow-read row, the fill-in
+  // hints and the masks, those lines stacked again; a missing follow-read label ends it there.
+  void ndm();
+  // 0 to 2 the themes, 4 "自定义" (the page colour alone).
+  void BackColorSet_Click(int index);
+  // 0 the English, 1 the Chinese cover colour.
+  void FaceColor_Click(int index);
+  void SetSenColor_Click();
+  void WordToolColor_Click();
+  // 0 the how-to message, 2 the new-word highlight on or off, 3 the new-word colour.
+  void nlf_Click(int index);
+  // The page colour on the full-text viewport, its page, the new-word list, the text-recall view,
+  // then through dml on the other panels.
+  void SetPageColour(qint32 colour);
+  void SenModeChinese_Click();
+  void SetChineseText_Click();
+  void SetEnglishText_Click();
+  void MiniChinese_Click();
+
  private:
   // Menu creation, one function per part of the menu bar.
   void CreatePacingMenus();  // RecordSet .. SenModeSet (positions 0 to 9)
@@ -316,6 +342,17 @@ class Form2 : public Form {
   void ConnectVideoMenus();     // the subtitle switches, "全屏播放" and the font items
   void ApplyFullScreen(bool withBar);
   void ConnectExerciseMenus();  // ordering's and identification's own items
+  // Display settings.
+  void ConnectFontMenus();
+  void ConnectColourMenus();
+  void ConnectShowHideSwitches();
+  // The Chinese cover colour on the masks and on the text-recall rows and their click areas.
+  void ApplyChineseCover();
+  // Every full-text token and sentence word whose colour differs from its template's: a new word.
+  void PaintNewWords(qint32 colour);
+  // A panel's Chinese line shown when `shown` is 0, else hidden behind its mask; the caption names
+  // the next click's action.
+  void ToggleChineseLine(int& shown, MenuItem& item, ControlProperties* line, ControlProperties* mask);
   // The three sub-mode entries of a dictation menu, then its hidden "选择拼写方式" submenu and hidden
   // separator `line`; the submenu.
   MenuItem* SubModeHead(MenuItem* menu, ControlArray<MenuItem>& entries, const char* select, const char* line);

@@ -17,7 +17,7 @@
 #include "platform/controls/image.h"
 #include "platform/controls/menu_item.h"
 #include "platform/controls/video_surface.h"
-#include "platform/font_dialog.h"
+#include "platform/dialogs.h"
 #include "platform/media/fake_media_player.h"
 #include "presentation/current_sentence.h"
 #include "support/study_fixture.h"
@@ -108,16 +108,23 @@ TEST(CaptionBarTest, TheFontItemsChangeTheCaptionFontsAndRestoreTheDefaults) {
   CaptionSession session;
   Form15& bar = session.bar();
   Form2& menus = *session.app.Form2;
-  ScriptedFontDialog dialog;
+  ScriptedDialogs dialog;
   bool pausedForTheDialog = false;
-  dialog.OnShown = [&] { pausedForTheDialog = session.form().VideoReadCommand->Visible(); };
-  dialog.Answer(FontChoice{QStringLiteral("Times New Roman"), 30});
-  const FontChoice before{bar.Label1(0).FontName(), bar.Label1(0).FontSize()};
+  dialog.OnShown = [&](const ScriptedDialogs::Shown&) {
+    pausedForTheDialog = session.form().VideoReadCommand->Visible();
+  };
+  QFont chosen(QStringLiteral("Times New Roman"));
+  chosen.setPointSizeF(30);
+  dialog.AnswerFont(chosen);
+  const QString beforeName = bar.Label1(0).FontName();
+  const double beforeSize = bar.Label1(0).FontSize();
   session.app.modes().VideoReadCommand_Click();
   emit menus.VideoSize(0).Click(0);
   ASSERT_EQ(dialog.Log().size(), 1u);
-  EXPECT_EQ(dialog.Log()[0].flags, 5);
-  EXPECT_EQ(dialog.Log()[0].initial, before);
+  EXPECT_TRUE(dialog.Log()[0].font);
+  EXPECT_EQ(session.form().CommonDialog1.Flags, 5);
+  EXPECT_EQ(dialog.Log()[0].defaultText, beforeName);
+  EXPECT_FLOAT_EQ(dialog.Log()[0].fontSize, beforeSize);
   EXPECT_TRUE(pausedForTheDialog);
   EXPECT_EQ(bar.Label1(0).FontName(), QStringLiteral("Times New Roman"));
   EXPECT_FLOAT_EQ(bar.Label1(1).FontSize(), 30);

@@ -64,6 +64,11 @@ void Dictation::SetWriteSenEnglishLabel() {
   }
   form.WriteSenEnglishLabel->SetCaption(mask);
   form.RichTextBox2->SetText(mask);
+  // The mask is set in "Times New Roman", the rich-text copy as wide as the label and a little more.
+  const QString face = QStringLiteral("Times New Roman");
+  form.RichTextBox2->SetFontName(face);
+  form.WriteSenEnglishLabel->SetFontName(face);
+  form.RichTextBox2->SetWidth(form.WriteSenEnglishLabel->Width() + 60 * app.state.DpiRatio);
 }
 
 void Dictation::PlaySound(QStringView file) {

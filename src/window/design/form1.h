@@ -20,8 +20,8 @@
 #include "platform/controls/text_box.h"
 #include "platform/controls/shape.h"
 #include "platform/controls/tree_view.h"
+#include "platform/dialogs.h"
 #include "platform/timer.h"
-#include "platform/font_dialog.h"
 
 #include <vector>
 
@@ -208,11 +208,9 @@ class Form1 : public Form {
   PictureBox* NoneNotePicture = nullptr;  // "[点此添加注释]"
   Label* NoneNoteLabel = nullptr;  // the placeholder's caption
   Image* SenNoteCheckImage = nullptr;
-  // The video control bar's subtitle check images (English, Chinese), and the common dialog
-  // whose font dialog chooses the caption fonts.
+  // The video control bar's subtitle check images (English, Chinese).
   Image* Image12 = nullptr;
   Image* Image13 = nullptr;
-  CommonDialog CommonDialog1;
   CommandButton* SenBegainCommand = nullptr;  // end-of-lesson button over SenNextCommand
   CommandButton* Command2 = nullptr;          // first-sentence twin over SenBackCommand
   CommandButton* UserVoiceCommand = nullptr;
@@ -267,6 +265,11 @@ class Form1 : public Form {
 
   // Mini strip (12).
   Label* MiniChineseTextLabel = nullptr;
+  // The strip's word labels: element 0 is the template and the mini English font's master.
+  DrawnArray<DrawnLabel> MiniEnglishTextLabel{"MiniEnglishTextLabel"};
+
+  // The common-dialog control of the font and colour menus (the caption fonts' too).
+  CommonDialog CommonDialog1;
 
   // Frames and covers of the panels.
   ControlArray<Shape> ModeShape{"ModeShape"};

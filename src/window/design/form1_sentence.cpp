@@ -294,6 +294,9 @@ void Form1::CreateSentenceControls() {
 
   // ---- Mini strip (12)
   MiniChineseTextLabel = TextLabel(MiniModePicture, "MiniChineseTextLabel", 300, 480, kSmallFont);
+  design::WordTemplate(MiniEnglishTextLabel, MiniModePicture, FontSpec{QStringLiteral("Times New Roman"), 14.25f});
+  // Never shown: the height of one line of the strip's Chinese line when it wraps.
+  Hidden(CaptionLabel(Label1, 76, MiniModePicture, QStringLiteral("中文"), 300, 480, kSmallFont));
 
   // ---- Bubbles over the panels
   // The template, which is also the fill-in panel's word-done bubble.
