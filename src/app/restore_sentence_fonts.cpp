@@ -149,6 +149,7 @@ void StartUp::RestoreSentencePanelFonts() {
   CopyFont(english, form.CurrentWordWriteText);
   CopyFont(english, form.WriteText);
   CopyName(english, &form.Label1(67));
+  CopyFont(english, &form.Label4(0));  // free spelling measures its runs in the word font
   // 21.
   CopyFont(form.WriteWordText, &form.Label1(59));
   CopyFont(form.WriteWordText, &form.Label1(60));

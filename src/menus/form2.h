@@ -323,6 +323,12 @@ class Form2 : public Form {
   void SetChineseText_Click();
   void SetEnglishText_Click();
   void MiniChinese_Click();
+  // The dictation sub-mode menus (form2_sub_modes.cpp): item 0 fill-in dictation, 1 free spelling,
+  // 2 reverse dictation. A click ticks the item alone in all three menus and enters the sub-mode;
+  // TickSubMode ticks it in all three without clearing the others.
+  void SubModeItem_Click(int index);
+  void TickSubMode(int index);
+  void WriteModeLoad(int index);
 
  private:
   // Menu creation, one function per part of the menu bar.
@@ -335,6 +341,7 @@ class Form2 : public Form {
   void ConnectMiniMenu();
   void ConnectNoteMenus();
   void ConnectDictationMenus();
+  void ConnectSubModeMenus();  // the sub-mode items, "显示英文" and "显示中文"
   void ConnectWordPanelMenus();  // the fill-in hint items, "词义缓出", "填空词类型"
   void ConnectPageDisplayMenus();  // text style, sentence numbers, the new-word list's mode and place
   void ConnectToolMenus();

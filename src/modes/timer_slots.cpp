@@ -53,12 +53,9 @@ const QString kExitFullScreen = QStringLiteral("退出全屏");
 bool IsPhrase(const QString& text) { return text.contains(u' ') || text.contains(u'-'); }
 
 // Reverse dictation: the covered words show their text, black on the cover colour.
-void ShowCoveredReverseWords(App& app, Form1& form) {
+void ShowCoveredReverseWords(App& app) {
   app.dictation().SetShowEnglish();
-  const qint32 cover = form.Label1(elements::kEnglishCover).BackColor();
-  for (int i = 1; i <= app.state.SenWordCount; ++i) {
-    if (form.BackLabel(i).BackColor() == cover) form.BackLabel(i).SetForeColor(kBlack);
-  }
+  app.dictation().ColourCoveredWords(kBlack);
 }
 
 // Word browsing: the word read again until WordReadCount, then the sentence or the next word.
@@ -274,7 +271,7 @@ void ModeControl::Timer25_Timer(int index) {
     case Slot::kFillInSentenceHint: app.dictation().WriteCueMode(); return;
     case Slot::kByEarRevealOnDouble:
     case Slot::kByEarRevealOnHold: app.exercises().ToggleWholeSentence(); return;
-    case Slot::kReverseSentenceHint: ShowCoveredReverseWords(app, form); return;
+    case Slot::kReverseSentenceHint: ShowCoveredReverseWords(app); return;
     case Slot::kHideFirstNotices:
       for (int i : {kWordBrowseFirstNotice, kFillInFirstNotice, elements::kFirstSentenceNotice})
         form.Picture7(i).SetVisible(false);
@@ -308,8 +305,8 @@ void ModeControl::Timer25_Timer(int index) {
       form.WordReadImage(app.state.ListWordIndex).LoadPicture(app.Path(QStringLiteral("Bitmap\\Read_0.gif")));
       return;
     case Slot::kListHoverReading: ListHoverReading(app, form); return;
-    case Slot::kSpellingNextRepeat: app.dictation().WriteNextText(); return;
-    case Slot::kSpellingDeleteRepeat: app.dictation().WriteBackText(); return;
+    case Slot::kSpellingNextRepeat: app.dictation().HeldSpellingTick(5); return;
+    case Slot::kSpellingDeleteRepeat: app.dictation().HeldSpellingTick(4); return;
     case Slot::kSpellingNextHold: form.Timer25[Slot::kSpellingNextRepeat]->setEnabled(true); return;
     case Slot::kSpellingDeleteHold: form.Timer25[Slot::kSpellingDeleteRepeat]->setEnabled(true); return;
     case Slot::kStudySecond: app.stats().mbw(); return;

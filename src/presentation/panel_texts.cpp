@@ -50,13 +50,11 @@ void CurrentSentence::CopyChineseLine() {
 }
 
 void CurrentSentence::ShowSpellingEnglish() {
-  Form1& f1 = form();
   if (app.state.WriteEnglishCheck == 0) {
     app.dictation().SetWriteSenEnglishLabel();
     app.Form2->SetEnglishText->SetCaption(QStringLiteral("显示英文"));
   } else {
-    f1.WriteSenEnglishLabel->SetCaption(f1.SenEnglishTextLabel->Caption());
-    f1.RichTextBox2->SetText(f1.SenEnglishTextLabel->Caption());
+    app.dictation().ShowSpellingSentence();
     app.Form2->SetEnglishText->SetCaption(QStringLiteral("隐藏英文"));
   }
 }

@@ -28,6 +28,20 @@ QString Record(const QStringList& words, const QString& start, const QString& en
   return english + "#" + chinese + "#" + start + "#" + end + "#############";
 }
 
+QString SentenceRecord(const QStringList& pieces, const QString& tail) {
+  QString english = QStringLiteral("^");
+  for (const QString& piece : pieces) {
+    const bool word = !piece.isEmpty() && piece[0].isLetter();
+    if (!word) {
+      english += piece + QStringLiteral("^");
+      continue;
+    }
+    const QStringList forms = piece.split(u'=');
+    english += lesson::MakeWordToken(forms[0], forms.size() > 1 ? forms[1] : forms[0].toLower()).mid(1);
+  }
+  return english + tail;
+}
+
 QStringList TimedLesson(int sentences) {
   QStringList records;
   for (int i = 1; i <= sentences; ++i)

@@ -22,6 +22,11 @@ namespace sundrel::testing {
 QString Record(const QStringList& words, const QString& start, const QString& end,
                const QString& chinese = QStringLiteral("中文"));
 
+// A record of pieces as they stand: a word token for each piece that starts with a letter
+// (surface "=" base, or the word alone for its lower-case base), the text between them as given,
+// e.g. {"Apples=apple", " ", "fall", "."}; then `tail`, the fields after the English.
+QString SentenceRecord(const QStringList& pieces, const QString& tail = QStringLiteral("#中文#1#2#######"));
+
 // A lesson of `sentences` two-word sentences; sentence i lasts from 2i to 2i + 1 seconds.
 QStringList TimedLesson(int sentences);
 

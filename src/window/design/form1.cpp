@@ -109,6 +109,7 @@ void Form1::CreateControls() {
   Picture1 = Hidden(new PictureBox(this, "Picture1"));
   Picture1->Move(design::kPanelLeft, design::kPanelTop, design::kPanelWidth, 300);
   CreateDictationControls();
+  CreateSpellingControls();
   CreateWordPanelControls();
   ConnectWordPanels();
   CreateFullTextPageControls();

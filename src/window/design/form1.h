@@ -179,6 +179,11 @@ class Form1 : public Form {
   CommandButton* WordNextCommand = nullptr;
   CommandButton* WriteSenBackCommand = nullptr;
   CommandButton* WriteSenNextCommand = nullptr;
+  // Free spelling's hint buttons, never seen: F10 and F11 run their clicks.
+  CommandButton* CueEnglishCommand = nullptr;
+  CommandButton* CueChineseCommand = nullptr;
+  // Free spelling's measuring labels: the template "w", then one per run of the sentence laid out.
+  ControlArray<Label> Label4{"Label4"};
   ControlArray<CommandButton> WriteCommand{"WriteCommand"};
 
   // Typing boxes the loader empties.
@@ -530,6 +535,7 @@ class Form1 : public Form {
   // ---- Settings menus: the panels' right buttons and the play buttons open Form2's menus.
   void ConnectMenuOpeners();
   void CreateDictationControls();  // fill-in dictation's bubbles, the results panel, the mode-4 keys
+  void CreateSpellingControls();  // free spelling's and reverse dictation's rows, bubbles and events
   void CreateWordPanelControls();  // the word panels' buttons, bubbles and tags (modes 6 and 9)
   void ConnectWordPanels();        // the word panels' events and their keys
   void CreateFullTextPageControls();  // the show-Chinese switch, its hint, the tip box; the page's events

@@ -202,10 +202,15 @@ void Form1::CreateSentenceControls() {
   CaptionLabel(Label1, 5, WriteModePicture, QStringLiteral("拼写："), 150, 2400);
   Hidden(CaptionLabel(Label1, 6, WriteModePicture, QStringLiteral("A:"), 150, 2385));
   CaptionLabel(Label1, 10, WriteModePicture, QString(), 7800, 120);
+  // The row in the order of Part 8.112: previous, read, delete, fill, next, redo.
   WriteSenBackCommand = PanelButton(new CommandButton(WriteModePicture, "WriteSenBackCommand"), *WriteModePicture,
-                                    5400, QStringLiteral("上一句"));
+                                    1000, QStringLiteral("上一句"));
+  PanelButton(WriteModeCommand.Add(0, WriteModePicture), *WriteModePicture, 2100, QStringLiteral("朗读"));
+  PanelButton(WriteModeCommand.Add(4, WriteModePicture), *WriteModePicture, 3200, QStringLiteral("删除"));
+  PanelButton(WriteModeCommand.Add(5, WriteModePicture), *WriteModePicture, 4300, QStringLiteral("填写"));
   WriteSenNextCommand = PanelButton(new CommandButton(WriteModePicture, "WriteSenNextCommand"), *WriteModePicture,
-                                    6500, QStringLiteral("下一句"));
+                                    5400, QStringLiteral("下一句"));
+  PanelButton(WriteModeCommand.Add(1, WriteModePicture), *WriteModePicture, 6500, QStringLiteral("重置"));
   Over(WriteModeCommand.Add(2, WriteModePicture), *WriteSenBackCommand, QStringLiteral("上一句"));
   Over(WriteModeCommand.Add(3, WriteModePicture), *WriteSenNextCommand, QStringLiteral("首句"));
   Bubble(Picture7, 31, WriteModePicture, 1200, 3000, 5600);
@@ -282,8 +287,14 @@ void Form1::CreateSentenceControls() {
   CaptionLabel(Label1, 62, backInput, QString(), 0, 480);
   BackText = TypingBox(backInput, "BackText", 0, 0, 6000);
   Hidden(Icon(IconImage.Add(14, backInput), 6090, 60));
-  PanelButton(BackModeCommand.Add(1, BackModePicture), *BackModePicture, 5400, QStringLiteral("上一句"));
-  PanelButton(BackModeCommand.Add(2, BackModePicture), *BackModePicture, 6500, QStringLiteral("下一句"));
+  // The row in the order of Part 8.116: previous, next, read, fill, hint, redo (SetModeCommand
+  // lays out the last three).
+  PanelButton(BackModeCommand.Add(1, BackModePicture), *BackModePicture, 1000, QStringLiteral("上一句"));
+  PanelButton(BackModeCommand.Add(2, BackModePicture), *BackModePicture, 2100, QStringLiteral("下一句"));
+  PanelButton(BackModeCommand.Add(3, BackModePicture), *BackModePicture, 3200, QStringLiteral("朗读"));
+  PanelButton(BackModeCommand.Add(7, BackModePicture), *BackModePicture, 4300, QStringLiteral("填写"));
+  PanelButton(BackModeCommand.Add(4, BackModePicture), *BackModePicture, 5400, QStringLiteral("提示"));
+  PanelButton(BackModeCommand.Add(5, BackModePicture), *BackModePicture, 6500, QStringLiteral("重置"));
   Over(BackModeCommand.Add(6, BackModePicture), BackModeCommand(1), QStringLiteral("上一句"));
   Over(BackModeCommand.Add(0, BackModePicture), BackModeCommand(2), QStringLiteral("首句"));
   PictureBox* backDone = Bubble(Picture7, 2, BackModePicture, 390, 3600, 5000);
