@@ -38,6 +38,7 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   ConnectWordPanelMenus();
   ConnectPageDisplayMenus();
   ConnectWordListMenus();
+  ConnectWordMenuActions();
 }
 
 void Form2::Form_Load() {

@@ -312,6 +312,10 @@ class Form2 : public Form {
   void ConnectPageDisplayMenus();  // text style, sentence numbers, the new-word list's mode and place
   void ConnectToolMenus();
   void ConnectWordListMenus();  // "设重点词" and "删除当前单词"
+  // The word and list menus' actions on a word and the web dictionary (form2_word_actions.cpp).
+  void ConnectWordMenuActions();
+  // Opens `word`'s search page on the web dictionary DicIndex names; nothing for another value.
+  void WebLookUp(const QString& word);
   // The three sub-mode entries of a dictation menu, then its hidden "选择拼写方式" submenu and hidden
   // separator `line`; the submenu.
   MenuItem* SubModeHead(MenuItem* menu, ControlArray<MenuItem>& entries, const char* select, const char* line);
