@@ -80,6 +80,9 @@ class Playback {
   // Plays a phonetic symbol's sound file on the chosen engine's word player, as a word sound is
   // started. Its end is no word read: the word players' end handlers pass over it.
   void SymbolSoundOpen(const QString& path);
+  // Plays a word's recording file (a phrase part of the word card) on the chosen engine's word
+  // player, from its beginning; its end is a word sound's end.
+  void PlayWordFile(const QString& path);
   // Opens the folder where the word card's word's recording belongs.
   void WordSoundDir();
   // The file of `word`'s recording, whether it exists or not; nullopt for a word that cannot

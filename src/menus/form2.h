@@ -280,8 +280,6 @@ class Form2 : public Form {
   // title and the notebook item, and closes the panel; refuses an empty name or one holding "^" or
   // "*", and reports a list or results file that could not be written.
   bool RenameNotebook(const QString& name);
-  void CopyLesson();
-  void CopySentence();
 
   // The mini strip's menu (form2_mini.cpp).
   void MiniNext_Click();

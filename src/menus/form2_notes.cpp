@@ -18,7 +18,6 @@
 #include "menus/form2.h"
 #include "modes/full_text/full_text.h"
 #include "modes/study_mode.h"
-#include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/text_files.h"
 #include "presentation/lesson_view.h"
@@ -100,10 +99,10 @@ void Form2::ConnectNoteMenus() {
   irk.Connect(&MenuItem::Click, this, [this](int index) {
     if (index == 0) ShowRenamePanel();
     if (index == 5) app.fullText().SetAnnoShow();
-    if (index == 6) CopyLesson();
+    if (index == 6) app.fullText().CopyTo();
   });
   connect(WordSetAll, &MenuItem::Click, this, [this](int) { app.fullText().WordSetAll_Click(); });
-  connect(CopySen, &MenuItem::Click, this, [this](int) { CopySentence(); });
+  connect(CopySen, &MenuItem::Click, this, [this](int) { app.fullText().SenCopyTo(); });
   TwoSen.Connect(&MenuItem::Click, this, [this](int index) { TwoSen_Click(index); });
   connect(&SenEdit(0), &MenuItem::Click, this, [this](int) { app.Form6->Open(); });
   connect(&SenEdit(1), &MenuItem::Click, this, [this](int) { app.Form12->Show(app.Form1.Get()); });
@@ -219,33 +218,6 @@ bool Form2::RenameNotebook(const QString& name) {
   CurrentNoteIndex(s.LessonIndex - 1).SetCaption(name);
   form.Picture7(elements::kRenamePanel).SetVisible(false);
   return true;
-}
-
-void Form2::CopyLesson() {
-  const auto& s = app.state;
-  auto& form = app.Form1.Get();
-  const bool numbers = ShowIndex->Caption() == QStringLiteral("隐藏句子序号");
-  QString text;
-  for (int i = 1; i <= s.AllSenCount; ++i) {
-    if (numbers && form.SenNumLabel.Exists(i)) text += form.SenNumLabel(i).Caption();
-    if (form.EnglishTextLabel.Exists(i)) text += form.EnglishTextLabel(i).Caption();
-    text += QStringLiteral("\r\n");
-    if (s.AllChineseCheck.number() != 0 && form.ChineseTextLabel.Exists(i)) text += form.ChineseTextLabel(i).Caption() + QStringLiteral("\r\n");
-    text += QStringLiteral("\r\n");
-  }
-  ClearClipboard();
-  SetClipboardText(text);
-}
-
-void Form2::CopySentence() {
-  const auto& s = app.state;
-  auto& form = app.Form1.Get();
-  QString text = form.SenEnglishTextLabel->Caption();
-  if (s.SenChineseCheck != 0) {
-    text += QStringLiteral("\r\n") + form.SenChineseLabel->Caption() + QStringLiteral("\r\n") + form.SenNoteText->Text();
-  }
-  ClearClipboard();
-  SetClipboardText(text);
 }
 
 }  // namespace sundrel

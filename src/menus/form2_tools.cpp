@@ -67,11 +67,12 @@ void Form2::ConnectToolMenus() {
     app.state.WordEditMode = true;
     if (index == kEditMeaning) return app.words().EditWordChinese();
     if (index == kEditPron) return app.words().EditWordPron();
-    WordPictureForm& card = *app.wordCard().Window;
-    card.Hide();
+    // The notice stands alone: the card goes while it shows and comes back for the editor.
+    WordCard& card = app.wordCard();
+    card.HideWordPictureForm();
     MsgBox(QStringLiteral("注意：此处修改的是查词窗口中的单词，并非句子中的单词，如需修改句子中的单词，请在“全文浏览”模式点击“设置”-“辅助工具”-“句子修改”"),
            vbInformation, kNoticeTitle);
-    card.Show();
+    card.Window->SetVisible(true);
     app.words().EditWordEnglish();
   });
 }

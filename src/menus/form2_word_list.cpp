@@ -1,5 +1,6 @@
 // The new-word items of the word menu and the list menu: "设重点词" toggles the word's mark,
-// "删除当前单词" takes it off the list's word (in word browsing, off the panel's word).
+// "删除当前单词" takes it off the list's word (in word browsing, off the panel's word); "拆分词组"
+// splits the phrase word into its parts.
 
 #include "app/app.h"
 #include "menus/form2.h"
@@ -35,6 +36,9 @@ void Form2::ConnectWordListMenus() {
     }
     app.words().GetWord();
   });
+  // "拆分词组" of the word menu and of the list menu.
+  connect(CutThisWord, &MenuItem::Click, this, [this](int) { app.fullText().CutWord(); });
+  connect(CutListWord, &MenuItem::Click, this, [this](int) { app.fullText().CutListSet(); });
 }
 
 }  // namespace sundrel

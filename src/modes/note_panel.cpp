@@ -50,7 +50,7 @@ void FullText::SetAnnoShow() {
   const float r = s.DpiRatio;
   PictureBox& panel = NotePanel(app);
   // 1, 2. Below the token before the sentence (the end token of the sentence before); the first
-  // sentence has none, so the panel goes below its own first token.
+  // sentence has none (token 0 is the template), so the panel anchors to the page's top.
   const float pageTop = form.AllWordMainPicture->Top() + form.AllWordTextPicture->Top() + form.AllWordModePicture->Top();
   const float pageLeft = form.AllWordMainPicture->Left() + form.AllWordTextPicture->Left() + form.AllWordModePicture->Left();
   const int first = std::clamp(s.PrevEndToken + 1, 0, std::max(0, s.AllWordCount));
@@ -58,7 +58,6 @@ void FullText::SetAnnoShow() {
   const DrawnLabel* start = form.AllWordTextLabel[first];
   float top = pageTop + 60 * r;
   if (anchor) top += anchor->Top() + anchor->Height();
-  else if (start) top += start->Top() + start->Height();
   // 3. From where the sentence begins, a little to its left.
   const float left = pageLeft + (start ? start->Left() : 0) - 375 * r;
   panel.Move(std::max(0.0f, left), top);
@@ -74,6 +73,13 @@ void FullText::NoteImage_Click(int sentence) {
   app.words().GetWord();
   app.media().VoicePause();
   SetAnnoShow();
+}
+
+void FullText::NoneNoteLabel_Click() {
+  Form1& form = *app.Form1;
+  form.NoneNotePicture->SetVisible(false);
+  form.SenNoteText->SetFocus();
+  app.wordCard().HideWordPictureForm();
 }
 
 void FullText::WordSetAll_Click() {

@@ -16,7 +16,7 @@ const std::vector<ExpectedBook>& ExpectedBooks() {
       {"我的笔记本", 10, 10, 0, false, false},
       {"[自建]课本1", 100, 1, 3, false, false},
       {"[自建]课本2", 100, 0, 0, false, false},
-      {"[自建]课本3", 100, 0, 0, false, false},
+      {"[自建]课本3", 100, 1, 3, false, false},
   };
   return books;
 }

@@ -61,8 +61,11 @@ TEST(SampleWords, EveryLessonWordHasALibraryEntryWithPhoneticAndMeaning) {
     EXPECT_FALSE(e.phonetic.isEmpty());
     EXPECT_FALSE(e.meaning.isEmpty());
     EXPECT_NE(e.meaning, "暂无解释");
+    // A phrase's phonetic keeps the blanks between its words.
+    const bool phrase = word.contains(' ') || word.contains('-');
     for (QChar c : e.phonetic) {
-      EXPECT_TRUE(letters.contains(c) || (c >= 'a' && c <= 'z')) << "phonetic " << e.phonetic.toStdString();
+      EXPECT_TRUE(letters.contains(c) || (c >= 'a' && c <= 'z') || (phrase && c == ' '))
+          << "phonetic " << e.phonetic.toStdString();
     }
     // The program finds an entry by "$" + word + "[", ignoring case.
     EXPECT_TRUE(text->contains("$" + word + "[", Qt::CaseInsensitive));

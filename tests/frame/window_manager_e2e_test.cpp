@@ -240,9 +240,10 @@ class RunningProgram {
     process_.setProcessEnvironment(environment);
     process_.setStandardOutputFile(QProcess::nullDevice());
     if (!terminalMade_) return QStringLiteral("no file for the terminal's output");
+    if (!folder_.CopyError().isEmpty()) return "the sample folder was not copied: " + folder_.CopyError();
     process_.setStandardErrorFile(terminal_.fileName());
     process_.start(folder_.ProgramPath(), {});
-    if (!process_.waitForStarted(kCommandMs)) return QStringLiteral("the program did not start");
+    if (!process_.waitForStarted(kCommandMs)) return "the program did not start: " + process_.errorString();
     const QString pid = QString::number(process_.processId());
     // However long a loaded machine takes to start the program, the window is waited for until it
     // is mapped, or the program has ended; the test's own time limit ends a start that hangs.

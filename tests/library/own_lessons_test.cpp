@@ -49,11 +49,7 @@ class OwnLessonsTest : public ::testing::Test {
     Dialog().Text3->SetText(chinese);
     return Dialog().Command1_Click();
   }
-  std::vector<QString> Prompts() {
-    std::vector<QString> prompts;
-    for (const auto& shown : program.TakeMessages()) prompts.push_back(shown.prompt);
-    return prompts;
-  }
+  std::vector<QString> Prompts() { return program.TakePrompts(); }
   LessonProgram program;
 };
 

@@ -73,7 +73,11 @@ TEST_F(NotePanelTest, ThePageMenuOpensItJustBelowTheStartOfTheCurrentSentence) {
     const float lineTop = TokenTop(program.state().PrevEndToken + 1);
     const float lineHeight = form().AllWordTextLabel(program.state().PrevEndToken + 1).Height();
     const bool pulledIn = panel().Top() == form().Height() - panel().Height() - 420 * program.state().DpiRatio;
-    if (!pulledIn) {
+    if (f == 1) {
+      // No sentence before it (token 0 is the template): anchored to the page's top.
+      const float pageTop = form().AllWordMainPicture->Top() + form().AllWordTextPicture->Top() + form().AllWordModePicture->Top();
+      EXPECT_FLOAT_EQ(panel().Top(), pageTop + 60 * program.state().DpiRatio);
+    } else if (!pulledIn) {
       EXPECT_GE(panel().Top(), lineTop);
       EXPECT_LE(panel().Top(), lineTop + lineHeight + 120);
     }
@@ -184,6 +188,35 @@ TEST_F(NotePanelTest, TheNoteAndRenamePanelsFollowALeftButtonDrag) {
     // A move without the left button leaves it.
     QTest::mouseMove(&dragged, QPoint(5, 5));
     EXPECT_EQ(QPointF(dragged.Left(), dragged.Top()), before + QPointF(600, 450));
+  }
+}
+
+TEST_F(NotePanelTest, PastTheWindowsRightOrBottomEdgeItIsPulledBackByItsMargins) {
+  const float r = program.state().DpiRatio;
+  Show(kSentences);
+  // The page moved so far right and down that the panel would open past both edges.
+  PictureBox& mode = *form().AllWordModePicture;
+  const QPointF place(mode.Left(), mode.Top());
+  mode.Move(place.x() + form().Width(), place.y() + form().Height());
+  program.app().fullText().SetAnnoShow();
+  EXPECT_FLOAT_EQ(panel().Left(), form().Width() - panel().Width() - 230 * r);
+  EXPECT_FLOAT_EQ(panel().Top(), form().Height() - panel().Height() - 420 * r);
+  EXPECT_TRUE(panel().Visible());
+  mode.Move(place.x(), place.y());
+}
+
+TEST_F(NotePanelTest, ThePlaceholderPutsTheCaretIntoTheSentencePanelsNoteBox) {
+  program.app().modes().TabImage_Click(StudyMode::SentenceStudy);
+  Show(5);
+  ASSERT_TRUE(form().NoneNotePicture->Visible()) << "an empty note with the Chinese shown";
+  form().show();
+  for (Control* placeholder : std::initializer_list<Control*>{form().NoneNoteLabel, form().NoneNotePicture}) {
+    form().NoneNotePicture->SetVisible(true);
+    form().setFocus();
+    emit placeholder->Click(0);
+    EXPECT_FALSE(form().NoneNotePicture->Visible());
+    QWidget* focused = form().focusWidget();
+    EXPECT_TRUE(focused == form().SenNoteText || form().SenNoteText->isAncestorOf(focused));
   }
 }
 

@@ -122,5 +122,32 @@ TEST(SentenceNoteTest, ThePlaceholderCutsNoFrameOfTheNoteBox) {
   }
 }
 
+TEST(SentenceNoteTest, OnlyFieldFiveChangesAndALongNoteStaysOneField) {
+  const QString head = QStringLiteral("^Hi$Hi$$$$$^#你好#1.5#3.2#");
+  const QString tail = QStringLiteral("#x#y#z@#");
+  struct Case {
+    const char* what;
+    QString note;
+  };
+  const Case cases[] = {
+      {"a short note", QStringLiteral("new")},
+      {"a 10,000-character note", QString(10000, u'注')},
+      {"separators in a long note", QString(5000, u'#') + QString(5000, u'*')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto session = SampleSession({head + QStringLiteral("old#1") + tail, kHead + QStringLiteral("#######")});
+    session->state().S4 = QStringLiteral("1");
+    session->app.modes().StoreNote(c.note);
+    const QStringList saved = lesson::SplitRecords(SavedLesson(*session));
+    ASSERT_EQ(saved.size(), 2) << "one record each";
+    const QString& record = saved[0];
+    EXPECT_TRUE(record.startsWith(head));
+    EXPECT_TRUE(record.endsWith(QStringLiteral("#1") + tail)) << "field 6 stays 1, the rest byte for byte";
+    EXPECT_EQ(record.size(), head.size() + c.note.size() + 2 + tail.size());
+    EXPECT_EQ(saved[1], kHead + QStringLiteral("#######"));
+  }
+}
+
 }  // namespace
 }  // namespace sundrel

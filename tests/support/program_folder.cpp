@@ -27,7 +27,7 @@ ProgramFolder ProgramFolder::CopyOfSample(bool withProgram) {
     if (relative == kProgram && !withProgram) continue;
     const QString target = QDir(folder.Path()).filePath(relative);
     QDir().mkpath(QFileInfo(target).path());
-    QFile::copy(file, target);
+    if (!QFile::copy(file, target) && folder.copyError_.isEmpty()) folder.copyError_ = relative;
   }
   return folder;
 }
@@ -45,6 +45,15 @@ void ProgramFolder::WriteBytes(const QString& relative, const QByteArray& bytes)
   QDir().mkpath(QFileInfo(path).path());
   QFile file(path);
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
+}
+
+bool ProgramFolder::CopyFromSample(const QString& relative) const {
+  QString r = relative;
+  r.replace('\\', '/');
+  QFile sample(QDir(QStringLiteral(SUNDREL_PROGRAM_DIR)).filePath(r));
+  if (!sample.open(QIODevice::ReadOnly)) return false;
+  WriteBytes(relative, sample.readAll());
+  return true;
 }
 
 void ProgramFolder::WriteRtf(const QString& relative, const QString& text) const {

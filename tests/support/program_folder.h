@@ -17,6 +17,9 @@ class ProgramFolder {
   QString ProgramPath() const;
 
   QString Path() const { return dir_.path(); }
+  // Empty when every file of the copy was written; otherwise the first that was not (a full
+  // disk shows here instead of as a program that cannot start).
+  QString CopyError() const { return copyError_; }
   // A path inside the folder from a relative path written with "\" or "/".
   QString FilePath(const QString& relative) const;
 
@@ -25,6 +28,9 @@ class ProgramFolder {
   void WriteRtf(const QString& relative, const QString& text) const;
   void WritePlain(const QString& relative, const QString& text) const;
   void WriteBytes(const QString& relative, const QByteArray& bytes) const;
+  // Copies one file of the sample program folder to the same place here; false when the sample
+  // has no such file.
+  bool CopyFromSample(const QString& relative) const;
   QString ReadText(const QString& relative) const;
   QByteArray ReadBytes(const QString& relative) const;
   bool Exists(const QString& relative) const;
@@ -34,6 +40,7 @@ class ProgramFolder {
 
  private:
   QTemporaryDir dir_;
+  QString copyError_;
 };
 
 }  // namespace sundrel::testing

@@ -85,30 +85,41 @@ def _check_text(text, where):
 
 
 WORD_RE = re.compile(r"(\+?)([A-Za-z]+)(?:=([A-Za-z]+))?")
+# A phrase kept as one word token: "{looked after=look after}", "{well-known}" (its base form the
+# phrase in lower case).
+PHRASE = r"[A-Za-z]+(?:[ -][A-Za-z]+)+"
+PHRASE_RE = re.compile(r"\{(" + PHRASE + r")(?:=(" + PHRASE + r"))?\}")
+TOKEN_RE = re.compile(PHRASE_RE.pattern + "|" + WORD_RE.pattern)
 
 
 def parse_english(text, base_forms, where):
     """Splits an English sentence into word and separator pieces; "+word" is a new word and
-    "word=base" gives the base form."""
+    "word=base" gives the base form; "{a phrase=its base}" is one word token of a phrase."""
     pieces = []
     shown = []
     pos = 0
-    for m in WORD_RE.finditer(text):
+    for m in TOKEN_RE.finditer(text):
         if m.start() > pos:
             sep = text[pos:m.start()]
             pieces.append(Piece(sep))
             shown.append(sep)
-        surface = m.group(2)
-        base = (m.group(3) or base_forms.get(surface.lower(), surface)).lower()
-        pieces.append(Piece(surface, base, bool(m.group(1)), True))
+        if m.group(1):
+            surface = m.group(1)
+            pieces.append(Piece(surface, (m.group(2) or surface).lower(), False, True))
+            shown.append(surface)
+            pos = m.end()
+            continue
+        surface = m.group(4)
+        base = (m.group(5) or base_forms.get(surface.lower(), surface)).lower()
+        pieces.append(Piece(surface, base, bool(m.group(3)), True))
         shown.append(surface)
         pos = m.end()
     if pos < len(text):
         pieces.append(Piece(text[pos:]))
         shown.append(text[pos:])
     english = "".join(shown)
-    if "+" in english or "=" in english:
-        raise SourceError(f"{where}: '+' and '=' mark words and must stand right before or after one")
+    if "+" in english or "=" in english or "{" in english or "}" in english:
+        raise SourceError(f"{where}: '+', '=' and braces mark words and must stand right before, after or around one")
     _check_text(english, where)
     if not any(p.is_word for p in pieces):
         raise SourceError(f"{where}: a sentence without a word")

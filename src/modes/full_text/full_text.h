@@ -21,8 +21,6 @@ class FullText {
   // Paints the rows for the list study mode WordStudyIndex (0 all shown, 1 meanings hidden, 2 the
   // English and phonetic hidden, 3 all three hidden).
   void ListMode();
-  // Copies the Chinese lines of every sentence to the clipboard.
-  void CopyChinese() { qCDebug(lcModes) << "FullText::CopyChinese: not built yet"; }
   // Builds one row for every marked token of the page, base form, phonetic and meaning, sizes
   // the columns, then places the list under the text (SetWordTop).
   void LoadWordList();
@@ -56,6 +54,8 @@ class FullText {
   // Shows the panel in front just below the start of the current sentence on the page, pulled
   // back inside the main window.
   void SetAnnoShow();
+  // The placeholder "[点此添加注释]" of the sentence panel: hidden, the caret in SenNoteText.
+  void NoneNoteLabel_Click();
   // A sentence's note icon: that sentence current, its word chosen, playback paused, its note shown.
   void NoteImage_Click(int sentence);
   // The word menu's note item: the panel over the word card, or centred in video and mini mode.
@@ -108,8 +108,8 @@ class FullText {
   // A word of the box: with Ctrl the sentence's key mark, with Shift into the notebook; then the
   // word looked up on its card.
   void SenTipLabel_Click(int k);
-  // Moves the tip box under the English of list row ListWordIndex (above it near the window's
-  // bottom) and shows it: the list menus' way of opening it.
+  // Moves the tip box under list row ListWordIndex, from the right end of its word (above the row
+  // when it would reach past the window's bottom), and shows it: the list menus' way of opening it.
   void hdw();
 
   // ---- Layouts (full_text_layout.cpp, full_text_article.cpp).
@@ -123,9 +123,25 @@ class FullText {
   // its speaker column and lesson pictures; ends with the title line (ShowTip).
   void ShowTextMode();
   void ShowTip();
-  // Shows the current sentence's Chinese while it is read aloud, also where the Chinese is
-  // hidden (comes with showing and hiding the Chinese).
-  void AutoShowChinese() { qCDebug(lcModes) << "FullText::AutoShowChinese: not built yet"; }
+  // Shows the current sentence's Chinese wherever it is hidden, when the Chinese voice starts
+  // reading it (chinese_reveal.cpp): the bubble on the English-only page, the uncovered row of the
+  // text view, every panel's line in place of its mask, the mini strip grown to its Chinese line.
+  void AutoShowChinese();
+
+  // ---- Copying text (copy_text.cpp): each clears the clipboard and puts one plain text there.
+  // The lesson as the page shows it: numbers, English, Chinese, each block ending in an empty line.
+  void CopyTo();
+  // The Chinese lines only (with their numbers while the page shows numbers).
+  void CopyChinese();
+  // The current sentence: its English, and while the sentence panel shows Chinese its Chinese and note.
+  void SenCopyTo();
+
+  // ---- Phrase splitting (phrase_splitting.cpp).
+  // The current sentence word, a phrase, replaced by one token per part, each with the card's
+  // part as its base form; saved, reloaded, told. Nothing split: nothing saved, and said so.
+  void CutWord();
+  // The list menu's way: the card filled for the current word first, then CutWord.
+  void CutListSet();
 
   // ---- New-word marks (full_text_marks.cpp). Each acts only while its flag is set, saves the
   // lesson when the record changed and rebuilds the new-word list.
@@ -219,6 +235,10 @@ class FullText {
   void PlaceFirstRunTip(int tip, const DrawnLabel& token, bool shown);
   // The bubble as wide as its text, wrapped at TextRowWidth.
   void SizeTranslationBubble();
+  // A bubble past the viewport's right edge pulled back inside it, shown or not.
+  void KeepBubbleInViewport();
+  // The bubble with the current sentence's Chinese under its last underlined token (Part 6.106).
+  void ShowReadAloudBubble();
   // The list menu prepared for the current row, not opened; tzb shows its items by study mode.
   void PrepareListMenu();
   void tzb();

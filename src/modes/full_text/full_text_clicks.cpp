@@ -199,8 +199,38 @@ void FullText::AllWordTextLabel_DblClick(int k) {
     SizeTranslationBubble();
   }
   // 5. Kept inside the viewport, shown or not.
+  KeepBubbleInViewport();
+}
+
+void FullText::KeepBubbleInViewport() {
+  auto& form = app.Form1.Get();
+  PictureBox& bubble = form.Picture7(elements::kFullTextTip);
   const float viewport = form.AllWordTextPicture->Width();
-  if (bubble.Left() + bubble.Width() > viewport) bubble.SetLeft(viewport - bubble.Width() - 485 * r);
+  if (bubble.Left() + bubble.Width() > viewport) bubble.SetLeft(viewport - bubble.Width() - 485 * app.state.DpiRatio);
+}
+
+void FullText::ShowReadAloudBubble() {
+  auto& s = app.state;
+  auto& form = app.Form1.Get();
+  const float r = s.DpiRatio;
+  if (s.AllWordCount < 1 || !form.AllWordTextLabel.Exists(1) || !form.ChineseTextLabel.Exists(s.f)) return;
+  PictureBox& bubble = form.Picture7(elements::kFullTextTip);
+  bubble.SetVisible(true);
+  form.Label1(kBubbleText).SetCaption(form.ChineseTextLabel(s.f).Caption());
+  // The last underlined token of the page (the current sentence's last); with none, token 1.
+  int a = s.AllWordCount;
+  while (a >= 1 && !(form.AllWordLine[a] && form.AllWordLine[a]->Visible())) --a;
+  if (a < 1 || !form.AllWordTextLabel.Exists(a)) a = 1;
+  const DrawnLabel& token = form.AllWordTextLabel(a);
+  if (CourseCatalogue::ArticleBookList().contains(s.CurrentBook) && !s.CurrentBook.isEmpty()) {
+    // Running text: under the token itself.
+    bubble.Move(token.Left(), token.Top() + token.Height() + 30 * r);
+  } else {
+    // From the page's margin, under the line of the token before it (token 1 has none before it).
+    const DrawnLabel& before = a >= 2 && form.AllWordTextLabel.Exists(a - 1) ? form.AllWordTextLabel(a - 1) : token;
+    bubble.Move(form.AllWordTextLabel(1).Left(), before.Top() + token.Height() + 30 * r);
+  }
+  SizeTranslationBubble();
 }
 
 void FullText::SizeTranslationBubble() {

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "modes/dictation/dictation.h"
+#include "modes/full_text/full_text.h"
 #include "window/commands/commands.h"
 #include "window/design/form1_elements.h"
 
@@ -69,6 +70,9 @@ void Form1::CreateSentenceControls() {
   NoneNoteLabel->SetAutoSize(true);
   NoneNoteLabel->SetForeColor(RGB(128, 128, 128));
   NoneNoteLabel->SetCaption(QStringLiteral("[点此添加注释]"));
+  // A click on the placeholder or its caption puts the caret into the note box.
+  for (Control* placeholder : std::initializer_list<Control*>{NoneNotePicture, NoneNoteLabel})
+    connect(placeholder, &Control::Click, this, [this](int) { app.fullText().NoneNoteLabel_Click(); });
   // The caption "注释：" and its switch lie outside the panel's left edge.
   CaptionLabel(Label1, 2, SenModePicture, QStringLiteral("注释："), -800, 2325);
   SenNoteCheckImage = new Image(SenModePicture, "SenNoteCheckImage");
