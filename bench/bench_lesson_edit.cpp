@@ -1,14 +1,18 @@
 // Sentence edits of an open lesson on the fake platform with the sample folder:
-//   BM_SenDel/300   the current sentence deleted from a 300-sentence own lesson: the records
-//                   rewritten, the lesson file saved and the lesson loaded again
+//   BM_SenDel/300          the current sentence deleted from a 300-sentence own lesson: the records
+//                          rewritten, the lesson file saved and the lesson loaded again
+//   BM_SplitSentence/300   the last sentence of a 300-sentence own lesson split in two by the
+//                          split-sentence dialog: the records rebuilt, saved and loaded again
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
 #include "app/app.h"
 #include "app/fake_platform.h"
+#include "authoring/form12.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
+#include "presentation/current_sentence.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -53,5 +57,33 @@ void BM_SenDel(benchmark::State& state) {
   state.counters["sentences_left"] = app.state.AllSenCount;
 }
 BENCHMARK(BM_SenDel)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_SplitSentence(benchmark::State& state) {
+  testing::ProgramFolder folder = testing::ProgramFolder::CopyOfSample();
+  FakePlatform platform;
+  App app(folder.Path(), platform);
+  app.Start();
+  const QString text = LessonOf(static_cast<int>(state.range(0)));
+  app.library().LoadPickNode();
+  const int node = app.state.PickNode1 + 5;
+  for (auto _ : state) {
+    state.PauseTiming();
+    folder.WriteRtf(kLessonFile, text);
+    app.library().TreeView1_NodeClick(node);
+    app.state.f = static_cast<int>(state.range(0));
+    app.presentation().ShowCurrentSen();
+    Form12& split = *app.Form12;
+    split.Text7->SetText(QStringLiteral("the first half *the second half"));
+    split.Text9->SetText(QStringLiteral("第*句。"));
+    split.Text10->SetText(QStringLiteral("5"));
+    state.ResumeTiming();
+    if (!split.Command3_Click()) state.SkipWithError("the sentence was not split");
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["sentences"] = app.state.AllSenCount;
+}
+BENCHMARK(BM_SplitSentence)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -42,6 +42,8 @@ class Playback {
   void CloseTimer();
   // Opens the recording folder of the self-built book PickBook.
   void SenSoundDir();
+  // Opens Sound\<book> in the file browser when it is a folder inside Sound\; false when it is not.
+  bool OpenSoundFolder(const QString& book);
 
 
   // ---- Engine set-up

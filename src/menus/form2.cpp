@@ -43,6 +43,7 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   ConnectFontMenus();
   ConnectColourMenus();
   ConnectShowHideSwitches();
+  ConnectWordMenuActions();
 }
 
 void Form2::Form_Load() {

@@ -360,6 +360,10 @@ class Form2 : public Form {
   // A panel's Chinese line shown when `shown` is 0, else hidden behind its mask; the caption names
   // the next click's action.
   void ToggleChineseLine(int& shown, MenuItem& item, ControlProperties* line, ControlProperties* mask);
+  // The word and list menus' actions on a word and the web dictionary (form2_word_actions.cpp).
+  void ConnectWordMenuActions();
+  // Opens `word`'s search page on the web dictionary DicIndex names; nothing for another value.
+  void WebLookUp(const QString& word);
   // The three sub-mode entries of a dictation menu, then its hidden "选择拼写方式" submenu and hidden
   // separator `line`; the submenu.
   MenuItem* SubModeHead(MenuItem* menu, ControlArray<MenuItem>& entries, const char* select, const char* line);

@@ -8,6 +8,8 @@
 #include "app/notice_title.h"
 #include "app/settings_paths.h"
 #include "app/settings_slots.h"
+#include "authoring/form12.h"
+#include "authoring/form6.h"
 #include "authoring/form8.h"
 #include "library/course_catalogue.h"
 #include "library/lesson_file.h"
@@ -102,6 +104,8 @@ void Form2::ConnectNoteMenus() {
   connect(WordSetAll, &MenuItem::Click, this, [this](int) { app.fullText().WordSetAll_Click(); });
   connect(CopySen, &MenuItem::Click, this, [this](int) { app.fullText().SenCopyTo(); });
   TwoSen.Connect(&MenuItem::Click, this, [this](int index) { TwoSen_Click(index); });
+  connect(&SenEdit(0), &MenuItem::Click, this, [this](int) { app.Form6->Open(); });
+  connect(&SenEdit(1), &MenuItem::Click, this, [this](int) { app.Form12->Show(app.Form1.Get()); });
   connect(&SenEdit(3), &MenuItem::Click, this, [this](int) { app.library().SenDel(); });
 }
 

@@ -41,6 +41,7 @@ void Form2::ConnectPageDisplayMenus() {
     auto& s = app.state;
     s.CloseWord = s.CloseWord == 0 ? 1 : 0;
     CloseWordList->SetCaption(s.CloseWord == 0 ? QStringLiteral("隐藏生词列表") : QStringLiteral("显示生词列表"));
+    if (MenuItem* studyMode = findChild<MenuItem*>(QStringLiteral("WordStudyMode"))) studyMode->SetEnabled(s.CloseWord == 0);
     page.SetWordTop();
   });
 }

@@ -18,6 +18,7 @@
 #include "modes/logging.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
+#include "modes/word_jumps.h"
 #include "presentation/current_sentence.h"
 #include "presentation/word_flow.h"
 #include "stats/statistics.h"
@@ -37,12 +38,9 @@ using Slot = Form1::Timer25Slot;
 constexpr int kWordBrowseFirstNotice = 19;   // "当前已是第1词", word browsing
 constexpr int kFillInFirstNotice = 28;       // "当前已是第1词", word fill-in
 constexpr int kFullTextRightClickTip = 41;
-constexpr int kSentenceTip = 49;             // the sentence tip of a new-word list row
 constexpr int kFillInReturnNotice = 59;      // "请点击页面空白处或按回车键返回", word fill-in
-constexpr int kWordLevelBox = 61;
 constexpr int kWordBrowseMeaningBox = 62;
 constexpr int kWordBrowseReturnNotice = 63;  // "请点击页面空白处或按回车键返回", word browsing
-constexpr int kWordLevelBox2 = 67;
 constexpr int kWordBrowseHeadword = 142;     // Label1
 constexpr int kWordBrowseMeaning = 144;      // Label1
 constexpr int kWordBrowseChineseMask = 151;  // Label1
@@ -197,66 +195,42 @@ void SelectPressedWord(App& app, Form1& form) {
   app.media().VoicePause();
 }
 
-// The jumps from a held word to word browsing (mode 6) or word fill-in (mode 9), in the order
-// every jump takes: first steps, reading, the mode, the focus, the tab marks, the entry step, the
-// notice, the boxes hidden, the last steps.
-struct WordJump {
+// The jumps from a held word to word browsing (mode 6) or word fill-in (mode 9) (modes/word_jumps.h);
+// the full-text word's jump first makes the pressed word and its sentence current.
+struct HeldWordJump {
   Slot slot;
-  enum class Reading { Always, WhenAsked, None } reading;
-  int mode;
-  enum class Focus { ModeControl, WordBrowseBox, FillInBox } focus;
-  bool intoRecord;    // entry step IntoRecord
-  bool intoWordMode;  // entry step IntoWordMode
-  int notice;
-  bool hideLevelBoxes;
-  bool sck;
-  bool dictionary;  // start slot 38 at the end
+  WordJump jump;
 };
 
-constexpr WordJump kWordJumps[] = {
-    {Slot::kPageWordToBrowsing, WordJump::Reading::Always, StudyMode::WordBrowsing, WordJump::Focus::ModeControl,
-     false, false, kWordBrowseReturnNotice, false, false, false},
-    {Slot::kListWordToBrowsing, WordJump::Reading::Always, StudyMode::WordBrowsing, WordJump::Focus::WordBrowseBox,
-     true, false, kWordBrowseReturnNotice, true, false, false},
-    {Slot::kListWordToFillIn, WordJump::Reading::WhenAsked, StudyMode::SentenceFillIn, WordJump::Focus::FillInBox,
-     false, true, kFillInReturnNotice, true, false, false},
-    {Slot::kCardWordToFillIn, WordJump::Reading::Always, StudyMode::SentenceFillIn, WordJump::Focus::FillInBox,
-     false, false, kFillInReturnNotice, false, true, false},
-    {Slot::kCardWordToBrowsing, WordJump::Reading::Always, StudyMode::WordBrowsing, WordJump::Focus::WordBrowseBox,
-     false, false, kWordBrowseReturnNotice, false, true, true},
-    {Slot::kCurrentWordToBrowsing, WordJump::Reading::None, StudyMode::WordBrowsing, WordJump::Focus::WordBrowseBox,
-     false, false, kWordBrowseReturnNotice, false, true, true},
+using Reading = WordJump::Reading;
+using Focus = WordJump::Focus;
+constexpr HeldWordJump kWordJumps[] = {
+    {Slot::kPageWordToBrowsing,
+     {false, Reading::Always, StudyMode::WordBrowsing, Focus::ModeControl, false, false, kWordBrowseReturnNotice, false,
+      false, false, true}},
+    {Slot::kListWordToBrowsing,
+     {false, Reading::Always, StudyMode::WordBrowsing, Focus::WordBrowseBox, true, false, kWordBrowseReturnNotice, true,
+      false, false, false}},
+    {Slot::kListWordToFillIn,
+     {false, Reading::WhenAsked, StudyMode::SentenceFillIn, Focus::FillInBox, false, true, kFillInReturnNotice, true,
+      false, false, false}},
+    {Slot::kCardWordToFillIn,
+     {false, Reading::Always, StudyMode::SentenceFillIn, Focus::FillInBox, false, false, kFillInReturnNotice, false,
+      true, false, true}},
+    {Slot::kCardWordToBrowsing,
+     {false, Reading::Always, StudyMode::WordBrowsing, Focus::WordBrowseBox, false, false, kWordBrowseReturnNotice,
+      false, true, true, true}},
+    {Slot::kCurrentWordToBrowsing,
+     {false, Reading::None, StudyMode::WordBrowsing, Focus::WordBrowseBox, false, false, kWordBrowseReturnNotice, false,
+      true, true, true}},
 };
 
-void JumpToWordMode(App& app, Form1& form, const WordJump& jump) {
-  SharedState& s = app.state;
-  ModeControl& modes = app.modes();
-  if (jump.slot == Slot::kPageWordToBrowsing) {
+void JumpFromHeldWord(App& app, Form1& form, const HeldWordJump& held) {
+  if (held.slot == Slot::kPageWordToBrowsing) {
     SelectPressedWord(app, form);
     form.Timer25[Slot::kWordDictionary]->setEnabled(true);
   }
-  const bool asked = app.Form2->CurrentWordRead && app.Form2->CurrentWordRead->Checked();
-  if (jump.reading == WordJump::Reading::Always || (jump.reading == WordJump::Reading::WhenAsked && asked))
-    app.words().ReadWord();
-  s.ModeIndex = jump.mode;
-  modes.ModeSelect();
-  switch (jump.focus) {
-    case WordJump::Focus::ModeControl: modes.SetFoc(); break;
-    case WordJump::Focus::WordBrowseBox: form.Text1(3).SetFocus(); break;
-    case WordJump::Focus::FillInBox: form.CurrentWordWriteText->SetFocus(); break;
-  }
-  modes.MarkModeTab(s.ModeIndex);
-  if (jump.intoRecord) app.words().IntoRecord();
-  if (jump.intoWordMode) app.words().IntoWordMode();
-  form.Picture7(jump.notice).SetVisible(true);
-  form.Picture7(kSentenceTip).SetVisible(false);
-  if (jump.hideLevelBoxes) {
-    form.Picture7(kWordLevelBox).SetVisible(false);
-    form.Picture7(kWordLevelBox2).SetVisible(false);
-  }
-  if (jump.sck) modes.sck();
-  if (jump.dictionary) form.Timer25[Slot::kWordDictionary]->setEnabled(true);
-  if (jump.slot == Slot::kPageWordToBrowsing || jump.sck) modes.SetFoc();
+  JumpToWordMode(app, held.jump);
 }
 
 }  // namespace
@@ -331,8 +305,8 @@ void ModeControl::Timer25_Timer(int index) {
     case Slot::kListWordToBrowsing:
     case Slot::kCardWordToBrowsing:
     case Slot::kCurrentWordToBrowsing:
-      for (const WordJump& jump : kWordJumps) {
-        if (jump.slot == row.slot) JumpToWordMode(app, form, jump);
+      for (const HeldWordJump& held : kWordJumps) {
+        if (held.slot == row.slot) JumpFromHeldWord(app, form, held);
       }
       return;
     case Slot::kSpare2:

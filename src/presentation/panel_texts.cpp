@@ -2,6 +2,7 @@
 // underline on the full-text page, the first blank and the text view's scroll.
 
 #include "app/app.h"
+#include "authoring/form6.h"
 #include "media/caption_bar.h"
 #include "menus/form2.h"
 #include "modes/dictation/dictation.h"
@@ -47,6 +48,8 @@ void CurrentSentence::CopyChineseLine() {
   f1.VoiceChineseTextLabel->SetCaption(chinese);
   f1.Label1(elements::kReverseChineseLine).SetCaption(chinese);
   f1.VoiceEnglishTextLabel->SetCaption(f1.SenEnglishTextLabel->Caption());
+  // The sentence-edit dialog's boxes follow every sentence shown (it loads when it is not loaded).
+  app.Form6->FollowCurrentSentence();
 }
 
 void CurrentSentence::ShowSpellingEnglish() {
