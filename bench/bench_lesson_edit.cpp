@@ -35,7 +35,10 @@ QString LessonOf(int sentences) {
   return lesson::JoinRecords(records);
 }
 
-void BM_SenDel(benchmark::State& state) {
+// Each repetition writes the lesson afresh, opens it, lets `prepare` stand on the sentence to edit
+// (untimed) and times `edit`, which reports whether it changed the lesson.
+template <class Prepare, class Edit>
+void TimeLessonEdit(benchmark::State& state, const char* counter, const char* failure, Prepare prepare, Edit edit) {
   testing::ProgramFolder folder = testing::ProgramFolder::CopyOfSample();
   FakePlatform platform;
   App app(folder.Path(), platform);
@@ -47,42 +50,36 @@ void BM_SenDel(benchmark::State& state) {
     state.PauseTiming();
     folder.WriteRtf(kLessonFile, text);
     app.library().TreeView1_NodeClick(node);
-    app.state.f = static_cast<int>(state.range(0) / 2);
+    prepare(app);
     state.ResumeTiming();
-    if (!app.library().SenDel()) state.SkipWithError("the sentence was not deleted");
+    if (!edit(app)) state.SkipWithError(failure);
     state.PauseTiming();
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
-  state.counters["sentences_left"] = app.state.AllSenCount;
+  state.counters[counter] = app.state.AllSenCount;
+}
+
+void BM_SenDel(benchmark::State& state) {
+  TimeLessonEdit(
+      state, "sentences_left", "the sentence was not deleted",
+      [&](App& app) { app.state.f = static_cast<int>(state.range(0) / 2); },
+      [](App& app) { return app.library().SenDel(); });
 }
 BENCHMARK(BM_SenDel)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void BM_SplitSentence(benchmark::State& state) {
-  testing::ProgramFolder folder = testing::ProgramFolder::CopyOfSample();
-  FakePlatform platform;
-  App app(folder.Path(), platform);
-  app.Start();
-  const QString text = LessonOf(static_cast<int>(state.range(0)));
-  app.library().LoadPickNode();
-  const int node = app.state.PickNode1 + 5;
-  for (auto _ : state) {
-    state.PauseTiming();
-    folder.WriteRtf(kLessonFile, text);
-    app.library().TreeView1_NodeClick(node);
-    app.state.f = static_cast<int>(state.range(0));
-    app.presentation().ShowCurrentSen();
-    Form12& split = *app.Form12;
-    split.Text7->SetText(QStringLiteral("the first half *the second half"));
-    split.Text9->SetText(QStringLiteral("第*句。"));
-    split.Text10->SetText(QStringLiteral("5"));
-    state.ResumeTiming();
-    if (!split.Command3_Click()) state.SkipWithError("the sentence was not split");
-    state.PauseTiming();
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
-  }
-  state.counters["sentences"] = app.state.AllSenCount;
+  TimeLessonEdit(
+      state, "sentences", "the sentence was not split",
+      [&](App& app) {
+        app.state.f = static_cast<int>(state.range(0));
+        app.presentation().ShowCurrentSen();
+        Form12& split = *app.Form12;
+        split.Text7->SetText(QStringLiteral("the first half *the second half"));
+        split.Text9->SetText(QStringLiteral("第*句。"));
+        split.Text10->SetText(QStringLiteral("5"));
+      },
+      [](App& app) { return app.Form12->Command3_Click(); });
 }
 BENCHMARK(BM_SplitSentence)->Arg(300)->Unit(benchmark::kMillisecond);
 

@@ -320,8 +320,6 @@ class Form2 : public Form {
   // then through dml on the other panels.
   void SetPageColour(qint32 colour);
   void SenModeChinese_Click();
-  void SetChineseText_Click();
-  void SetEnglishText_Click();
   void MiniChinese_Click();
   // The dictation sub-mode menus (form2_sub_modes.cpp): item 0 fill-in dictation, 1 free spelling,
   // 2 reverse dictation. A click ticks the item alone in all three menus and enters the sub-mode;

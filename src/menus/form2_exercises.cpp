@@ -15,7 +15,6 @@ void Form2::ConnectExerciseMenus() {
   OrderRightSet.Connect(&MenuItem::Click, this, [&exercises](int index) {
     if (index == 2) exercises.ClearToOrder();
   });
-  connect(OrderSetChinese, &MenuItem::Click, this, [&exercises](int) { exercises.OrderSetChinese_Click(); });
   ClickModeNum.Connect(&MenuItem::Click, this, [&exercises](int index) { exercises.ClickModeNum_Click(index); });
   connect(CueWordPlay, &MenuItem::Click, this, [&exercises](int) { exercises.CueWordPlay_Click(); });
 }

@@ -1,4 +1,4 @@
-// The dictation sub-mode menus (Part 0.15): one choice in three menus, "听写测试设置",
+// The dictation sub-mode menus: one choice in three menus, "听写测试设置",
 // "自由拼写设置" and "逆向听写设置", ticked alike in all three; WriteModeLoad enters the chosen
 // sub-mode. And the free-spelling menu's switches "显示英文" and "显示中文".
 

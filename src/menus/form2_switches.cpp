@@ -56,8 +56,7 @@ void Form2::ConnectShowHideSwitches() {
     });
   }
   connect(SenModeChinese, &MenuItem::Click, this, [this](int) { SenModeChinese_Click(); });
-  connect(SetChineseText, &MenuItem::Click, this, [this](int) { SetChineseText_Click(); });
-  connect(SetEnglishText, &MenuItem::Click, this, [this](int) { SetEnglishText_Click(); });
+  // SetEnglishText and SetChineseText are free spelling's, shared with its check images.
   connect(MiniChinese, &MenuItem::Click, this, [this](int) { MiniChinese_Click(); });
 }
 
@@ -96,43 +95,7 @@ void Form2::SenModeChinese_Click() {
   if (f.SenNoteText) f.SenNoteText->SetVisible(!hide);
 }
 
-// The line always shows; it holds the sentence in black or the mask in the Chinese cover colour.
-void Form2::SetChineseText_Click() {
-  auto& s = app.state;
-  Form1& f = app.Form1.Get();
-  Label* line = f.WriteSenChineseLabel;
-  const bool hide = s.WriteChineseCheck == 1;
-  s.WriteChineseCheck = hide ? 0 : 1;
-  if (f.ChineseCheckImage) f.ChineseCheckImage->LoadPicture(app.Path(CheckPicture(!hide)));
-  if (line) {
-    const Label& mask = f.Label1(elements::kChinesePlaceholder);
-    line->SetCaption(hide ? mask.Caption() : (f.SenChineseLabel ? f.SenChineseLabel->Caption() : QString()));
-    line->SetForeColor(hide ? mask.ForeColor() : RGB(0, 0, 0));
-  }
-  SetChineseText->SetCaption(hide ? kShowChinese : kHideChinese);
-}
 
-// Hidden, the sentence is its letter mask in "Times New Roman"; shown, the sentence in "Arial".
-void Form2::SetEnglishText_Click() {
-  auto& s = app.state;
-  Form1& f = app.Form1.Get();
-  const bool hide = s.WriteEnglishCheck == 1;
-  s.WriteEnglishCheck = hide ? 0 : 1;
-  if (f.EnglishCheckImage) f.EnglishCheckImage->LoadPicture(app.Path(CheckPicture(!hide)));
-  if (hide) {
-    app.dictation().SetWriteSenEnglishLabel();
-    SetEnglishText->SetCaption(QStringLiteral("显示英文"));
-    return;
-  }
-  const QString sentence = f.SenEnglishTextLabel ? f.SenEnglishTextLabel->Caption() : QString();
-  if (Label* line = f.WriteSenEnglishLabel) line->SetCaption(sentence);
-  SetEnglishText->SetCaption(QStringLiteral("隐藏英文"));
-  if (f.WriteSenEnglishLabel) f.WriteSenEnglishLabel->SetFontName(QStringLiteral("Arial"));
-  if (RichTextBox* copy = f.RichTextBox2) {
-    copy->SetText(sentence);
-    copy->SetFontName(QStringLiteral("Arial"));
-  }
-}
 
 // The caption is the state; the variable is its saved copy (0 shown, 1 hidden).
 void Form2::MiniChinese_Click() {

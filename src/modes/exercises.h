@@ -53,7 +53,6 @@ class Exercises {
   // The menu items of "句子排序设置".
   void WordOrderTab_Click(int index);
   void RightNum_Click(int index);
-  void OrderSetChinese_Click();
 
   // ---- Identification by ear (mode 8; modes/exercises/by_ear.cpp)
   // Covers the sentence again (redo).

@@ -192,7 +192,7 @@ class Dictation {
   void RewriteBlank();
 
   // ---- The steps the keys call
-  // Reverse dictation: the next hint step on the pointed word (Part 8.109); the pointer back or
+  // Reverse dictation: the next hint step on the pointed word; the pointer back or
   // on, never round the end; the sentence covered again, score 100. Free spelling: the English
   // hint (charged) and the Chinese hint (free).
   void SetBackLabel();
@@ -202,8 +202,8 @@ class Dictation {
   void CueEnglishCommand_Click();
   void CueChineseCommand_Click();
 
-  // ---- Free spelling, mode 7 (free_spelling.cpp): the rows of Part 8.111, the typing, the check,
-  // the hints and the buttons of Part 8.112.
+  // ---- Free spelling, mode 7 (free_spelling.cpp): the rows, the typing, the check,
+  // the hints and the buttons.
   // The sentence text, the caption of SenEnglishTextLabel.
   QString SpellingSentence() const;
   // Showing the sentence (not the mask) in the label and the box, both in "Arial".
@@ -236,7 +236,7 @@ class Dictation {
   void WriteText_MouseDown(int button);
 
   // ---- Reverse dictation, mode 11 (reverse_typing.cpp, reverse_sentence_end.cpp,
-  // reverse_buttons.cpp): Parts 8.114 to 8.116.
+  // reverse_buttons.cpp).
   // The pointed word, nullptr while there is none (BackPointIndex past the last token).
   DrawnLabel* PointedWord() const;
   // BackLabel(index) is covered: its back colour is the cover colour.

@@ -59,7 +59,7 @@ const CompletionText& CompletionFor(int inputMethodCode) {
 }
 
 // Reverse dictation has the same texts but for a click in the typing box (6) and on a covered word
-// or F8 (7), Part 8.115.
+// or F8 (7).
 constexpr CompletionText kReverseCompletionTexts[] = {
     {u"句子提示完成，请继续点击拼写框进入下一句，或点击“重置”按钮重做当前句子",
      u"句子提示完成，当前句为最后一句，继续点击拼写框将", u"，点击“重置”按钮可以重做"},

@@ -1,6 +1,6 @@
-// Free spelling (mode 7): the letter mask and the layout of the sentence row (Part 8.111), the
+// Free spelling (mode 7): the letter mask and the layout of the sentence row, the
 // typing box's keys, the Enter check of the letters, the English and Chinese hints, the fill and
-// delete steps and the panel's buttons and mouse (Part 8.112). Free spelling stores nothing.
+// delete steps and the panel's buttons and mouse. Free spelling stores nothing.
 //
 // Only the letters A to Z and a to z count, by character code: accented and full-width letters,
 // digits, spaces and marks are skipped on both sides. The mask has one character per character
@@ -38,7 +38,7 @@ const QString kSentenceFont = QStringLiteral("Arial");
 
 }  // namespace
 
-// ---- Part 8.111: the rows
+// ---- The rows
 
 QString Dictation::SpellingSentence() const { return app.Form1->SenEnglishTextLabel->Caption(); }
 
@@ -186,7 +186,7 @@ void Dictation::WriteSenChineseLabel_Click() {
   }
 }
 
-// ---- Part 8.112: typing and the check
+// ---- Typing and the check
 
 void Dictation::FocusSpellingBox() {
   auto& form = app.Form1.Get();

@@ -1,5 +1,5 @@
 #pragma once
-// Free spelling's text rules (Parts 8.111, 8.112): only the letters A to Z and a to z count, by
+// Free spelling's text rules: only the letters A to Z and a to z count, by
 // character code; every other character (digits, spaces, marks, accented and full-width letters)
 // stays in the mask and is skipped by the check.
 

@@ -1,5 +1,5 @@
-// Reverse dictation (mode 11), the panel's buttons and mouse (Part 8.116) and its sequential hint
-// step SetBackLabel (Part 8.109). In practice mode the mouse does what the keyboard does; in test
+// Reverse dictation (mode 11), the panel's buttons and mouse and its sequential hint
+// step SetBackLabel. In practice mode the mouse does what the keyboard does; in test
 // mode every mouse input that would put letters into the box is refused.
 
 #include "app/app.h"

@@ -1,7 +1,7 @@
 // Reverse dictation (mode 11), the sentence's end: FindNextBack points at the first covered word
 // or completes the sentence, whose bubble text tells how to go on; in test mode BackResults scores
 // it with fill-in dictation's writer (the record and its copy, the lesson file, the count and the
-// lesson's star); BackToRest covers the sentence again (Part 8.115).
+// lesson's star); BackToRest covers the sentence again.
 
 #include "app/app.h"
 #include "menus/form2.h"

@@ -1,6 +1,6 @@
 // Reverse dictation (mode 11), typing: the change handling of the typing box (the wrong-word test,
 // the free-style match and the word-right test), its key press, the letter fill by "\", the
-// uncovering of the pointed word and the pointer moves (Part 8.114).
+// uncovering of the pointed word and the pointer moves.
 //
 // A word label is covered while its back colour is the cover colour; only covered words are
 // matched, pointed at and counted. BackPointIndex past the last token means no pointed word:

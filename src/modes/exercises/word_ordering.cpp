@@ -356,14 +356,5 @@ void Exercises::WordOrderTab_Click(int index) {
   ShowClickSet();
 }
 
-void Exercises::OrderSetChinese_Click() {
-  Form1& form = *app.Form1;
-  auto& s = app.state;
-  s.OrderChineseCheck = s.OrderChineseCheck != 0 ? 0 : 1;
-  const bool shown = s.OrderChineseCheck != 0;
-  form.Label1(kOrderingChinese).SetVisible(shown);
-  form.Label1(kOrderingMask).SetVisible(!shown);
-  app.Form2->OrderSetChinese->SetCaption(shown ? QStringLiteral("隐藏中文") : QStringLiteral("显示中文"));
-}
 
 }  // namespace sundrel

@@ -237,7 +237,7 @@ class FullText {
   void SizeTranslationBubble();
   // A bubble past the viewport's right edge pulled back inside it, shown or not.
   void KeepBubbleInViewport();
-  // The bubble with the current sentence's Chinese under its last underlined token (Part 6.106).
+  // The bubble with the current sentence's Chinese under its last underlined token.
   void ShowReadAloudBubble();
   // The list menu prepared for the current row, not opened; tzb shows its items by study mode.
   void PrepareListMenu();

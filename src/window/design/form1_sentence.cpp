@@ -202,7 +202,7 @@ void Form1::CreateSentenceControls() {
   CaptionLabel(Label1, 5, WriteModePicture, QStringLiteral("拼写："), 150, 2400);
   Hidden(CaptionLabel(Label1, 6, WriteModePicture, QStringLiteral("A:"), 150, 2385));
   CaptionLabel(Label1, 10, WriteModePicture, QString(), 7800, 120);
-  // The row in the order of Part 8.112: previous, read, delete, fill, next, redo.
+  // The row in the panel's order: previous, read, delete, fill, next, redo.
   WriteSenBackCommand = PanelButton(new CommandButton(WriteModePicture, "WriteSenBackCommand"), *WriteModePicture,
                                     1000, QStringLiteral("上一句"));
   PanelButton(WriteModeCommand.Add(0, WriteModePicture), *WriteModePicture, 2100, QStringLiteral("朗读"));
@@ -287,7 +287,7 @@ void Form1::CreateSentenceControls() {
   CaptionLabel(Label1, 62, backInput, QString(), 0, 480);
   BackText = TypingBox(backInput, "BackText", 0, 0, 6000);
   Hidden(Icon(IconImage.Add(14, backInput), 6090, 60));
-  // The row in the order of Part 8.116: previous, next, read, fill, hint, redo (SetModeCommand
+  // The row in the panel's order: previous, next, read, fill, hint, redo (SetModeCommand
   // lays out the last three).
   PanelButton(BackModeCommand.Add(1, BackModePicture), *BackModePicture, 1000, QStringLiteral("上一句"));
   PanelButton(BackModeCommand.Add(2, BackModePicture), *BackModePicture, 2100, QStringLiteral("下一句"));
