@@ -33,7 +33,6 @@ constexpr auto kTop = SettingsRule::Top;
 constexpr auto kCounter = SettingsRule::Counter;
 constexpr auto kInterval = SettingsRule::Interval;
 constexpr auto kSlot = SettingsRule::Slot;
-constexpr auto kKept = SettingsRule::Kept;
 
 SettingsSlot MarkOf(MenuItem* (*of)(App&)) { return of; }
 SettingsSlot ControlOf(ControlProperties* (*of)(App&)) { return of; }
