@@ -65,7 +65,6 @@ constexpr int kPointerMark = 24;                                  // mode 11
 constexpr int kSentenceRight = elements::kSentenceRightBubble;    // 31, mode 7
 constexpr int kDictationWordRight = 38;                           // mode 4
 constexpr int kReverseDoneBefore = elements::kReverseDoneBanner;  // 42, mode 11
-constexpr int kAnswerArea = elements::kReverseTypingArea;         // 3, mode 11
 constexpr int kDictionaryFrame = 62;
 constexpr int kMeaningLine = elements::kWordBrowsingMeaning;
 constexpr int kDictationMask = 115, kReverseChinese = 116, kReverseMask = 117, kFillInChinese = 118,
