@@ -27,12 +27,8 @@ using testing::ProgramFolder;
 
 void Settle() { RunEventsUntil([] { return false; }, 50); }
 
-QPoint Middle(const DrawnLabel& label) {
-  return QPoint(TwipsToPixels(label.Left() + label.Width() / 2), TwipsToPixels(label.Top() + label.Height() / 2));
-}
-
 void ClickLabel(QWidget* panel, const DrawnLabel& label) {
-  QTest::mouseClick(panel, Qt::LeftButton, {}, Middle(label));
+  QTest::mouseClick(panel, Qt::LeftButton, {}, testing::MiddleOf(label));
   Settle();
 }
 
@@ -130,8 +126,8 @@ TEST(WordOrderingProgramTest, OrderingASentenceStoresEveryFinishedTry) {
   QObject::connect(&form.ClickWordLabel.Events(), &DrawnEvents::MouseDown, &counter, [&presses] { ++presses; });
   QObject::connect(&form.ClickWordLabel.Events(), &DrawnEvents::DblClick, &counter, [&doubles] { ++doubles; });
   // QTest's double click is the second click alone: the first is a click of its own.
-  QTest::mouseClick(form.ClickWordModePicture, Qt::LeftButton, {}, Middle(form.ClickWordLabel(1)));
-  QTest::mouseDClick(form.ClickWordModePicture, Qt::LeftButton, {}, Middle(form.ClickWordLabel(1)));
+  QTest::mouseClick(form.ClickWordModePicture, Qt::LeftButton, {}, testing::MiddleOf(form.ClickWordLabel(1)));
+  QTest::mouseDClick(form.ClickWordModePicture, Qt::LeftButton, {}, testing::MiddleOf(form.ClickWordLabel(1)));
   Settle();
   EXPECT_EQ(doubles, 1);
   EXPECT_EQ(presses, 1) << "the press handler runs once";

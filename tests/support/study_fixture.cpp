@@ -14,6 +14,7 @@
 #include "presentation/current_sentence.h"
 #include "media/video_form.h"
 #include "platform/run_events.h"
+#include "platform/units.h"
 #include "window/design/form1.h"
 #include "modes/mode_pacing.h"
 
@@ -102,6 +103,10 @@ QWidget* FocusTextBox(TextBox& text) {
   if (!box) return nullptr;
   QTest::mouseClick(clicked, Qt::LeftButton);
   return RunEventsUntil([&] { return box->hasFocus(); }, 2000) ? box : nullptr;
+}
+
+QPoint MiddleOf(const DrawnLabel& label) {
+  return QPoint(TwipsToPixels(label.Left() + label.Width() / 2), TwipsToPixels(label.Top() + label.Height() / 2));
 }
 
 QAbstractButton* ReachableButton(CommandButton* button) {

@@ -47,6 +47,9 @@ QWidget* FocusTextBox(TextBox& box);
 // reaches the button; its Qt button.
 QAbstractButton* ReachableButton(CommandButton* button);
 
+// The middle of a drawn label, in its panel's pixels: where a click on it lands.
+QPoint MiddleOf(const DrawnLabel& label);
+
 // A fresh folder whose settings give every mode (word browsing's words too) no read count and no
 // pause code, sentence study no automatic advance and a lesson's end no jump to the next lesson,
 // so that the test sets the pacing it studies and the repeat timers start at 10 ms; `fields` set
