@@ -4,6 +4,11 @@
 //                          the typing box to the next blank of a 40-word sentence
 //   BM_ShowResults/300     the results panel filled and shown for a 300-sentence lesson of a
 //                          60-lesson book (the results file read again, as every opening does)
+//   BM_SplitWriteSentence/40  free spelling: the mask and the runs of a 40-word sentence laid out
+//   BM_FreeSpellingCheck/40   free spelling: Enter on a wrong 40-word answer, the English shown
+//   BM_ReverseKeystroke/40    reverse dictation, free style: the letter that completes a word of a
+//                             40-word sentence (the change handling, both match passes, word right)
+// Each is to stay under 5 ms offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -73,5 +78,63 @@ void BM_ShowResults(benchmark::State& state) {
   state.counters["done"] = form.List2->ListCount();
 }
 BENCHMARK(BM_ShowResults)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// Free spelling: the mask and the runs of a sentence of n words laid out (SplitWriteSentence with
+// its mask, as every sentence change does).
+void BM_SplitWriteSentence(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  testing::StudySession session({testing::Record(Words(n, 2), "1", "4")}, StudyMode::FreeSpelling);
+  Form1& form = session.form();
+  Dictation& dictation = session.app.dictation();
+  form.show();
+  for (auto _ : state) {
+    dictation.SetWriteSenEnglishLabel();
+    dictation.SplitWriteSentence();
+  }
+  state.counters["runs"] = form.Label4.Count() - 1;
+}
+BENCHMARK(BM_SplitWriteSentence)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// Free spelling: Enter on a wrong answer of n words with the English shown (the check, its red
+// mark, the selection in the box).
+void BM_FreeSpellingCheck(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  testing::StudySession session({testing::Record(Words(n, 3), "1", "4")}, StudyMode::FreeSpelling);
+  Form1& form = session.form();
+  Dictation& dictation = session.app.dictation();
+  dictation.SetSpellingEnglishSwitch(1);
+  QString answer = form.SenEnglishTextLabel->Caption();
+  answer[answer.size() / 2] = u'#';
+  answer.insert(answer.size() / 2, u'q');
+  form.WriteText->SetText(answer);
+  form.show();
+  for (auto _ : state) {
+    int key = 13;
+    dictation.WriteText_KeyPress(key);
+  }
+  if (form.Picture7(31).Visible()) state.SkipWithError("the wrong answer passed");
+}
+BENCHMARK(BM_FreeSpellingCheck)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// Reverse dictation, free style: the letter that completes a word of an n-word sentence (the change
+// handling with its two match passes and the word-right test).
+void BM_ReverseKeystroke(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  testing::StudySession session({testing::Record(Words(n, 4), "1", "4")}, StudyMode::ReverseDictation);
+  Form1& form = session.form();
+  form.show();
+  auto* box = form.BackText->findChild<QLineEdit*>();
+  // The last word of the sentence, typed but for its last letter.
+  const QString word = form.BackLabel(2 * n - 1).Caption();
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.BackText->SetText(word.left(word.size() - 1));
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    QTest::keyClick(box, word.back().toLatin1());
+    if (!form.Picture7(6).Visible()) state.SkipWithError("no word-right bubble");
+  }
+}
+BENCHMARK(BM_ReverseKeystroke)->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "support/lesson_program.h"
+#include "support/loaded_lesson.h"
 #include "window/commands/font_stepping.h"
 
 namespace {
@@ -21,18 +21,12 @@ using namespace sundrel;
 
 constexpr int kSentences = 300;
 
-struct SteppedLesson {
-  SteppedLesson() {
-    program.WriteLesson(testing::kTextbook, 1, testing::LessonOf(kSentences, 6));
-    program.Start();
-    program.Click(testing::kTextbookNode + 1);
-    QCoreApplication::processEvents();
+struct SteppedLesson : bench::LoadedLesson {
+  SteppedLesson() : LoadedLesson(kSentences) {
     program.state().AllChineseCheck = 1;
     steps = std::make_unique<FontStepping>(program.app());
   }
-  bool Loaded() { return program.state().AllSenCount == kSentences; }
 
-  testing::LessonProgram program;
   std::unique_ptr<FontStepping> steps;
 };
 

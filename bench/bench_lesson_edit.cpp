@@ -1,14 +1,18 @@
 // Sentence edits of an open lesson on the fake platform with the sample folder:
-//   BM_SenDel/300   the current sentence deleted from a 300-sentence own lesson: the records
-//                   rewritten, the lesson file saved and the lesson loaded again
+//   BM_SenDel/300          the current sentence deleted from a 300-sentence own lesson: the records
+//                          rewritten, the lesson file saved and the lesson loaded again
+//   BM_SplitSentence/300   the last sentence of a 300-sentence own lesson split in two by the
+//                          split-sentence dialog: the records rebuilt, saved and loaded again
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
 #include "app/app.h"
 #include "app/fake_platform.h"
+#include "authoring/form12.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
+#include "presentation/current_sentence.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -31,7 +35,10 @@ QString LessonOf(int sentences) {
   return lesson::JoinRecords(records);
 }
 
-void BM_SenDel(benchmark::State& state) {
+// Each repetition writes the lesson afresh, opens it, lets `prepare` stand on the sentence to edit
+// (untimed) and times `edit`, which reports whether it changed the lesson.
+template <class Prepare, class Edit>
+void TimeLessonEdit(benchmark::State& state, const char* counter, const char* failure, Prepare prepare, Edit edit) {
   testing::ProgramFolder folder = testing::ProgramFolder::CopyOfSample();
   FakePlatform platform;
   App app(folder.Path(), platform);
@@ -43,15 +50,37 @@ void BM_SenDel(benchmark::State& state) {
     state.PauseTiming();
     folder.WriteRtf(kLessonFile, text);
     app.library().TreeView1_NodeClick(node);
-    app.state.f = static_cast<int>(state.range(0) / 2);
+    prepare(app);
     state.ResumeTiming();
-    if (!app.library().SenDel()) state.SkipWithError("the sentence was not deleted");
+    if (!edit(app)) state.SkipWithError(failure);
     state.PauseTiming();
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
-  state.counters["sentences_left"] = app.state.AllSenCount;
+  state.counters[counter] = app.state.AllSenCount;
+}
+
+void BM_SenDel(benchmark::State& state) {
+  TimeLessonEdit(
+      state, "sentences_left", "the sentence was not deleted",
+      [&](App& app) { app.state.f = static_cast<int>(state.range(0) / 2); },
+      [](App& app) { return app.library().SenDel(); });
 }
 BENCHMARK(BM_SenDel)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_SplitSentence(benchmark::State& state) {
+  TimeLessonEdit(
+      state, "sentences", "the sentence was not split",
+      [&](App& app) {
+        app.state.f = static_cast<int>(state.range(0));
+        app.presentation().ShowCurrentSen();
+        Form12& split = *app.Form12;
+        split.Text7->SetText(QStringLiteral("the first half *the second half"));
+        split.Text9->SetText(QStringLiteral("第*句。"));
+        split.Text10->SetText(QStringLiteral("5"));
+      },
+      [](App& app) { return app.Form12->Command3_Click(); });
+}
+BENCHMARK(BM_SplitSentence)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,16 +7,23 @@
 //                      placement and the level badges with the sample's level pictures), offscreen
 //   BM_WordListsLoad   Form4's load handler: the five frequency lists, the word library and the
 //                      seven exam lists, each read whole and decoded from GBK
+//   BM_EditMeaningCommit  the meaning editor closed (LostFocus6) on a word late in the same
+//                      library: the entry replaced in the whole text and lib.dll written (< 50 ms)
+//   BM_EditHeadwordCommit/300  the base-form editor closed (LostFocus5) in a 300-sentence lesson:
+//                      the record rewritten, the lesson saved and loaded again (< 150 ms)
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 
 #include "app/app.h"
 #include "menus/form4.h"
+#include "presentation/current_sentence.h"
 #include "platform/text_files.h"
 #include "support/generated_words.h"
+#include "support/lesson_program.h"
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
 #include "words/word_card.h"
@@ -90,5 +97,62 @@ void BM_WordListsLoad(benchmark::State& state) {
   state.counters["library_chars"] = static_cast<double>(app.state.WordData.size());
 }
 BENCHMARK(BM_WordListsLoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The meaning editor closed on a word late in the library: the entry replaced in the whole text
+// and the library written (GBK, atomically).
+void BM_EditMeaningCommit(benchmark::State& state) {
+  QString phrase;
+  testing::StudySession session({}, 2, false, LibraryFolder(phrase));
+  App& app = session.app;
+  WordCard& card = app.wordCard();
+  card.PointerPixels = [] { return QPointF(400, 300); };
+  const QString word = Headword(kEntries - 5);
+  app.state.CurrentWord = word;
+  app.state.ParsedBaseForm = word;
+  app.words().FindCurrentWord();
+  WordPictureForm& window = *card.Window;
+  int edits = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    app.words().EditWordChinese();
+    window.Text1(6).SetText(QStringLiteral("n. 单词；编辑%1").arg(++edits));
+    state.ResumeTiming();
+    card.LostFocus6();
+  }
+  if (!app.state.WordData.contains(u'$' + word + QStringLiteral("[wE:d]n. 单词；编辑%1$").arg(edits)))
+    state.SkipWithError("the meaning was not replaced");
+}
+BENCHMARK(BM_EditMeaningCommit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The base-form editor closed in a 300-sentence lesson: the record rewritten, the lesson file
+// saved and the lesson loaded again.
+void BM_EditHeadwordCommit(benchmark::State& state) {
+  const int sentences = static_cast<int>(state.range(0));
+  testing::LessonProgram program;
+  program.WriteLesson(testing::kTextbook, 1, testing::LessonOf(sentences, 8));
+  program.Start();
+  App& app = program.app();
+  app.state.f = sentences / 2;
+  app.presentation().ShowCurrentSen();
+  WordCard& card = app.wordCard();
+  WordPictureForm& window = *card.Window;
+  const QString base = QStringLiteral("w%1x1").arg(app.state.f);
+  QString from = base, to = base + QStringLiteral("b");
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.WordEnglishTextLabel->SetCaption(from);
+    app.words().EditWordEnglish();
+    window.Text1(5).SetText(to);
+    state.ResumeTiming();
+    card.LostFocus5();
+    state.PauseTiming();
+    std::swap(from, to);
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  if (app.state.AllSenCount != sentences || !app.Form1->BasicLabel(app.state.f).Caption().contains(u'$' + from + u'$'))
+    state.SkipWithError("the base form was not changed in the lesson loaded again");
+}
+BENCHMARK(BM_EditHeadwordCommit)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

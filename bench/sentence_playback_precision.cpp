@@ -15,6 +15,9 @@
 // Check 3 plays the tone recording at half speed: the position moves 0.5 s per second and
 // the tone keeps its pitch in what the engine plays.
 //
+// Check 4 plays 20 spans of that recording with the voice-timing dialog's "朗读句子" on the dialog's
+// own player; it fails when one stops 20 ms or more after its end time.
+//
 // Runs offscreen without a sound device: QT_QPA_PLATFORM=offscreen ./sentence_playback_precision
 
 #include <benchmark/benchmark.h>
@@ -39,9 +42,11 @@
 #include <vector>
 
 #include "app/app.h"
+#include "authoring/form9.h"
 #include "support/precision_helpers.h"
 #include "app/qt_platform.h"
 #include "library/lesson_file.h"
+#include "library/lesson_library.h"
 #include "platform/media/decoded_audio.h"
 #include "platform/media/qt_media_player.h"
 #include "platform/media/wav_writer.h"
@@ -407,6 +412,61 @@ HalfSpeedFigures CheckHalfSpeed() {
   return figures;
 }
 
+// ---- Check 4 --------------------------------------------------------------------------------
+
+constexpr double kMaxSpanOvershootMs = 20;
+constexpr int kTimingSpans = 20;
+
+struct SpanFigures {
+  bool ok = false;
+  double largestOvershootMs = 0;
+};
+
+// The voice-timing dialog's "朗读句子" on its own player: 20 spans of the sample recording, attached
+// to the first self-built lesson; each must stop within the limit after its end time (Text4).
+SpanFigures MeasureTimingSpans() {
+  SpanFigures figures;
+  QTemporaryDir dir;
+  CopyFolder(QStringLiteral(SUNDREL_PROGRAM_DIR), dir.path());
+  const QString book = QStringLiteral("[自建]课本1");
+  QDir(dir.path()).mkpath(QStringLiteral("Sound/") + book);
+  QFile::copy(dir.path() + QStringLiteral("/Sound/入门英语第一册/1.mp3"),
+              dir.path() + QStringLiteral("/Sound/") + book + QStringLiteral("/1.mp3"));
+  QtPlatform platform;
+  App app(dir.path(), platform);
+  app.Start();
+  app.state.PickBook = book;
+  app.state.PickIndex = 1;
+  app.library().OpenPick();
+  Form9& timing = *app.Form9;
+  MediaPlayer& player = timing.MMControl1();
+  if (!RunEventsUntil([&] { return player.status() == MediaStatus::Loaded; }, 20000)) {
+    std::printf("the timing dialog's recording did not load\n");
+    return figures;
+  }
+  std::printf("Check 4: the voice-timing dialog's span on its own player\n");
+  std::printf("  %3s  %8s %8s %10s\n", "n", "from (s)", "to (s)", "stopped (ms past)");
+  for (int i = 0; i < kTimingSpans; ++i) {
+    const double from = 300 + i * 400;
+    const double to = from + 500;
+    timing.Text3->SetText(TimeText(from));
+    timing.Text4->SetText(TimeText(to));
+    timing.Command6_Click();
+    if (!RunEventsUntil([&] { return player.state() != PlayState::Playing; }, 5000)) {
+      std::printf("  span %d: the playback never stopped\n", i + 1);
+      return figures;
+    }
+    const double overshoot = player.position() - to;
+    std::printf("  %3d  %8.3f %8.3f %+10.1f\n", i + 1, from / 1000, to / 1000, overshoot);
+    figures.largestOvershootMs = std::max(figures.largestOvershootMs, overshoot);
+    Wait(50);
+  }
+  std::printf("\n  largest stop past the end: %.1f ms (limit %.0f)\n\n", figures.largestOvershootMs,
+              kMaxSpanOvershootMs);
+  figures.ok = figures.largestOvershootMs < kMaxSpanOvershootMs;
+  return figures;
+}
+
 bool allOk = true;
 
 void BM_SampleLessonOnTheDefaultEngine(benchmark::State& state) {
@@ -445,6 +505,18 @@ void BM_HalfSpeedPositionAndPitch(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HalfSpeedPositionAndPitch)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_TimingDialogSpans(benchmark::State& state) {
+  for (auto _ : state) {
+    const SpanFigures figures = MeasureTimingSpans();
+    state.counters["largest_span_overshoot_ms"] = figures.largestOvershootMs;
+    if (!figures.ok) {
+      allOk = false;
+      state.SkipWithError("a span stopped too late");
+    }
+  }
+}
+BENCHMARK(BM_TimingDialogSpans)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

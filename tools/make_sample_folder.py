@@ -287,6 +287,10 @@ def main():
         for bi, book in enumerate(books):
             titles = book.titles()
             folder.write(f"SETTING\\BookList\\{book.name}.dat", rtf(title_list(titles)))
+            if "自建" in book.name:
+                # The folder the voice-timing dialog's "添加MP3" opens for the learner's own recordings.
+                folder.write(f"Sound\\{book.name}\\说明.txt",
+                             gbk("请将与课文相对应的MP3文件（例如第1课为1.mp3）拷贝到此文件夹。\r\n"))
             folder.write(f"SETTING\\Results\\{book.name}.dat", rtf(results_text(titles)))
             for li in range(len(titles)):
                 lesson = book.lessons[li] if li < len(book.lessons) else None

@@ -3,6 +3,7 @@
 #include "app/platform.h"
 #include "app/start_up.h"
 #include "authoring/form10.h"
+#include "authoring/form12.h"
 #include "authoring/form6.h"
 #include "authoring/form8.h"
 #include "authoring/form9.h"
@@ -57,9 +58,10 @@ App::App(const QString& programFolder, Platform& platform_)
       VideoForm([this] { return std::make_unique<sundrel::VideoForm>(*this); }),
       AudioRecorder([this] { return std::make_unique<sundrel::AudioRecorder>(*this); }),
       Form17([this] { return std::make_unique<sundrel::Form17>(*this); }),
-      Form9([] { return std::make_unique<sundrel::Form9>(); }),
+      Form9([this] { return std::make_unique<sundrel::Form9>(*this); }),
       DownLoadForm([this] { return std::make_unique<sundrel::DownLoadForm>(*this); }),
-      Form6([] { return std::make_unique<sundrel::Form6>(); }),
+      Form6([this] { return std::make_unique<sundrel::Form6>(*this); }),
+      Form12([this] { return std::make_unique<sundrel::Form12>(*this); }),
       Form13([this] { return std::make_unique<sundrel::Form13>(*this); }),
       Form14([this] { return std::make_unique<sundrel::Form14>(*this); }),
       Form3([this] { return std::make_unique<sundrel::Form3>(*this); }),

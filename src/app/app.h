@@ -47,6 +47,7 @@ class Form17;
 class Form9;
 class DownLoadForm;
 class Form6;
+class Form12;
 class Form13;
 class Form14;
 class Form3;
@@ -85,6 +86,7 @@ class App {
   FormHost<sundrel::Form9> Form9;                  // the voice-timing dialog of the self-built books
   FormHost<sundrel::DownLoadForm> DownLoadForm;    // the lesson-audio download window
   FormHost<sundrel::Form6> Form6;                  // the sentence-edit window "句子修改"
+  FormHost<sundrel::Form12> Form12;                // the split-sentence dialog "句子拆分"
   FormHost<sundrel::Form13> Form13;                // the add-phrase dialog "添加词组"
   FormHost<sundrel::Form14> Form14;                // the course-edit dialog "课程编辑"
   FormHost<sundrel::Form3> Form3;                  // the blank strip, opened by nothing

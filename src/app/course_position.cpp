@@ -142,27 +142,9 @@ void StartUp::FallBackWhenLessonIsMissing() {
 // The free-spelling panel: the English masked or shown, the Chinese shown or replaced by
 // the placeholder.
 void StartUp::ShowFreeSpellingPanel() {
-  auto& s = app.state;
-  auto& form = app.Form1.Get();
-  if (s.WriteEnglishCheck == 0) {
-    form.EnglishCheckImage->LoadPicture(app.Path("Bitmap\\check_0.jpg"));
-    app.dictation().SetWriteSenEnglishLabel();
-  } else {
-    form.EnglishCheckImage->LoadPicture(app.Path("Bitmap\\check_1.jpg"));
-    form.WriteSenEnglishLabel->SetCaption(form.SenEnglishTextLabel->Caption());
-    form.WriteSenEnglishLabel->SetFontName(QStringLiteral("Arial"));
-    form.RichTextBox2->SetText(form.SenEnglishTextLabel->Caption());
-    form.RichTextBox2->SetFontName(QStringLiteral("Arial"));
-  }
-  if (s.WriteChineseCheck == 0) {
-    form.ChineseCheckImage->LoadPicture(app.Path("Bitmap\\check_0.jpg"));
-    form.WriteSenChineseLabel->SetCaption(form.Label1(elements::kChinesePlaceholder).Caption());
-    form.WriteSenChineseLabel->SetForeColor(form.Label1(elements::kChinesePlaceholder).ForeColor());
-  } else {
-    form.ChineseCheckImage->LoadPicture(app.Path("Bitmap\\check_1.jpg"));
-    form.WriteSenChineseLabel->SetCaption(form.ChineseTextLabel(s.f).Caption());
-    form.WriteSenChineseLabel->SetForeColor(RGB(0, 0, 0));
-  }
+  Dictation& dictation = app.dictation();
+  dictation.SetSpellingEnglishSwitch(app.state.WriteEnglishCheck == 0 ? 0 : 1);
+  dictation.SetSpellingChineseSwitch(app.state.WriteChineseCheck == 0 ? 0 : 1);
 }
 
 // 27 and 31, and again on the first-view tick: the first full-text row's speaker icon,

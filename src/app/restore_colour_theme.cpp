@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/start_up.h"
 #include "menus/form2.h"
+#include "menus/panel_fonts.h"
 #include "platform/values.h"
 #include "presentation/sentence_values.h"
 #include "window/design/form1.h"
@@ -25,12 +26,6 @@ constexpr Theme kThemes[] = {
     {RGB(255, 255, 255), 0, RGB(245, 245, 245)},
     {RGB(199, 237, 204), 2, RGB(227, 227, 227)},
 };
-
-// The new-word list's phonetic and meaning columns, sized from the page's English size.
-constexpr double kListPhoneticFactor = 0.684;
-constexpr double kListMeaningFactor = 0.74;
-
-float ScaledFontSize(float size, double factor) { return static_cast<float>(static_cast<double>(size) * factor); }
 
 }  // namespace
 
@@ -61,11 +56,7 @@ void StartUp::RestoreColourThemeAndFonts() {
     for (int item : {1, 0, 2}) m.BackColorSet(item).SetChecked(false);
   }
   // 4, 5.
-  m.dml();
-  for (ControlProperties* area : std::initializer_list<ControlProperties*>{form.AllWordMainPicture, form.WordListPicture,
-                                                                           form.TextPicture, form.MainPicture}) {
-    if (area) area->SetBackColor(colour);
-  }
+  m.SetPageColour(colour);
   // 6. The English size by the leading number; a size the label refuses leaves its own.
   DrawnLabel& english = form.AllWordTextLabel(0);
   RestoreField(88);
@@ -87,9 +78,9 @@ void StartUp::RestoreColourThemeAndFonts() {
   Label& listWord = form.WordEnglishLabel(0);
   listWord.SetFontName(english.FontName());
   listWord.SetFontSize(english.FontSize());
-  form.WordPronLabel(0).SetFontSize(ScaledFontSize(english.FontSize(), kListPhoneticFactor));
+  form.WordPronLabel(0).SetFontSize(panel_fonts::Scaled(english.FontSize(), panel_fonts::kListPhoneticScale));
   Label& listMeaning = form.WordChineseLabel(0);
-  listMeaning.SetFontSize(ScaledFontSize(english.FontSize(), kListMeaningFactor));
+  listMeaning.SetFontSize(panel_fonts::Scaled(english.FontSize(), panel_fonts::kListMeaningScale));
   listMeaning.SetFontName(chinese.FontName());
   DrawnLabel& chineseRow = form.ChineseTextLabel(0);
   chineseRow.SetFontSize(chinese.FontSize());

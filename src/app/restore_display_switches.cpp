@@ -80,10 +80,16 @@ void StartUp::RestoreDisplaySwitches() {
   const bool english = s.VideoEnglishCheck == 1;
   m.VideoSetEnglish->SetCaption(english ? QStringLiteral("关闭英文字幕") : QStringLiteral("显示英文字幕"));
   for (int i = 1; i <= s.SenWordCount; ++i) bar.Label1(i).SetVisible(english);
+  if (form.Image12)
+    form.Image12->LoadPicture(app.Path(english ? QStringLiteral("Bitmap\\EnglishCheck_1.jpg")
+                                               : QStringLiteral("Bitmap\\EnglishCheck_0.jpg")));
   RestoreField(26);
   const bool chinese = s.VideoChineseCheck != 0;
   m.VideoSetChinese->SetCaption(chinese ? QStringLiteral("关闭中文字幕") : QStringLiteral("显示中文字幕"));
   if (bar.Label2) bar.Label2->SetVisible(chinese);
+  if (form.Image13)
+    form.Image13->LoadPicture(app.Path(chinese ? QStringLiteral("Bitmap\\ChineseCheck_1.jpg")
+                                               : QStringLiteral("Bitmap\\ChineseCheck_0.jpg")));
   // 8. A never-saved "0" in TM30 takes the new-word colour.
   RestoreField(27);
   if (s.TM30.text() == QLatin1String("0")) s.TM30 = s.WordColor;

@@ -11,6 +11,7 @@
 #include "app/start_up.h"
 #include "media/caption_bar.h"
 #include "menus/form2.h"
+#include "menus/panel_fonts.h"
 #include "platform/values.h"
 #include "presentation/sentence_values.h"
 #include "window/design/form1.h"
@@ -60,16 +61,13 @@ void StartUp::RestoreSentencePanelFonts() {
   barWords->SetFontBold(true);
   if (bar.Label2) bar.Label2->SetFontBold(true);
   // 3. The templates of five other panels take the sentence template's place.
-  english->SetLeft(s.fwl * ratio - english->Width());
-  for (DrawnLabel* label : {&form.BackLabel(0), &form.ShowClickLabel(0), &form.WriteWordLabel(0), &form.OrderLabel(0),
-                            &form.ClickWordLabel(0), &form.CurrentWordSenLabel(0)}) {
-    label->SetLeft(english->Left());
-  }
+  panel_fonts::PlaceWordTemplates(form, ratio, s.fwl);
   // 4.
   form.CurrentWordTextLabel(1).SetFontName(QStringLiteral("Arial"));
   for (int hint : {1, 2, 3, 0}) CopySize(chinese, &form.CurrentWordTextLabel(hint));
-  // 5. The mini strip's Chinese line; its word-label template comes with the mini strip's
-  // word labels, and until then fields 100 and 101 are saved as they were read.
+  // 5. The mini strip's word template and Chinese line.
+  RestoreField(100);
+  RestoreField(101);
   RestoreField(102);
   RestoreField(103);
   // 6.
@@ -119,8 +117,8 @@ void StartUp::RestoreSentencePanelFonts() {
   CopyName(english, &form.RecordWordLabel(0));
   form.Label1(56).SetFontName(QStringLiteral("Times New Roman"));
   CopyName(english, &form.Label1(142));
-  CopySize(english, &form.Label1(142), 1.458);
-  CopySize(english, &form.Label1(143), 0.55);
+  CopySize(english, &form.Label1(142), panel_fonts::kHeadwordScale);
+  CopySize(english, &form.Label1(143), panel_fonts::kPhoneticScale);
   CopyName(english, form.CueWordTextLabel);
   form.SenNumLabel(0).SetFontName(QStringLiteral("Arial"));
   form.SenNumLabel(0).SetFontSize(11 * ratio);
@@ -140,7 +138,7 @@ void StartUp::RestoreSentencePanelFonts() {
   app.words().SetCnTop();
   // 19.
   DrawnLabel& recordWord = form.RecordWordLabel(0);
-  CopySize(english, &recordWord, 0.79);
+  CopySize(english, &recordWord, panel_fonts::kFollowReadScale);
   recordWord.SetLeft(s.fwl * ratio - recordWord.Width());
   // 20.
   for (ControlProperties* copy : std::initializer_list<ControlProperties*>{
@@ -151,6 +149,7 @@ void StartUp::RestoreSentencePanelFonts() {
   CopyFont(english, form.CurrentWordWriteText);
   CopyFont(english, form.WriteText);
   CopyName(english, &form.Label1(67));
+  CopyFont(english, &form.Label4(0));  // free spelling measures its runs in the word font
   // 21.
   CopyFont(form.WriteWordText, &form.Label1(59));
   CopyFont(form.WriteWordText, &form.Label1(60));

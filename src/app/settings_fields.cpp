@@ -33,7 +33,6 @@ constexpr auto kTop = SettingsRule::Top;
 constexpr auto kCounter = SettingsRule::Counter;
 constexpr auto kInterval = SettingsRule::Interval;
 constexpr auto kSlot = SettingsRule::Slot;
-constexpr auto kKept = SettingsRule::Kept;
 
 SettingsSlot MarkOf(MenuItem* (*of)(App&)) { return of; }
 SettingsSlot ControlOf(ControlProperties* (*of)(App&)) { return of; }
@@ -239,8 +238,10 @@ const std::array<SettingsField, SettingsRecord::kFieldCount>& SettingsFields() {
          kFontSize, ControlOf([](App& a) -> ControlProperties* { return a.Form15->Label2; })},
         {99, F::Text, R::SentencePanelFonts, "caption-bar Chinese font name; Form15.Label2",
          kFontName, ControlOf([](App& a) -> ControlProperties* { return a.Form15->Label2; })},
-        {100, F::Points, R::SentencePanelFonts, "mini-strip word font size; element 0 of MiniEnglishTextLabel", kKept},
-        {101, F::Text, R::SentencePanelFonts, "mini-strip word font name; element 0 of MiniEnglishTextLabel", kKept},
+        {100, F::Points, R::SentencePanelFonts, "mini-strip word font size; element 0 of MiniEnglishTextLabel",
+         kFontSize, ControlOf([](App& a) -> ControlProperties* { return &a.Form1->MiniEnglishTextLabel(0); })},
+        {101, F::Text, R::SentencePanelFonts, "mini-strip word font name; element 0 of MiniEnglishTextLabel",
+         kFontName, ControlOf([](App& a) -> ControlProperties* { return &a.Form1->MiniEnglishTextLabel(0); })},
         {102, F::Points, R::SentencePanelFonts, "mini-strip Chinese font size; MiniChineseTextLabel",
          kFontSize, ControlOf([](App& a) -> ControlProperties* { return a.Form1->MiniChineseTextLabel; })},
         {103, F::Text, R::SentencePanelFonts, "mini-strip Chinese font name; MiniChineseTextLabel",

@@ -233,7 +233,8 @@ struct SharedState {
   // Ordering (10): current slot, wrong clicks, bank label under the pointer, score of the sentence.
   int OrderSlotIndex = 0, OrderWrongClicks = 0, HoverBankIndex = 0;
   double OrderSenScore = 0;
-  // Reverse dictation (11): letters revealed; the word last clicked (also recall).
+  // Reverse dictation (11): letters put into BackText by "\" or a click since it was last
+  // emptied; the word last clicked (also recall).
   int BackFillCount = 0;
   Loose LastBackClick;
   // Free-spelling check: scan position, letters matched, wrong-letter flag.
@@ -263,8 +264,6 @@ struct SharedState {
   // ---- The new-word list (added)
   QString WordListCache;        // the last build's rows, "$" word "[" phonetic "]" meaning "$" ...
   int ListWordIndex = 0;        // the new-word list row last pressed or chosen for a hover read
-  // ---- Reverse dictation (added)
-  int BackLetters = 0;          // letters already revealed into BackText
   // ---- Full-text clicks and the new-word list's rows (added)
   int LastHoverIndex = 0;       // the word label the pointer last moved over, whichever array
 };

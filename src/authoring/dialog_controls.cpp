@@ -35,4 +35,35 @@ Shape* EditFrame(Shape* frame, float left, float top, float width, float height)
   return frame;
 }
 
+void DialogWindow(Form& form, const QString& caption, float width, float height, float top) {
+  form.SetCaption(caption);
+  form.SetShowInTaskbar(false);
+  form.SetBackColor(RGB(240, 247, 255));
+  form.Move(0, top, width, height);
+}
+
+Label* TitleCaption(Label* label) {
+  label->SetFontBold(true);
+  label->SetForeColor(RGB(255, 255, 255));
+  return label;
+}
+
+CommandButton* CloseIcon(QWidget* form, float left) {
+  auto* button = new CommandButton(form, "ExitCommand");
+  button->Move(left, 0, 645, 315);
+  button->SetCaption(QStringLiteral("×"));
+  return button;
+}
+
+TextBox* DialogTextBox(QWidget* form, const char* name, float left, float top, float width, float height,
+                       const QString& font, float size) {
+  auto* box = new TextBox(form, name);
+  box->SetMultiLine(true);
+  box->SetBorderStyle(0);
+  box->Move(left, top, width, height);
+  box->SetFontName(font);
+  box->SetFontSize(size);
+  return box;
+}
+
 }  // namespace sundrel

@@ -5,9 +5,11 @@
 #include <QString>
 
 #include "platform/controls/buttons.h"
+#include "platform/controls/form.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/shape.h"
+#include "platform/controls/text_box.h"
 
 namespace sundrel {
 
@@ -20,6 +22,16 @@ Shape* EditFrame(Shape* frame, float left, float top, float width, float height)
 // The small icon at the left of a dialog's title strip, 240 twips square at `left`, `top`, showing
 // the picture file `picture`.
 Image* TitleIcon(Image* icon, const QString& picture, float left, float top);
+// The window of a lesson-edit dialog: caption, outside the taskbar, the dialogs' pale blue, at
+// 0, `top` with the given size (twips).
+void DialogWindow(Form& form, const QString& caption, float width, float height, float top = 0);
+// A title-strip caption: bold and white.
+Label* TitleCaption(Label* label);
+// The close icon at the right of the title strip, 645 x 315 twips at `left`, 0.
+CommandButton* CloseIcon(QWidget* form, float left);
+// A multi-line text box without border in the font `font` of `size` points.
+TextBox* DialogTextBox(QWidget* form, const char* name, float left, float top, float width, float height,
+                       const QString& font, float size);
 // The program folder's title-strip icon of the lesson-edit dialogs.
 inline const QString kTitleIconPicture = QStringLiteral("Bitmap\\DialogIcon.png");
 

@@ -105,15 +105,7 @@ void Form13::Form_Load() {
   Text2 = form.SenEnglishTextLabel->Caption();
   Text3 = form.SenChineseLabel->Caption();
   Text4->SetText(Text2);
-  const LessonLibrary& library = app.library();
-  book_ = library.LoadedBook;
-  lessonIndex_ = library.LoadedLessonIndex;
-  node_ = library.LoadedNodeIndex;
-  shown_ = s.f >= 1 && s.f <= s.AllSenCount && s.f < LessonView(form).recordSlots() ? s.f : 0;
-  record_ = shown_ > 0 ? LessonView(form).record(shown_) : QString();
-  whole_ = shown_;
-  if (shown_ > 0 && s.ShowLessonMode != 0 && shown_ < static_cast<int>(s.FilteredSourceIndex.size()))
-    whole_ = s.FilteredSourceIndex[shown_];
+  sentence_ = BoundSentence::Current(app);
   // 3. The screen's scale.
   const int dpi = app.platform.screenDpi();
   if (dpi != 0 && dpi != 96 && s.DpiRatio != 1) ScaleFormForScreen(*this, s.DpiRatio);
@@ -122,7 +114,6 @@ void Form13::Form_Load() {
 
 bool Form13::Command3_Click() {
   auto& s = app.state;
-  auto& form = app.Form1.Get();
   LessonLibrary& library = app.library();
   const QString text = Text4->Text();
   // 1 - 6, and a phrase that would break the lesson format.
@@ -131,27 +122,18 @@ bool Form13::Command3_Click() {
     return false;
   }
   // The sentence the dialog opened on must still be the one in the main window's lesson.
-  const bool fullCopies = s.ShowLessonMode != 0 && std::min(s.FullSenCount, form.Label2.Count() - 1) >= s.AllSenCount;
-  const bool same = shown_ > 0 && library.LoadedBook == book_ && library.LoadedLessonIndex == lessonIndex_ &&
-                    library.LoadedNodeIndex == node_ && s.NodeIndex == node_ && shown_ <= s.AllSenCount &&
-                    shown_ < LessonView(form).recordSlots() && LessonView(form).record(shown_) == record_ &&
-                    (!fullCopies || (whole_ <= s.FullSenCount && form.Label2(whole_).Caption() == record_));
-  if (!same) {
+  if (!sentence_.StillCurrent(app)) {
     MsgBox(QStringLiteral("当前句子已更换，词组没有添加。请回到原来的句子后重新添加。"), vbInformation, kNoticeTitle);
     return false;
   }
   // 7 - 12. The new record, encoded while the busy notice shows.
   Label4->SetVisible(true);
-  const QString record = PhraseRecord(PhraseField(text, s.WordData), Text3, record_);
+  const QString record = PhraseRecord(PhraseField(text, s.WordData), Text3, sentence_.Record());
   // 13, 14. Into the shown record and, while the view is filtered, the whole lesson's copy that
   // the save writes; a failed save puts both back and keeps the dialog open.
-  LessonView(form).setRecord(shown_, record);
-  if (fullCopies) form.Label2(whole_).SetCaption(record);
-  if (!library.SaveData()) {
-    LessonView(form).setRecord(shown_, record_);
-    if (fullCopies) form.Label2(whole_).SetCaption(record_);
+  if (!sentence_.Replace(app, record)) {
     Label4->SetVisible(false);
-    qCDebug(lcAuthoring) << "Form13: the lesson could not be saved:" << book_ << lessonIndex_;
+    qCDebug(lcAuthoring) << "Form13: the lesson could not be saved";
     MsgBox(QStringLiteral("课文文件无法保存，词组没有添加，请检查文件夹是否可写。"), vbInformation, kNoticeTitle);
     return false;
   }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "authoring/bound_sentence.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/control_array.h"
 #include "platform/controls/form.h"
@@ -58,14 +59,8 @@ class Form13 : public Form {
   QString Text3;  // the Chinese, written back as field 2
 
  private:
-  // The sentence the dialog opened on, so that the add rewrites that sentence and no other: the
-  // loaded lesson, the sentence's place in the shown list and in the whole lesson, and its record.
-  QString book_;
-  int lessonIndex_ = 0;
-  int node_ = 0;
-  int shown_ = 0;
-  int whole_ = 0;
-  QString record_;
+  // The sentence the dialog opened on, so that the add rewrites that sentence and no other.
+  BoundSentence sentence_;
 };
 
 }  // namespace sundrel

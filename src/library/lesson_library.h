@@ -45,6 +45,14 @@ class LessonLibrary {
   // Writes the open lesson back to its file; false when nothing was written (no lesson loaded, the
   // selected node is not the loaded lesson's, or the file could not be replaced).
   bool SaveData();
+  // Every record of the open lesson: the shown ones, or while the view is filtered the whole
+  // lesson's copies in Label2 (the records SaveData writes).
+  QStringList WholeLessonRecords();
+  // Writes `records` as the loaded lesson's file (the lesson text follows); false, after the
+  // message `failure`, when the file could not be written.
+  bool WriteLessonRecords(const QStringList& records, const QString& failure) {
+    return WriteEditedLesson(records, failure);
+  }
   // The loaded sentence with the most pieces, over every sentence element created so far.
   void GetLonggestSen();
   // Loads elements 1 .. n of the fourteen per-word arrays of the single-sentence panels and the

@@ -210,14 +210,12 @@ void LessonLibrary::ReadResultsFile() {
   form.BookLessonCountLabel->SetCaption(NumberText(book >= 1 ? tree.Nodes(book).Children() : 0));
 }
 
-bool LessonLibrary::SaveData() {
+QStringList LessonLibrary::WholeLessonRecords() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  // Only the loaded lesson is written, and only into its own file.
-  if (LoadedNodeIndex < 1 || s.NodeIndex != LoadedNodeIndex) return false;
-  // 1, 2. The records: the shown ones, or every record while the view is filtered, which keeps
-  // the whole lesson in Label2(1..FullSenCount); a filtered view without them shows the whole
-  // lesson, so a save never writes fewer records than the lesson holds.
+  // The shown records, or every record while the view is filtered, which keeps the whole lesson
+  // in Label2(1..FullSenCount); a filtered view without them shows the whole lesson, so a save
+  // never writes fewer records than the lesson holds.
   QStringList records;
   const int kept = std::min(s.FullSenCount, form.Label2.Count() - 1);
   if (s.ShowLessonMode != 0 && kept >= s.AllSenCount) {
@@ -225,7 +223,15 @@ bool LessonLibrary::SaveData() {
   } else {
     records = LessonView(form).records(s.AllSenCount);
   }
-  LessonText = lesson::JoinRecords(records);
+  return records;
+}
+
+bool LessonLibrary::SaveData() {
+  auto& s = app.state;
+  // Only the loaded lesson is written, and only into its own file.
+  if (LoadedNodeIndex < 1 || s.NodeIndex != LoadedNodeIndex) return false;
+  // 1, 2.
+  LessonText = lesson::JoinRecords(WholeLessonRecords());
   // 3. Book and lesson from the selected node; 4. the file, replaced whole.
   return SaveLessonText();
 }

@@ -19,6 +19,13 @@ class Form15 : public Form {
   explicit Form15(App& app);
 
   App& app;
+  // The caption label pressed last (or picked through the video); 0 until the first press.
+  int VideoIndex = 0;
+  // A press on a word opens its card (held 300 ms: word browsing); the release ends the hold;
+  // hovering another word than the card's lets the card go.
+  void Label1_MouseDown(int index);
+  void Label1_MouseUp();
+  void Label1_MouseMove(int index);
   DrawnPictureBox* WordsPicture = nullptr;
   DrawnArray<DrawnLabel> Label1{"Label1"};
   Label* Label2 = nullptr;

@@ -195,10 +195,15 @@ void Playback::CloseTimer() {
     timer->setEnabled(false);
 }
 
-void Playback::SenSoundDir() {
-  // The book's name becomes one folder name under Sound\, never a path of its own.
-  const auto folder = app.data.Under({QStringLiteral("Sound"), app.state.PickBook});
-  if (folder) app.platform.opener().openPath(*folder);
+void Playback::SenSoundDir() { OpenSoundFolder(app.state.PickBook); }
+
+bool Playback::OpenSoundFolder(const QString& book) {
+  // The book's name becomes one folder name under Sound\, never a path of its own; only a folder
+  // that exists is handed to the opener, as a local file address.
+  const auto folder = app.data.Under({QStringLiteral("Sound"), book});
+  if (!folder || !QFileInfo(*folder).isDir()) return false;
+  app.platform.opener().openUrl(QUrl::fromLocalFile(QFileInfo(*folder).absoluteFilePath()));
+  return true;
 }
 
 }  // namespace sundrel

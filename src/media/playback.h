@@ -42,6 +42,8 @@ class Playback {
   void CloseTimer();
   // Opens the recording folder of the self-built book PickBook.
   void SenSoundDir();
+  // Opens Sound\<book> in the file browser when it is a folder inside Sound\; false when it is not.
+  bool OpenSoundFolder(const QString& book);
 
 
   // ---- Engine set-up
@@ -78,6 +80,9 @@ class Playback {
   // Plays a phonetic symbol's sound file on the chosen engine's word player, as a word sound is
   // started. Its end is no word read: the word players' end handlers pass over it.
   void SymbolSoundOpen(const QString& path);
+  // Plays a word's recording file (a phrase part of the word card) on the chosen engine's word
+  // player, from its beginning; its end is a word sound's end.
+  void PlayWordFile(const QString& path);
   // Opens the folder where the word card's word's recording belongs.
   void WordSoundDir();
   // The file of `word`'s recording, whether it exists or not; nullopt for a word that cannot

@@ -18,7 +18,6 @@ namespace sundrel {
 namespace {
 
 // The tip under the bar, and its text.
-constexpr int kSegmentTip = 36;
 constexpr int kSegmentTipText = 56;
 
 }  // namespace

@@ -5,10 +5,13 @@
 
 #include "media/video.h"
 
+#include <QCursor>
+
 #include "app/app.h"
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "menus/form2.h"
+#include "platform/units.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
 #include "presentation/lesson_view.h"
@@ -19,6 +22,12 @@ namespace sundrel {
 
 Video::Video(App& app_) : VideoTimer(app_.timers, 10), app(app_) {
   QObject::connect(&VideoTimer, &Timer::tick, &VideoTimer, [this] { VideoTimer_Timer(); });
+  PointerPixels = [this] {
+    // Qt gives logical pixels; the screen's own are 15 x DpiRatio twips each.
+    const QPoint at = QCursor::pos();
+    const double twipsPerPixel = kTwipsPerPixel * app.state.DpiRatio;
+    return QPointF(PixelsToTwips(at.x()) / twipsPerPixel, PixelsToTwips(at.y()) / twipsPerPixel);
+  };
 }
 
 void Video::VideoTimer_Timer() {

@@ -2,6 +2,9 @@
 // Video lessons and the media-player host window: the follow timer of video mode, the host
 // window's place and size steps, and the sentence segment bar under the video.
 
+#include <QPointF>
+#include <functional>
+
 #include "media/logging.h"
 #include "platform/timer.h"
 
@@ -42,10 +45,43 @@ class Video {
   void VideoModePicture_Click();
   void VideoModePicture_MouseMove();
 
-  // Shows the video window for a notebook sentence from a video lesson (comes with video).
-  void SetNoteVideo() { qCDebug(lcMedia) << "Video::SetNoteVideo: not built yet"; }
-  // Lays out the caption bar window over the video (comes with video).
-  void xdp() { qCDebug(lcMedia) << "Video::xdp: not built yet"; }
+  // The segment bar's hover tip, Picture7(36).
+  static constexpr int kSegmentTip = 36;
+
+  // ---- The caption bar (src/media/caption_bar.cpp)
+  // Lays the caption bar out for its width: the English tokens on one centred line or wrapped,
+  // the Chinese line below them, the bar's height, and its place on the video's bottom edge
+  // (the host window's, or the video area's with the backup engine).
+  void xdp();
+  // The pointer's place on the screen in the screen's own pixels (15 x DpiRatio twips each), as
+  // the window system gives it; tests replace it.
+  std::function<QPointF()> PointerPixels;
+  QPointF PointerTwips(float ratio) const;
+  // Whether a point (screen twips) lies in the caption area: from caption label 1's left and
+  // top edges to label n's right and bottom edges, the bottom `below` twips lower. Edges belong.
+  bool InCaptionArea(QPointF at, float below) const;
+  // The caption word under a point: inside the caption area and inside the label's own
+  // rectangle, among the labels with the word pointer; 0 for none.
+  int CaptionWordAt(QPointF at) const;
+
+  // ---- The subtitle switches (src/media/subtitle_menus.cpp): the menu items
+  // "关闭英文字幕"/"关闭中文字幕" and the check images Image12/Image13 switch the same lines.
+  void SwitchEnglishSubtitle();
+  void SwitchChineseSubtitle();
+
+  // ---- The video panel's handlers (src/media/video_panel.cpp)
+  void Picture4_MouseDown();
+  void Picture4_MouseMove();
+  // On the lesson's last sentence the end-of-lesson tip shows for 1500 ms.
+  void VideoNextCommand_MouseMove();
+  void Picture8_MouseMove();
+  void Picture8_MouseUp();
+  void Picture9_Click();
+  void Picture13_MouseDown(float x, float y);
+  void Picture13_MouseMove(int button, float x, float y);
+  // Shows the host window for a notebook sentence from a video lesson, in every mode but mini
+  // mode, where it hides it; nothing for another book or with the backup engine.
+  void SetNoteVideo();
 
   // The 10 ms follow timer of video mode: the current sentence keeps up with the playing video,
   // and at the end of the lesson the next lesson opens or playback stops.
@@ -85,10 +121,7 @@ class Video {
 
   // Whether full-screen video keeps its control bar (the video window's hidden box reads
   // "显示工具栏").
-  bool FullScreenToolBar() const {
-    qCDebug(lcMedia) << "Video::FullScreenToolBar: not built yet";
-    return false;
-  }
+  bool FullScreenToolBar() const;
 
  private:
   // Steps 3 to 10 of VideoSizeZoom: the step VideoSizeIndex (1 to 4) applied to the column.

@@ -40,7 +40,7 @@ QPixmap ExitFullScreenIcon() {
 
 }  // namespace
 
-VideoForm::VideoForm(App& app_) : Form("VideoForm"), app(app_) {
+VideoForm::VideoForm(App& app_) : Form("VideoForm"), app(app_), RestPoll(app_.timers, kRestPollMs) {
   SetBackColor(RGB(243, 243, 243));
   SetShowInTaskbar(false);
   Move(0, 0, 2955, 2310);
@@ -62,10 +62,7 @@ VideoForm::VideoForm(App& app_) : Form("VideoForm"), app(app_) {
   Text3 = hiddenBox("Text3", QStringLiteral("Text3"));
   connect(this, &Form::Resize, this, [this] { Form_Resize(); });
   connect(this, &Control::Click, this, [this](int) { Form_Click(); });
-  // Outside video mode a release over the picture opens the menu of the preview's size.
-  connect(WindowsMediaPlayer1, &Control::MouseUp, this, [this](int, int, int, float, float) {
-    if (app.state.ModeIndex != StudyMode::Video) app.Form4->VideoWin->Popup();
-  });
+  ConnectGestures();
 }
 
 void VideoForm::Form_Load() {

@@ -9,7 +9,10 @@
 // While the user has closed the video (menu "关闭视频") the player is hidden and the window shows
 // its own grey; a click on it brings the picture back.
 
+#include <QPointF>
+
 #include "platform/controls/form.h"
+#include "platform/timer.h"
 
 namespace sundrel {
 
@@ -46,7 +49,30 @@ class VideoForm : public Form {
 
   App& app;
 
+  // ---- The gestures on the picture (src/media/video_gestures.cpp)
+  // Leaves full screen and plays on.
+  void ExitCommand_Click();
+  // The control bar's state changed: the full-screen layout with or without it, then the caption.
+  void Text1_Change();
+  // Full screen on or off, and playing.
+  void WindowsMediaPlayer1_DblClick();
+  // Video mode, left button: the caption word under the pointer, or pause / resume elsewhere.
+  void WindowsMediaPlayer1_MouseDown(int button);
+  // Full screen: movement shows the control bar, rest hides it; the pointer off the caption
+  // lets the word card go.
+  void WindowsMediaPlayer1_MouseMove();
+  // Ends the press; the right button opens "视频播放设置", outside video mode any opens "视频窗口".
+  void WindowsMediaPlayer1_MouseUp(int button);
+  // The player raises no move while the pointer rests on it: in full screen this poll raises one
+  // for the pointer over the window, so that the control bar hides at rest.
+  static constexpr int kRestPollMs = 1000;
+  Timer RestPoll;
+  void RestPoll_Timer();
+  // The pointer in screen twips, by the window's own DPI ratio.
+  QPointF PointerTwips() const;
+
  private:
+  void ConnectGestures();
   void Form_Resize();
   void Form_Click();
   // Every change of the lesson player's play state: playback nobody asked for is paused, and

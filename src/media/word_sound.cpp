@@ -64,6 +64,8 @@ void Playback::WordPlayerOpen(const QString& path) {
   WindowsMediaPlayer2().setPosition(0);
 }
 
+void Playback::PlayWordFile(const QString& path) { WordPlayerOpen(path); }
+
 void Playback::SymbolSoundOpen(const QString& path) {
   symbolSound_ = path;
   WordPlayerOpen(path);

@@ -38,6 +38,12 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   ConnectWordPanelMenus();
   ConnectPageDisplayMenus();
   ConnectWordListMenus();
+  ConnectVideoMenus();
+  ConnectExerciseMenus();
+  ConnectFontMenus();
+  ConnectColourMenus();
+  ConnectShowHideSwitches();
+  ConnectWordMenuActions();
 }
 
 void Form2::Form_Load() {

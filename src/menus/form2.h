@@ -41,12 +41,15 @@ class Form2 : public Form {
 
   App& app;
 
-  // Full-screen video layout without the toolbar (comes with video).
-  void AllScr() { qCDebug(lcMenus) << "Form2::AllScr: not built yet"; }
-  // Full-screen video layout with the control bar (comes with video).
-  void AllBar() { qCDebug(lcMenus) << "Form2::AllBar: not built yet"; }
-  // Toggles full-screen video (comes with video).
-  void xxcc() { qCDebug(lcMenus) << "Form2::xxcc: not built yet"; }
+  // Full-screen video (src/media/full_screen.cpp): the bare layout, the layout with the control
+  // bar, and the toggle, which enters with the bare layout and leaves to the windowed places.
+  void AllScr();
+  void AllBar();
+  void xxcc();
+  // "全屏播放": with the backup engine only a message.
+  void AllScreen_Click();
+  // The font items of "字体设置" (src/media/subtitle_menus.cpp): 0 "英文", 1 "中文", 3 "恢复默认".
+  void VideoSize_Click(int index);
 
   // The menu bar, positions 0 to 15.
   MenuItem* RecordSet = nullptr;           // "跟读对比", mode 6
@@ -295,6 +298,36 @@ class Form2 : public Form {
   void ShowPracticeOrTest();
   bool AutoHintsOn() const;  // OpenAutoCue reads anything but "开启自动提示"
 
+  // ---- Display settings: fonts (form2_fonts.cpp), their restack (form2_restack.cpp), colours and
+  // themes (form2_colours.cpp), show and hide switches (form2_switches.cpp).
+  // The font items, 0 "英文字体", 1 "中文字体", 3 "恢复默认", of the full-text, single-sentence and
+  // mini menus: the masters set, the copies and the relayout; a cancelled dialog keeps the masters.
+  void AllFontSize_Click(int index);
+  void SenSize_Click(int index);
+  void MiniSize_Click(int index);
+  // The single-sentence masters' fonts on to word browsing's lines and follow-read row, the fill-in
+  // hints and the masks, those lines stacked again; a missing follow-read label ends it there.
+  void ndm();
+  // 0 to 2 the themes, 4 "自定义" (the page colour alone).
+  void BackColorSet_Click(int index);
+  // 0 the English, 1 the Chinese cover colour.
+  void FaceColor_Click(int index);
+  void SetSenColor_Click();
+  void WordToolColor_Click();
+  // 0 the how-to message, 2 the new-word highlight on or off, 3 the new-word colour.
+  void nlf_Click(int index);
+  // The page colour on the full-text viewport, its page, the new-word list, the text-recall view,
+  // then through dml on the other panels.
+  void SetPageColour(qint32 colour);
+  void SenModeChinese_Click();
+  void MiniChinese_Click();
+  // The dictation sub-mode menus (form2_sub_modes.cpp): item 0 fill-in dictation, 1 free spelling,
+  // 2 reverse dictation. A click ticks the item alone in all three menus and enters the sub-mode;
+  // TickSubMode ticks it in all three without clearing the others.
+  void SubModeItem_Click(int index);
+  void TickSubMode(int index);
+  void WriteModeLoad(int index);
+
  private:
   // Menu creation, one function per part of the menu bar.
   void CreatePacingMenus();  // RecordSet .. SenModeSet (positions 0 to 9)
@@ -306,10 +339,29 @@ class Form2 : public Form {
   void ConnectMiniMenu();
   void ConnectNoteMenus();
   void ConnectDictationMenus();
+  void ConnectSubModeMenus();  // the sub-mode items, "显示英文" and "显示中文"
   void ConnectWordPanelMenus();  // the fill-in hint items, "词义缓出", "填空词类型"
   void ConnectPageDisplayMenus();  // text style, sentence numbers, the new-word list's mode and place
   void ConnectToolMenus();
   void ConnectWordListMenus();  // "设重点词" and "删除当前单词"
+  void ConnectVideoMenus();     // the subtitle switches, "全屏播放" and the font items
+  void ApplyFullScreen(bool withBar);
+  void ConnectExerciseMenus();  // ordering's and identification's own items
+  // Display settings.
+  void ConnectFontMenus();
+  void ConnectColourMenus();
+  void ConnectShowHideSwitches();
+  // The Chinese cover colour on the masks and on the text-recall rows and their click areas.
+  void ApplyChineseCover();
+  // Every full-text token and sentence word whose colour differs from its template's: a new word.
+  void PaintNewWords(qint32 colour);
+  // A panel's Chinese line shown when `shown` is 0, else hidden behind its mask; the caption names
+  // the next click's action.
+  void ToggleChineseLine(int& shown, MenuItem& item, ControlProperties* line, ControlProperties* mask);
+  // The word and list menus' actions on a word and the web dictionary (form2_word_actions.cpp).
+  void ConnectWordMenuActions();
+  // Opens `word`'s search page on the web dictionary DicIndex names; nothing for another value.
+  void WebLookUp(const QString& word);
   // The three sub-mode entries of a dictation menu, then its hidden "选择拼写方式" submenu and hidden
   // separator `line`; the submenu.
   MenuItem* SubModeHead(MenuItem* menu, ControlArray<MenuItem>& entries, const char* select, const char* line);

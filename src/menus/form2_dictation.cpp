@@ -77,6 +77,7 @@ void Form2::ConnectDictationMenus() {
     connect(option, &MenuItem::Click, this, [this, hint](int) { app.dictation().CueOption_Click(hint); });
     ++hint;
   }
+  ConnectSubModeMenus();
 }
 
 bool Form2::AutoHintsOn() const { return OpenAutoCue->Caption() != QStringLiteral("开启自动提示"); }

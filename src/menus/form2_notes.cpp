@@ -8,6 +8,8 @@
 #include "app/notice_title.h"
 #include "app/settings_paths.h"
 #include "app/settings_slots.h"
+#include "authoring/form12.h"
+#include "authoring/form6.h"
 #include "authoring/form8.h"
 #include "library/course_catalogue.h"
 #include "library/lesson_file.h"
@@ -46,6 +48,17 @@ QString RenamedResults(const QString& text, int index, const QString& name) {
   const bool marked = entry.startsWith(u'☆') || entry.startsWith(u'★');
   entries[index] = (marked ? entry.left(1) : QString()) + name;
   return text.left(1) + entries.join(u'^') + u'^';
+}
+
+// A notebook name that the title list, the results file and the tree can hold: no separator of the
+// records ("^", "*", "#", "/", "\\"), no finished mark ("☆", "★"), no control character, and not
+// the name of a book.
+bool AcceptableNotebookName(const QString& name) {
+  if (name.isEmpty() || name == kNoteBook) return false;
+  for (const QChar c : name) {
+    if (c.category() == QChar::Other_Control || QStringView(u"^*#/\\☆★").contains(c)) return false;
+  }
+  return !CourseCatalogue::KnownBookList().contains(u'$' + name + u'$');
 }
 
 }  // namespace
@@ -102,6 +115,8 @@ void Form2::ConnectNoteMenus() {
   connect(WordSetAll, &MenuItem::Click, this, [this](int) { app.fullText().WordSetAll_Click(); });
   connect(CopySen, &MenuItem::Click, this, [this](int) { app.fullText().SenCopyTo(); });
   TwoSen.Connect(&MenuItem::Click, this, [this](int index) { TwoSen_Click(index); });
+  connect(&SenEdit(0), &MenuItem::Click, this, [this](int) { app.Form6->Open(); });
+  connect(&SenEdit(1), &MenuItem::Click, this, [this](int) { app.Form12->Show(app.Form1.Get()); });
   connect(&SenEdit(3), &MenuItem::Click, this, [this](int) { app.library().SenDel(); });
 }
 
@@ -185,13 +200,17 @@ void Form2::ShowRenamePanel() {
   form.Text1(elements::kRenameBox).SetText(form.Label1(kLessonTitle).Caption());
 }
 
-bool Form2::RenameNotebook(const QString& name) {
+// The typed name is trimmed and checked; should either file fail to be read or written, a message
+// says so and the files, the tree, the title and the menu item stay as they were.
+bool Form2::RenameNotebook(const QString& typed) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   if (s.CurrentBook != kNoteBook) return false;
-  // The list separates names with "^": such a name, or none, would shift every later notebook.
-  if (name.isEmpty() || name.contains(u'^') || name.contains(u'*')) {
-    MsgBox(QStringLiteral("笔记本名称不能为空，也不能含有“^”或“*”。"), vbInformation, kNoticeTitle);
+  // A separator in the name would shift every later notebook of the list.
+  const QString name = typed.trimmed();
+  if (!AcceptableNotebookName(name)) {
+    MsgBox(QStringLiteral("笔记本名称不能为空，不能含有“^ * # / \\ ☆ ★”，也不能与课本同名。"), vbInformation,
+           kNoticeTitle);
     return false;
   }
   const auto path = app.data.Under({"SETTING", "BookList", kNoteBook + ".dat"});
@@ -204,8 +223,15 @@ bool Form2::RenameNotebook(const QString& name) {
     resultsText = ReadDocumentText(*results);
     if (resultsText) resultsText = RenamedResults(*resultsText, s.LessonIndex - 1, name);
   }
-  const bool resultsSaved = !results || !QFileInfo::exists(*results) || (resultsText && SaveDocumentRtf(*results, *resultsText));
-  if (!renamed || !resultsSaved || !SaveDocumentRtf(*path, *renamed)) {
+  const bool withResults = results && QFileInfo::exists(*results);
+  // The list is written first; should the results file then fail, the list gets its old text back,
+  // so the two never name the notebook differently.
+  bool saved = renamed && (!withResults || resultsText) && SaveDocumentRtf(*path, *renamed);
+  if (saved && withResults && !SaveDocumentRtf(*results, *resultsText)) {
+    SaveDocumentRtf(*path, *list);
+    saved = false;
+  }
+  if (!saved) {
     MsgBox(QStringLiteral("笔记本名称无法保存。"), vbInformation, kNoticeTitle);
     return false;
   }

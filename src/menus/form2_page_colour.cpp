@@ -1,5 +1,6 @@
-// The page colour handed on to the panels that sit on the page: the colour themes and the start-up
-// call it after the page colour changed.
+// The page colour (the back colour of the full-text viewport AllWordTextPicture) handed on: to the
+// full-text page, the new-word list and the text-recall view, and through dml to the panels of the
+// other study modes. The colour themes, the custom colour and the start-up set it.
 
 #include "app/app.h"
 #include "menus/form2.h"
@@ -7,21 +8,41 @@
 
 namespace sundrel {
 
+void Form2::SetPageColour(qint32 colour) {
+  Form1& f = app.Form1.Get();
+  if (f.AllWordTextPicture) f.AllWordTextPicture->SetBackColor(colour);
+  for (ControlProperties* area : std::initializer_list<ControlProperties*>{f.AllWordMainPicture, f.WordListPicture,
+                                                                           f.TextPicture, f.MainPicture}) {
+    if (area) area->SetBackColor(colour);
+  }
+  dml();
+}
+
+// The 29 controls in the order of the design: shapes take it as fill colour, the others as back
+// colour; the ordering panel's status group and its shape take the ordering shape's fill.
 void Form2::dml() {
   Form1& form = app.Form1.Get();
   const qint32 page = form.AllWordTextPicture ? form.AllWordTextPicture->BackColor() : RGB(255, 255, 255);
-  for (int shape : {3, 4, 5, 7, 13, 0, 10, 8}) form.ModeShape(shape).SetFillColor(page);
-  std::initializer_list<ControlProperties*> boxes = {
-      form.RichTextBox5, &form.Picture7(62),  form.NoneNotePicture, form.SenNoteText, &form.Picture7(11),
-      &form.Text1(3),    form.WriteWordText,  form.RichTextBox2,    form.WriteText,   form.BackText,
-      form.CurrentWordWriteText};
-  for (ControlProperties* box : boxes) {
-    if (box) box->SetBackColor(page);
-  }
-  for (int bubble : {3, 37, 35, 42, 61, 64, 65, 67}) form.Picture7(bubble).SetBackColor(page);
-  const qint32 fill = form.ModeShape(10).FillColor();
-  form.Picture7(55).SetBackColor(fill);
-  form.ModeShape(33).SetFillColor(fill);
+  auto back = [page](ControlProperties* control) {
+    if (control) control->SetBackColor(page);
+  };
+  // 1 to 4.
+  form.ModeShape(3).SetFillColor(page);
+  form.ModeShape(4).SetFillColor(page);
+  back(form.RichTextBox5);
+  back(&form.Picture7(62));
+  // 5 to 11.
+  for (int shape : {5, 7, 13, 0, 10}) form.ModeShape(shape).SetFillColor(page);
+  const qint32 ordering = form.ModeShape(10).FillColor();
+  form.Picture7(55).SetBackColor(ordering);
+  form.ModeShape(33).SetFillColor(ordering);
+  // 12 to 29.
+  form.ModeShape(8).SetFillColor(page);
+  for (ControlProperties* box : std::initializer_list<ControlProperties*>{
+           form.NoneNotePicture, form.SenNoteText, &form.Picture7(11), &form.Text1(3), form.WriteWordText,
+           form.RichTextBox2, form.WriteText, form.BackText, form.CurrentWordWriteText})
+    back(box);
+  for (int bubble : {3, 37, 35, 42, 61, 64, 65, 67}) back(&form.Picture7(bubble));
 }
 
 }  // namespace sundrel

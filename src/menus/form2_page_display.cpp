@@ -14,9 +14,7 @@ void Form2::ConnectPageDisplayMenus() {
   // The toggle lands on the chosen style: the switch first holds its opposite.
   TextStyle.Connect(&MenuItem::Click, this, [this, &page](int index) {
     if (index != 0 && index != 1) return;
-    TextStyle(index).SetChecked(true);
-    TextStyle(1 - index).SetChecked(false);
-    app.state.AllChineseCheck = index;
+    ChooseIn(TextStyle, index, [this, index] { app.state.AllChineseCheck = index; });
     page.kmb();
   });
   connect(ShowIndex, &MenuItem::Click, this, [&page](int) { page.TheSenIndex(); });
@@ -43,6 +41,7 @@ void Form2::ConnectPageDisplayMenus() {
     auto& s = app.state;
     s.CloseWord = s.CloseWord == 0 ? 1 : 0;
     CloseWordList->SetCaption(s.CloseWord == 0 ? QStringLiteral("隐藏生词列表") : QStringLiteral("显示生词列表"));
+    if (MenuItem* studyMode = findChild<MenuItem*>(QStringLiteral("WordStudyMode"))) studyMode->SetEnabled(s.CloseWord == 0);
     page.SetWordTop();
   });
 }

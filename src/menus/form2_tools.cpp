@@ -6,6 +6,7 @@
 #include "authoring/form13.h"
 #include "authoring/form14.h"
 #include "authoring/form8.h"
+#include "authoring/form9.h"
 #include "library/lesson_library.h"
 #include "media/english_speech.h"
 #include "media/form17.h"
@@ -33,9 +34,12 @@ enum ToolItem : int {
 constexpr int kAddPhrase = 5;  // EditSet(5)
 enum EditItem : int { kEditMeaning = 0, kEditPron = 1, kEditHeadword = 2 };  // EditSet
 
-// The voice-timing dialog holds only its timing fields so far; until its window comes, its item
-// opens nothing.
-void OpenForm9(App& /*app*/) { qCDebug(lcMenus) << "ytg: the voice-timing dialog is not built yet"; }
+// The voice-timing dialog, modeless over the main window; a second choice brings it forward.
+void OpenForm9(App& app) {
+  Form9& dialog = *app.Form9;
+  dialog.Show(app.Form1.Get());
+  dialog.Activate();
+}
 
 }  // namespace
 
@@ -63,8 +67,12 @@ void Form2::ConnectToolMenus() {
     app.state.WordEditMode = true;
     if (index == kEditMeaning) return app.words().EditWordChinese();
     if (index == kEditPron) return app.words().EditWordPron();
+    // The notice stands alone: the card goes while it shows and comes back for the editor.
+    WordCard& card = app.wordCard();
+    card.HideWordPictureForm();
     MsgBox(QStringLiteral("注意：此处修改的是查词窗口中的单词，并非句子中的单词，如需修改句子中的单词，请在“全文浏览”模式点击“设置”-“辅助工具”-“句子修改”"),
-           vbOKOnly, kNoticeTitle);
+           vbInformation, kNoticeTitle);
+    card.Window->SetVisible(true);
     app.words().EditWordEnglish();
   });
 }

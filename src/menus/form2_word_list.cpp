@@ -20,6 +20,7 @@ void Form2::ConnectWordListMenus() {
     } else {
       app.fullText().SetSenKeyWord();
     }
+    app.words().GetWord();
     s.AllSetWord = 0;
     s.SenSetWord = false;
   });

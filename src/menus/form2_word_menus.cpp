@@ -112,13 +112,13 @@ void Form2::CreateWordMenus() {
 
   // 14 "视频播放设置"
   VideoModeSet = Item(this, "VideoModeSet", QStringLiteral("视频播放设置"));
-  VideoSetEnglish = Item(VideoModeSet, "VideoSetEnglish", QStringLiteral("隐藏英文"));                 // 0
-  VideoSetChinese = Item(VideoModeSet, "VideoSetChinese", QStringLiteral("隐藏中文"));                 // 1
-  Separator(VideoModeSet, "VideoLine1");                                                               // 2
-  AllScreen = Item(VideoModeSet, "AllScreen", QStringLiteral("全屏播放"));                             // 3
-  Elements(VideoSize, Item(VideoModeSet, "VideoFont", QStringLiteral("字体设置")),                     // 4
-           {"放大视频", "缩小视频", "-", "关闭视频"});
-  Elements(htm, VideoModeSet, {"-", "自动跳转下一课", "-"});                                           // 5 - 7
+  VideoSetEnglish = Item(VideoModeSet, "VideoSetEnglish", QStringLiteral("关闭英文字幕"));             // 0
+  VideoSetChinese = Item(VideoModeSet, "VideoSetChinese", QStringLiteral("关闭中文字幕"));             // 1
+  Elements(htm, VideoModeSet, {"-", "自动跳转下一课", "-"});                                           // 2 - 4
+  AllScreen = Item(VideoModeSet, "AllScreen", QStringLiteral("全屏播放"));                             // 5
+  Elements(VideoSize, Item(VideoModeSet, "VideoFont", QStringLiteral("字体设置")),                     // 6
+           {"英文", "中文", "-", "恢复默认"});
+  Separator(VideoModeSet, "mts");                                                                      // 7
   SpeedItems(VideoSpeedSet, Item(VideoModeSet, "VideoPlayRate", QStringLiteral("播放速度")));          // 8
 
   // 15 "单词列表"

@@ -18,6 +18,7 @@
 #include "modes/logging.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
+#include "modes/word_jumps.h"
 #include "presentation/current_sentence.h"
 #include "presentation/word_flow.h"
 #include "stats/statistics.h"
@@ -37,16 +38,9 @@ using Slot = Form1::Timer25Slot;
 constexpr int kWordBrowseFirstNotice = 19;   // "当前已是第1词", word browsing
 constexpr int kFillInFirstNotice = 28;       // "当前已是第1词", word fill-in
 constexpr int kFullTextRightClickTip = 41;
-constexpr int kSentenceTip = 49;             // the sentence tip of a new-word list row
-constexpr int kByEarNextTip = 57;            // mode 8: "点击页面空白处可以进入下一句"
 constexpr int kFillInReturnNotice = 59;      // "请点击页面空白处或按回车键返回", word fill-in
-constexpr int kWordLevelBox = 61;
 constexpr int kWordBrowseMeaningBox = 62;
 constexpr int kWordBrowseReturnNotice = 63;  // "请点击页面空白处或按回车键返回", word browsing
-constexpr int kWordLevelBox2 = 67;
-constexpr int kByEarPointerFrame = 31;       // ModeShape
-constexpr int kByEarTipOutline = 32;         // ModeShape
-constexpr int kByEarNextTipText = 261;       // Label1
 constexpr int kWordBrowseHeadword = 142;     // Label1
 constexpr int kWordBrowseMeaning = 144;      // Label1
 constexpr int kWordBrowseChineseMask = 151;  // Label1
@@ -56,35 +50,10 @@ const QString kExitFullScreen = QStringLiteral("退出全屏");
 
 bool IsPhrase(const QString& text) { return text.contains(u' ') || text.contains(u'-'); }
 
-// Mode 8: the whole sentence uncovered, or covered again once nothing is covered any more.
-void RevealWholeSentence(App& app, Form1& form) {
-  const SharedState& s = app.state;
-  if (s.ModeIndex != StudyMode::ByEar) return;
-  if (form.RecallAllShown) {
-    app.exercises().ClickModeRest();
-    return;
-  }
-  for (int i = 1; i <= s.SenWordCount; ++i) {
-    form.ClickWordLabel(i).SetBackColor(form.AllWordTextPicture->BackColor());
-    form.ClickWordLabel(i).SetForeColor(kBlack);
-    form.ClickWordLine(i).SetVisible(false);
-  }
-  form.ModeShape(kByEarPointerFrame).SetVisible(false);
-  PictureBox& tip = form.Picture7(kByEarNextTip);
-  tip.SetVisible(true);
-  Label& text = form.Label1(kByEarNextTipText);
-  text.SetCaption(QStringLiteral("点击页面空白处可以进入下一句"));
-  tip.SetWidth(text.Width() + 150 * s.DpiRatio);
-  form.ModeShape(kByEarTipOutline).SetWidth(tip.Width());
-}
-
 // Reverse dictation: the covered words show their text, black on the cover colour.
-void ShowCoveredReverseWords(App& app, Form1& form) {
+void ShowCoveredReverseWords(App& app) {
   app.dictation().SetShowEnglish();
-  const qint32 cover = form.Label1(elements::kEnglishCover).BackColor();
-  for (int i = 1; i <= app.state.SenWordCount; ++i) {
-    if (form.BackLabel(i).BackColor() == cover) form.BackLabel(i).SetForeColor(kBlack);
-  }
+  app.dictation().ColourCoveredWords(kBlack);
 }
 
 // Word browsing: the word read again until WordReadCount, then the sentence or the next word.
@@ -226,66 +195,42 @@ void SelectPressedWord(App& app, Form1& form) {
   app.media().VoicePause();
 }
 
-// The jumps from a held word to word browsing (mode 6) or word fill-in (mode 9), in the order
-// every jump takes: first steps, reading, the mode, the focus, the tab marks, the entry step, the
-// notice, the boxes hidden, the last steps.
-struct WordJump {
+// The jumps from a held word to word browsing (mode 6) or word fill-in (mode 9) (modes/word_jumps.h);
+// the full-text word's jump first makes the pressed word and its sentence current.
+struct HeldWordJump {
   Slot slot;
-  enum class Reading { Always, WhenAsked, None } reading;
-  int mode;
-  enum class Focus { ModeControl, WordBrowseBox, FillInBox } focus;
-  bool intoRecord;    // entry step IntoRecord
-  bool intoWordMode;  // entry step IntoWordMode
-  int notice;
-  bool hideLevelBoxes;
-  bool sck;
-  bool dictionary;  // start slot 38 at the end
+  WordJump jump;
 };
 
-constexpr WordJump kWordJumps[] = {
-    {Slot::kPageWordToBrowsing, WordJump::Reading::Always, StudyMode::WordBrowsing, WordJump::Focus::ModeControl,
-     false, false, kWordBrowseReturnNotice, false, false, false},
-    {Slot::kListWordToBrowsing, WordJump::Reading::Always, StudyMode::WordBrowsing, WordJump::Focus::WordBrowseBox,
-     true, false, kWordBrowseReturnNotice, true, false, false},
-    {Slot::kListWordToFillIn, WordJump::Reading::WhenAsked, StudyMode::SentenceFillIn, WordJump::Focus::FillInBox,
-     false, true, kFillInReturnNotice, true, false, false},
-    {Slot::kCardWordToFillIn, WordJump::Reading::Always, StudyMode::SentenceFillIn, WordJump::Focus::FillInBox,
-     false, false, kFillInReturnNotice, false, true, false},
-    {Slot::kCardWordToBrowsing, WordJump::Reading::Always, StudyMode::WordBrowsing, WordJump::Focus::WordBrowseBox,
-     false, false, kWordBrowseReturnNotice, false, true, true},
-    {Slot::kCurrentWordToBrowsing, WordJump::Reading::None, StudyMode::WordBrowsing, WordJump::Focus::WordBrowseBox,
-     false, false, kWordBrowseReturnNotice, false, true, true},
+using Reading = WordJump::Reading;
+using Focus = WordJump::Focus;
+constexpr HeldWordJump kWordJumps[] = {
+    {Slot::kPageWordToBrowsing,
+     {false, Reading::Always, StudyMode::WordBrowsing, Focus::ModeControl, false, false, kWordBrowseReturnNotice, false,
+      false, false, true}},
+    {Slot::kListWordToBrowsing,
+     {false, Reading::Always, StudyMode::WordBrowsing, Focus::WordBrowseBox, true, false, kWordBrowseReturnNotice, true,
+      false, false, false}},
+    {Slot::kListWordToFillIn,
+     {false, Reading::WhenAsked, StudyMode::SentenceFillIn, Focus::FillInBox, false, true, kFillInReturnNotice, true,
+      false, false, false}},
+    {Slot::kCardWordToFillIn,
+     {false, Reading::Always, StudyMode::SentenceFillIn, Focus::FillInBox, false, false, kFillInReturnNotice, false,
+      true, false, true}},
+    {Slot::kCardWordToBrowsing,
+     {false, Reading::Always, StudyMode::WordBrowsing, Focus::WordBrowseBox, false, false, kWordBrowseReturnNotice,
+      false, true, true, true}},
+    {Slot::kCurrentWordToBrowsing,
+     {false, Reading::None, StudyMode::WordBrowsing, Focus::WordBrowseBox, false, false, kWordBrowseReturnNotice, false,
+      true, true, true}},
 };
 
-void JumpToWordMode(App& app, Form1& form, const WordJump& jump) {
-  SharedState& s = app.state;
-  ModeControl& modes = app.modes();
-  if (jump.slot == Slot::kPageWordToBrowsing) {
+void JumpFromHeldWord(App& app, Form1& form, const HeldWordJump& held) {
+  if (held.slot == Slot::kPageWordToBrowsing) {
     SelectPressedWord(app, form);
     form.Timer25[Slot::kWordDictionary]->setEnabled(true);
   }
-  const bool asked = app.Form2->CurrentWordRead && app.Form2->CurrentWordRead->Checked();
-  if (jump.reading == WordJump::Reading::Always || (jump.reading == WordJump::Reading::WhenAsked && asked))
-    app.words().ReadWord();
-  s.ModeIndex = jump.mode;
-  modes.ModeSelect();
-  switch (jump.focus) {
-    case WordJump::Focus::ModeControl: modes.SetFoc(); break;
-    case WordJump::Focus::WordBrowseBox: form.Text1(3).SetFocus(); break;
-    case WordJump::Focus::FillInBox: form.CurrentWordWriteText->SetFocus(); break;
-  }
-  modes.MarkModeTab(s.ModeIndex);
-  if (jump.intoRecord) app.words().IntoRecord();
-  if (jump.intoWordMode) app.words().IntoWordMode();
-  form.Picture7(jump.notice).SetVisible(true);
-  form.Picture7(kSentenceTip).SetVisible(false);
-  if (jump.hideLevelBoxes) {
-    form.Picture7(kWordLevelBox).SetVisible(false);
-    form.Picture7(kWordLevelBox2).SetVisible(false);
-  }
-  if (jump.sck) modes.sck();
-  if (jump.dictionary) form.Timer25[Slot::kWordDictionary]->setEnabled(true);
-  if (jump.slot == Slot::kPageWordToBrowsing || jump.sck) modes.SetFoc();
+  JumpToWordMode(app, held.jump);
 }
 
 }  // namespace
@@ -299,8 +244,8 @@ void ModeControl::Timer25_Timer(int index) {
   switch (row.slot) {
     case Slot::kFillInSentenceHint: app.dictation().WriteCueMode(); return;
     case Slot::kByEarRevealOnDouble:
-    case Slot::kByEarRevealOnHold: RevealWholeSentence(app, form); return;
-    case Slot::kReverseSentenceHint: ShowCoveredReverseWords(app, form); return;
+    case Slot::kByEarRevealOnHold: app.exercises().ToggleWholeSentence(); return;
+    case Slot::kReverseSentenceHint: ShowCoveredReverseWords(app); return;
     case Slot::kHideFirstNotices:
       for (int i : {kWordBrowseFirstNotice, kFillInFirstNotice, elements::kFirstSentenceNotice})
         form.Picture7(i).SetVisible(false);
@@ -334,8 +279,8 @@ void ModeControl::Timer25_Timer(int index) {
       form.WordReadImage(app.state.ListWordIndex).LoadPicture(app.Path(QStringLiteral("Bitmap\\Read_0.gif")));
       return;
     case Slot::kListHoverReading: ListHoverReading(app, form); return;
-    case Slot::kSpellingNextRepeat: app.dictation().WriteNextText(); return;
-    case Slot::kSpellingDeleteRepeat: app.dictation().WriteBackText(); return;
+    case Slot::kSpellingNextRepeat: app.dictation().HeldSpellingTick(5); return;
+    case Slot::kSpellingDeleteRepeat: app.dictation().HeldSpellingTick(4); return;
     case Slot::kSpellingNextHold: form.Timer25[Slot::kSpellingNextRepeat]->setEnabled(true); return;
     case Slot::kSpellingDeleteHold: form.Timer25[Slot::kSpellingDeleteRepeat]->setEnabled(true); return;
     case Slot::kStudySecond: app.stats().mbw(); return;
@@ -360,8 +305,8 @@ void ModeControl::Timer25_Timer(int index) {
     case Slot::kListWordToBrowsing:
     case Slot::kCardWordToBrowsing:
     case Slot::kCurrentWordToBrowsing:
-      for (const WordJump& jump : kWordJumps) {
-        if (jump.slot == row.slot) JumpToWordMode(app, form, jump);
+      for (const HeldWordJump& held : kWordJumps) {
+        if (held.slot == row.slot) JumpFromHeldWord(app, form, held);
       }
       return;
     case Slot::kSpare2:

@@ -1,8 +1,12 @@
 #include "platform/dialogs.h"
 
+#include "platform/values.h"
+
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,6 +60,16 @@ class QtDialogs : public DialogService {
     if (save) return QFileDialog::getSaveFileName(parent, title, proposed, qtFilter, nullptr, QFileDialog::DontConfirmOverwrite);
     return QFileDialog::getOpenFileName(parent, title, proposed, qtFilter);
   }
+
+  std::optional<QFont> Font(const QFont& start) override {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
+    if (!ok) return std::nullopt;
+    return chosen;
+  }
+
+  // Neither flags nor a starting colour: the callers set none.
+  QColor Colour() override { return QColorDialog::getColor(Qt::white, QApplication::activeWindow()); }
 
  private:
   static QString Caption(int button) {
@@ -150,6 +164,26 @@ QString SaveFileName(const QString& proposed, const QString& filter, const QStri
   }
 }
 
+bool CommonDialog::ShowFont() {
+  ++modalBoxes;
+  QFont start(FontName);
+  if (FontSize > 0) start.setPointSizeF(FontSize);
+  const std::optional<QFont> chosen = Current().Font(start);
+  if (!chosen) return false;
+  FontName = chosen->family();
+  // Unrounded; a font given in pixels has no point size to take.
+  if (chosen->pointSizeF() > 0) FontSize = static_cast<float>(chosen->pointSizeF());
+  return true;
+}
+
+bool CommonDialog::ShowColor() {
+  ++modalBoxes;
+  const QColor chosen = Current().Colour();
+  if (!chosen.isValid()) return false;
+  Color = ColorNumber(chosen);
+  return true;
+}
+
 QString QtFileFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList filters;
@@ -194,6 +228,30 @@ QString ScriptedDialogs::FileName(bool save, const QString& filter, const QStrin
   if (fileAnswers_.empty()) return {};
   QString answer = fileAnswers_.front();
   fileAnswers_.pop_front();
+  return answer;
+}
+
+std::optional<QFont> ScriptedDialogs::Font(const QFont& start) {
+  Shown shown;
+  shown.font = true;
+  shown.defaultText = start.family();
+  shown.fontSize = start.pointSizeF();
+  log_.push_back(shown);
+  if (OnShown) OnShown(log_.back());
+  if (fontAnswers_.empty()) return std::nullopt;
+  std::optional<QFont> answer = fontAnswers_.front();
+  fontAnswers_.pop_front();
+  return answer;
+}
+
+QColor ScriptedDialogs::Colour() {
+  Shown shown;
+  shown.colour = true;
+  log_.push_back(shown);
+  if (OnShown) OnShown(log_.back());
+  if (colourAnswers_.empty()) return {};
+  const QColor answer = colourAnswers_.front();
+  colourAnswers_.pop_front();
   return answer;
 }
 

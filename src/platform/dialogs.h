@@ -1,13 +1,17 @@
 #pragma once
-// The message box, the input box and the open-file and save-file dialogs. Code calls MsgBox,
-// InputBox, OpenFileName and SaveFileName; what answers them is a DialogService: by default the
+// The message box, the input box, the open-file and save-file dialogs and the font and colour
+// dialogs. Code calls MsgBox, InputBox, OpenFileName, SaveFileName and a CommonDialog's ShowFont and
+// ShowColor; what answers them is a DialogService: by default the
 // real Qt dialogs, in tests a ScriptedDialogs that records what was shown and answers from a queue.
 // The texts and titles are the callers'; an empty title shows the program's title. File filters
 // are written as pairs of description and pattern joined by "|" ("WAV file (*.wav)|*.wav").
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace sundrel {
@@ -50,6 +54,26 @@ class DialogService {
   // starts with (empty for none). A save dialog asks nothing about an existing file: SaveFileName
   // does that itself.
   virtual QString FileName(bool save, const QString& filter, const QString& title, const QString& proposed) = 0;
+  // The font chosen in a font dialog that starts at `start`; nullopt when cancelled.
+  virtual std::optional<QFont> Font(const QFont& start) = 0;
+  // The colour chosen in a colour dialog; an invalid colour when cancelled.
+  virtual QColor Colour() = 0;
+};
+
+// A window's common-dialog control, for its font and colour dialogs (shown through the installed
+// service). As on the original control, the properties keep what the last dialog left in them.
+class CommonDialog {
+ public:
+  QString FontName;
+  float FontSize = 0;  // points, unrounded
+  int Flags = 0;       // kept for the callers; the Qt dialogs take no flags
+  qint32 Color = 0;    // a colour number, R + 256 G + 65536 B
+  // The font dialog, preset from FontName and FontSize. On OK they take the chosen family and
+  // point size (its style is not read; a size of 0 or below is not taken); false on a cancel,
+  // which leaves both.
+  bool ShowFont();
+  // The colour dialog. On OK Color takes the chosen colour's number; false on a cancel, Color kept.
+  bool ShowColor();
 };
 
 // Shows a modal message box; returns the button that closed it (closing it otherwise counts as
@@ -90,6 +114,9 @@ class ScriptedDialogs : public DialogService {
     QString defaultText;  // input boxes: the pre-filled answer
     bool file = false;    // a file dialog: `prompt` holds its filter, `defaultText` the proposed name
     bool save = false;    // a save-file dialog rather than an open-file one
+    bool font = false;    // a font dialog: `defaultText` holds the family it started at, `fontSize` its size
+    bool colour = false;  // a colour dialog
+    double fontSize = 0;
     int Icon() const { return style & 0x70; }
     int Buttons() const { return style & 0x0F; }
   };
@@ -102,6 +129,12 @@ class ScriptedDialogs : public DialogService {
   // The next file dialog chooses `path`; an empty path cancels. With an empty queue a file dialog
   // is cancelled.
   void AnswerFile(const QString& path) { fileAnswers_.push_back(path); }
+  // The next font dialog chooses `font` (only its family and point size are read back); nullopt
+  // cancels. With an empty queue a font dialog is cancelled.
+  void AnswerFont(const std::optional<QFont>& font) { fontAnswers_.push_back(font); }
+  // The next colour dialog chooses `colour`; an invalid colour cancels. With an empty queue a colour
+  // dialog is cancelled.
+  void AnswerColour(const QColor& colour) { colourAnswers_.push_back(colour); }
   const std::vector<Shown>& Log() const { return log_; }
   void ClearLog() { log_.clear(); }
   // Called with each dialog while it is shown, so that a test can see what stood around it then.
@@ -110,11 +143,15 @@ class ScriptedDialogs : public DialogService {
   int Message(const QString& prompt, int style, const QString& title) override;
   QString Input(const QString& prompt, const QString& title, const QString& defaultText) override;
   QString FileName(bool save, const QString& filter, const QString& title, const QString& proposed) override;
+  std::optional<QFont> Font(const QFont& start) override;
+  QColor Colour() override;
 
  private:
   std::deque<int> messageAnswers_;
   std::deque<QString> inputAnswers_;
   std::deque<QString> fileAnswers_;
+  std::deque<std::optional<QFont>> fontAnswers_;
+  std::deque<QColor> colourAnswers_;
   std::vector<Shown> log_;
   DialogService* previous_;
 };

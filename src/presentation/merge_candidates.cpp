@@ -124,8 +124,8 @@ void CurrentSentence::FinishSentenceChange() {
   s.OrderSenScore = 0;
   if (s.ModeIndex == StudyMode::ByEar) app.exercises().ClickModeRest();
   Label& identification = *f1.ClickWordChineseLabel;
-  f1.Picture7(elements::kByEarFirstNotice).SetTop(identification.Top() + identification.Height() + 150 * r);
-  f1.Picture7(elements::kByEarFirstNotice).SetVisible(false);
+  f1.Picture7(elements::kByEarEndBubble).SetTop(identification.Top() + identification.Height() + 150 * r);
+  f1.Picture7(elements::kByEarEndBubble).SetVisible(false);
   app.dictation().SetUseNum();
 }
 

@@ -2,6 +2,7 @@
 // underline on the full-text page, the first blank and the text view's scroll.
 
 #include "app/app.h"
+#include "authoring/form6.h"
 #include "media/caption_bar.h"
 #include "menus/form2.h"
 #include "modes/dictation/dictation.h"
@@ -47,16 +48,16 @@ void CurrentSentence::CopyChineseLine() {
   f1.VoiceChineseTextLabel->SetCaption(chinese);
   f1.Label1(elements::kReverseChineseLine).SetCaption(chinese);
   f1.VoiceEnglishTextLabel->SetCaption(f1.SenEnglishTextLabel->Caption());
+  // The sentence-edit dialog's boxes follow every sentence shown (it loads when it is not loaded).
+  app.Form6->FollowCurrentSentence();
 }
 
 void CurrentSentence::ShowSpellingEnglish() {
-  Form1& f1 = form();
   if (app.state.WriteEnglishCheck == 0) {
     app.dictation().SetWriteSenEnglishLabel();
     app.Form2->SetEnglishText->SetCaption(QStringLiteral("显示英文"));
   } else {
-    f1.WriteSenEnglishLabel->SetCaption(f1.SenEnglishTextLabel->Caption());
-    f1.RichTextBox2->SetText(f1.SenEnglishTextLabel->Caption());
+    app.dictation().ShowSpellingSentence();
     app.Form2->SetEnglishText->SetCaption(QStringLiteral("隐藏英文"));
   }
 }

@@ -58,18 +58,8 @@ void CurrentSentence::ReflowSenWords() {
   if (!f1.OrderLabel[n]) return missing("OrderLabel", n);
   f1.ShowClickLabel(0).SetTop(f1.OrderLabel(n).Top() + f1.OrderLabel(n).Height() + 140 * r);
   for (int k = 1; k <= n; ++k) {
-    DrawnLabel* entry = f1.ShowClickLabel[k];
-    if (!entry) return missing("ShowClickLabel", k);
-    const DrawnLabel& before = f1.ShowClickLabel(k - 1);
-    entry->SetLeft(before.Left() + before.Width() + 180 * r);
-    entry->SetTop(before.Top());
-    entry->ZOrder(0);
-    if (entry->Left() + entry->Width() > f1.OrderModePicture->Width() - 300 * r &&
-        word_flow::EndsInLetter(entry->Caption())) {
-      entry->SetTop(before.Top() + before.Height() + 60 * r);
-      entry->SetLeft(f1.ShowClickLabel(1).Left());
-    }
-    f1.ShowClickLabel(1).SetLeft(f1.OrderLabel(1).Left());
+    if (!f1.ShowClickLabel[k]) return missing("ShowClickLabel", k);
+    word_flow::PlaceBankEntry(f1, k, r);
   }
 
   // 3. The marks after the last token.

@@ -24,6 +24,19 @@ void FlowAfter(DrawnLabel& label, const DrawnLabel& before, const DrawnLabel* fi
   }
 }
 
+void PlaceBankEntry(Form1& form, int k, float ratio) {
+  DrawnLabel& entry = form.ShowClickLabel(k);
+  const DrawnLabel& before = form.ShowClickLabel(k - 1);
+  entry.SetLeft(before.Left() + before.Width() + 180 * ratio);
+  entry.SetTop(before.Top());
+  entry.ZOrder(0);
+  if (entry.Left() + entry.Width() > form.OrderModePicture->Width() - 300 * ratio && EndsInLetter(entry.Caption())) {
+    entry.SetTop(before.Top() + before.Height() + 60 * ratio);
+    entry.SetLeft(form.ShowClickLabel(1).Left());
+  }
+  form.ShowClickLabel(1).SetLeft(form.OrderLabel(1).Left());
+}
+
 void PlaceUnder(DrawnLine& line, const DrawnLabel& label) {
   line.SetX1(label.Left());
   line.SetX2(label.Left() + label.Width());

@@ -23,6 +23,11 @@ bool EndsInLetter(const QString& caption);
 // letter it starts a new line `gap` below `before`, at the left of `first` (element 1).
 void FlowAfter(DrawnLabel& label, const DrawnLabel& before, const DrawnLabel* first, float margin, float gap);
 
+// Word ordering's bank entry ShowClickLabel(k) after entry k - 1 (entry 1 after the template), 180
+// apart, on a new row 60 below when it passes the panel's right margin and ends in a letter; entry 1
+// then moves under the first slot, where every row starts.
+void PlaceBankEntry(Form1& form, int k, float ratio);
+
 // The line under `label`, from its left to its right edge, on its bottom edge.
 void PlaceUnder(DrawnLine& line, const DrawnLabel& label);
 

@@ -185,11 +185,15 @@ void StatisticsPanel::ShowStarTip(int star) {
   Image& icon = form.IconImage(star);
   PictureBox& tip = form.Picture7(kStarTip);
   PictureBox& frame = form.Frame1(kRatingFrame);
-  form.Label1(kStarTipText).SetCaption(text);
-  tip.SetLeft(frame.Left() + icon.Left());
-  tip.SetTop(frame.Top() + icon.Top() + icon.Height());
+  const float r = app.state.DpiRatio;
+  // Its Left is the star's own, without the frame's: the tip starts a little left of the star.
+  tip.SetLeft(icon.Left() + 150 * r);
+  tip.SetTop(icon.Top() + icon.Height() + 30 * r + frame.Top());
   tip.SetVisible(true);
   tip.ZOrder(0);
+  Label& caption = form.Label1(kStarTipText);
+  caption.SetCaption(text);
+  tip.SetWidth(caption.Width() + 138 * r);
 }
 
 void StatisticsPanel::HideStarTip() { app.Form1->Picture7(kStarTip).SetVisible(false); }

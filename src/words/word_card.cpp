@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <algorithm>
+#include <initializer_list>
 
 #include "app/app.h"
 #include "library/course_catalogue.h"
@@ -16,6 +17,7 @@
 #include "window/frame/window_frame.h"
 #include "words/word_library.h"
 #include "words/word_lookup.h"
+#include "words/token_pick.h"
 
 namespace sundrel {
 
@@ -40,15 +42,12 @@ constexpr qint32 kTagColor = RGB(0, 102, 204);
 constexpr qint32 kLineColor = RGB(214, 222, 232);
 const QString kNoMeaning = QStringLiteral("暂无解释");
 
-// The elements of one phrase part on the card.
-struct PartDesign {
-  int word, phonetic, meaning, separator, speaker, star, tagBox;
-};
-constexpr PartDesign kParts[] = {
-    {153, 156, 157, 239, 34, 61, 0},
-    {158, 159, 160, 262, 35, 62, 1},
-    {161, 162, 163, 263, 36, 63, 2},
-};
+using word_card::kParts;
+using word_card::PartDesign;
+
+// The phonetic keypad: the blank key, then the digits "1" ... "9", "0", one key width apart.
+constexpr int kBlankKey = 219, kFirstDigitKey = 209;
+constexpr float kKeyWidth = 240, kKeyHeight = 285;
 
 float Right(const Control& c) { return c.Left() + c.Width(); }
 float Bottom(const Control& c) { return c.Top() + c.Height(); }
@@ -162,7 +161,16 @@ WordPictureForm::WordPictureForm(float ratio) : Form(QStringLiteral("WordPicture
   TextLabel(Label1.Add(3, examTip), 45, 30, kTagFont);
 
   // The in-place editors and the phonetic keypad.
-  Hidden(Picture7.Add(48, face))->Move(kHeadwordLeft, 735, 2700, 330);
+  PictureBox* keypad = Hidden(Box(Picture7.Add(48, face), kHeadwordLeft, 735, 2700, 330, RGB(240, 247, 255)));
+  for (int j = 0; j <= 10; ++j) {
+    Label* key = Label1.Add(j == 0 ? kBlankKey : kFirstDigitKey + j - 1, keypad);
+    key->Move(30 + j * kKeyWidth, 22, kKeyWidth, kKeyHeight);
+    key->SetFont(kPronFont);
+    key->SetAlignment(2);
+    key->SetBorderStyle(1);
+    key->SetBackColor(RGB(255, 255, 255));
+    if (j > 0) key->SetCaption(QString::number(j % 10));
+  }
   TextBox* pronEditor = Hidden(Text1.Add(4, face));
   pronEditor->Move(kHeadwordLeft, 480, 2400, 285);
   pronEditor->SetFont(kPronFont);
@@ -176,6 +184,18 @@ WordPictureForm::WordPictureForm(float ratio) : Form(QStringLiteral("WordPicture
   for (int k : {4, 5, 6}) Text1(k).SetToolTipText(QStringLiteral("修改完成后请按回车或点击页面空白处确认"));
   WordPronTextLabel->SetToolTipText(QStringLiteral("点击查看音标教程"));
 
+  // The hand over everything that reacts to a press; the text pointer over the meaning.
+  for (Control* c : std::initializer_list<Control*>{WordMoreImage, WordPronTextLabel, &IconImage(25), &IconImage(60)})
+    c->SetMousePointer(vbCustom);
+  for (const PartDesign& part : kParts) {
+    for (Control* c : std::initializer_list<Control*>{&Label1(part.word), &IconImage(part.speaker),
+                                                        &IconImage(part.star), &Label1(part.tagBox)})
+      c->SetMousePointer(vbCustom);
+  }
+  for (int k : {168, 169, 170, 272}) Label1(k).SetMousePointer(vbCustom);
+  for (int k = kFirstDigitKey; k <= kBlankKey; ++k) Label1(k).SetMousePointer(vbCustom);
+  model->SetMousePointer(vbIbeam);
+
   ScaleForScreen(*this, ratio);
 }
 
@@ -187,6 +207,8 @@ WordCard::WordCard(App& app_)
         for (const PartDesign& part : kParts)
           card->IconImage(part.speaker).LoadPicture(app.Path(QStringLiteral("Bitmap\\Read_0.gif")));
         ConnectMoreMenu(*card);
+        ConnectCardEvents(*card);
+        ConnectEditors(*card);
         return card;
       }),
       app(app_) {
@@ -390,7 +412,8 @@ void WordCard::PlacePronBracket() {
 void WordCard::WordPictureSet() {
   WordPictureForm& card = *Window;
   const float r = Ratio();
-  // 1.
+  // 1. The layout puts the speakers back where a press that was never released left them.
+  partPressed_.fill(false);
   stb();
   // 2.
   for (int k : {58, 3}) card.Picture7(k).SetVisible(false);
@@ -620,17 +643,8 @@ void WordCard::VideoWord(int videoIndex) {
   // 4.
   app.fullText().SetAllKeySen();
   if (s.CurrentBook != kNoteBook && s.NoteSetWord) app.library().SetNote();
-  // 5.
-  s.PickedWordIndex = videoIndex;
-  words.GetWord();
-  // 6.
-  s.ParseTokenIndex = videoIndex;
-  words.ParseSenWord();
-  s.CurrentWord = s.ParsedBaseForm;
-  // 7.
-  words.FindCurrentWord();
-  words.ReadWord();
-  WordPictureSet();
+  // 5 to 7.
+  PickAndReadToken(app, videoIndex);
   // 8. Over the video, then over the caption bar.
   WordPictureForm& card = *Window;
   card.Show(*app.VideoForm);

@@ -14,6 +14,8 @@
 
 #include <QPointF>
 #include <QString>
+#include <QStringView>
+#include <array>
 #include <functional>
 
 #include "platform/controls/control_array.h"
@@ -31,6 +33,22 @@ namespace sundrel {
 
 class App;
 
+namespace word_card {
+
+// The elements of one phrase part on the card: its word, phonetic and meaning labels, the separator
+// above it, its speaker icon, its star image and its exam-tag box (whose tag label has the same
+// index in Label1).
+struct PartDesign {
+  int word, phonetic, meaning, separator, speaker, star, tagBox;
+};
+inline constexpr PartDesign kParts[] = {
+    {153, 156, 157, 239, 34, 61, 0},
+    {158, 159, 160, 262, 35, 62, 1},
+    {161, 162, 163, 263, 36, 63, 2},
+};
+
+}  // namespace word_card
+
 class WordPictureForm : public Form {
   Q_OBJECT
 
@@ -45,6 +63,7 @@ class WordPictureForm : public Form {
   Image* WordMoreImage = nullptr;         // the more-menu icon after the headword
   // 0-2: the parts' exam tags; 3: exam tip text; 89, 90: "[" "]"; 153/156/157, 158/159/160,
   // 161/162/163: word, phonetic, meaning of parts 1 to 3; 168-170: the inflection hint;
+  // 209-218: the keypad's digits "1" ... "9", "0", 219 its blank key;
   // 239, 262, 263: the separators above the parts; 254: level tip text; 272: the exam tag.
   ControlArray<Label> Label1{"Label1"};
   ControlArray<Label> Label5{"Label5"};  // 0: the hidden template of one meaning character; 1..: the meaning
@@ -104,6 +123,22 @@ class WordCard {
   void FitToContents();
   // The frequency stars and exam tag of ParsedBaseForm on the card and in every panel that shows them.
   void SetWordLevel();
+  // The stars and exam tag of the pressed phrase part CurrentWordCut, written into the slots of all
+  // three parts; it shows nothing and widens the card for a tag box that would not fit.
+  void nsk();
+  // The level icons' explanation: the card hidden, playback paused, the message of the levels.
+  void skl();
+  // Phrase part 1, 2 or 3 heard from its recording Word\<c>\<part>.wav; silence without one.
+  void PartRead1();
+  void PartRead2();
+  void PartRead3();
+  // The in-place editors closed: the phonetic (4) and the meaning (6) replace their library entry
+  // and save the library, the base form (5) every copy of it in the current sentence, which is
+  // saved and loaded again. False, with a message and the editor kept open, for a text that would
+  // break the record it goes into (word_card_editing.cpp).
+  bool LostFocus4();
+  bool LostFocus5();
+  bool LostFocus6();
 
   // The meaning's length, which is the index of its last character label; 0 before any flow.
   int MeaningCharCount = 0;
@@ -119,6 +154,29 @@ class WordCard {
   // The more icon and the headword row open the word menu; a hold on the icon goes to word
   // fill-in; the exam tag explains itself (word_more_menu.cpp).
   void ConnectMoreMenu(WordPictureForm& card);
+  // The window's own events: drag, the headword area, the phrase parts, the hints, the help
+  // windows (word_card_events.cpp), and the editors' closing and the keypad (word_card_editing.cpp).
+  void ConnectCardEvents(WordPictureForm& card);
+  void ConnectEditors(WordPictureForm& card);
+  void Drag(int button, float x, float y);
+  void WordPicture_MouseMove(int button, float x, float y);
+  void HeadwordArea_MouseDown(int button);
+  // The release of a held press: the hold `holdSlot` and the card's hiding stopped, the edit over.
+  void HeldPressUp(int holdSlot);
+  // The click on the more icon or the headword area: the word menu.
+  void HeadwordMenu_Click();
+  // Part 0 to 2 pressed (any button) and released, on its word or on its speaker icon.
+  void PartPress(int part, int button);
+  void PartRelease(int part, bool onSpeaker);
+  // The hover hints: level icon 60 + j (j = 0 the headword), and the headword's exam tag.
+  void LevelHint(int j);
+  void ExamHint();
+  void WordFormsHelp();
+  void PartRead(int part);
+  void CloseEditor(int index);
+  bool RefuseEdit(TextBox& editor, QStringView separators, const QString& message);
+  // The card's entry in WordData given the phonetic and meaning, and the library saved.
+  void ReplaceEntry(const QString& pron, const QString& meaning);
   void SetCardWidth(float width);
   void SetCardHeight(float height);
   void FillPart(int part, const QString& text);
@@ -134,6 +192,17 @@ class WordCard {
   void KeepOnScreen();
 
   App& app;
+  // The window's private state: the press point of a drag (window twips), whether the level hint
+  // has its left edge for the headword's icon during this hover and whether the exam hint is up,
+  // and which parts' speakers show the pressed look.
+  float pressX_ = 0, pressY_ = 0;
+  bool LevelTipPlaced = false;
+  bool ExamTipShown = false;
+  std::array<bool, 3> partPressed_{};
+  // An editor's closing runs once: hiding it and a message both move the focus again.
+  bool closingEditor_ = false;
+  int editorCloses_ = 0;
+  bool libraryUnsavedTold_ = false;
 };
 
 }  // namespace sundrel

@@ -2,6 +2,7 @@
 // word card, in the hint panel, the word-by-word and fill-in panels and the new-word list. Every
 // call starts from a reset, so the result depends only on the word, the lists and the panels'
 // icon places. A level picture that cannot be read leaves its icon without a picture.
+// nsk: the same two tests for a pressed phrase part, whose result goes into all three parts' slots.
 
 #include "app/app.h"
 #include "menus/form4.h"
@@ -73,6 +74,56 @@ void WordCard::SetWordLevel() {
   fillInBox.SetWidth(browseBox.Width());
   fillInBox.SetLeft(fillInStars.Left() + fillInStars.Width() + (fillInStars.Visible() ? 60 * r : -90 * r));
   fillInBox.SetTop(fillInStars.Top());
+}
+
+void WordCard::nsk() {
+  SharedState& s = app.state;
+  Form1& f1 = *app.Form1;
+  WordPictureForm& card = *Window;
+  const WordLevelLists& lists = app.Form4->WordLists;
+  const float r = Ratio();
+  const QString& word = s.CurrentWordCut;
+  // 1-2.
+  for (const word_card::PartDesign& part : word_card::kParts) {
+    Image& stars = card.IconImage(part.star);
+    ClearPicture(stars);
+    stars.SetVisible(false);
+    card.Label1(part.tagBox).SetCaption(QString());
+  }
+  // 3.
+  const QString tag = ExamTag(lists, word);
+  for (const word_card::PartDesign& part : word_card::kParts) card.Label1(part.tagBox).SetCaption(tag);
+  // 4. The three images share the picture; a picture that cannot be read leaves them without one.
+  for (int k = 1; k <= 3; ++k) f1.Label7(k).SetCaption(QString());
+  if (const int level = FrequencyLevel(lists, word)) {
+    const WordLevelDesign& design = kWordLevels[level - 1];
+    const QString picture = app.Path(QLatin1String(design.cardPicture));
+    for (int k = 1; k <= 3; ++k) {
+      f1.Label7(k).SetCaption(QString::fromUtf16(design.caption));
+      card.IconImage(word_card::kParts[k - 1].star).LoadPicture(picture);
+    }
+  }
+  // 5.
+  const float boxWidth = 15 * r + card.Label1(word_card::kParts[0].tagBox).Width();
+  for (const word_card::PartDesign& part : word_card::kParts) {
+    const Image& stars = card.IconImage(part.star);
+    PictureBox& box = card.Picture7(part.tagBox);
+    box.SetLeft(stars.Left() + stars.Width() + 60 * r);
+    box.SetTop(stars.Top() - 15 * r);
+    box.SetWidth(boxWidth);
+  }
+  // 6. Nothing is shown here: the press shows its own part's image and box.
+  for (int k = 1; k <= 3; ++k) {
+    const word_card::PartDesign& part = word_card::kParts[k - 1];
+    if (f1.Label7(k).Caption().isEmpty()) card.IconImage(part.star).SetVisible(false);
+    if (card.Label1(part.tagBox).Caption().isEmpty()) card.Picture7(part.tagBox).SetVisible(false);
+  }
+  // 7-8. Every box counts, whether its part is shown or not; the card never narrows here.
+  for (const word_card::PartDesign& part : word_card::kParts) {
+    const PictureBox& box = card.Picture7(part.tagBox);
+    const float needed = box.Left() + box.Width() + 30 * r;
+    if (needed > card.Width()) SetCardWidth(needed);
+  }
 }
 
 }  // namespace sundrel

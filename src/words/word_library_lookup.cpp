@@ -35,13 +35,15 @@ void WordLookup::ReadWordLibrary() {
   s.WordData = text;
 }
 
-void WordLookup::SaveWordData() {
+bool WordLookup::SaveWordData() {
   const QString path = app.Path(kLibraryPath);
   if (path.isEmpty() || !WordLibraryWritable) {
     qCDebug(lcWords) << "SaveWordData: the word library is not written:" << path;
-    return;
+    return false;
   }
-  if (!SaveDocumentPlain(path, app.state.WordData)) qCDebug(lcWords) << "SaveWordData: save failed:" << path;
+  if (SaveDocumentPlain(path, app.state.WordData)) return true;
+  qCDebug(lcWords) << "SaveWordData: save failed:" << path;
+  return false;
 }
 
 WordEntry WordLookup::LookUp(const QString& word) {

@@ -48,8 +48,9 @@ class WordLookup {
   // The base form of InflectWord (which itself missed) by its ending: as wb for the first candidate
   // found; on none WordPos is 0 and BaseWord = InflectWord.
   void FindWinWord();
-  // Writes WordData to SETTING\lib.dll, unless the file there could not be read at start.
-  void SaveWordData();
+  // Writes WordData to SETTING\lib.dll, unless the file there could not be read at start; false
+  // when nothing was written.
+  bool SaveWordData();
   // Refills the card from the entry of the headword it shows; nothing on a miss.
   void ShowWordEntry();
   // The load step of Form4: WordData = the whole of SETTING\lib.dll (empty when missing).

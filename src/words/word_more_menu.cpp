@@ -18,8 +18,6 @@ namespace sundrel {
 
 namespace {
 
-// The card's headwords of phrase parts 1 to 3.
-constexpr int kPartWords[] = {153, 158, 161};
 constexpr int kInflectionRow = 47;
 constexpr int kPronKeypad = 48;
 constexpr int kPronEditor = 4, kHeadwordEditor = 5, kMeaningEditor = 6;
@@ -87,14 +85,14 @@ void WordLookup::WordMoreSet() {
   // 4.
   menus.WebFindWord(0).SetCaption(LookUpCaption(card.WordEnglishTextLabel->Caption()));
   menus.WebFindWord(1).SetCaption(LookUpCaption(written));
-  for (int part = 0; part < static_cast<int>(std::size(kPartWords)); ++part)
-    menus.WebFindWord(part + 2).SetCaption(LookUpCaption(card.Label1(kPartWords[part]).Caption()));
+  for (int part = 0; part < static_cast<int>(std::size(word_card::kParts)); ++part)
+    menus.WebFindWord(part + 2).SetCaption(LookUpCaption(card.Label1(word_card::kParts[part].word).Caption()));
   for (int k = 1; k <= 4; ++k) menus.WebFindWord(k).SetVisible(false);
   // 5. The card's fill leaves the third part's headword empty for a phrase of two parts.
   if (phrase) {
     menus.WebFindWord(2).SetVisible(true);
     menus.WebFindWord(3).SetVisible(true);
-    if (!card.Label1(kPartWords[2]).Caption().isEmpty()) menus.WebFindWord(4).SetVisible(true);
+    if (!card.Label1(word_card::kParts[2].word).Caption().isEmpty()) menus.WebFindWord(4).SetVisible(true);
   }
   // 6.
   if (card.Picture7(kInflectionRow).Visible()) menus.WebFindWord(1).SetVisible(true);
@@ -103,19 +101,17 @@ void WordLookup::WordMoreSet() {
 }
 
 void WordCard::ConnectMoreMenu(WordPictureForm& card) {
-  QObject::connect(card.WordMoreImage, &Control::Click, &card, [this](int) { app.words().WordMoreSet(); });
+  QObject::connect(card.WordMoreImage, &Control::Click, &card, [this](int) { HeadwordMenu_Click(); });
   card.IconImage.Connect(&Control::Click, &card, [this](int index) {
-    if (index == kHeadwordRow) app.words().WordMoreSet();
+    if (index == kHeadwordRow) HeadwordMenu_Click();
   });
   // Held for 300 ms the icon goes to word fill-in with the card's word; the release ends the hold.
   QObject::connect(card.WordMoreImage, &Control::MouseDown, &card, [this](int, int button, int, float, float) {
+    app.state.ViewMode = 1;
     if (button == kLeftButton) app.Form1->Timer25[Form1::kCardWordToFillIn]->setEnabled(true);
   });
-  QObject::connect(card.WordMoreImage, &Control::MouseUp, &card, [this](int, int, int, float, float) {
-    Form1& f1 = *app.Form1;
-    f1.Timer25[Form1::kCardWordToFillIn]->setEnabled(false);
-    f1.Timer25[Form1::kHideWordCard]->setEnabled(false);
-  });
+  QObject::connect(card.WordMoreImage, &Control::MouseUp, &card,
+                   [this](int, int, int, float, float) { HeldPressUp(Form1::kCardWordToFillIn); });
   card.Label1.Connect(&Control::MouseUp, &card, [this, &card](int index, int, int, float, float) {
     if (index != kExamTag) return;
     app.state.CurrentWordLevel = card.Label1(kExamTag).Caption();

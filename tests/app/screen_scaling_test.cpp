@@ -119,9 +119,10 @@ TEST(ScreenScalingTest, DrawnElementsOfAPictureBoxAreScaledAsItsControlsAre) {
 // Auto-sized labels and images that take their picture's size keep their measured pixels, so only
 // their place is compared.
 const QStringList kSavedSizeArrays = {"SenWordLabel",    "RecordWordLabel", "AllWordTextLabel", "AllChineseLabel",
-                                      "EnglishTextLabel", "Text2",           "ChineseTextLabel"};
+                                      "EnglishTextLabel", "Text2",           "ChineseTextLabel", "MiniEnglishTextLabel"};
+// The ordering bank takes the size of the sentence's first word too (ShowClickSet).
 const QStringList kSentenceSizeWords = {"WriteWordLabel", "ClickWordLabel", "CurrentWordSenLabel", "OrderLabel",
-                                        "BackLabel"};
+                                        "BackLabel",      "ShowClickLabel"};
 // Placed at the first-word margin by their width, or below a line of saved-font labels by its height.
 const QStringList kPlacedByFont = {"SenWordLabel", "RecordWordLabel", "WriteWordLabel", "ClickWordLabel",
                                    "CurrentWordSenLabel", "OrderLabel", "BackLabel", "ChineseTextLabel",

@@ -149,8 +149,8 @@ TEST(SettingsFieldsTest, EveryFieldIsWrittenByTheRuleItIsReadBy) {
         << "field " << field.number;
   }
   // The fields with rules of their own: each read into one place and written from another, or
-  // by a rule only it has; the two mini-strip fields that no option reads yet.
-  EXPECT_EQ(own, (std::vector<int>{33, 41, 55, 67, 79, 86, 100, 101, 104, 105, 138}));
+  // by a rule only it has.
+  EXPECT_EQ(own, (std::vector<int>{33, 41, 55, 67, 79, 86, 104, 105, 138}));
 }
 
 }  // namespace

@@ -86,6 +86,13 @@ TEST(SampleTutorials, TheVoicePackNoticeHoldsEachLinkTextOnce) {
   EXPECT_EQ(VoicePackLinksAt(notice, static_cast<int>(first) + 5), std::vector<WebPage>{WebPage::VoicePackUrl1});
 }
 
+TEST(SampleTutorials, TheTimingInstructionsNameTheDialogsButtons) {
+  const auto text = ReadDocumentText(ProgramPath("SETTING\\sound.rtf"));
+  ASSERT_TRUE(text);
+  for (const char* button : {"添加MP3", "打开", "开始点", "结束点", "朗读句子", "下一句"})
+    EXPECT_TRUE(text->contains(QString::fromUtf8(button))) << button;
+}
+
 TEST(SampleTutorials, TheChartShowsEachSymbolInsideItsClickArea) {
   const QImage chart = QImage(ProgramPath("Bitmap\\yb.jpg")).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(chart.isNull());

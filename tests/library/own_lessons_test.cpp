@@ -49,11 +49,7 @@ class OwnLessonsTest : public ::testing::Test {
     Dialog().Text3->SetText(chinese);
     return Dialog().Command1_Click();
   }
-  std::vector<QString> Prompts() {
-    std::vector<QString> prompts;
-    for (const auto& shown : program.TakeMessages()) prompts.push_back(shown.prompt);
-    return prompts;
-  }
+  std::vector<QString> Prompts() { return program.TakePrompts(); }
   LessonProgram program;
 };
 
@@ -351,6 +347,61 @@ TEST_F(OwnLessonsTest, NotebookRenamePanelRenamesListResultsAndTreeAndRefusesNam
     EXPECT_FALSE(panel.Visible());
     EXPECT_EQ(menus.CurrentNoteIndex(0).Caption(), QStringLiteral("单词本"));
   }
+}
+
+TEST_F(OwnLessonsTest, ARenameChangesOnlyTheOpenNotebooksEntriesAndRefusesNamesThatBreakTheFiles) {
+  const QString listFile = "SETTING/BookList/" + kNotebooks + ".dat";
+  const QString resultsFile = "SETTING/Results/" + kNotebooks + ".dat";
+  program.WriteLesson(kNotebooks, 2, LessonOf(1));
+  program.Click(kNoteRootNode + 2);
+  program.folder.WriteRtf(listFile, QStringLiteral("^A^A^AB^"));
+  program.folder.WriteRtf(resultsFile, QStringLiteral("^☆A^★A^AB^"));
+  Form2& menus = *program.app().Form2;
+  Form1& form = program.form();
+  TextBox& box = form.Text1(9);
+  const auto press = [&](int button) { emit form.Command12(button).Click(button); };
+  const QString node = form.TreeView1->Nodes(kNoteRootNode + 2).Text();
+  const QString caption = menus.CurrentNoteIndex(1).Caption();
+  const QString title = form.Label1(1).Caption();
+  program.TakeMessages();
+  // Refused: nothing changes, a message says why.
+  const QString refused[] = {QString(), QStringLiteral("   "), QStringLiteral("a^b"), QStringLiteral("☆x"),
+                             QStringLiteral("x★"), QStringLiteral("a*b"), QStringLiteral("a#b"), QStringLiteral("a/b"),
+                             QStringLiteral("a\\b"), QStringLiteral("a\tb"), kNotebooks, kTextbook};
+  for (const QString& name : refused) {
+    SCOPED_TRACE(name.toStdString());
+    Choose(menus.irk(0));
+    box.SetText(name);
+    press(34);
+    EXPECT_EQ(program.TakeMessages().size(), 1u);
+    EXPECT_TRUE(form.Picture7(53).Visible());
+    EXPECT_EQ(program.folder.ReadText(listFile), QStringLiteral("^A^A^AB^"));
+    EXPECT_EQ(program.folder.ReadText(resultsFile), QStringLiteral("^☆A^★A^AB^"));
+    EXPECT_EQ(form.TreeView1->Nodes(kNoteRootNode + 2).Text(), node);
+    EXPECT_EQ(menus.CurrentNoteIndex(1).Caption(), caption);
+    EXPECT_EQ(form.Label1(1).Caption(), title);
+  }
+  // Accepted, trimmed: only the second entry of each file changes, its mark kept.
+  box.SetText(QStringLiteral("  C "));
+  press(34);
+  EXPECT_TRUE(program.TakeMessages().empty());
+  EXPECT_FALSE(form.Picture7(53).Visible());
+  EXPECT_EQ(program.folder.ReadText(listFile), QStringLiteral("^A^C^AB^"));
+  EXPECT_EQ(program.folder.ReadText(resultsFile), QStringLiteral("^☆A^★C^AB^"));
+  EXPECT_EQ(form.TreeView1->Nodes(kNoteRootNode + 2).Text(), QStringLiteral("C"));
+  EXPECT_EQ(menus.CurrentNoteIndex(1).Caption(), QStringLiteral("C"));
+  EXPECT_EQ(form.Label1(1).Caption(), QStringLiteral("C"));
+  // A results file that cannot be read: a message, and neither file, node, title nor item changes.
+  QDir(program.folder.Path()).remove(resultsFile);
+  QDir(program.folder.Path()).mkpath(resultsFile);
+  Choose(menus.irk(0));
+  box.SetText(QStringLiteral("D"));
+  press(34);
+  EXPECT_EQ(program.TakeMessages().size(), 1u);
+  EXPECT_EQ(program.folder.ReadText(listFile), QStringLiteral("^A^C^AB^"));
+  EXPECT_EQ(form.TreeView1->Nodes(kNoteRootNode + 2).Text(), QStringLiteral("C"));
+  EXPECT_EQ(menus.CurrentNoteIndex(1).Caption(), QStringLiteral("C"));
+  EXPECT_EQ(form.Label1(1).Caption(), QStringLiteral("C"));
 }
 
 }  // namespace

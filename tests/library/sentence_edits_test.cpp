@@ -37,11 +37,7 @@ class SentenceEditsTest : public ::testing::Test {
     program.state().f = f;
     program.app().presentation().ShowCurrentSen();
   }
-  std::vector<QString> Prompts() {
-    std::vector<QString> prompts;
-    for (const auto& shown : program.TakeMessages()) prompts.push_back(shown.prompt);
-    return prompts;
-  }
+  std::vector<QString> Prompts() { return program.TakePrompts(); }
   Form2& menus() { return *program.app().Form2; }
 
   LessonProgram program;

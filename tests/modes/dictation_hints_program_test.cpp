@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/app.h"
@@ -69,18 +70,31 @@ TEST(DictationHintsProgramTest, HintsAHeldFillAndTheWholeSentenceView) {
   auto* fill = form.WriteCommand(5).findChild<QAbstractButton*>();
   ASSERT_NE(fill, nullptr);
   ASSERT_TRUE(fill->isVisible());
+  // Timers of the same event loop as references: on a busy machine every timer fires late, so
+  // the fills are judged against how late the loop runs, not against the wall clock alone.
+  QList<qint64> ticks;
+  qint64 held = -1;
+  QTimer reference;
+  reference.setInterval(50);
+  QObject::connect(&reference, &QTimer::timeout, &form, [&] { ticks << clock.elapsed(); });
   clock.start();
+  reference.start();
+  QTimer::singleShot(350, &form, [&] { held = clock.elapsed(); });
   QTest::mousePress(fill, Qt::LeftButton);
   EXPECT_TRUE(RunEventsUntil([&] { return !form.WriteCommand(5).Enabled(); }, 10000));
   QTest::mouseRelease(fill, Qt::LeftButton);
+  reference.stop();
   ASSERT_GE(fills.size(), 1);
-  // A timer may fire late on a busy machine, and a coarse one a little early.
+  ASSERT_GE(held, 0);
+  // A coarse timer may fire a little early.
   EXPECT_GE(fills.first(), 330) << "300 ms hold, then the first 50 ms tick";
-  EXPECT_LT(fills.first(), 450) << "300 ms hold, then the first 50 ms tick";
-  if (fills.size() > 2) {
+  EXPECT_LT(fills.first(), held + 100) << "300 ms hold, then the first 50 ms tick (the loop ran "
+                                       << held - 350 << " ms late)";
+  if (fills.size() > 2 && ticks.size() > 2) {
     const double interval = double(fills[fills.size() - 2] - fills.first()) / (fills.size() - 2);
+    const double loop = double(ticks.last() - ticks.first()) / (ticks.size() - 1);
     EXPECT_GE(interval, 40);
-    EXPECT_LT(interval, 90);
+    EXPECT_LT(interval, 1.8 * loop) << "a fill every 50 ms (a 50 ms timer ticked every " << loop << " ms)";
   }
   EXPECT_TRUE(form.Picture7(elements::kDictationDoneBubble).isVisible()) << "the sentence is complete";
   EXPECT_TRUE(RunEventsUntil([&] { return !form.WordStepHeld; }, 500)) << "the repeat has stopped by itself";

@@ -26,20 +26,8 @@ namespace {
 using testing::ProgramFolder;
 using testing::StudySession;
 
-// A record of word tokens (surface "=" base, or the word alone for its lower-case base) with the
-// text between them given as they stand, e.g. {"Apples=apple", " ", "fall", "."}.
 QString Sentence(const QStringList& pieces, const QString& tail = QStringLiteral("#中文#1#2#######")) {
-  QString english = QStringLiteral("^");
-  for (const QString& piece : pieces) {
-    const bool word = !piece.isEmpty() && piece[0].isLetter();
-    if (!word) {
-      english += piece + QStringLiteral("^");
-      continue;
-    }
-    const QStringList forms = piece.split(u'=');
-    english += lesson::MakeWordToken(forms[0], forms.size() > 1 ? forms[1] : forms[0].toLower()).mid(1);
-  }
-  return english + tail;
+  return testing::SentenceRecord(pieces, tail);
 }
 
 // n words "w1" .. "wn" with blanks between them.

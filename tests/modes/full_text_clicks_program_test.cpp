@@ -15,6 +15,7 @@
 #include "platform/run_events.h"
 #include "platform/units.h"
 #include "support/program_folder.h"
+#include "support/study_fixture.h"
 #include "window/design/form1.h"
 
 namespace sundrel {
@@ -24,13 +25,8 @@ using testing::ProgramFolder;
 
 void Settle() { RunEventsUntil([] { return false; }, 50); }
 
-// The middle of a page token, in the page's pixels.
-QPoint Middle(const DrawnLabel& token) {
-  return QPoint(TwipsToPixels(token.Left() + token.Width() / 2), TwipsToPixels(token.Top() + token.Height() / 2));
-}
-
 void ClickToken(Form1& form, const DrawnLabel& token, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}) {
-  QTest::mouseClick(form.AllWordMainPicture, button, modifiers, Middle(token));
+  QTest::mouseClick(form.AllWordMainPicture, button, modifiers, testing::MiddleOf(token));
   Settle();
 }
 

@@ -11,6 +11,7 @@
 #include "menus/form2.h"
 #include "modes/full_text/full_text.h"
 #include "modes/full_text/full_text_page.h"
+#include "modes/study_mode.h"
 #include "platform/units.h"
 #include "presentation/current_sentence.h"
 #include "support/lesson_program.h"
@@ -390,18 +391,65 @@ TEST_F(SentenceTipTest, TheListMenuOpensTheBoxUnderTheRowAndAMoveOverThePageKeep
   menus().WebListWord(2).Action()->trigger();
   EXPECT_TRUE(state().MenuWordSen);
   ASSERT_TRUE(box().Visible());
-  const Label& row = form().WordEnglishLabel(1);
-  const QPoint at = row.mapTo(&form(), QPoint(0, 0));
-  if (PixelsToTwips(at.y()) + row.Height() + box().Height() <= form().Height()) {
-    EXPECT_FLOAT_EQ(box().Top(), PixelsToTwips(at.y()) + row.Height());
-  } else {
-    EXPECT_FLOAT_EQ(box().Top(), PixelsToTwips(at.y()) - box().Height());
-  }
-  EXPECT_FLOAT_EQ(box().Left(), PixelsToTwips(at.x()));
+  // At the right end of the row's word, under the row (the viewport's and the page's left offsets
+  // are not added).
+  const Label& row = form().EnglishClickLabel(1);
+  const float containers = form().WordListPicture->Top() + form().AllWordMainPicture->Top() +
+                           form().AllWordTextPicture->Top() + form().AllWordModePicture->Top();
+  const float below = row.Top() + row.Height() + containers;
+  EXPECT_FLOAT_EQ(box().Top(), below + box().Height() > form().Height() ? row.Top() - box().Height() + containers : below);
+  EXPECT_FLOAT_EQ(box().Left(), form().WordListPicture->Left() + row.Left() + form().AllWordModePicture->Left() +
+                                    form().WordEnglishLabel(1).Width());
   page().AllWordMainPicture_MouseMove();
   EXPECT_TRUE(box().Visible()) << "opened from a menu";
   page().AllWordMainPicture_Click();
   EXPECT_FALSE(box().Visible());
+}
+
+TEST_F(SentenceTipTest, TheBoxGoesAboveTheRowOnlyWhenItWouldReachPastTheWindowsBottom) {
+  QStringList records = lesson::SplitRecords(testing::LessonOf(3));
+  records[1].replace(QStringLiteral("$$$$$"), QStringLiteral("$◆$$$$"));
+  OpenTip(lesson::JoinRecords(records));
+  state().WordColor = RGB(255, 0, 0);
+  program.app().library().LoadData();
+  ASSERT_EQ(state().NewWordRowCount, 3);
+  state().ListWordIndex = 2;
+  Label& row = form().EnglishClickLabel(2);
+  const float containers = form().WordListPicture->Top() + form().AllWordMainPicture->Top() +
+                           form().AllWordTextPicture->Top() + form().AllWordModePicture->Top();
+  box().SetHeight(900);
+  const float bottomAt = form().Height();
+  const struct {
+    const char* name;
+    float boxBottom;  // where the box's bottom would be under the row
+    bool above;
+  } cases[] = {
+      {"well above the window's bottom", bottomAt - 2000, false},
+      {"at the window's height", bottomAt, false},
+      {"past it", bottomAt + 15, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    row.SetTop(c.boxBottom - box().Height() - row.Height() - containers);
+    page().hdw();
+    EXPECT_TRUE(box().Visible());
+    EXPECT_FLOAT_EQ(box().Top(), c.above ? row.Top() - box().Height() + containers : c.boxBottom - box().Height());
+    EXPECT_FLOAT_EQ(box().Left(), form().WordListPicture->Left() + row.Left() + form().AllWordModePicture->Left() +
+                                      form().WordEnglishLabel(2).Width());
+  }
+}
+
+TEST_F(FullTextSwitchTest, TheListMenuShowsItsStudyItemsOnlyInFullTextMode) {
+  Open(testing::LessonOf(2));
+  Form2& m = menus();
+  for (int mode : {StudyMode::FullText, StudyMode::SentenceStudy, StudyMode::WordBrowsing}) {
+    SCOPED_TRACE(mode);
+    state().ModeIndex = mode;
+    page().WordAddImage_MouseDown(1, 2);  // a press on the row's fill-in icon prepares the menu
+    for (int k = 0; k <= 3; ++k) EXPECT_EQ(m.ClickListWord(k).Visible(), mode == StudyMode::FullText) << k;
+    EXPECT_EQ(m.WebListWord(5).Visible(), mode == StudyMode::FullText) << "the separator before them";
+  }
+  state().ModeIndex = StudyMode::FullText;
 }
 
 TEST_F(FullTextSwitchTest, TheListsExamTagStandsBesideTheLevelStripWhenTheWordHasOne) {

@@ -73,7 +73,7 @@ TEST(SentenceSteppingTest, StepsStayInsideTheLessonAndSwitchTheButtonSets) {
     if (c.next) {
       emit session.form().WordNextCommand->Click(-1);
     } else {
-      emit session.form().WriteSenBackCommand->Click(-1);
+      emit session.form().WordBackCommand->Click(-1);
     }
     EXPECT_EQ(s.f, c.to);
     const Sets sets = ButtonSets(session.form());

@@ -434,9 +434,13 @@ TEST(TimerSlotsTest, EachSlotActsOnWhatItIsFor) {
          EXPECT_TRUE(t.form().RichTextBox5->Text().contains(QStringLiteral("数字")));
        }},
       {"17: a held next letter types one every 30 ms from the 300th", Form1::kSpellingNextHold,
-       StudyMode::FreeSpelling, [](StudySession&) {},
-       [](StudySession& t, const ServiceCalls& calls) {
-         EXPECT_EQ(calls.Count(QStringLiteral("Dictation::WriteNextText")), 3) << "at 330, 360 and 390 ms";
+       StudyMode::FreeSpelling,
+       [](StudySession& t) {
+         t.state().WriteMode = 1;
+         t.app.modes().ModeSelect();
+       },
+       [](StudySession& t, const ServiceCalls&) {
+         EXPECT_EQ(t.form().WriteText->Text(), QStringLiteral("Sen")) << "at 330, 360 and 390 ms";
          EXPECT_TRUE(t.form().Timer25[Form1::kSpellingNextRepeat]->enabled()) << "until the button comes up";
        }},
   };

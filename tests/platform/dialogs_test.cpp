@@ -76,6 +76,44 @@ TEST(DialogsTest, ButtonsOfEachStyle) {
   for (const auto& c : cases) EXPECT_EQ(MsgBoxButtons(c.style), c.buttons) << c.style;
 }
 
+// The common dialog: the font dialog starts at its properties and gives back only the family and
+// the unrounded point size; a cancel, or an invalid colour, leaves the properties.
+TEST(DialogsTest, TheCommonDialogReadsBackFamilyAndSizeAndKeepsItsPropertiesOnACancel) {
+  ScriptedDialogs dialogs;
+  CommonDialog dialog;
+  dialog.FontName = QStringLiteral("新宋体");
+  dialog.FontSize = 10.5f;
+  EXPECT_FALSE(dialog.ShowFont());
+  ASSERT_EQ(dialogs.Log().size(), 1u);
+  EXPECT_TRUE(dialogs.Log()[0].font);
+  EXPECT_EQ(dialogs.Log()[0].defaultText, QStringLiteral("新宋体"));
+  EXPECT_DOUBLE_EQ(dialogs.Log()[0].fontSize, 10.5);
+  EXPECT_EQ(dialog.FontName, QStringLiteral("新宋体"));
+  QFont chosen(QStringLiteral("Liberation Serif"));
+  chosen.setPointSizeF(8.9985);
+  chosen.setBold(true);
+  dialogs.AnswerFont(chosen);
+  EXPECT_TRUE(dialog.ShowFont());
+  EXPECT_EQ(dialog.FontName, QStringLiteral("Liberation Serif"));
+  EXPECT_FLOAT_EQ(dialog.FontSize, 8.9985f);
+  QFont pixels(QStringLiteral("Arial"));
+  pixels.setPixelSize(20);
+  dialogs.AnswerFont(pixels);
+  EXPECT_TRUE(dialog.ShowFont());
+  EXPECT_EQ(dialog.FontName, QStringLiteral("Arial"));
+  EXPECT_FLOAT_EQ(dialog.FontSize, 8.9985f) << "no point size to take";
+
+  dialog.Color = 123;
+  EXPECT_FALSE(dialog.ShowColor());
+  EXPECT_EQ(dialog.Color, 123);
+  dialogs.AnswerColour(QColor());
+  EXPECT_FALSE(dialog.ShowColor());
+  dialogs.AnswerColour(QColor(1, 2, 3));
+  EXPECT_TRUE(dialog.ShowColor());
+  EXPECT_EQ(dialog.Color, 1 + 256 * 2 + 65536 * 3);
+  EXPECT_TRUE(dialogs.Log().back().colour);
+}
+
 TEST(ClipboardTest, HoldsText) {
   SetClipboardText(QStringLiteral("Hello, world.\r\n你好，世界。"));
   EXPECT_EQ(ClipboardText(), QStringLiteral("Hello, world.\r\n你好，世界。"));

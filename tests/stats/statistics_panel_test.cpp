@@ -232,7 +232,10 @@ TEST(RatingStarsTest, TheTipShowsTheStarsScoreBelowItAndTheFrameHidesIt) {
     EXPECT_TRUE(form.Picture7(kStarTip).Visible());
     EXPECT_EQ(Cell(session, kStarTipText), QString::fromUtf8(s.text));
     const Image& icon = form.IconImage(s.star);
-    EXPECT_FLOAT_EQ(form.Picture7(kStarTip).Top(), form.Frame1(kRatingFrame).Top() + icon.Top() + icon.Height());
+    const float r = session.state().DpiRatio;
+    EXPECT_FLOAT_EQ(form.Picture7(kStarTip).Left(), icon.Left() + 150 * r);
+    EXPECT_FLOAT_EQ(form.Picture7(kStarTip).Top(), icon.Top() + icon.Height() + 30 * r + form.Frame1(kRatingFrame).Top());
+    EXPECT_FLOAT_EQ(form.Picture7(kStarTip).Width(), form.Label1(kStarTipText).Width() + 138 * r);
   }
   emit form.Frame1(kRatingFrame).MouseMove(kRatingFrame, 0, 0, 10, 10);
   EXPECT_FALSE(form.Picture7(kStarTip).Visible());

@@ -73,4 +73,10 @@ std::vector<ScriptedDialogs::Shown> LessonProgram::TakeMessages() {
   return shown;
 }
 
+std::vector<QString> LessonProgram::TakePrompts() {
+  std::vector<QString> prompts;
+  for (const auto& shown : TakeMessages()) prompts.push_back(shown.prompt);
+  return prompts;
+}
+
 }  // namespace sundrel::testing

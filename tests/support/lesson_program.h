@@ -56,6 +56,8 @@ class LessonProgram {
   void Click(int node);
   // The messages shown since the last call.
   std::vector<ScriptedDialogs::Shown> TakeMessages();
+  // Their texts.
+  std::vector<QString> TakePrompts();
 
   ProgramFolder folder;
   FakePlatform platform;

@@ -47,6 +47,15 @@ void ProgramFolder::WriteBytes(const QString& relative, const QByteArray& bytes)
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
 }
 
+bool ProgramFolder::CopyFromSample(const QString& relative) const {
+  QString r = relative;
+  r.replace('\\', '/');
+  QFile sample(QDir(QStringLiteral(SUNDREL_PROGRAM_DIR)).filePath(r));
+  if (!sample.open(QIODevice::ReadOnly)) return false;
+  WriteBytes(relative, sample.readAll());
+  return true;
+}
+
 void ProgramFolder::WriteRtf(const QString& relative, const QString& text) const {
   QDir().mkpath(QFileInfo(FilePath(relative)).path());
   SaveDocumentRtf(FilePath(relative), text);

@@ -28,6 +28,9 @@ class ProgramFolder {
   void WriteRtf(const QString& relative, const QString& text) const;
   void WritePlain(const QString& relative, const QString& text) const;
   void WriteBytes(const QString& relative, const QByteArray& bytes) const;
+  // Copies one file of the sample program folder to the same place here; false when the sample
+  // has no such file.
+  bool CopyFromSample(const QString& relative) const;
   QString ReadText(const QString& relative) const;
   QByteArray ReadBytes(const QString& relative) const;
   bool Exists(const QString& relative) const;

@@ -14,6 +14,7 @@
 #include "presentation/current_sentence.h"
 #include "media/video_form.h"
 #include "platform/run_events.h"
+#include "platform/units.h"
 #include "window/design/form1.h"
 #include "modes/mode_pacing.h"
 
@@ -26,6 +27,20 @@ QString Record(const QStringList& words, const QString& start, const QString& en
     english += lesson::MakeWordToken(words[i], words[i].toLower()).mid(1);
   }
   return english + "#" + chinese + "#" + start + "#" + end + "#############";
+}
+
+QString SentenceRecord(const QStringList& pieces, const QString& tail) {
+  QString english = QStringLiteral("^");
+  for (const QString& piece : pieces) {
+    const bool word = !piece.isEmpty() && piece[0].isLetter();
+    if (!word) {
+      english += piece + QStringLiteral("^");
+      continue;
+    }
+    const QStringList forms = piece.split(u'=');
+    english += lesson::MakeWordToken(forms[0], forms.size() > 1 ? forms[1] : forms[0].toLower()).mid(1);
+  }
+  return english + tail;
 }
 
 QStringList TimedLesson(int sentences) {
@@ -88,6 +103,10 @@ QWidget* FocusTextBox(TextBox& text) {
   if (!box) return nullptr;
   QTest::mouseClick(clicked, Qt::LeftButton);
   return RunEventsUntil([&] { return box->hasFocus(); }, 2000) ? box : nullptr;
+}
+
+QPoint MiddleOf(const DrawnLabel& label) {
+  return QPoint(TwipsToPixels(label.Left() + label.Width() / 2), TwipsToPixels(label.Top() + label.Height() / 2));
 }
 
 QAbstractButton* ReachableButton(CommandButton* button) {

@@ -22,6 +22,11 @@ namespace sundrel::testing {
 QString Record(const QStringList& words, const QString& start, const QString& end,
                const QString& chinese = QStringLiteral("中文"));
 
+// A record of pieces as they stand: a word token for each piece that starts with a letter
+// (surface "=" base, or the word alone for its lower-case base), the text between them as given,
+// e.g. {"Apples=apple", " ", "fall", "."}; then `tail`, the fields after the English.
+QString SentenceRecord(const QStringList& pieces, const QString& tail = QStringLiteral("#中文#1#2#######"));
+
 // A lesson of `sentences` two-word sentences; sentence i lasts from 2i to 2i + 1 seconds.
 QStringList TimedLesson(int sentences);
 
@@ -41,6 +46,9 @@ QWidget* FocusTextBox(TextBox& box);
 // Shows and raises the panels a button lies in, as the mode's layout does, so that the mouse
 // reaches the button; its Qt button.
 QAbstractButton* ReachableButton(CommandButton* button);
+
+// The middle of a drawn label, in its panel's pixels: where a click on it lands.
+QPoint MiddleOf(const DrawnLabel& label);
 
 // A fresh folder whose settings give every mode (word browsing's words too) no read count and no
 // pause code, sentence study no automatic advance and a lesson's end no jump to the next lesson,

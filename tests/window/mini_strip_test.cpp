@@ -1,21 +1,25 @@
-// Mini mode on a lesson opened by the real loader: the strip's layout (12.131) for short, long and
+// Mini mode on a lesson opened by the real loader: the strip's layout for short, long and
 // hidden-Chinese sentences at two screen ratios, the buttons at its right end, the drag by the band,
 // the word labels' releases and hover, and the way out to the old bounds and mode.
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <QStringList>
 #include <vector>
 
 #include "app/app.h"
 #include "menus/form2.h"
 #include "modes/mode_control.h"
+#include "modes/new_word_marks.h"
 #include "modes/study_mode.h"
 #include "platform/controls/buttons.h"
+#include "platform/controls/drawn_controls.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/menu_item.h"
 #include "platform/controls/picture_box.h"
 #include "platform/timer.h"
+#include "presentation/lesson_view.h"
 #include "support/lesson_program.h"
 #include "window/design/form1.h"
 #include "window/frame/window_frame.h"
@@ -48,7 +52,8 @@ class MiniStripTest : public ::testing::Test {
   Form1& form() { return program.form(); }
   SharedState& state() { return program.state(); }
   WindowFrame& frame() { return program.app().frame(); }
-  Label& word(int i) { return frame().MiniEnglishTextLabel(i); }
+  DrawnLabel& word(int i) { return form().MiniEnglishTextLabel(i); }
+  DrawnEvents& words() { return form().MiniEnglishTextLabel.Events(); }
   bool CardShown() {
     WordPictureForm* card = program.app().wordCard().Window.IfLoaded();
     return card && card->isVisible();
@@ -132,11 +137,34 @@ TEST_F(MiniStripTest, WithTheChineseSwitchOnShowTheChineseIsHiddenAndTheStripEnd
   EXPECT_TRUE(form().MiniChineseTextLabel->Visible());
 }
 
+TEST_F(MiniStripTest, MiniModeIsEnteredByAReleaseOnItsLabelWithEitherButton) {
+  ASSERT_TRUE(form().MiniLabel);
+  // The label stands in the top-right strip, clear of the title buttons.
+  const QRect strip = form().Picture7(7).geometry();
+  for (const QWidget* button : {static_cast<QWidget*>(form().MiniCommand), static_cast<QWidget*>(form().ExitCommand)})
+    EXPECT_FALSE(strip.intersects(button->geometry()));
+  EXPECT_EQ(form().MiniLabel->Caption(), QStringLiteral("迷你模式"));
+  for (int button : {2, 1}) {
+    SCOPED_TRACE(button);
+    state().ModeIndex = StudyMode::SentenceStudy;
+    Label& label = *form().MiniLabel;
+    const float left = label.Left(), top = label.Top(), step = 15 * state().DpiRatio;
+    emit label.MouseDown(-1, button, 0, 1, 1);
+    EXPECT_FLOAT_EQ(label.Left(), left + step);
+    EXPECT_FLOAT_EQ(label.Top(), top + step);
+    emit label.MouseUp(-1, button, 0, 1, 1);
+    EXPECT_FLOAT_EQ(label.Left(), left);
+    EXPECT_EQ(state().ModeIndex, StudyMode::Mini);
+    EXPECT_EQ(state().LastModeIndex, StudyMode::SentenceStudy);
+    frame().MiniClose();
+  }
+}
+
 TEST_F(MiniStripTest, OutsideModeTwelveTheLayoutDoesNothing) {
   const float width = form().Width();
   frame().SetMiniMode();
   EXPECT_FLOAT_EQ(form().Width(), width);
-  EXPECT_FALSE(frame().MiniEnglishTextLabel.Exists(1));
+  EXPECT_FALSE(form().MiniEnglishTextLabel.Exists(1));
 }
 
 TEST_F(MiniStripTest, ADragByTheBandAndTheCloseButtonGiveBackTheSavedBoundsAndMode) {
@@ -182,24 +210,31 @@ TEST_F(MiniStripTest, ARightReleaseOnAWordShowsTheCardAndOnPunctuationRecordsThe
   }
   ASSERT_GT(wordIndex, 0);
   ASSERT_GT(punctuation, 0);
-  emit word(punctuation).MouseUp(punctuation, 2, 0, 1, 1);
+  emit words().MouseUp(punctuation, 2, 0, 1, 1);
   EXPECT_EQ(state().SenCurrentWord, punctuation);
   EXPECT_FALSE(CardShown());
   state().WordEditMode = true;
-  emit word(wordIndex).MouseUp(wordIndex, 2, 0, 1, 1);
+  emit words().MouseUp(wordIndex, 2, 0, 1, 1);
   EXPECT_EQ(state().SenCurrentWord, wordIndex);
   EXPECT_TRUE(CardShown());
   EXPECT_FALSE(state().WordEditMode);
   EXPECT_FALSE(form().Timer25[Form1::kHideWordCard]->enabled());
   // Hover: moving within the word keeps the card; onto another letter word starts the hide.
-  emit word(wordIndex).MouseMove(wordIndex, 0, 0, 1, 1);
+  emit words().MouseMove(wordIndex, 0, 0, 1, 1);
   form().Timer25[Form1::kHideWordCard]->setEnabled(false);
-  emit word(wordIndex).MouseMove(wordIndex, 0, 0, 2, 2);
+  emit words().MouseMove(wordIndex, 0, 0, 2, 2);
   EXPECT_FALSE(form().Timer25[Form1::kHideWordCard]->enabled());
   EXPECT_EQ(frame().MiniHoverIndex, wordIndex);
   // A left release looks nothing up and opens the settings menu.
-  emit word(wordIndex).MouseUp(wordIndex, 1, 0, 1, 1);
+  emit words().MouseUp(wordIndex, 1, 0, 1, 1);
   EXPECT_EQ(popups.back(), QStringLiteral("MiniSet"));
+  // With Ctrl held the word's new-word mark is set before the card shows.
+  ASSERT_EQ(marks::PieceHasMark(LessonView(form()).record(state().f), wordIndex), false);
+  state().SenSetWord = true;
+  emit words().MouseUp(wordIndex, 2, 0, 1, 1);
+  state().SenSetWord = false;
+  EXPECT_EQ(marks::PieceHasMark(LessonView(form()).record(state().f), wordIndex), true);
+  EXPECT_TRUE(CardShown());
   frame().MiniClose();
   EXPECT_FALSE(CardShown());
 }

@@ -259,11 +259,8 @@ TEST(WordLevels, AnUnreadableLibraryIsToldOnceAndNeverSavedOver) {
 std::unique_ptr<ProgramFolder> CardFolder() {
   auto folder = std::make_unique<ProgramFolder>();
   for (int n = 1; n <= 5; ++n) {
-    for (const QString& name : {QStringLiteral("word%1.bmp"), QStringLiteral("wordcue%1.bmp"), QStringLiteral("word%1.gif")}) {
-      const QString relative = QStringLiteral("Bitmap\\") + name.arg(n);
-      QFile sample(QDir(QStringLiteral(SUNDREL_PROGRAM_DIR)).filePath(QStringLiteral("Bitmap/") + name.arg(n)));
-      if (sample.open(QIODevice::ReadOnly)) folder->WriteBytes(relative, sample.readAll());
-    }
+    for (const QString& name : {QStringLiteral("word%1.bmp"), QStringLiteral("wordcue%1.bmp"), QStringLiteral("word%1.gif")})
+      folder->CopyFromSample(QStringLiteral("Bitmap\\") + name.arg(n));
   }
   folder->WritePlain(QStringLiteral("SETTING\\Level\\2.dat"), QStringLiteral("$tree$walk$"));
   folder->WritePlain(QStringLiteral("SETTING\\Level\\4.dat"), QStringLiteral("$Tree$"));

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/platform.h"
 #include "platform/media/interface_sound.h"
+#include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/values.h"
@@ -20,16 +21,23 @@ void Dictation::ApplyWriteMode() {
       s.ModeIndex != StudyMode::ReverseDictation) {
     return;
   }
-  if (s.WriteMode == 1) {
-    s.ModeIndex = StudyMode::FreeSpelling;
-  } else if (s.WriteMode == 2) {
-    s.ModeIndex = StudyMode::DictationTest;
-  } else if (s.WriteMode == 5) {
-    s.ModeIndex = StudyMode::ReverseDictation;
+  // 1. The sub-mode's study mode, the other two tabs hidden, its item ticked in the three menus
+  // (only the menus' own click clears one).
+  struct SubMode {
+    int writeMode, mode, item;
+  };
+  constexpr SubMode kSubModes[] = {{1, StudyMode::FreeSpelling, 1},
+                                   {2, StudyMode::DictationTest, 0},
+                                   {5, StudyMode::ReverseDictation, 2}};
+  for (const SubMode& sub : kSubModes) {
+    if (s.WriteMode != sub.writeMode) continue;
+    s.ModeIndex = sub.mode;
+    for (const SubMode& other : kSubModes) {
+      if (&other != &sub) form.TabImage(other.mode).SetVisible(false);
+    }
+    app.Form2->TickSubMode(sub.item);
   }
-  for (int tab : {StudyMode::FreeSpelling, StudyMode::DictationTest, StudyMode::ReverseDictation}) {
-    if (tab != s.ModeIndex) form.TabImage(tab).SetVisible(false);
-  }
+  // 2. The panel of free spelling or fill-in dictation (ModeSelect shows reverse dictation's).
   if (s.ModeIndex == StudyMode::FreeSpelling) {
     form.WriteModePicture->SetVisible(true);
     form.WriteWordModePicture->SetVisible(false);
@@ -54,16 +62,6 @@ void Dictation::BackCaption() {
   form.Label1(elements::kReverseHelpLink)
       .SetLeft(form.Label1(elements::kReverseTypingHint).Left() +
                form.Label1(elements::kReverseTypingHint).Width() + 30 * app.state.DpiRatio);
-}
-
-void Dictation::SetWriteSenEnglishLabel() {
-  auto& form = app.Form1.Get();
-  QString mask = form.SenEnglishTextLabel->Caption();
-  for (QChar& c : mask) {
-    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) c = u'_';
-  }
-  form.WriteSenEnglishLabel->SetCaption(mask);
-  form.RichTextBox2->SetText(mask);
 }
 
 void Dictation::PlaySound(QStringView file) {

@@ -6,8 +6,13 @@
 // is checked (dictation_typing.cpp); a right word is revealed and the box moves on, and after the
 // last blank the sentence is complete (dictation_sentence_end.cpp): in test mode its score decides
 // whether it passes, and a passed sentence is marked done in its record and in the lesson file.
-// The results panel and the book's results file are dictation_results.cpp; the keys of mode 4 are
-// rows of the main window's key table (window/commands/word_keys.cpp).
+// The results panel and the book's results file are dictation_results.cpp; the keys of modes 4, 7
+// and 11 are rows of the main window's key table (window/commands/word_keys.cpp).
+//
+// Free spelling (mode 7, free_spelling.cpp) checks the letters of the whole typed sentence on Enter
+// and stores nothing. Reverse dictation (mode 11, reverse_*.cpp) covers every word; a typed word is
+// matched, confirmed and uncovered, and a complete sentence in test mode is scored and stored by
+// the same writer as fill-in dictation's.
 
 #include <QString>
 
@@ -16,6 +21,7 @@
 namespace sundrel {
 
 class App;
+class DrawnLabel;
 class Label;
 class PictureBox;
 
@@ -36,10 +42,11 @@ class Dictation {
   // sentence is complete.
   void SetModeCommand();
   // The letter mask of the current English sentence (every letter a to z and A to Z
-  // replaced by "_") in WriteSenEnglishLabel and RichTextBox2.
+  // replaced by "_") in WriteSenEnglishLabel and RichTextBox2, both in "Times New Roman".
   void SetWriteSenEnglishLabel();
-  // Reverse dictation: moves the pointer to the next word still hidden, or ends the sentence.
-  void FindNextBack() { qCDebug(lcModes) << "Dictation::FindNextBack: not built yet"; }
+  // Reverse dictation: points at the first word still covered, or completes the sentence; then the
+  // free style, the box empty (reverse_sentence_end.cpp).
+  void FindNextBack();
   // Fill-in dictation: reveals the blank just filled and moves the typing box onto the next one;
   // after the last blank the sentence is complete (and, in test mode, scored and stored).
   void GotoNextBlank();
@@ -49,9 +56,9 @@ class Dictation {
   // The completion text of the fill-in sentence by the last way of input, and the bubble's width;
   // on the last sentence also LastSenActionText.
   void SetWritePicture();
-  // Free spelling: puts the letter mask of the English line into its label and rich-text view.
-  // Free spelling: lays out the panel's words within WriteLineWidth (mode 7 only).
-  void SplitWriteSentence() { qCDebug(lcModes) << "Dictation::SplitWriteSentence: not built yet"; }
+  // Free spelling: measures the sentence by its runs within WriteLineWidth (mode 7 only) and
+  // stacks the Chinese row and the typing box under it (every mode).
+  void SplitWriteSentence();
   // Counts a small hint and takes its points off the sentence score.
   void ChargeCuePenalty();
   // Counts a whole-sentence hint and takes its points off the sentence score.
@@ -65,9 +72,10 @@ class Dictation {
   void WritWordBack();
   // Fill-in dictation: starts the current sentence again, score 100.
   void WriteToRest();
-  // Free spelling: types the next correct letter, or deletes the one before the caret.
-  void WriteNextText() { qCDebug(lcModes) << "Dictation::WriteNextText: not built yet"; }
-  void WriteBackText() { qCDebug(lcModes) << "Dictation::WriteBackText: not built yet"; }
+  // Free spelling: the box up to its first wrong letter and one character more of the sentence;
+  // or the box cut before the character left of the caret.
+  void WriteNextText();
+  void WriteBackText();
   // The hint steps ah1 to ah5 and the ticks of both hint-order menus for CueOrderMode 1 or 2;
   // any other order changes nothing (dictation_cue_order.cpp).
   void WriteCueOrder();
@@ -183,15 +191,89 @@ class Dictation {
   // The rewrite icon and Backspace on a right word: the blank is typed again from nothing.
   void RewriteBlank();
 
-  // ---- The reverse-dictation steps the keys call
-  // Reverse dictation: the next hint on the pointed word; the pointer back or on; the sentence
-  // again; the English and Chinese sentence hints of free spelling.
-  void SetBackLabel() { qCDebug(lcModes) << "Dictation::SetBackLabel: not built yet"; }
-  void OrderPointBack() { qCDebug(lcModes) << "Dictation::OrderPointBack: not built yet"; }
-  void OrderPointNext() { qCDebug(lcModes) << "Dictation::OrderPointNext: not built yet"; }
-  void BackToRest() { qCDebug(lcModes) << "Dictation::BackToRest: not built yet"; }
-  void CueEnglishCommand_Click() { qCDebug(lcModes) << "Dictation::CueEnglishCommand_Click: not built yet"; }
-  void CueChineseCommand_Click() { qCDebug(lcModes) << "Dictation::CueChineseCommand_Click: not built yet"; }
+  // ---- The steps the keys call
+  // Reverse dictation: the next hint step on the pointed word; the pointer back or
+  // on, never round the end; the sentence covered again, score 100. Free spelling: the English
+  // hint (charged) and the Chinese hint (free).
+  void SetBackLabel();
+  void OrderPointBack();
+  void OrderPointNext();
+  void BackToRest();
+  void CueEnglishCommand_Click();
+  void CueChineseCommand_Click();
+
+  // ---- Free spelling, mode 7 (free_spelling.cpp): the rows, the typing, the check,
+  // the hints and the buttons.
+  // The sentence text, the caption of SenEnglishTextLabel.
+  QString SpellingSentence() const;
+  // Showing the sentence (not the mask) in the label and the box, both in "Arial".
+  void ShowSpellingSentence();
+  // The box as high as the label and 60 x DpiRatio wider.
+  void FitSentenceBox();
+  // The English and Chinese switches, as the check images and the menu items flip them.
+  void SetSpellingEnglishSwitch(int on);
+  void SetSpellingChineseSwitch(int on);
+  void ShowSpellingChinese(const QString& chinese);
+  void ShowChinesePlaceholder();
+  void EnglishCheckImage_Click();
+  void ChineseCheckImage_Click();
+  void WriteSenChineseLabel_Click();
+  void FocusSpellingBox();
+  // A character typed into WriteText: Enter checks, or goes on once the sentence is right.
+  void WriteText_KeyPress(int& keyAscii);
+  void CheckSpelling();
+  void WriteSenBackCommand_Click();
+  void WriteSenNextCommand_Click();
+  void WriteModeCommand_MouseDown(int index, int button);
+  void WriteModeCommand_MouseMove(int index);
+  void WriteModeCommand_MouseUp(int index, int button);
+  // Timer25 slots 15 and 16: one held fill (index 5) or delete (4), or the repeat stopped once its
+  // button can no longer be pressed.
+  void HeldSpellingTick(int index);
+  void WriteModePicture_MouseDown(int button);
+  void WriteModePicture_MouseMove();
+  void WriteModePicture_MouseUp(int button);
+  void WriteText_MouseDown(int button);
+
+  // ---- Reverse dictation, mode 11 (reverse_typing.cpp, reverse_sentence_end.cpp,
+  // reverse_buttons.cpp).
+  // The pointed word, nullptr while there is none (BackPointIndex past the last token).
+  DrawnLabel* PointedWord() const;
+  // BackLabel(index) is covered: its back colour is the cover colour.
+  bool Covered(int index) const;
+  void Cover(DrawnLabel& word);
+  // Every word still covered drawn in `colour` (black shows the letters on the cover).
+  void ColourCoveredWords(qint32 colour);
+  void PlaceBackPointer(int index);
+  void BackText_Change();
+  void BackText_KeyPress(int& keyAscii);
+  void BackText_MouseUp(int button);
+  // The word-right bubble's text and width, the word card hidden, InputMethodCode; then, in
+  // practice mode, one letter more of the pointed word (or the whole word), the pointed word
+  // uncovered when it is right, or the next sentence when the sentence is complete.
+  void NoteFillInput(int inputMethodCode);
+  void FillBackWord(bool wholeWord);
+  // Uncovers the pointed word and points at the next covered one.
+  void RevealPointedWord();
+  // Completes the sentence: scores it in test mode.
+  void BackResults();
+  void BackModeCommand_MouseDown(int index, int button);
+  void BackModeCommand_MouseMove(int index);
+  void BackModeCommand_MouseUp(int index, int button);
+  void BackLabel_MouseUp(int index, int button);
+  void BackLabel_MouseMove(int index);
+  void BackModePicture_MouseDown(int button);
+  void BackModePicture_MouseMove();
+  void BackModePicture_MouseUp(int button);
+  // The rewrite icon: a right word typed again.
+  void RewriteBackWord();
+  // The hint panel afresh on the pointed word; at the typing box or under word CueClickIndex.
+  void ResetBackCuePanel();
+  void PlaceCuePanelAtBackText();
+  void PlaceCuePanelUnderBackWord(int index);
+  void OpenBackCuePanel(bool underWord);
+  // The word label last clicked with the left button (the hint panel's word anchor).
+  int CueClickIndex = 0;
 
   // ---- Results (dictation_results.cpp)
   // Fills the results panel from the lesson's records and the book's results file and shows it.
@@ -251,10 +333,21 @@ class Dictation {
   void FillOneLetter();
   // The charge of `short`, `medium` or `long` points by the sentence's length band.
   void TakePoints(int shortBand, int mediumBand, int longBand);
-  // The rules of the sentence end (dictation_sentence_end.cpp).
+  // The rules of the sentence end (dictation_sentence_end.cpp), shared by fill-in and reverse
+  // dictation: the completion text by InputMethodCode (reverse dictation's own table with
+  // `reverse`), and the test score with its writes, shown in the mode's bubble.
+  QString CompletionCaption(int inputMethodCode, bool reverse);
+  struct DonePanel {
+    Label* text;
+    PictureBox* bubble;
+    int doneBanner;      // Picture7 index of the "本句已听写完成" notice
+    float widthMargin;   // the bubble is this much (x DpiRatio) wider than its text
+  };
+  DonePanel FillInDonePanel();
+  DonePanel ReverseDonePanel();
   void CompleteSentence();
-  void ScoreTestSentence();
-  bool StorePassedSentence();
+  void ScoreTestSentence(const DonePanel& panel);
+  bool StorePassedSentence(int doneBanner);
   void CountDoneSentences();
   // Every listed sentence done; while the view is filtered, every sentence of the whole lesson.
   bool LessonComplete();
@@ -267,6 +360,24 @@ class Dictation {
   void ClearBookResults();
   // Hides the done tags and the panel and gives the typing box the focus.
   void CloseResultsAfterClear();
+
+  // SetCueNum, step 6 once every hint is given, then tbm: one step of the sequential hint.
+  void NextCueStep();
+  // The shared first-sentence tip Picture7(17): shown for 1500 ms (Timer25 slot 7), hidden by a
+  // later move once that slot has ended.
+  void ShowFirstSentenceTip();
+  void HideFirstSentenceTip();
+  // Free spelling: the first wrong letter marked red and underlined in the sentence box.
+  void MarkMismatch();
+  bool SpellingHoldValid(int index) const;
+  // Reverse dictation: the pointer placed under word `index`, which becomes the pointed word.
+  void PointAt(int index);
+  void SetWordRightText(const QString& text);
+  void WrongBackWord(const QString& word);
+  void MatchTypedWord(const QString& text);
+  void ReadRightBackWord();
+  void StartPointerMove();
+  void MovePointer(int direction);
 
   App& app;
   float dragX_ = 0, dragY_ = 0;

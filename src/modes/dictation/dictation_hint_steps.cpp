@@ -91,6 +91,8 @@ void Dictation::tbm() {
       if (!test) WritWordNext();
       ++CueCycleCount;
       form.Picture7(elements::kHintButtonTip).SetVisible(false);
+    } else if (s.ModeIndex == StudyMode::ReverseDictation) {
+      if (!test) RevealPointedWord();
     } else if (s.ModeIndex == StudyMode::ByEar) {
       if (DrawnLabel* word = form.ClickWordLabel[s.HintWordIndex]) {
         word->SetForeColor(kBlack);
@@ -120,6 +122,10 @@ void Dictation::tbm() {
     SetCueWidth();
     smallCharge();
   } else if (s.ah5 == step) {
+    // Reverse dictation: the pointed word's letters show on its cover.
+    if (s.ModeIndex == StudyMode::ReverseDictation) {
+      if (DrawnLabel* word = PointedWord()) word->SetForeColor(kBlack);
+    }
     SetCueWordTextLabel();
     SetCueWidth();
     ChargeWordCue();
@@ -135,16 +141,19 @@ void Dictation::StepWordCue() {
   LookUpHintWord(false);
   form.WordCuePicture->SetVisible(true);
   PlaceTipBubbles();
-  // 3.
-  SetCueNum();
-  bool anyPlaceholder = false;
-  for (int k = 1; k <= 5; ++k) anyPlaceholder = anyPlaceholder || !HintGiven(k);
-  if (!anyPlaceholder) s.CueStep = 6;
-  // 4.
-  tbm();
+  // 3, 4.
+  NextCueStep();
   // 5.
   MoveCuePanelUnderWord();
   KeepCuePanelInside();
+}
+
+void Dictation::NextCueStep() {
+  SetCueNum();
+  bool anyPlaceholder = false;
+  for (int k = 1; k <= 5; ++k) anyPlaceholder = anyPlaceholder || !HintGiven(k);
+  if (!anyPlaceholder) app.state.CueStep = 6;
+  tbm();
 }
 
 // ---- The rows of the panel

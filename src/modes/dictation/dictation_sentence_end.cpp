@@ -58,6 +58,20 @@ const CompletionText& CompletionFor(int inputMethodCode) {
   return kCompletionTexts[inputMethodCode >= 1 && inputMethodCode < rows ? inputMethodCode : 0];
 }
 
+// Reverse dictation has the same texts but for a click in the typing box (6) and on a covered word
+// or F8 (7).
+constexpr CompletionText kReverseCompletionTexts[] = {
+    {u"句子提示完成，请继续点击拼写框进入下一句，或点击“重置”按钮重做当前句子",
+     u"句子提示完成，当前句为最后一句，继续点击拼写框将", u"，点击“重置”按钮可以重做"},
+    {u"句子填写完成，请点击页面空白处进入下一句，或点击“重置”按钮重做当前句子",
+     u"句子填写完成，当前句为最后一句，点击页面空白处将", u"，点击“重置”按钮可以重做"},
+};
+
+const CompletionText& ReverseCompletionFor(int inputMethodCode) {
+  if (inputMethodCode == 6 || inputMethodCode == 7) return kReverseCompletionTexts[inputMethodCode - 6];
+  return CompletionFor(inputMethodCode);
+}
+
 bool IsDone(const QString& record) { return lesson::Field(record, 6).value_or(QString()) == QStringLiteral("1"); }
 
 void Reveal(Form1& form, int index) {
@@ -131,7 +145,7 @@ void Dictation::CompleteSentence() {
   PlaySound(u"SenDone.wav");
   if (s.WriteTestMode != 1) return;  // 5.4: practice stores nothing
   if (s.S4 != "1") {
-    ScoreTestSentence();  // 5.2
+    ScoreTestSentence(FillInDonePanel());  // 5.2
     return;
   }
   // 5.3 Done before: straight on to the next sentence. At the last sentence a sentence without
@@ -139,30 +153,35 @@ void Dictation::CompleteSentence() {
   if (form.SenNextCommand->Enabled() || s.SenBlankCount > 0) app.modes().SenNextCommand_Click();
 }
 
-void Dictation::SetWritePicture() {
+QString Dictation::CompletionCaption(int inputMethodCode, bool reverse) {
   auto& s = app.state;
-  auto& form = app.Form1.Get();
-  const CompletionText& text = CompletionFor(s.InputMethodCode);
-  Label& label = form.Label1(72);
-  if (form.SenNextCommand->Enabled()) {
-    label.SetCaption(QString::fromUtf16(text.next));
-  } else {
-    s.LastSenActionText =
-        app.Form2->AutoNextLesson->Checked() ? QStringLiteral("进入下一课") : QStringLiteral("返回首句");
-    label.SetCaption(QString::fromUtf16(text.lastHead) + s.LastSenActionText + QString::fromUtf16(text.lastTail));
-  }
-  form.Picture7(elements::kDictationDoneBubble).SetWidth(180 * s.DpiRatio + label.Width());
+  const CompletionText& text = reverse ? ReverseCompletionFor(inputMethodCode) : CompletionFor(inputMethodCode);
+  if (app.Form1->SenNextCommand->Enabled()) return QString::fromUtf16(text.next);
+  s.LastSenActionText =
+      app.Form2->AutoNextLesson->Checked() ? QStringLiteral("进入下一课") : QStringLiteral("返回首句");
+  return QString::fromUtf16(text.lastHead) + s.LastSenActionText + QString::fromUtf16(text.lastTail);
 }
 
-void Dictation::ScoreTestSentence() {
+void Dictation::SetWritePicture() {
+  auto& form = app.Form1.Get();
+  Label& label = form.Label1(72);
+  label.SetCaption(CompletionCaption(app.state.InputMethodCode, false));
+  form.Picture7(elements::kDictationDoneBubble).SetWidth(180 * app.state.DpiRatio + label.Width());
+}
+
+Dictation::DonePanel Dictation::FillInDonePanel() {
+  auto& form = app.Form1.Get();
+  return {&form.Label1(72), &form.Picture7(elements::kDictationDoneBubble), elements::kDictationDoneBanner, 180};
+}
+
+void Dictation::ScoreTestSentence(const DonePanel& panel) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  Label& text = form.Label1(72);
   const QString score = form.SenFractionLabel->Caption();
   auto showText = [&](const QString& caption) {
-    text.SetCaption(caption);
-    form.Picture7(elements::kDictationDoneBubble).SetWidth(180 * s.DpiRatio + text.Width());
-    form.Picture7(elements::kDictationDoneBubble).SetVisible(true);
+    panel.text->SetCaption(caption);
+    panel.bubble->SetWidth(panel.widthMargin * s.DpiRatio + panel.text->Width());
+    panel.bubble->SetVisible(true);
   };
   const QString head = QStringLiteral("您的本句得分为") + score;
   if (Val(score) < Val(s.SetFraction.text())) {
@@ -171,7 +190,7 @@ void Dictation::ScoreTestSentence() {
     PlaySound(u"SenWrong.wav");
     return;
   }
-  if (!StorePassedSentence()) {
+  if (!StorePassedSentence(panel.doneBanner)) {
     showText(head + QStringLiteral("分，但本句成绩未能保存到课程文件，请检查文件是否可以写入"));
     return;
   }
@@ -189,7 +208,7 @@ void Dictation::ScoreTestSentence() {
   ShowResults();
 }
 
-bool Dictation::StorePassedSentence() {
+bool Dictation::StorePassedSentence(int doneBanner) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   if (s.f < 1 || !LessonView(form).hasRecord(s.f)) return false;
@@ -203,7 +222,7 @@ bool Dictation::StorePassedSentence() {
   s.S4 = QStringLiteral("1");
   app.fullText().WriteRecord(s.f, after);
   if (app.library().SaveData()) {
-    form.Picture7(elements::kDictationDoneBanner).SetVisible(true);
+    form.Picture7(doneBanner).SetVisible(true);
     return true;
   }
   // Not on disk: not shown as done either.

@@ -17,6 +17,7 @@
 #include "window/design/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
+#include "words/token_pick.h"
 
 namespace sundrel {
 
@@ -114,14 +115,7 @@ void Dictation::WriteWordText_Change() {
     if (WordRightSeenCount == 1 && app.Form2->WriteReadWord->Checked()) {
       form.Picture7(38).SetTop(-380 * r);
       s.SenCurrentWord = blank;
-      s.PickedWordIndex = blank;
-      app.words().GetWord();
-      s.ParseTokenIndex = blank;
-      app.words().ParseSenWord();
-      s.CurrentWord = s.ParsedBaseForm;
-      app.words().FindCurrentWord();
-      app.words().ReadWord();
-      app.wordCard().WordPictureSet();
+      PickAndReadToken(app, blank);
       // The card just under the typing box.
       WordPictureForm& card = *app.wordCard().Window;
       const PictureBox& panel = *form.WriteWordModePicture;

@@ -108,8 +108,8 @@ class FullText {
   // A word of the box: with Ctrl the sentence's key mark, with Shift into the notebook; then the
   // word looked up on its card.
   void SenTipLabel_Click(int k);
-  // Moves the tip box under the English of list row ListWordIndex (above it near the window's
-  // bottom) and shows it: the list menus' way of opening it.
+  // Moves the tip box under list row ListWordIndex, from the right end of its word (above the row
+  // when it would reach past the window's bottom), and shows it: the list menus' way of opening it.
   void hdw();
 
   // ---- Layouts (full_text_layout.cpp, full_text_article.cpp).
@@ -237,7 +237,7 @@ class FullText {
   void SizeTranslationBubble();
   // A bubble past the viewport's right edge pulled back inside it, shown or not.
   void KeepBubbleInViewport();
-  // The bubble with the current sentence's Chinese under its last underlined token (Part 6.106).
+  // The bubble with the current sentence's Chinese under its last underlined token.
   void ShowReadAloudBubble();
   // The list menu prepared for the current row, not opened; tzb shows its items by study mode.
   void PrepareListMenu();

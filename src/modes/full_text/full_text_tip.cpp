@@ -9,7 +9,6 @@
 #include "modes/full_text/full_text.h"
 #include "modes/full_text/full_text_page.h"
 #include "modes/mode_control.h"
-#include "platform/units.h"
 #include "presentation/word_flow.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
@@ -109,18 +108,21 @@ void FullText::WordSenTip() {
 void FullText::hdw() {
   auto& form = app.Form1.Get();
   PictureBox& box = form.Picture7(elements::kSentenceTipBox);
-  const int row = app.state.ListWordIndex;
-  if (row < 1 || !form.WordEnglishLabel.Exists(row)) return;
-  // The row's English label in the window's own twips.
-  const Label& english = form.WordEnglishLabel(row);
-  const QPoint at = english.mapTo(&form, QPoint(0, 0));
-  const float left = PixelsToTwips(at.x());
-  const float top = PixelsToTwips(at.y());
-  box.SetLeft(left);
-  box.SetTop(top + english.Height());
-  if (box.Top() + box.Height() > form.Height()) box.SetTop(top - box.Height());
+  const int i = app.state.ListWordIndex;
+  if (i < 1 || !form.EnglishClickLabel.Exists(i) || !form.WordEnglishLabel.Exists(i)) return;
+  const Label& english = form.EnglishClickLabel(i);
+  const PictureBox& list = *form.WordListPicture;
+  const PictureBox& panel = *form.AllWordModePicture;
+  // 1. At the right end of the row's word; the viewport's and the page's left offsets are not added.
+  box.SetLeft(list.Left() + english.Left() + panel.Left() + form.WordEnglishLabel(i).Width());
+  // 2. Just under the row.
+  const float containers = list.Top() + form.AllWordMainPicture->Top() + form.AllWordTextPicture->Top() + panel.Top();
+  box.SetTop(english.Top() + english.Height() + containers);
+  // 3.
   box.ZOrder(0);
   box.SetVisible(true);
+  // 4. Only a box that would reach past the window's bottom goes above the row.
+  if (box.Top() + box.Height() > form.Height()) box.SetTop(english.Top() - box.Height() + containers);
 }
 
 void FullText::SenTipLabel_Click(int k) {

@@ -6,6 +6,7 @@
 namespace sundrel {
 
 class App;
+class PictureBox;
 
 class Commands {
  public:
@@ -34,6 +35,29 @@ class Commands {
   void Label1_Click(int index);
   // Pauses playback and shows the help box of study mode `mode` (1, 4, 7, 9, 11).
   void ShowModeHelp(int mode);
+
+  // ---- The icon array IconImage (icon_images.cpp): one handler per event for every icon; each acts
+  // for its listed indexes only and does not look at the button (x, y: twips in the icon).
+  void IconImage_MouseDown(int index, float x, float y);
+  void IconImage_MouseMove(int index, int button, float x, float y);
+  void IconImage_MouseUp(int index);
+  void IconImage_DblClick(int index);
+
+  // ---- Press, hover and release of Label1 (label_presses.cpp); its clicks are Label1_Click.
+  void Label1_MouseDown(int index, float x, float y);
+  void Label1_MouseMove(int index, int button, float x, float y);
+  void Label1_MouseUp(int index);
+
+  // ---- The picture-box array Picture7 (floating_panels.cpp): one handler per event for every
+  // panel; each acts for its listed indexes only.
+  void Picture7_Click(int index);
+  void Picture7_MouseDown(int index, int button, float x, float y);
+  void Picture7_MouseMove(int index, int button, float x, float y);
+  // The timing, note, notebook-notice, statistics, sentence-tip and rename panels: the left button
+  // drags them by their background (or a title strip), and 300r of each stays inside the window.
+  static bool IsMovablePanel(int index);
+  void FloatingPanel_MouseDown(float x, float y);
+  void FloatingPanel_MouseMove(PictureBox& panel, int button, float x, float y);
 
   // ---- The panel buttons (panel_buttons.cpp)
   // A click on Command12(index): the one dispatch of every panel's buttons; 15 to 22 go to the

@@ -1,4 +1,4 @@
-// The one click dispatch of the panel buttons Command12 (Part 13.110): the backup video frame, the
+// The one click dispatch of the panel buttons Command12: the backup video frame, the
 // mini strip, the engine panel, the notebook tip, the note box, the timing panel, the full-text
 // lesson steps, the statistics panel and the rename-notebook panel; and the click on the sentence
 // panel's Chinese line.

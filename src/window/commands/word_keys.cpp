@@ -65,7 +65,6 @@ constexpr int kPointerMark = 24;                                  // mode 11
 constexpr int kSentenceRight = elements::kSentenceRightBubble;    // 31, mode 7
 constexpr int kDictationWordRight = 38;                           // mode 4
 constexpr int kReverseDoneBefore = elements::kReverseDoneBanner;  // 42, mode 11
-constexpr int kAnswerArea = elements::kReverseTypingArea;         // 3, mode 11
 constexpr int kDictionaryFrame = 62;
 constexpr int kMeaningLine = elements::kWordBrowsingMeaning;
 constexpr int kDictationMask = 115, kReverseChinese = 116, kReverseMask = 117, kFillInChinese = 118,
@@ -96,7 +95,7 @@ void ClearFillInBox(App& app) {
 
 void ClearAnswerBox(App& app) {
   F(app).BackText->SetText(QString());
-  app.state.BackLetters = 0;
+  app.state.BackFillCount = 0;
   F(app).Picture7(kPointerMark).SetVisible(false);
 }
 
@@ -139,20 +138,10 @@ void HiddenLookUp(App& app) {
   app.words().LookUpToken(app.state.HintWordIndex);
 }
 
-void PlaceAtAnswerBox(App& app) {
-  Form1& form = F(app);
-  const float r = app.state.DpiRatio;
-  PictureBox& area = form.Picture7(kAnswerArea);
-  form.WordCuePicture->SetLeft(form.BackText->Left() + area.Left() + form.BackModePicture->Left() - 15);
-  form.WordCuePicture->SetTop(area.Top() + 1515 * r);
-}
+// The hint panel under reverse dictation's typing box, inside the window.
+void PlaceAtAnswerBox(App& app) { app.dictation().PlaceCuePanelAtBackText(); }
 
-void KeepInside(App& app) {
-  Form1& form = F(app);
-  const float margin = 180 * app.state.DpiRatio;
-  PictureBox& cue = *form.WordCuePicture;
-  if (cue.Left() + cue.Width() > form.Width() - margin) cue.SetLeft(form.Width() - cue.Width() - margin);
-}
+void KeepInside(App& app) { app.dictation().KeepCuePanelInside(); }
 
 void ShowCuePanel(App& app) {
   F(app).WordCuePicture->SetVisible(true);
@@ -171,15 +160,6 @@ void PlayInterfaceSound(App& app, const QString& file) {
   app.platform.sounds().play(app.Path(QStringLiteral("SETTING\\Sound\\") + file));
 }
 
-// Every still-covered word of reverse dictation drawn in `colour`.
-void ColourCoveredWords(App& app, qint32 colour) {
-  Form1& form = F(app);
-  const qint32 cover = form.Label1(elements::kEnglishCover).BackColor();
-  for (int i = 1; i <= app.state.SenWordCount; ++i) {
-    DrawnLabel* word = form.BackLabel[i];
-    if (word && word->BackColor() == cover) word->SetForeColor(colour);
-  }
-}
 
 // ---- Backspace
 
@@ -362,6 +342,7 @@ void WordBrowsingMeaning(App& app) {
   form.Picture7(kDictionaryFrame).SetVisible(true);
 }
 void ReverseMeaning(App& app) {
+  if (!app.dictation().PointedWord()) return;  // none after the sentence is complete
   PointedLookUp(app);
   app.dictation().SetCueChineseLabel();
   SmallCharge(app);
@@ -397,6 +378,7 @@ void FillInLetters(App& app) {
   app.words().SetCue();
 }
 void ReverseLetters(App& app) {
+  if (!app.dictation().PointedWord()) return;  // none after the sentence is complete
   PointedLookUp(app);
   StepLetters(app);
   app.dictation().SetCueFristLabel();
@@ -437,6 +419,7 @@ void WordBrowsingReading(App& app) {
   app.words().ReadWord();
 }
 void ReverseReading(App& app) {
+  if (!app.dictation().PointedWord()) return;  // none after the sentence is complete
   PointedLookUp(app);
   app.dictation().SetWordReadLabel();
   app.words().ReadWord();
@@ -467,6 +450,7 @@ void FillInPhonetic(App& app) {
   app.words().SetCue();
 }
 void ReversePhonetic(App& app) {
+  if (!app.dictation().PointedWord()) return;  // none after the sentence is complete
   PointedLookUp(app);
   app.dictation().SetCuePronLabel();
   SmallCharge(app);
@@ -535,10 +519,10 @@ void WholeWordShownOrGiven(App& app) {
     if (Shows(app, kReverseDone)) {
       GoOn(app);
     } else {
-      if (DrawnLabel* word = form.BackLabel[s.BackPointIndex]) {
-        word->SetForeColor(kBlack);
-        word->SetMousePointer(vbArrow);
-      }
+      DrawnLabel* word = app.dictation().PointedWord();
+      if (!word) return;
+      word->SetForeColor(kBlack);
+      word->SetMousePointer(vbArrow);
       PointedLookUp(app);
       app.dictation().SetCueWordTextLabel();
       app.dictation().SetCueWidth();
@@ -559,17 +543,7 @@ void WholeWordShownOrGiven(App& app) {
     if (Shows(app, kReverseDone)) {
       GoOn(app);
     } else {
-      if (DrawnLabel* word = form.BackLabel[s.BackPointIndex]) {
-        word->SetBackColor(form.AllWordTextPicture->BackColor());
-        word->SetForeColor(kBlack);
-      }
-      app.words().GetWord();
-      form.BackText->SetText(QString());
-      s.BackLetters = 0;
-      app.dictation().FindNextBack();
-      form.Picture7(kPointerMark).SetVisible(false);
-      PlayInterfaceSound(app, QStringLiteral("WordRight.wav"));
-      ColourCoveredWords(app, form.Label1(elements::kEnglishCover).BackColor());
+      app.dictation().RevealPointedWord();
     }
   }
   if (shown && mode == StudyMode::ByEar) {
@@ -609,7 +583,7 @@ void FillInSequentialHint(App& app) {
 // ---- F10: whole sentence
 
 void ReverseWholeSentence(App& app) {
-  ColourCoveredWords(app, kBlack);
+  app.dictation().ColourCoveredWords(kBlack);
   app.dictation().SetShowEnglish();
 }
 void SpellingEnglishHint(App& app) { app.dictation().CueEnglishCommand_Click(); }

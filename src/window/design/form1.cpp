@@ -96,6 +96,7 @@ void Form1::CreateControls() {
   CreateSentenceControls();
   CreatePlaybackControls();
   CreatePanelClickControls();
+  CreateVideoPanelControls();
   CreateTimers();
   CreateTabControls();
   CreateFrameControls();
@@ -108,11 +109,14 @@ void Form1::CreateControls() {
   Picture1 = Hidden(new PictureBox(this, "Picture1"));
   Picture1->Move(design::kPanelLeft, design::kPanelTop, design::kPanelWidth, 300);
   CreateDictationControls();
+  CreateSpellingControls();
   CreateWordPanelControls();
   ConnectWordPanels();
   CreateFullTextPageControls();
   CreateFullTextClickControls();
   ConnectFullTextClicks();
+  CreateExerciseControls();
+  ConnectExercisePanels();
 
   connect(TreeView1, &TreeView::NodeClick, this, [this](int node) { app.library().TreeView1_NodeClick(node); });
   connect(ExitCommand, &Control::Click, this, [this](int) { app.startUp().ExitCommand_Click(); });

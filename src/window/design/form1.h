@@ -20,6 +20,7 @@
 #include "platform/controls/text_box.h"
 #include "platform/controls/shape.h"
 #include "platform/controls/tree_view.h"
+#include "platform/dialogs.h"
 #include "platform/timer.h"
 
 #include <vector>
@@ -178,6 +179,11 @@ class Form1 : public Form {
   CommandButton* WordNextCommand = nullptr;
   CommandButton* WriteSenBackCommand = nullptr;
   CommandButton* WriteSenNextCommand = nullptr;
+  // Free spelling's hint buttons, never seen: F10 and F11 run their clicks.
+  CommandButton* CueEnglishCommand = nullptr;
+  CommandButton* CueChineseCommand = nullptr;
+  // Free spelling's measuring labels: the template "w", then one per run of the sentence laid out.
+  ControlArray<Label> Label4{"Label4"};
   ControlArray<CommandButton> WriteCommand{"WriteCommand"};
 
   // Typing boxes the loader empties.
@@ -207,6 +213,9 @@ class Form1 : public Form {
   PictureBox* NoneNotePicture = nullptr;  // "[点此添加注释]"
   Label* NoneNoteLabel = nullptr;  // the placeholder's caption
   Image* SenNoteCheckImage = nullptr;
+  // The video control bar's subtitle check images (English, Chinese).
+  Image* Image12 = nullptr;
+  Image* Image13 = nullptr;
   CommandButton* SenBegainCommand = nullptr;  // end-of-lesson button over SenNextCommand
   CommandButton* Command2 = nullptr;          // first-sentence twin over SenBackCommand
   CommandButton* UserVoiceCommand = nullptr;
@@ -261,6 +270,11 @@ class Form1 : public Form {
 
   // Mini strip (12).
   Label* MiniChineseTextLabel = nullptr;
+  // The strip's word labels: element 0 is the template and the mini English font's master.
+  DrawnArray<DrawnLabel> MiniEnglishTextLabel{"MiniEnglishTextLabel"};
+
+  // The common-dialog control of the font and colour menus (the caption fonts' too).
+  CommonDialog CommonDialog1;
 
   // Frames and covers of the panels.
   ControlArray<Shape> ModeShape{"ModeShape"};
@@ -509,6 +523,7 @@ class Form1 : public Form {
   void CreatePlaybackControls();  // players and stepping buttons
   void CreateTimers();            // every timer of the window and what its tick runs
   void CreatePanelClickControls();  // the video bar's replay button and tip, the bar's and sentence panel's clicks
+  void CreateVideoPanelControls();  // the subtitle check images and the video surfaces' mouse
   void CreateTabControls();       // mode tabs, focus holders, video preview
   void CreateFrameControls();     // title buttons, resize handles, skin, the frame's mouse events
   void CreatePanelFrameControls();  // the panels' frames and their bottom hint rows
@@ -520,11 +535,14 @@ class Form1 : public Form {
   // ---- Settings menus: the panels' right buttons and the play buttons open Form2's menus.
   void ConnectMenuOpeners();
   void CreateDictationControls();  // fill-in dictation's bubbles, the results panel, the mode-4 keys
+  void CreateSpellingControls();  // free spelling's and reverse dictation's rows, bubbles and events
   void CreateWordPanelControls();  // the word panels' buttons, bubbles and tags (modes 6 and 9)
   void ConnectWordPanels();        // the word panels' events and their keys
   void CreateFullTextPageControls();  // the show-Chinese switch, its hint, the tip box; the page's events
   void CreateFullTextClickControls();  // the page's first-run tips, the bubble's text, the list's strips
   void ConnectFullTextClicks();    // the page's and the new-word list's mouse events
+  void CreateExerciseControls();   // ordering's and by-ear's buttons, bubbles and results panel
+  void ConnectExercisePanels();    // the ordering and by-ear panels' events
 };
 
 }  // namespace sundrel

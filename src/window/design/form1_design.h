@@ -9,6 +9,8 @@
 #include "platform/controls/buttons.h"
 #include "platform/controls/control.h"
 #include "platform/controls/control_array.h"
+#include "platform/controls/drawn_array.h"
+#include "platform/controls/drawn_controls.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picture_box.h"
 
@@ -48,6 +50,16 @@ template <typename T>
 T* Hidden(T* control) {
   control->SetVisible(false);
   return control;
+}
+
+// A per-word label template: hidden, transparent, sized to its text.
+inline DrawnLabel* WordTemplate(DrawnArray<DrawnLabel>& labels, QWidget* panel, const FontSpec& font) {
+  DrawnLabel* label = Hidden(labels.Add(0, panel));
+  label->Move(135, 675, 180, 360);
+  label->SetBackStyle(0);
+  label->SetAutoSize(true);
+  label->SetFont(font);
+  return label;
 }
 
 // A panel with the page colour, hidden unless `visible`.

@@ -127,10 +127,6 @@ void Form1::CreateDictationControls() {
   connect(WriteWordText, &Control::KeyPress, this, [&dictation](int, int& ascii) { dictation.WriteWordText_KeyPress(ascii); });
   connect(WriteWordText, &Control::MouseUp, this,
           [&dictation](int, int button, int, float, float) { dictation.WriteWordText_MouseUp(button); });
-  connect(rewriteIcon, &Control::Click, this, [this, &dictation](int) {
-    dictation.RewriteBlank();
-    Picture7(37).SetVisible(false);
-  });
   // The button row, the word labels, the Chinese line and the empty panel.
   WriteCommand.Connect(&Control::MouseDown, this,
                        [&dictation](int index, int button, int, float, float) { dictation.WriteCommand_MouseDown(index, button); });
@@ -155,13 +151,9 @@ void Form1::CreateDictationControls() {
   connect(WordReadLabel, &Control::Click, this, [&dictation](int) { dictation.WordReadLabel_Click(); });
   connect(CuePronLabel, &Control::Click, this, [&dictation](int) { dictation.CuePronLabel_Click(); });
   connect(CueWordTextLabel, &Control::Click, this, [&dictation](int) { dictation.CueWordTextLabel_Click(); });
-  connect(&IconImage(26), &Control::Click, this, [&dictation](int) { dictation.ShowResults(); });
   for (Control* doneTag : std::initializer_list<Control*>{&Picture7(elements::kDictationDoneBanner), &Label1(28),
                                                           &Picture7(elements::kReverseDoneBanner), &Label1(154)})
     connect(doneTag, &Control::Click, this, [&dictation](int) { dictation.ShowResults(); });
-  for (int icon : {55, 56})
-    connect(&IconImage(icon), &Control::MouseDown, this,
-            [&dictation](int, int, int, float, float) { dictation.DoneIcon_MouseDown(); });
   ResultsSetCommand.Connect(&Control::Click, this, [&dictation](int index) { dictation.ResultsSetCommand_Click(index); });
   connect(List1, &Control::MouseUp, this, [&dictation](int, int, int, float, float) { dictation.ResultsList_MouseUp(1); });
   connect(List2, &Control::MouseUp, this, [&dictation](int, int, int, float, float) { dictation.ResultsList_MouseUp(2); });

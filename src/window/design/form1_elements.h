@@ -84,7 +84,7 @@ constexpr int kSpellingRightText = 148;         // word browsing: the text of kS
 
 // ---- Picture7
 constexpr int kFillInWordDoneBubble = 0;        // word fill-in: the word-done bubble, the other bubbles' template
-constexpr int kOrderingBubble = 1;              // word ordering: "拼写正确！请按空格进入下一词"
+constexpr int kOrderingBubble = 1;              // word ordering: the try's result, text kOrderingBubbleText
 constexpr int kCompletionBubble = 2;            // reverse dictation: the sentence completion bubble
 constexpr int kReverseTypingArea = 3;           // reverse dictation: the typing box and its bubbles
 constexpr int kDictationDoneBubble = 5;         // dictation: "拼写完成，请按空格进入下一句或按F12键重做"
@@ -112,7 +112,7 @@ constexpr int kSentenceWordRight = 39;          // sentence panel: "单词拼写
 constexpr int kReverseDoneBanner = 42;          // reverse dictation: "本句已听写完成"
 constexpr int kWordLabelTip = 43;               // "右键点击可查看词组单词解释"
 constexpr int kOrderingResults = 55;            // word ordering: the results panel
-constexpr int kByEarFirstNotice = 57;           // by-ear mode: "当前已是第1句"
+constexpr int kByEarEndBubble = 57;             // by-ear mode: every word uncovered, text kByEarEndText
 constexpr int kFillInReturnTip = 59;            // word fill-in: "请点击页面空白处或按回车键返回"
 constexpr int kWordBrowsingReturnTip = 63;      // word browsing: "请点击页面空白处或按回车键返回"
 constexpr int kFillInExamTag = 65;              // word fill-in: the word's exam tag beside its level icon
@@ -152,8 +152,9 @@ constexpr int kRenameCancel = 35;               // "取消"
 constexpr int kRenameClose = 36;                // the close icon
 // ---- The notebook import notice: Picture7, its Label1 captions and Command12 buttons
 constexpr int kImportNotice = 23;
-constexpr int kImportNoticeTitle = 242;         // "提示"
-constexpr int kImportNoticeText = 243;          // "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"
+// Not named by the design; 242 and 243 are the ordering results panel's.
+constexpr int kImportNoticeTitle = 276;         // "提示"
+constexpr int kImportNoticeText = 277;          // "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"
 constexpr int kImportNoticeClose = 9;           // "关闭"
 constexpr int kImportNoticeCloseIcon = 10;
 constexpr int kImportNoticeOpen = 11;           // "打开笔记本"
@@ -201,5 +202,28 @@ constexpr int kSentenceTipBackground = 69;      // the background picture of kSe
 // ModeShape
 constexpr int kListHoverFrame = 29;             // new-word list: the hover frame of list mode 3
 constexpr int kSentenceTipFrame = 37;           // the frame of kSentenceTipBox
+
+// ---- Word ordering (mode 10) and identification by ear (mode 8)
+// Label1
+constexpr int kOrderingBubbleText = 61;         // the text of kOrderingBubble
+constexpr int kOrderingWordCount = 246;         // results: the words of the sentence, after "单词数："
+constexpr int kOrderingClickCount = 247;        // results: the clicks, after "点击数："
+constexpr int kOrderingScore = 248;             // results: the stored score with "%", or "-"
+constexpr int kOrderingDoneCount = 249;         // results: the completed sentences of the lesson
+constexpr int kOrderingSentenceCount = 251;     // results: the sentences of the lesson
+constexpr int kOrderingAverage = 253;           // results: the average of the completed ones, "%"
+constexpr int kOrderingStatus = 255;            // results: "（已完成）" or "（未完成）"
+constexpr int kOrderingBarFill = 257;           // results: the fill of kOrderingBar
+constexpr int kByEarInstruction = 41;           // by ear: the bottom hint line, set by ClickText
+constexpr int kByEarEndText = 261;              // the text of kByEarEndBubble
+// Picture7
+constexpr int kOrderingBar = 56;                // results: the progress bar's frame
+// IconImage
+constexpr int kOrderingDoneMark = 58;           // results: the current sentence is completed
+constexpr int kOrderingAllDoneMark = 59;        // results: every sentence of the lesson is
+// ModeShape
+constexpr int kOrderingBubbleFrame = 12;        // the frame of kOrderingBubble
+constexpr int kByEarWordFrame = 31;             // the frame round the word pointed at or pressed
+constexpr int kByEarEndFrame = 32;              // the frame of kByEarEndBubble
 
 }  // namespace sundrel::elements

@@ -3,6 +3,7 @@
 // window and the handles resize it.
 
 #include "app/app.h"
+#include "window/commands/commands.h"
 #include "window/design/form1.h"
 #include "window/design/form1_design.h"
 #include "window/design/form1_elements.h"
@@ -101,20 +102,16 @@ void Form1::CreateFrameControls() {
   connect(this, &Control::MouseMove, this, mover(Source::Background));
   connect(this, &Control::MouseUp, this, release);
   connect(this, &Control::DblClick, this, toggle);
-  // IconImage's handlers act for the title icon, element 20, only.
-  constexpr int kTitleIcon = 20;
-  IconImage.Connect(&Control::MouseDown, this, [&frame](int index, int, int, float x, float y) {
-    if (index == kTitleIcon) frame.DragSource_MouseDown(x, y);
+  // The icons' one set of handlers, the title icon's drag among them.
+  Commands& commands = app.commands();
+  IconImage.Connect(&Control::MouseDown, this, [&commands](int index, int, int, float x, float y) {
+    commands.IconImage_MouseDown(index, x, y);
   });
-  IconImage.Connect(&Control::MouseMove, this, [&frame](int index, int button, int, float x, float y) {
-    if (index == kTitleIcon) frame.DragSource_MouseMove(Source::TitleIcon, button, x, y);
+  IconImage.Connect(&Control::MouseMove, this, [&commands](int index, int button, int, float x, float y) {
+    commands.IconImage_MouseMove(index, button, x, y);
   });
-  IconImage.Connect(&Control::MouseUp, this, [&frame](int index) {
-    if (index == kTitleIcon) frame.DragSource_MouseUp();
-  });
-  IconImage.Connect(&Control::DblClick, this, [&frame](int index) {
-    if (index == kTitleIcon) frame.ToggleMaximised();
-  });
+  IconImage.Connect(&Control::MouseUp, this, [&commands](int index) { commands.IconImage_MouseUp(index); });
+  IconImage.Connect(&Control::DblClick, this, [&commands](int index) { commands.IconImage_DblClick(index); });
 
   // Resizing: the grip (Image9's other elements are skin) and the two edge strips.
   auto sizer = [&frame](Handle handle) {
@@ -126,16 +123,13 @@ void Form1::CreateFrameControls() {
   connect(grip, &Control::MouseDown, this, press);
   connect(grip, &Control::MouseMove, this, sizer(Handle::Grip));
   connect(grip, &Control::MouseUp, this, [&frame] { frame.ResizeHandle_MouseUp(); });
-  Label1.Connect(&Control::MouseDown, this, [press](int index, int button, int shift, float x, float y) {
-    if (index == elements::kRightEdgeStrip || index == elements::kBottomEdgeStrip) press(index, button, shift, x, y);
+  // The labels' one set of press, move and release handlers, the two edge strips among them.
+  Label1.Connect(&Control::MouseDown, this,
+                 [&commands](int index, int, int, float x, float y) { commands.Label1_MouseDown(index, x, y); });
+  Label1.Connect(&Control::MouseMove, this, [&commands](int index, int button, int, float x, float y) {
+    commands.Label1_MouseMove(index, button, x, y);
   });
-  Label1.Connect(&Control::MouseMove, this, [&frame](int index, int button, int, float x, float y) {
-    if (index == elements::kRightEdgeStrip) frame.ResizeHandle_MouseMove(Handle::RightEdge, button, x, y);
-    if (index == elements::kBottomEdgeStrip) frame.ResizeHandle_MouseMove(Handle::BottomEdge, button, x, y);
-  });
-  Label1.Connect(&Control::MouseUp, this, [&frame](int index) {
-    if (index == elements::kRightEdgeStrip || index == elements::kBottomEdgeStrip) frame.ResizeHandle_MouseUp();
-  });
+  Label1.Connect(&Control::MouseUp, this, [&commands](int index) { commands.Label1_MouseUp(index); });
 
   // The window system's own changes of place and size.
   connect(this, &Form::Resize, this, [&frame] {

@@ -22,6 +22,7 @@ using design::kPageColor;
 using design::kTextChineseFont;
 using design::kUnderlineColor;
 using design::Panel;
+using design::WordTemplate;
 
 // The note icon after a sentence with a note: a small sheet with lines on it.
 QPixmap NotePicture() {
@@ -74,16 +75,7 @@ void TitleLabel(Label* label, float left, float top) {
   label->SetFont(design::kTitleFont);
 }
 
-// A per-word label template and, where the panel underlines its words, the line template.
-DrawnLabel* WordTemplate(DrawnArray<DrawnLabel>& labels, QWidget* panel, const FontSpec& font) {
-  DrawnLabel* label = Hidden(labels.Add(0, panel));
-  label->Move(135, 675, 180, 360);
-  label->SetBackStyle(0);
-  label->SetAutoSize(true);
-  label->SetFont(font);
-  return label;
-}
-
+// Where the panel underlines its words, the line template.
 void UnderlineTemplate(DrawnArray<DrawnLine>& lines, QWidget* panel) {
   DrawnLine* line = Hidden(lines.Add(0, panel));
   line->SetX1(135);

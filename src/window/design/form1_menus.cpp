@@ -44,12 +44,6 @@ void Form1::ConnectMenuOpeners() {
   onRightDown(WriteModePicture, &Form2::PenModeSet);
   onRightDown(WriteText, &Form2::PenModeSet);
   onRightDown(CurrentWordModePicture, &Form2::CurrentWordModeSet, hidePanel(59));
-  // Floating panels over the reverse dictation and ordering panels.
-  Picture7.Connect(&Control::MouseDown, this, [this](int index, int button, int, float, float) {
-    if (button != kRightButton) return;
-    if (index == 3) app.Form2->BackSet->Popup();
-    if (index == 55) app.Form2->OrderSet->Popup();
-  });
 
   // The full-text page: the key-sentence item names what it will do for the current sentence.
   auto fullText = [this] {
@@ -75,9 +69,6 @@ void Form1::ConnectMenuOpeners() {
     connect(MiniModePicture, &Control::MouseUp, this, [this] { app.frame().MiniModePicture_MouseUp(); });
   }
   if (MiniChineseTextLabel) connect(MiniChineseTextLabel, &Control::MouseUp, this, mini);
-  IconImage.Connect(&Control::MouseDown, this, [this](int index, int, int, float, float) {
-    if (index == 17) app.Form2->MiniSet->Popup();
-  });
 
   // The play buttons' speed menu, only while the default engine plays.
   auto speed = [this](int button) { app.presentation().SenPlayCommand_MouseDown(button); };

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "menus/form2.h"
 #include "platform/controls/buttons.h"
+#include "platform/controls/drawn_controls.h"
 #include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picture_box.h"
@@ -24,30 +25,35 @@ void WindowFrame::CreateMiniStrip(Form1& f1) {
   if (Image* icon = f1.IconImage.Add(17, strip)) icon->Move(30, 60, 240, 240);
   Label* title = CaptionLabel(f1.Label1, 77, strip, QStringLiteral("Sundrel"), 345, 105);
   if (title) title->SetFont(FontSpec{QStringLiteral("新宋体"), 9.0f, true});
-  // The hidden template of the word labels: sized to its text, its Top the first word line's.
-  Label* words = Hidden(MiniEnglishTextLabel.Add(0, strip));
-  words->Move(137, 405, 0, 330);
-  words->SetBackStyle(0);
-  words->SetAutoSize(true);
-  words->SetFont(FontSpec{QStringLiteral("Times New Roman"), 14.25f});
-  // The Chinese line's one-line height in the mini Chinese font.
-  Label* lineHeight = Hidden(CaptionLabel(f1.Label1, 76, &f1, QStringLiteral("点击")));
-  if (lineHeight && f1.MiniChineseTextLabel) lineHeight->SetFont(f1.MiniChineseTextLabel->Font());
+  // The word template's Top is the first word line's; its Left is set by every layout.
+  if (DrawnLabel* words = f1.MiniEnglishTextLabel[0]) words->SetTop(405);
   RowButton(f1.Command12.Add(3, strip), strip->Width() - 735, 45, QStringLiteral("—"), 315, 285);
   RowButton(f1.Command12.Add(2, strip), strip->Width() - 420, 45, QStringLiteral("×"), 315, 285);
 
-  // "迷你模式" (MiniLabel in the top-right strip Picture7(7)) is not made yet: the strip's design,
-  // beside the title buttons, belongs to Part 12.101. Its handlers below connect once it exists.
+  // The top-right strip under the title buttons; SetOptionPicture right-aligns it and captions
+  // its label.
+  PictureBox* corner = f1.Picture7.Add(7, &f1);
+  if (corner) {
+    corner->Move(12000, 405, 1035, 330);
+    corner->SetBackColor(kPageColor);
+    f1.MiniLabel = new Label(corner, "MiniLabel");
+    f1.MiniLabel->Move(105, 45, 825, 240);
+    f1.MiniLabel->SetBackStyle(0);
+    f1.MiniLabel->SetAlignment(2);
+    f1.MiniLabel->SetFont(kSmallFont);
+    f1.MiniLabel->SetMousePointer(vbCustom);
+    f1.MiniLabel->SetCaption(QStringLiteral("迷你模式"));
+  }
 
   WindowFrame& frame = *this;
   QObject::connect(Image15, &Control::MouseDown, &f1,
-          [&frame](int, int button, int, float x, float y) { frame.Image15_MouseDown(button, x, y); });
+                   [&frame](int, int button, int, float x, float y) { frame.Image15_MouseDown(button, x, y); });
   QObject::connect(Image15, &Control::MouseMove, &f1,
-          [&frame](int, int button, int, float x, float y) { frame.Image15_MouseMove(button, x, y); });
+                   [&frame](int, int button, int, float x, float y) { frame.Image15_MouseMove(button, x, y); });
   QObject::connect(strip, &Control::MouseMove, &f1, [&frame] { frame.MiniModePicture_MouseMove(); });
-  MiniEnglishTextLabel.Connect(&Control::MouseMove, &f1,
-                               [&frame](int index) { frame.MiniEnglishTextLabel_MouseMove(index); });
-  MiniEnglishTextLabel.Connect(&Control::MouseUp, &f1, [&frame](int index, int button, int, float, float) {
+  f1.MiniEnglishTextLabel.Connect(&DrawnEvents::MouseMove, &f1,
+                                  [&frame](int index) { frame.MiniEnglishTextLabel_MouseMove(index); });
+  f1.MiniEnglishTextLabel.Connect(&DrawnEvents::MouseUp, &f1, [&frame](int index, int button, int, float, float) {
     frame.MiniEnglishTextLabel_MouseUp(index, button);
   });
   if (f1.MiniLabel) {

@@ -14,6 +14,7 @@
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "platform/controls/input_codes.h"
+#include "window/commands/commands.h"
 #include "window/design/form1.h"
 #include "window/design/form1_design.h"
 #include "window/design/form1_elements.h"
@@ -87,33 +88,7 @@ void Form1::CreateNotebookPanelControls() {
   connect(AllNoteText, &Control::LostFocus, this, [this](int) { app.modes().StoreNote(AllNoteText->Text()); });
   NoteImage.Connect(&DrawnEvents::Click, this, [this](int sentence) { app.fullText().NoteImage_Click(sentence); });
 
-  // Dragging the note and rename panels, by their empty area or their title strip: each move
-  // carries the panel by the pointer's travel.
-  auto grip = std::make_shared<QPointF>();
-  auto press = [grip](int button, float x, float y) {
-    if (button == vbLeftButton) *grip = QPointF(x, y);
-  };
-  auto drag = [grip](PictureBox& panel, int buttons, float x, float y) {
-    if ((buttons & vbLeftButton) == 0) return;
-    panel.Move(panel.Left() + x - static_cast<float>(grip->x()), panel.Top() + y - static_cast<float>(grip->y()));
-  };
-  auto draggable = [](int index) { return index == elements::kNotePanel || index == elements::kRenamePanel; };
-  auto panelOfTitle = [](int index) {
-    if (index == elements::kNoteTitle) return elements::kNotePanel;
-    return index == elements::kRenameTitle ? elements::kRenamePanel : -1;
-  };
-  Picture7.Connect(&Control::MouseDown, this, [press, draggable](int index, int button, int, float x, float y) {
-    if (draggable(index)) press(button, x, y);
-  });
-  Picture7.Connect(&Control::MouseMove, this, [this, drag, draggable](int index, int buttons, int, float x, float y) {
-    if (draggable(index)) drag(Picture7(index), buttons, x, y);
-  });
-  Label1.Connect(&Control::MouseDown, this, [press, panelOfTitle](int index, int button, int, float x, float y) {
-    if (panelOfTitle(index) >= 0) press(button, x, y);
-  });
-  Label1.Connect(&Control::MouseMove, this, [this, drag, panelOfTitle](int index, int buttons, int, float x, float y) {
-    if (panelOfTitle(index) >= 0) drag(Picture7(panelOfTitle(index)), buttons, x, y);
-  });
+  // The note and rename panels move by their empty area and their title strips (Commands).
 }
 
 }  // namespace sundrel

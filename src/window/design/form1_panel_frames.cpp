@@ -65,7 +65,7 @@ void Form1::CreatePanelFrameControls() {
     step->Move(left, 6660, 1290, 360);
     step->SetCaption(QString::fromUtf8(caption));
   }
-  // The one dispatch of every Command12 button, on whichever panel it stands (Part 13.110).
+  // The one dispatch of every Command12 button, on whichever panel it stands.
   Commands& commands = app.commands();
   Command12.Connect(&Control::Click, this, [&commands](int index) { commands.Command12_Click(index); });
   if (SenChineseLabel) connect(SenChineseLabel, &Control::Click, this, [&commands] { commands.SenChineseLabel_Click(); });

@@ -57,9 +57,11 @@ void Form1::CreatePlaybackControls() {
   ModeControl& modes = app.modes();
   connect(SenBegainCommand, &Control::Click, this, [&modes](int) { modes.SenBegainCommand_Click(); });
   connect(SenPlayCommand, &Control::Click, this, [&modes](int) { modes.SenPlayCommand_Click(); });
-  for (CommandButton* back : {SenBackCommand, WriteSenBackCommand, WordBackCommand, &WriteCommand(1)})
+  // Free spelling's two (WriteSenBackCommand, WriteSenNextCommand) also look after its typing box:
+  // form1_spelling.cpp.
+  for (CommandButton* back : {SenBackCommand, WordBackCommand, &WriteCommand(1)})
     connect(back, &Control::Click, this, [&modes](int) { modes.SenBackCommand_Click(); });
-  for (CommandButton* next : {SenNextCommand, WriteSenNextCommand, WordNextCommand, &WriteCommand(2)})
+  for (CommandButton* next : {SenNextCommand, WordNextCommand, &WriteCommand(2)})
     connect(next, &Control::Click, this, [&modes](int) { modes.SenNextCommand_Click(); });
 
   connect(Option3, &Control::MouseUp, this, [this](int, int, int, float, float) { app.media().Option3_MouseUp(); });

@@ -51,7 +51,11 @@ void Form1::CreateSentenceControls() {
   // ---- Panels of their own: the backup engine's display window in the video area, the mini strip.
   Picture9 = new PictureBox(Picture8, "Picture9");
   Picture9->Move(2520, 1380, 4830, 3555);
-  MiniModePicture = design::Panel(this, "MiniModePicture", 0, 0, 12255, 900);
+  // The mini strip draws its word labels itself.
+  MiniModePicture = new DrawnPictureBox(this, "MiniModePicture");
+  MiniModePicture->Move(0, 0, 12255, 900);
+  MiniModePicture->SetBackColor(design::kPageColor);
+  MiniModePicture->SetVisible(false);
 
   // ---- Sentence panel (2)
   // The note box across the panel under the Chinese line (the layout moves both down with
@@ -151,9 +155,6 @@ void Form1::CreateSentenceControls() {
   design::RowButton(Command12.Add(16, timing), 2460, 600, QStringLiteral("-"), 420, 360);
   design::RowButton(Command12.Add(17, timing), 2460, 978, QStringLiteral("+"), 420, 360);
   CaptionLabel(Label1, 123, timing, QStringLiteral("结束点："), 3135, 885)->SetToolTipText(QStringLiteral("朗读状态下点击可以选取结束点"));
-  // A press on either caption takes the playback position (Part 12.150); the release does nothing.
-  Label1.Connect(&Control::MouseDown, this,
-                 [this](int index, int, int, float, float) { app.commands().TimingLabel_MouseDown(index); });
   ModeShape.Add(21, timing)->Move(3945, 855, 1320, 360);
   Text1.Add(1, timing)->Move(3960, 870, 1290, 330);
   design::RowButton(Command12.Add(18, timing), 5415, 600, QStringLiteral("-"), 420, 360);
@@ -205,10 +206,15 @@ void Form1::CreateSentenceControls() {
   CaptionLabel(Label1, 5, WriteModePicture, QStringLiteral("拼写："), 150, 2400);
   Hidden(CaptionLabel(Label1, 6, WriteModePicture, QStringLiteral("A:"), 150, 2385));
   CaptionLabel(Label1, 10, WriteModePicture, QString(), 7800, 120);
+  // The row in the panel's order: previous, read, delete, fill, next, redo.
   WriteSenBackCommand = PanelButton(new CommandButton(WriteModePicture, "WriteSenBackCommand"), *WriteModePicture,
-                                    5400, QStringLiteral("上一句"));
+                                    1000, QStringLiteral("上一句"));
+  PanelButton(WriteModeCommand.Add(0, WriteModePicture), *WriteModePicture, 2100, QStringLiteral("朗读"));
+  PanelButton(WriteModeCommand.Add(4, WriteModePicture), *WriteModePicture, 3200, QStringLiteral("删除"));
+  PanelButton(WriteModeCommand.Add(5, WriteModePicture), *WriteModePicture, 4300, QStringLiteral("填写"));
   WriteSenNextCommand = PanelButton(new CommandButton(WriteModePicture, "WriteSenNextCommand"), *WriteModePicture,
-                                    6500, QStringLiteral("下一句"));
+                                    5400, QStringLiteral("下一句"));
+  PanelButton(WriteModeCommand.Add(1, WriteModePicture), *WriteModePicture, 6500, QStringLiteral("重置"));
   Over(WriteModeCommand.Add(2, WriteModePicture), *WriteSenBackCommand, QStringLiteral("上一句"));
   Over(WriteModeCommand.Add(3, WriteModePicture), *WriteSenNextCommand, QStringLiteral("首句"));
   Bubble(Picture7, 31, WriteModePicture, 1200, 3000, 5600);
@@ -285,8 +291,14 @@ void Form1::CreateSentenceControls() {
   CaptionLabel(Label1, 62, backInput, QString(), 0, 480);
   BackText = TypingBox(backInput, "BackText", 0, 0, 6000);
   Hidden(Icon(IconImage.Add(14, backInput), 6090, 60));
-  PanelButton(BackModeCommand.Add(1, BackModePicture), *BackModePicture, 5400, QStringLiteral("上一句"));
-  PanelButton(BackModeCommand.Add(2, BackModePicture), *BackModePicture, 6500, QStringLiteral("下一句"));
+  // The row in the panel's order: previous, next, read, fill, hint, redo (SetModeCommand
+  // lays out the last three).
+  PanelButton(BackModeCommand.Add(1, BackModePicture), *BackModePicture, 1000, QStringLiteral("上一句"));
+  PanelButton(BackModeCommand.Add(2, BackModePicture), *BackModePicture, 2100, QStringLiteral("下一句"));
+  PanelButton(BackModeCommand.Add(3, BackModePicture), *BackModePicture, 3200, QStringLiteral("朗读"));
+  PanelButton(BackModeCommand.Add(7, BackModePicture), *BackModePicture, 4300, QStringLiteral("填写"));
+  PanelButton(BackModeCommand.Add(4, BackModePicture), *BackModePicture, 5400, QStringLiteral("提示"));
+  PanelButton(BackModeCommand.Add(5, BackModePicture), *BackModePicture, 6500, QStringLiteral("重置"));
   Over(BackModeCommand.Add(6, BackModePicture), BackModeCommand(1), QStringLiteral("上一句"));
   Over(BackModeCommand.Add(0, BackModePicture), BackModeCommand(2), QStringLiteral("首句"));
   PictureBox* backDone = Bubble(Picture7, 2, BackModePicture, 390, 3600, 5000);
@@ -297,6 +309,9 @@ void Form1::CreateSentenceControls() {
 
   // ---- Mini strip (12)
   MiniChineseTextLabel = TextLabel(MiniModePicture, "MiniChineseTextLabel", 300, 480, kSmallFont);
+  design::WordTemplate(MiniEnglishTextLabel, MiniModePicture, FontSpec{QStringLiteral("Times New Roman"), 14.25f});
+  // Never shown: the height of one line of the strip's Chinese line when it wraps.
+  Hidden(CaptionLabel(Label1, 76, MiniModePicture, QStringLiteral("中文"), 300, 480, kSmallFont));
   app.frame().CreateMiniStrip(*this);
 
   // ---- Bubbles over the panels

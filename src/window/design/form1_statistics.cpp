@@ -114,30 +114,17 @@ void Form1::CreateStatisticsControls() {
   tip->Move(1470, 5700, 3075, 285);
   tip->SetBorderStyle(1);
   tip->SetBackColor(RGB(255, 255, 225));
-  TextLabel(Label1.Add(kStarTipText, tip), 60, 15, 2900, 240, {});
+  // The tip is as wide as its text, which sizes itself.
+  TextLabel(Label1.Add(kStarTipText, tip), 60, 15, 2900, 240, {})->SetAutoSize(true);
 
   design::RowButton(Command12.Add(26, panel), 2490, 5940, QStringLiteral("关闭"), 1290, 360);
   design::RowButton(Command12.Add(28, panel), 3810, 5940, QStringLiteral("计分标准"), 1290, 360);
   // Flush with the panel's top edge (the design's 15 twips above it would leave the panel).
   design::RowButton(Command12.Add(27, panel), 4560, 0, QStringLiteral("×"), 675, 315);
 
-  IconImage.Connect(&Control::MouseMove, this, [this](int index, int, int, float, float) {
-    if (!StarTipText(index).isEmpty()) StatisticsPanel(app).ShowStarTip(index);
-  });
   Frame1.Connect(&Control::MouseMove, this, [this](int index, int, int, float, float) {
     if (index == kRatingFrame) StatisticsPanel(app).HideStarTip();
   });
-  // The panel moves with the pointer while its background is held with the left button.
-  auto grip = std::make_shared<std::optional<QPointF>>();
-  connect(panel, &Control::MouseDown, this, [grip](int, int button, int, float x, float y) {
-    if (button == 1) *grip = QPointF(x, y);
-  });
-  connect(panel, &Control::MouseMove, this, [panel, grip](int, int button, int, float x, float y) {
-    if (button != 1 || !*grip) return;
-    panel->SetLeft(panel->Left() + x - static_cast<float>((*grip)->x()));
-    panel->SetTop(panel->Top() + y - static_cast<float>((*grip)->y()));
-  });
-  connect(panel, &Control::MouseUp, this, [grip](int, int, int, float, float) { grip->reset(); });
 }
 
 }  // namespace sundrel

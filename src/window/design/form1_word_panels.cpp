@@ -88,11 +88,15 @@ void Form1::ConnectWordPanels() {
           [&words](int, int button, int, float, float) { words.VoiceModePicture_MouseUp(button); });
   connect(VoiceChineseTextLabel, &Control::Click, this, [&words](int) { words.VoiceChineseTextLabel_Click(); });
   Label1.Connect(&Control::Click, this, [this](int index) { app.commands().Label1_Click(index); });
-  Picture7.Connect(&Control::Click, this, [&words](int index) { words.Picture7_Click(index); });
-  Picture7.Connect(&Control::MouseDown, this,
-                   [&words](int index, int button, int, float, float) { words.Picture7_MouseDown(index, button); });
-  Picture7.Connect(&Control::MouseMove, this,
-                   [&words](int index, int, int, float, float) { words.Picture7_MouseMove(index); });
+  // The floating panels' one set of handlers.
+  Commands& commands = app.commands();
+  Picture7.Connect(&Control::Click, this, [&commands](int index) { commands.Picture7_Click(index); });
+  Picture7.Connect(&Control::MouseDown, this, [&commands](int index, int button, int, float x, float y) {
+    commands.Picture7_MouseDown(index, button, x, y);
+  });
+  Picture7.Connect(&Control::MouseMove, this, [&commands](int index, int button, int, float x, float y) {
+    commands.Picture7_MouseMove(index, button, x, y);
+  });
   connect(RichTextBox5, &Control::MouseUp, this, [&words](int, int, int, float, float) { words.RichTextBox5_MouseUp(); });
   // The spelling box, the sentence's words and the dictionary box of the learner's side.
   Exercises& browsing = app.exercises();
@@ -106,12 +110,6 @@ void Form1::ConnectWordPanels() {
                           [&browsing](int, int, int, float, float) { browsing.RecordWordLabel_MouseMove(); });
   connect(RichTextBox5, &Control::MouseMove, this, [&browsing](int, int, int, float, float) { browsing.RichTextBox5_MouseMove(); });
   connect(RichTextBox5, &Control::GotFocus, this, [this](int) { RichTextBox5->HideCaret(); });
-  IconImage.Connect(&Control::MouseUp, this, [this, &words](int index, int, int, float, float) {
-    if (index != 2 && index != 33) return;
-    app.media().VoicePause();
-    if (index == 2) words.WordHelp();
-    if (index == 33) words.ReadWord();
-  });
   // Fill-in.
   connect(CurrentWordWriteText, &Control::Change, this, [&words](int) { words.CurrentWordWriteText_Change(); });
   connect(CurrentWordWriteText, &Control::KeyPress, this,

@@ -21,6 +21,7 @@
 #include "window/frame/window_frame.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
+#include "words/token_pick.h"
 
 namespace sundrel {
 
@@ -39,8 +40,8 @@ void WindowFrame::SetMiniMode() {
   const float r = s.DpiRatio;
   PictureBox& strip = *f1.MiniModePicture;
   Label& chinese = *f1.MiniChineseTextLabel;
-  ControlArray<Label>& words = MiniEnglishTextLabel;
-  Label& model = words(0);
+  DrawnArray<DrawnLabel>& words = f1.MiniEnglishTextLabel;
+  DrawnLabel& model = words(0);
   const PlacingGuard placing(placing_);
   // 2, 3.
   model.SetLeft(137 * r - model.Width());
@@ -52,8 +53,8 @@ void WindowFrame::SetMiniMode() {
   const int n = s.SenWordCount;
   for (int i = 1; i <= n; ++i) {
     if (!words.Exists(i)) words.Load(i);
-    Label& label = words(i);
-    Label& before = words(i - 1);
+    DrawnLabel& label = words(i);
+    DrawnLabel& before = words(i - 1);
     label.CopyFrom(model);
     label.SetCaption(f1.SenWordLabel(i).Caption());
     label.SetVisible(true);
@@ -65,10 +66,10 @@ void WindowFrame::SetMiniMode() {
       f1.SetLeft(60 * r);
     }
   }
-  for (Label* extra : words.Elements()) {
+  for (DrawnLabel* extra : words.Elements()) {
     if (extra->Index() > n) extra->SetVisible(false);
   }
-  Label& last = words(n);  // the template itself for a sentence without tokens
+  DrawnLabel& last = words(n);  // the template itself for a sentence without tokens
   // 6.
   chinese.SetLeft(words(n > 0 ? 1 : 0).Left() - 15 * r);
   // 7.
@@ -142,7 +143,7 @@ void WindowFrame::MiniModePicture_MouseUp() {
 
 void WindowFrame::MiniEnglishTextLabel_MouseMove(int index) {
   Form1& f1 = *app.Form1;
-  const Label* label = MiniEnglishTextLabel[index];
+  const DrawnLabel* label = f1.MiniEnglishTextLabel[index];
   const QString caption = label ? label->Caption() : QString();
   const bool letter = !caption.isEmpty() && word_flow::IsLatinLetter(caption.front());
   if (!app.state.WordEditMode && index != MiniHoverIndex && letter) {
@@ -166,18 +167,9 @@ void WindowFrame::MiniEnglishTextLabel_MouseUp(int index, int button) {
       words.ParseSenWord();
       s.CurrentWriteIndex = index;
       app.fullText().SetSenKeyWord();
-      // 5, 6.
-      s.PickedWordIndex = index;
-      words.GetWord();
-      s.ParseTokenIndex = index;
-      words.ParseSenWord();
-      s.CurrentWord = s.ParsedBaseForm;
-      // 7.
-      words.FindCurrentWord();
-      words.ReadWord();
-      WordCard& card = app.wordCard();
-      card.WordPictureSet();
-      card.ShowWordPicture();
+      // 5 to 7.
+      PickAndReadToken(app, index);
+      app.wordCard().ShowWordPicture();
       words.SetWordNavEnabled();
     }
   }

@@ -103,13 +103,12 @@ class WindowFrame {
   // ---- The mini strip's mouse (mini_strip_mouse.cpp)
   // The index of the word label the pointer was last over.
   int MiniHoverIndex = 0;
-  // The strip's own controls, children of Form1's MiniModePicture, made by CreateMiniStrip
-  // (src/window/design/form1_mini_strip.cpp): the drag band along its top, and the word labels,
-  // element 0 the hidden template whose Top is the first word line's.
+  // The drag band along the strip's top (its width follows the window), a child of Form1's
+  // MiniModePicture; the strip's word labels are Form1's MiniEnglishTextLabel.
   Image* Image15 = nullptr;
-  ControlArray<Label> MiniEnglishTextLabel{"MiniEnglishTextLabel"};
-  // Makes them, the settings icon, the title, Command12(2)/(3), Label1(76) and "迷你模式"
-  // (MiniLabel in Picture7(7)), and connects their mouse events.
+  // Makes the strip's own controls on Form1's MiniModePicture (src/window/design/form1_mini_strip.cpp):
+  // the drag band Image15, the settings icon, the title, Command12(2)/(3), and "迷你模式" (MiniLabel in
+  // the top-right strip Picture7(7)); places the word template and connects the mouse events.
   void CreateMiniStrip(Form1& f1);
   void Image15_MouseDown(int button, float x, float y);
   void Image15_MouseMove(int button, float x, float y);
