@@ -23,6 +23,8 @@
 #include "support/study_fixture.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
+#include "words/word_card.h"
+#include "words/word_lookup.h"
 
 namespace sundrel {
 namespace {
@@ -195,6 +197,21 @@ TEST_F(MouseDispatchTest, HoversOverTipTextsCloseTheTipsAndTheListHeadingHonours
   EXPECT_FLOAT_EQ(tipBox.Left(), 2000);
   emit form().Label1(kSentenceTipChinese).MouseMove(kSentenceTipChinese, 1, 0, 130, 130);
   EXPECT_FLOAT_EQ(tipBox.Left(), 2100);
+}
+
+TEST_F(MouseDispatchTest, APressOnTheWordBrowseHeadwordShowsItsCardAndCancelsAPendingHide) {
+  state().ParseTokenIndex = 1;
+  session.app.words().ParseSenWord();
+  ASSERT_FALSE(state().ParsedBaseForm.isEmpty());
+  state().WordEditMode = true;
+  form().Timer25[Form1::kHideWordCard]->setEnabled(true);
+  emit form().Label1(elements::kWordBrowsingHeadword).MouseDown(elements::kWordBrowsingHeadword, 2, 0, 1, 1);
+  EXPECT_EQ(state().CurrentWord, state().ParsedBaseForm);
+  EXPECT_FALSE(state().WordEditMode);
+  EXPECT_FALSE(form().Timer25[Form1::kHideWordCard]->enabled());
+  const WordPictureForm* card = session.app.wordCard().Window.IfLoaded();
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(card->isVisible());
 }
 
 class BackupEngineDispatchTest : public MouseDispatchTest {
