@@ -313,7 +313,7 @@ TEST(LayoutPassSentenceLines, ChineseLineIsAnchoredOnTheCurrentSentencesLastWord
     return list;
   };
   const QStringList lesson = {Record(sentence(60), "0", "1"), Record(sentence(25), "1", "2")};
-  for (const int mode : {StudyMode::SentenceStudy, StudyMode::FreeSpelling}) {
+  for (const StudyMode mode : {StudyMode::SentenceStudy, StudyMode::FreeSpelling}) {
     SCOPED_TRACE(mode);
     Pass p(1.0f, lesson);
     Form1& f = p.form();
@@ -466,7 +466,7 @@ TEST(LayoutPassFillIn, BoxTakesTheWordsPlaceAtLeastOneLetterWideOrStaysWithoutHi
 
 TEST(LayoutPassReverse, HintPanelFollowsTheTypingBoxOnlyInReverseDictation) {
   for (const float r : kRatios) {
-    for (const int mode : {StudyMode::ReverseDictation, StudyMode::SentenceStudy}) {
+    for (const StudyMode mode : {StudyMode::ReverseDictation, StudyMode::SentenceStudy}) {
       for (const float width : {28800.0f, 12780.0f}) {
         SCOPED_TRACE(::testing::Message() << r << " mode " << mode << " width " << width);
         Pass p(r);
@@ -538,7 +538,7 @@ TEST(LayoutPassVideo, APassInVideoModeShowsTheCaptionBarAndTheNextModeChangeLays
   f.Picture13->SetTop(0);
   app.modes().sck();
   EXPECT_FLOAT_EQ(f.Picture13->Top(), 2175);
-  EXPECT_EQ(s.VideoLayoutMark, 0);
+  EXPECT_EQ(s.VideoLayoutMark, StudyMode::None);
   // Another change runs none.
   s.ModeIndex = StudyMode::SentenceStudy;
   f.Picture13->SetTop(0);
