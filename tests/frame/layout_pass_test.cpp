@@ -529,8 +529,8 @@ TEST(LayoutPassNewWords, SeparatorsFollowTheListWidthWhileTheListHasRows) {
 TEST(LayoutPassTextPages, AHiddenPageIsLaidOutWhenShownNotAtEveryPass) {
   const QStringList records = {Record({"One", "two", "three", "four", "five", "six"}, "0", "1"),
                                Record({"Seven", "eight"}, "1", "2")};
-  for (const int hiddenIn : {int(StudyMode::SentenceStudy), int(StudyMode::DictationTest)}) {
-    for (const int shownIn : {int(StudyMode::FullText), int(StudyMode::TextRecall)}) {
+  for (const StudyMode hiddenIn : {StudyMode::SentenceStudy, StudyMode::DictationTest}) {
+    for (const StudyMode shownIn : {StudyMode::FullText, StudyMode::TextRecall}) {
       SCOPED_TRACE(::testing::Message() << "hidden in " << hiddenIn << ", shown in " << shownIn);
       // A window laid out in the mode to be shown is what the deferred layout must come to.
       Pass wanted(1.0f, records);
