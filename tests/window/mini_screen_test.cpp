@@ -63,7 +63,7 @@ TEST(MiniModeOnScreen, TheStripFollowsTheSentenceShowsTheCardAndGivesTheWindowBa
   SharedState& s = app.state;
   Settle();
   const QRect bounds = f.geometry();
-  const int mode = s.ModeIndex;
+  const StudyMode mode = s.ModeIndex;
   ASSERT_NE(mode, StudyMode::Mini);
 
   // "迷你模式", in the top-right strip beside the title buttons, is reachable by the mouse.

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "modes/study_mode.h"
+
 namespace sundrel {
 
 class App;
@@ -34,7 +36,7 @@ class Commands {
   // panel's lines, the engine switch, the timing panel's expander. Any other index does nothing.
   void Label1_Click(int index);
   // Pauses playback and shows the help box of study mode `mode` (1, 4, 7, 9, 11).
-  void ShowModeHelp(int mode);
+  void ShowModeHelp(StudyMode mode);
 
   // ---- The icon array IconImage (icon_images.cpp): one handler per event for every icon; each acts
   // for its listed indexes only and does not look at the button (x, y: twips in the icon).
