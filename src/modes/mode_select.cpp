@@ -8,6 +8,7 @@
 #include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "modes/dictation/dictation.h"
+#include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "window/design/form1.h"
@@ -116,6 +117,7 @@ void ModeControl::ModeSelect() {
     }
     ShowModePanel(mode);
     if (mode == StudyMode::FullText || mode == StudyMode::TextRecall) {
+      app.fullText().LayOutWhatWasLeft();
       // The text pages show Chinese by the text-style menu, not by the switch; the full-text
       // page steps through lessons where the text-recall page has its reset button.
       const bool fullText = mode == StudyMode::FullText;
