@@ -8,6 +8,7 @@
 #include "platform/values.h"
 #include "presentation/sentence_values.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 
 namespace sundrel {
@@ -49,10 +50,10 @@ void StartUp::RestoreColourThemeAndFonts() {
   }
   if (theme) {
     m.BackColorSet(theme->item).SetChecked(true);
-    form.Label1(134).SetBackColor(theme->shade);
-    form.Picture7(45).SetBackColor(form.Label1(134).BackColor());
+    form.Label1(elements::kWordListBand).SetBackColor(theme->shade);
+    form.Picture7(45).SetBackColor(form.Label1(elements::kWordListBand).BackColor());
   } else {
-    form.Picture7(45).SetBackColor(form.Label1(134).BackColor());
+    form.Picture7(45).SetBackColor(form.Label1(elements::kWordListBand).BackColor());
     for (int item : {1, 0, 2}) m.BackColorSet(item).SetChecked(false);
   }
   // 4, 5.

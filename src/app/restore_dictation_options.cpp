@@ -82,7 +82,7 @@ void StartUp::RestoreTestModeAndStudyTimes() {
   s.WriteTestMode = test != 0 ? 1 : 0;
   ApplyPracticeOrTest();
   for (int total = 73; total <= 75; ++total) RestoreField(total);
-  app.Form1->Label1(164).SetCaption(NumberText(s.SpokenNum));
+  app.Form1->Label1(elements::kSentenceReadingsTotal).SetCaption(NumberText(s.SpokenNum));
 }
 
 // The table of practice and test, shared with the menus; then what only the start-up does: the

@@ -11,6 +11,7 @@
 #include "platform/values.h"
 #include "presentation/sentence_values.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
@@ -44,7 +45,8 @@ void StartUp::RestoreDisplaySwitches() {
   Form2& m = app.Form2.Get();
   // 1. Sentence study, with its check picture and note box.
   RestoreField(19);
-  ShowChineseRule(s.SenChineseCheck, m.SenModeChinese, form.SenChineseLabel, &form.Label1(114));
+  ShowChineseRule(s.SenChineseCheck, m.SenModeChinese, form.SenChineseLabel,
+                  &form.Label1(elements::kChinesePlaceholder));
   const bool sentenceChinese = s.SenChineseCheck != 0;
   if (form.SenChineseCheckImage)
     form.SenChineseCheckImage->LoadPicture(
@@ -63,9 +65,10 @@ void StartUp::RestoreDisplaySwitches() {
   RestoreField(58);
   ShowChineseRule(s.GetChineseCheck, m.GetChinese, &form.Label1(118), &form.Label1(119));
   RestoreField(59);
-  ShowChineseRule(s.OrderChineseCheck, m.OrderSetChinese, &form.Label1(120), &form.Label1(121));
+  ShowChineseRule(s.OrderChineseCheck, m.OrderSetChinese, &form.Label1(elements::kOrderingChinese),
+                  &form.Label1(elements::kOrderingMask));
   RestoreField(60);
-  ShowChineseRule(s.BackChineseCheck, m.BackSetChinese, &form.Label1(116), &form.Label1(117));
+  ShowChineseRule(s.BackChineseCheck, m.BackSetChinese, &form.Label1(elements::kReverseChinese), &form.Label1(117));
   // 4. Free spelling's switches, only stored.
   RestoreField(22);
   RestoreField(23);

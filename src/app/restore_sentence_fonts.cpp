@@ -74,12 +74,12 @@ void StartUp::RestoreSentencePanelFonts() {
   RestoreToolColor();
   // 7. (The free-spelling word template comes with free spelling's word labels.)
   CopySize(bar.Label2, &form.Label1(55));
-  CopySize(chinese, &form.Label1(53));
-  CopySize(english, &form.Label1(57));
+  CopySize(chinese, &form.Label1(elements::kChineseLineReference));
+  CopySize(english, &form.Label1(elements::kEnglishLineReference));
   CopySize(form.MiniChineseTextLabel, &form.Label1(76));
   CopyName(bar.Label2, &form.Label1(55));
-  CopyName(chinese, &form.Label1(53));
-  CopyName(english, &form.Label1(57));
+  CopyName(chinese, &form.Label1(elements::kChineseLineReference));
+  CopyName(english, &form.Label1(elements::kEnglishLineReference));
   CopyName(form.MiniChineseTextLabel, &form.Label1(76));
   // 8.
   for (Label* line : {form.WriteSenChineseLabel, form.ClickWordChineseLabel}) {
@@ -116,8 +116,8 @@ void StartUp::RestoreSentencePanelFonts() {
   for (int part : {153, 158, 161}) card.Label1(part).SetFontName(QStringLiteral("Arial"));
   CopyName(english, &form.RecordWordLabel(0));
   form.Label1(56).SetFontName(QStringLiteral("Times New Roman"));
-  CopyName(english, &form.Label1(142));
-  CopySize(english, &form.Label1(142), panel_fonts::kHeadwordScale);
+  CopyName(english, &form.Label1(elements::kWordBrowsingHeadword));
+  CopySize(english, &form.Label1(elements::kWordBrowsingHeadword), panel_fonts::kHeadwordScale);
   CopySize(english, &form.Label1(143), panel_fonts::kPhoneticScale);
   CopyName(english, form.CueWordTextLabel);
   form.SenNumLabel(0).SetFontName(QStringLiteral("Arial"));
@@ -131,10 +131,10 @@ void StartUp::RestoreSentencePanelFonts() {
   CopyName(form.WriteWordText, &form.Text1(2));
   CopyName(form.WriteWordText, &form.Text1(3));
   // 17, 18. The headword block of word browsing, then the sentence's first row below it.
-  Label& headword = form.Label1(142);
+  Label& headword = form.Label1(elements::kWordBrowsingHeadword);
   Label& phonetic = form.Label1(143);
   phonetic.SetTop(headword.Top() + headword.Height() + 90 * ratio);
-  form.Label1(144).SetTop(phonetic.Top() + phonetic.Height() + 150 * ratio);
+  form.Label1(elements::kWordBrowsingMeaning).SetTop(phonetic.Top() + phonetic.Height() + 150 * ratio);
   app.words().SetCnTop();
   // 19.
   DrawnLabel& recordWord = form.RecordWordLabel(0);
@@ -148,11 +148,11 @@ void StartUp::RestoreSentencePanelFonts() {
   }
   CopyFont(english, form.CurrentWordWriteText);
   CopyFont(english, form.WriteText);
-  CopyName(english, &form.Label1(67));
+  CopyName(english, &form.Label1(elements::kSpellingMeasure));
   CopyFont(english, &form.Label4(0));  // free spelling measures its runs in the word font
   // 21.
-  CopyFont(form.WriteWordText, &form.Label1(59));
-  CopyFont(form.WriteWordText, &form.Label1(60));
+  CopyFont(form.WriteWordText, &form.Label1(elements::kTypedTextMeasure));
+  CopyFont(form.WriteWordText, &form.Label1(elements::kOneLetterMeasure));
   // 22. The note box takes the Chinese size as it is, with no factor.
   CopySize(chinese, form.SenNoteText);
   // 23.
@@ -171,8 +171,8 @@ void StartUp::setfonts() {
   static constexpr int kLines[] = {114, 115, 116, 117, 118, 119, 120, 121, 151, 122};
   for (int label : kLines) CopySize(chinese, &form.Label1(label));
   for (int label : kLines) CopyName(chinese, &form.Label1(label));
-  CopyName(chinese, &form.Label1(144));
-  CopySize(chinese, &form.Label1(144));
+  CopyName(chinese, &form.Label1(elements::kWordBrowsingMeaning));
+  CopySize(chinese, &form.Label1(elements::kWordBrowsingMeaning));
 }
 
 void StartUp::RestoreToolColor() {

@@ -28,9 +28,9 @@ void StartUp::RestoreWordBrowseOptions() {
   const float ratio = s.DpiRatio;
   // 1, 2. A ticked read-word moves the notice out of its place.
   RestoreField(64);
-  if (m.WriteReadWord->Checked()) form.Picture7(38).SetTop(-380 * ratio);
+  if (m.WriteReadWord->Checked()) form.Picture7(elements::kWordSpelledBubble).SetTop(-380 * ratio);
   RestoreField(65);
-  form.Picture7(6).SetTop((m.BackReadWord->Checked() ? -505 : 505) * ratio);
+  form.Picture7(elements::kWordRightBubble).SetTop((m.BackReadWord->Checked() ? -505 : 505) * ratio);
   // 3, 4. Manual browsing uses the recorder, loaded once for the whole run and never unloaded
   // from here.
   RestoreField(66);

@@ -12,6 +12,7 @@
 #include "media/playback.h"
 #include "platform/dialogs.h"
 #include "platform/media/media_player.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
@@ -104,7 +105,7 @@ void Form17::Form_Load() {
     Slider2->SetValue(StoredVolume(s.TM17));
   }
   // 4.
-  if (s.TM14 == kChineseReadAloudOn) MsgBox(Label1(2).Caption(), vbInformation, kNoticeTitle);
+  if (s.TM14 == kChineseReadAloudOn) MsgBox(Label1(elements::kNoteCaption).Caption(), vbInformation, kNoticeTitle);
 }
 
 void Form17::ApplySliders() {

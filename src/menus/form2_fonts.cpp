@@ -13,6 +13,7 @@
 #include "menus/panel_fonts.h"
 #include "platform/dialogs.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "window/frame/window_frame.h"
 #include "words/word_card.h"
 
@@ -133,8 +134,9 @@ std::array<DrawnArray<DrawnLabel>*, 7> WordArrays(Form1& f) {
 void SentenceEnglishFont(Form1& f, const FontChoice& c, float r, int fwl) {
   const auto arrays = WordArrays(f);
   // 1. (The letter labels of the dictation layout, Label4, are not built.)
-  for (ControlProperties* box : ControlList{f.CurrentWordWriteText, f.WriteWordText, &f.Label1(59), &f.Label1(60),
-                                         &f.Label1(57)})
+  for (ControlProperties* box :
+       ControlList{f.CurrentWordWriteText, f.WriteWordText, &f.Label1(elements::kTypedTextMeasure),
+                   &f.Label1(elements::kOneLetterMeasure), &f.Label1(elements::kEnglishLineReference)})
     GiveFont(box, c.name, c.size);
   // 2.
   for (auto* array : arrays) (*array)(0).SetFontSize(c.size);
@@ -153,7 +155,7 @@ void SentenceEnglishFont(Form1& f, const FontChoice& c, float r, int fwl) {
     SetGivenName(f.RecordWordLabel[i], c.name);
   }
   // 7.
-  f.Label1(142).SetFontName(c.name);
+  f.Label1(elements::kWordBrowsingHeadword).SetFontName(c.name);
 }
 
 // Steps 2 to 4 of the Chinese item and 8 to 10 of the restore: the measuring labels, the Chinese

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "menus/form2.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
@@ -34,13 +35,13 @@ void Form2::dml() {
   // 5 to 11.
   for (int shape : {5, 7, 13, 0, 10}) form.ModeShape(shape).SetFillColor(page);
   const qint32 ordering = form.ModeShape(10).FillColor();
-  form.Picture7(55).SetBackColor(ordering);
+  form.Picture7(elements::kOrderingResults).SetBackColor(ordering);
   form.ModeShape(33).SetFillColor(ordering);
   // 12 to 29.
   form.ModeShape(8).SetFillColor(page);
   for (ControlProperties* box : std::initializer_list<ControlProperties*>{
-           form.NoneNotePicture, form.SenNoteText, &form.Picture7(11), &form.Text1(3), form.WriteWordText,
-           form.RichTextBox2, form.WriteText, form.BackText, form.CurrentWordWriteText})
+           form.NoneNotePicture, form.SenNoteText, &form.Picture7(elements::kSpellingGroup), &form.Text1(3),
+           form.WriteWordText, form.RichTextBox2, form.WriteText, form.BackText, form.CurrentWordWriteText})
     back(box);
   for (int bubble : {3, 37, 35, 42, 61, 64, 65, 67}) back(&form.Picture7(bubble));
 }

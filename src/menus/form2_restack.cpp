@@ -9,6 +9,7 @@
 #include "menus/logging.h"
 #include "menus/panel_fonts.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
@@ -38,9 +39,9 @@ void Form2::ndm() {
     qCDebug(lcMenus) << "ndm: no sentence Chinese line, the restack ends";
     return;
   }
-  Label& headword = f.Label1(142);
+  Label& headword = f.Label1(elements::kWordBrowsingHeadword);
   Label& phonetic = f.Label1(143);
-  Label& meaning = f.Label1(144);
+  Label& meaning = f.Label1(elements::kWordBrowsingMeaning);
   // 1, 2. The phonetic line keeps its own font name.
   headword.SetFontName(english.FontName());
   headword.SetFontSize(Scaled(english.FontSize(), kHeadwordScale));
@@ -52,7 +53,7 @@ void Form2::ndm() {
   meaning.SetFontSize(chinese->FontSize());
   // 5 to 7. The follow-read template's right edge, where the row's first word starts, stays at fwl.
   DrawnLabel& followRead = f.RecordWordLabel(0);
-  PlaceBelow(followRead, f.Picture7(11), kFollowReadGap * r);
+  PlaceBelow(followRead, f.Picture7(elements::kSpellingGroup), kFollowReadGap * r);
   followRead.SetFontSize(Scaled(english.FontSize(), kFollowReadScale));
   followRead.SetLeft(s.fwl * r - followRead.Width());
   // 8. Every follow-read word on the first row; the reload flows them again. The Chinese line's

@@ -188,7 +188,7 @@ void ModeControl::ModeSelect() {
   }
 
   // 12. The dictation progress in test mode.
-  PictureBox& progress = form.Picture7(27);
+  PictureBox& progress = form.Picture7(elements::kDictationProgressStrip);
   const bool testing = (mode == StudyMode::ReverseDictation && app.Form2->BackTestSet(1).Checked()) ||
                        (mode == StudyMode::DictationTest && s.WriteTestMode == 1);
   progress.SetVisible(testing);
@@ -216,12 +216,12 @@ void ModeControl::ModeSelect() {
 
   // 17.
   SetMovieSize();
-  form.ModeShape(31).SetVisible(false);
+  form.ModeShape(elements::kByEarWordFrame).SetVisible(false);
   app.video().CloseVideo();
 
   // 18, 19. The word panels read the level of the word they show.
   if (mode == StudyMode::WordBrowsing || mode == StudyMode::SentenceFillIn) {
-    s.ParsedBaseForm = form.Label1(142).Caption();
+    s.ParsedBaseForm = form.Label1(elements::kWordBrowsingHeadword).Caption();
     app.wordCard().SetWordLevel();
   }
   if (mode == StudyMode::WordBrowsing) {
@@ -264,11 +264,11 @@ void ModeControl::TabImage_Click(StudyMode mode) {
   // 8, 9. The word panels take the current full-text word.
   if (mode == StudyMode::SentenceFillIn) {
     s.ski = false;
-    form.Picture7(59).SetVisible(false);
+    form.Picture7(elements::kFillInReturnTip).SetVisible(false);
     app.words().IntoWordMode();
   }
   if (mode == StudyMode::WordBrowsing) {
-    form.Picture7(63).SetVisible(false);
+    form.Picture7(elements::kWordBrowsingReturnTip).SetVisible(false);
     s.ski = false;
     app.words().IntoRecord();
   }

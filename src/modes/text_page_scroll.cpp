@@ -123,7 +123,8 @@ void ModeControl::TextModePicture_MouseMove() {
   auto& f1 = app.Form1.Get();
   s.TextMoveCount = s.TextMoveCount + 1;
   if (s.TextMoveCount < 5) f1.Combo1->SetFocus();
-  if (f1.Picture7.Exists(8) && f1.Picture7(8).Visible()) f1.Picture7(8).SetVisible(false);
+  if (f1.Picture7.Exists(elements::kEnglishOnlyHint) && f1.Picture7(elements::kEnglishOnlyHint).Visible())
+    f1.Picture7(elements::kEnglishOnlyHint).SetVisible(false);
   if (!s.WordEditMode) f1.Timer25[Form1::kHideWordCard]->setEnabled(true);
 }
 

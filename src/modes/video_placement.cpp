@@ -10,6 +10,7 @@
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
@@ -59,7 +60,7 @@ void ModeControl::PlaceTreeAndPreview(bool video, bool hideOtherwise) {
   SharedState& s = app.state;
   Form1& form = *app.Form1;
   const float r = s.DpiRatio;
-  Label& backdrop = form.Label1(51);
+  Label& backdrop = form.Label1(elements::kPreviewBackdrop);
   float treeTop = 1020 * r;
   if (video && s.ModeIndex == StudyMode::Video) {
     form.Picture6->SetVisible(false);

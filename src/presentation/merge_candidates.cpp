@@ -119,7 +119,7 @@ void CurrentSentence::FinishSentenceChange() {
   }
 
   if (s.ModeIndex == StudyMode::Video) app.video().xdp();
-  f1.ModeShape(31).SetVisible(false);
+  f1.ModeShape(elements::kByEarWordFrame).SetVisible(false);
   app.exercises().OrderRes();
   s.OrderSenScore = 0;
   if (s.ModeIndex == StudyMode::ByEar) app.exercises().ClickModeRest();

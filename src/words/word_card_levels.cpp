@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "menus/form4.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_levels.h"
 
@@ -51,14 +52,14 @@ void WordCard::SetWordLevel() {
   }
 
   // 3.
-  Label& tag = f1.Label1(272);
+  Label& tag = f1.Label1(elements::kWordBrowsingExamTagText);
   tag.SetCaption(ExamTag(lists, word));
 
   // 4.
-  PictureBox& browseBox = f1.Picture7(64);
+  PictureBox& browseBox = f1.Picture7(elements::kWordBrowsingExamTag);
   browseBox.SetWidth(tag.Width() + 15 * r);
-  card.Label1(272).SetCaption(tag.Caption());
-  card.Picture7(64).SetWidth(browseBox.Width());
+  card.Label1(elements::kWordBrowsingExamTagText).SetCaption(tag.Caption());
+  card.Picture7(elements::kWordBrowsingExamTag).SetWidth(browseBox.Width());
   f1.Label1(273).SetCaption(tag.Caption());
   f1.Label1(274).SetCaption(tag.Caption());
   const bool hasLevel = cardStars.Visible();
@@ -70,7 +71,7 @@ void WordCard::SetWordLevel() {
   f1.IconImage(64).SetVisible(hasLevel);
   Image& fillInStars = f1.IconImage(66);
   fillInStars.SetVisible(hasLevel);
-  PictureBox& fillInBox = f1.Picture7(65);
+  PictureBox& fillInBox = f1.Picture7(elements::kFillInExamTag);
   fillInBox.SetWidth(browseBox.Width());
   fillInBox.SetLeft(fillInStars.Left() + fillInStars.Width() + (fillInStars.Visible() ? 60 * r : -90 * r));
   fillInBox.SetTop(fillInStars.Top());

@@ -106,7 +106,7 @@ void Dictation::SetUseNum() {
   const float r = s.DpiRatio;
   const float y = form.WriteWordChineseLabel->Top() + form.WriteWordChineseLabel->Height() + 90 * r;
   const float off = -880 * r;
-  form.Picture7(38).SetTop(RightWordTotal < 300 && s.StartCount < 100 ? y : off);
+  form.Picture7(elements::kWordSpelledBubble).SetTop(RightWordTotal < 300 && s.StartCount < 100 ? y : off);
   form.Picture7(34).SetTop(WrongWordTotal < 10 && s.StartCount < 5 ? y : off);
   form.Picture7(elements::kDictationTip).SetTop(off);
 }

@@ -41,7 +41,7 @@ void Dictation::PlaceDictationProgress() {
   const Label& count = form.Label1(elements::kDictationProgressCount);
   form.ProgressImage->SetLeft(count.Left() + count.Width() + 150 * r);
   form.ProgressPicture->SetLeft(count.Left() + count.Width() + 180 * r);
-  PictureBox& group = form.Picture7(27);
+  PictureBox& group = form.Picture7(elements::kDictationProgressStrip);
   group.SetWidth(form.ProgressPicture->Left() + form.ProgressPicture->Width() + 390 * r);
   group.SetLeft(form.Width() - group.Width() - 180 * r);
   // The results icon just right of the bar, inside the group, also after a re-layout.

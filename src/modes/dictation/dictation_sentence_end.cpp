@@ -88,7 +88,8 @@ void Dictation::GotoNextBlank() {
   TextBox& box = *form.WriteWordText;
 
   // 1.
-  for (PictureBox* bubble : {&completion, &form.Picture7(38), &form.Picture7(34), &form.Picture7(37)})
+  for (PictureBox* bubble :
+       {&completion, &form.Picture7(elements::kWordSpelledBubble), &form.Picture7(34), &form.Picture7(37)})
     bubble->SetVisible(false);
   s.WordEditMode = false;
   WordRightSeenCount = 0;
@@ -102,7 +103,8 @@ void Dictation::GotoNextBlank() {
     const DrawnLine* line = form.WriteWordLine[i];
     const DrawnLabel* label = form.WriteWordLabel[i];
     if (!line || !label || !line->Visible()) continue;
-    box.Move(label->Left(), label->Top(), std::max(label->Width(), form.Label1(60).Width()), label->Height());
+    box.Move(label->Left(), label->Top(), std::max(label->Width(), form.Label1(elements::kOneLetterMeasure).Width()),
+             label->Height());
     s.CurrentBlankIndex = i;
     found = true;
     break;
@@ -138,7 +140,8 @@ void Dictation::CompleteSentence() {
   form.WriteCommand(5).SetEnabled(false);
   SetWritePicture();
   completion.SetVisible(true);
-  for (PictureBox* bubble : {&form.Picture7(38), &form.Picture7(34), &form.Picture7(37), &form.Picture7(elements::kDictationTip)})
+  for (PictureBox* bubble : {&form.Picture7(elements::kWordSpelledBubble), &form.Picture7(34), &form.Picture7(37),
+                             &form.Picture7(elements::kDictationTip)})
     bubble->SetVisible(false);
   s.WordEditMode = false;
   form.WriteWordModePicture->SetFocus();

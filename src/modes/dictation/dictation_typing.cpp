@@ -64,16 +64,17 @@ void Dictation::WriteWordText_Change() {
 
   // 1. Something typed: the box grows with it; a terminator after the word commits it.
   if (!typed.isEmpty()) {
-    form.Label1(59).SetCaption(typed);
+    form.Label1(elements::kTypedTextMeasure).SetCaption(typed);
     form.Picture7(34).SetVisible(false);
     form.Picture7(elements::kDictationTip).SetVisible(false);
     const DrawnLabel* label = form.WriteWordLabel[blank];
-    if (form.Label1(59).Width() > box.Width()) {
-      box.SetWidth(form.Label1(59).Width());
+    if (form.Label1(elements::kTypedTextMeasure).Width() > box.Width()) {
+      box.SetWidth(form.Label1(elements::kTypedTextMeasure).Width());
     } else if (label) {
       box.SetWidth(label->Width());
     }
-    if (box.Width() < form.Label1(60).Width()) box.SetWidth(form.Label1(60).Width());
+    if (box.Width() < form.Label1(elements::kOneLetterMeasure).Width())
+      box.SetWidth(form.Label1(elements::kOneLetterMeasure).Width());
 
     const qsizetype letters = typed.size() - 1;
     if (IsTerminator(typed.back()) && (letters >= forms.base.size() || letters >= forms.surface.size())) {
@@ -108,12 +109,12 @@ void Dictation::WriteWordText_Change() {
   typed = box.Text();
   if (s.CurrentBlankIndex == blank && !typed.isEmpty() && forms.Accepts(typed)) {
     ++WordRightSeenCount;
-    form.Picture7(38).SetVisible(true);
+    form.Picture7(elements::kWordSpelledBubble).SetVisible(true);
     s.WordEditMode = true;
     form.Picture7(34).SetVisible(false);
     form.Picture7(37).SetVisible(true);
     if (WordRightSeenCount == 1 && app.Form2->WriteReadWord->Checked()) {
-      form.Picture7(38).SetTop(-380 * r);
+      form.Picture7(elements::kWordSpelledBubble).SetTop(-380 * r);
       s.SenCurrentWord = blank;
       PickAndReadToken(app, blank);
       // The card just under the typing box.
@@ -128,7 +129,7 @@ void Dictation::WriteWordText_Change() {
     // The rewrite strip just right of the typed text, reaching to the next word's right edge.
     PictureBox& strip = form.Picture7(37);
     if (const DrawnLabel* label = form.WriteWordLabel[blank]) {
-      strip.SetLeft(label->Left() + form.Label1(59).Width() + 15 * r);
+      strip.SetLeft(label->Left() + form.Label1(elements::kTypedTextMeasure).Width() + 15 * r);
       if (blank < s.SenWordCount) {
         if (const DrawnLabel* next = form.WriteWordLabel[blank + 1]; next && next->Left() + next->Width() > strip.Left())
           strip.SetWidth(next->Left() + next->Width() - strip.Left());
@@ -140,7 +141,7 @@ void Dictation::WriteWordText_Change() {
       form.IconImage(23).SetTop((label->Height() - form.IconImage(23).Height()) / 2);
     }
   } else {
-    form.Picture7(38).SetVisible(false);
+    form.Picture7(elements::kWordSpelledBubble).SetVisible(false);
     form.Picture7(37).SetVisible(false);
     s.WordEditMode = false;
   }
@@ -154,7 +155,7 @@ void Dictation::PlaceTipBubbles() {
   // Out of sight while the hint panel shows, else under the completion bubble.
   const float left = form.WordCuePicture->Visible() ? -8760 * app.state.DpiRatio
                                                     : form.Picture7(elements::kDictationDoneBubble).Left();
-  form.Picture7(38).SetLeft(left);
+  form.Picture7(elements::kWordSpelledBubble).SetLeft(left);
   form.Picture7(34).SetLeft(left);
 }
 
@@ -189,7 +190,7 @@ void Dictation::WriteWordText_KeyPress(int& keyAscii) {
     if (form.Picture7(elements::kDictationDoneBanner).Visible())
       form.Picture7(elements::kDictationDoneBanner).SetVisible(false);
     form.Label1(82).SetCaption(QStringLiteral("拼写正确，请按空格键继续，或按删除键重写"));
-    form.Picture7(38).SetWidth(145 * r + form.Label1(82).Width());
+    form.Picture7(elements::kWordSpelledBubble).SetWidth(145 * r + form.Label1(82).Width());
     return;
   }
   keyAscii = 0;
@@ -232,7 +233,7 @@ void Dictation::WriteWordText_MouseUp(int button) {
   form.Picture7(elements::kWordLabelTip).SetVisible(false);
   app.wordCard().HideWordPictureForm();
   form.Label1(82).SetCaption(QStringLiteral("继续点击进入下一词，点击右侧图标可以重写"));
-  form.Picture7(38).SetWidth(145 * r + form.Label1(82).Width());
+  form.Picture7(elements::kWordSpelledBubble).SetWidth(145 * r + form.Label1(82).Width());
   // 2. The left button fills in practice mode only.
   if (button == vbLeftButton) {
     if (s.WriteTestMode == 1) {

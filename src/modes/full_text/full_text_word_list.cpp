@@ -87,7 +87,7 @@ void FullText::LoadWordList() {
   PictureBox& list = *form.WordListPicture;
   list.SetWidth(form.AllWordMainPicture->Width() + 30 * r);
   form.WordLineLabel(0).SetWidth(list.Width() - 90 * r);
-  form.Label1(134).SetWidth(list.Width());
+  form.Label1(elements::kWordListBand).SetWidth(list.Width());
 
   // 3. One row for each marked token.
   // A new word is known by its colour; a token in the template's colour never is one, whatever
@@ -215,7 +215,7 @@ void FullText::ListMode() {
     form.WordChineseLabel(i).SetForeColor(hideMeaning ? hidden : shown);
   }
   form.Picture7(45).SetVisible(mode == HideMeanings || mode == HideEnglish || mode == HideAll);
-  form.ModeShape(29).SetVisible(false);
+  form.ModeShape(elements::kListHoverFrame).SetVisible(false);
 }
 
 void FullText::SetListLevel() {

@@ -29,7 +29,7 @@ constexpr int kHintButtonTipText = 91;          // dictation: the text of the hi
 constexpr int kWordHintTipText = 95;            // the text of the word-row tip "再次点击或直接双击将自动进行填写"
 constexpr int kWordLabelTipText = 97;           // the text of the phrase tip "右键点击可查看词组单词解释"
 constexpr int kTypedTextMeasure = 59;           // never shown: measures the typed text in the typing box's font
-constexpr int kOneLetterMeasure = 60;           // never shown: "A", the typing box's least width
+constexpr int kOneLetterMeasure = 60;           // never shown: "A", the least width of the typing and fill-in boxes
 constexpr int kReverseTypingCaption = 62;       // reverse dictation: caption of the typing box
 constexpr int kReverseCompletionText = 64;      // text of the sentence completion bubble
 constexpr int kReverseChineseLine = 69;         // reverse dictation: the Chinese of the sentence
@@ -170,15 +170,12 @@ constexpr int kNextLessonButton = 25;           // "下一课"
 // ---- Placed by the layout pass
 // Label1
 constexpr int kPreviewBackdrop = 51;            // the video preview's backdrop, 15 twips taller than it
-constexpr int kOneLetterWidth = 60;             // never shown: "A" in the word font: the fill-in box's least width
 constexpr int kSlotMarker = 68;                 // word ordering: the marker on the next slot
 constexpr int kOrderingMask = 121;              // word ordering: the mask over the Chinese line
 constexpr int kWordListBand = 134;              // new-word list: the header band
 constexpr int kWordListCaptions = 135;          // new-word list: the caption row on the band
 constexpr int kWordListRightEdge = 140;         // new-word list: the right-edge mark its width follows
 // Picture7
-constexpr int kFillInDoneBubble = 0;            // word fill-in: the word-done bubble (the array's template)
-constexpr int kFillInReturnBubble = 59;         // word fill-in: the return tip
 constexpr int kReversePointerMark = 24;         // reverse dictation: the mark under the pointed word
 constexpr int kDictationProgressStrip = 27;     // fill-in dictation: the progress strip
 constexpr int kWordSpelledBubble = 38;          // dictation: "拼写正确，请按空格键继续，或按删除键重写"

@@ -210,7 +210,7 @@ class LayoutPass {
     // page's hint.
     Label& chineseSwitch = *f1.AllChineseCheckLabel;
     chineseSwitch.SetTop(page.Height() - 360 * r);
-    f1.Picture7(8).SetTop(chineseSwitch.Top() - 45 * r);
+    f1.Picture7(elements::kEnglishOnlyHint).SetTop(chineseSwitch.Top() - 45 * r);
     f1.Label1(8).SetTop(chineseSwitch.Top());
     f1.IconImage(4).SetTop(f1.Label1(8).Top() - 45 * r);
     f1.AllChineseCheckImage->SetTop(chineseSwitch.Top());
@@ -237,11 +237,11 @@ class LayoutPass {
     SizeLikeSentencePanel(*f1.VoiceModePicture, 4);
     Label& currentWord = f1.Label1(11);
     currentWord.SetTop(f1.VoiceModePicture->Height() - 365 * r);
-    f1.Label1(150).SetTop(currentWord.Top());
+    f1.Label1(elements::kWordBrowsingOriginTag).SetTop(currentWord.Top());
     f1.IconImage(2).SetTop(currentWord.Top() - 45 * r);
     Label& hint = f1.Label1(38);
     hint.SetTop(panel.Height() - 370 * r);
-    f1.Label1(41).SetTop(hint.Top());
+    f1.Label1(elements::kByEarInstruction).SetTop(hint.Top());
     Image& hintIcon = f1.IconImage(1);
     hintIcon.SetTop(hint.Top() - 45 * r);
     f1.IconImage(0).SetTop(hintIcon.Top());
@@ -366,7 +366,7 @@ class LayoutPass {
     SizeLikeSentencePanel(*f1.WriteWordModePicture, 5);
     f1.IconImage(3).SetTop(f1.IconImage(0).Top());
     Label& keyHints = f1.Label1(42);
-    keyHints.SetTop(f1.Label1(41).Top());
+    keyHints.SetTop(f1.Label1(elements::kByEarInstruction).Top());
     for (int more : {74, 85, 155}) f1.Label1(more).SetTop(keyHints.Top());
     f1.Picture7(elements::kDictationProgressStrip).SetTop(H - 910 * r);
     app.dictation().PlaceDictationProgress();
@@ -415,21 +415,21 @@ class LayoutPass {
     app.words().SetCue();
     bool anyHint = false;
     for (int k = 0; k <= 3; ++k) anyHint = anyHint || !f1.CurrentWordTextLabel(k).Caption().isEmpty();
-    PictureBox& done = f1.Picture7(elements::kFillInDoneBubble);
+    PictureBox& done = f1.Picture7(elements::kFillInWordDoneBubble);
     if (!anyHint) {
       done.SetTop(f1.SenChineseLabel->Top());
-      f1.Picture7(elements::kFillInReturnBubble).SetTop(done.Top());
+      f1.Picture7(elements::kFillInReturnTip).SetTop(done.Top());
     } else {
       const Label& meaning = f1.CurrentWordTextLabel(1);
       done.SetTop(meaning.Top() + meaning.Height() + 165 * r);
-      f1.Picture7(elements::kFillInReturnBubble).SetTop(done.Top());
+      f1.Picture7(elements::kFillInReturnTip).SetTop(done.Top());
       // The box takes the word's place; a word narrower than one letter gets one letter's width.
       if (const DrawnLabel* word = f1.SenWordLabel[s.CurrentWriteIndex]) {
         TextBox& box = *f1.CurrentWordWriteText;
         box.SetLeft(word->Left());
         box.SetTop(word->Top());
         box.SetWidth(word->Width());
-        const float narrowest = f1.Label1(elements::kOneLetterWidth).Width();
+        const float narrowest = f1.Label1(elements::kOneLetterMeasure).Width();
         if (box.Width() < narrowest) box.SetWidth(narrowest);
         box.SetHeight(word->Height());
       }
