@@ -178,7 +178,12 @@ TEST_F(DictationOptionsTest, TheHiddenSpellingItemsSwapTheTwoPanelsWithoutTheMod
 
 // Twin groups: the value and the marks in both menus, the last choice in the clicked menu only.
 TEST_F(DictationOptionsTest, TwinMenusMarkBothAndKeepTheirOwnLastChoice) {
+  // A test from the reverse-dictation menu starts the fill-in sentence over too.
+  form().SenFractionLabel->SetCaption(QStringLiteral("70"));
   Choose(menus().BackTestSet(1));
+  EXPECT_EQ(state().WriteTestMode, 1);
+  EXPECT_EQ(form().SenFractionLabel->Caption(), QStringLiteral("100"));
+  EXPECT_EQ(Marked(menus().PenStudySet), std::vector<int>{1});
   EXPECT_EQ(menus().LastChecked(menus().BackTestSet), 1);
   EXPECT_EQ(menus().LastChecked(menus().PenStudySet), 0);
   Choose(menus().PenStudySet(0));
