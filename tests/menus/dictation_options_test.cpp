@@ -257,6 +257,7 @@ TEST_F(DictationOptionsTest, TheScoringRulePausesPlaybackAndSaysAScoreNotBelowTh
     MenuItem* item = menus().findChild<MenuItem*>(QString::fromLatin1(name));
     ASSERT_TRUE(item && item->Visible());
     session->Player().play();
+    ASSERT_EQ(session->Player().state(), PlayState::Playing);
     std::optional<PlayState> whileShown;
     dialogs().OnShown = [&](const ScriptedDialogs::Shown&) { whileShown = session->Player().state(); };
     dialogs().ClearLog();
