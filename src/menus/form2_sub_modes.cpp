@@ -22,7 +22,7 @@ namespace {
 // Sub-mode item i of the three menus: its study mode, its panel, its WriteMode and the item of
 // the mirror WriteModeSet ("句子填写", "自由拼写", "逆向听写").
 struct SubMode {
-  int mode;
+  StudyMode mode;
   PictureBox* Form1::*panel;
   int writeMode;
   int mirror;
@@ -87,7 +87,7 @@ void Form2::WriteModeLoad() {
     form.WriteText->SetTop(form.WriteSenChineseLabel->Top() + form.WriteSenChineseLabel->Height() + 110 * r);
   for (const SubMode& mode : kSubModes) (form.*mode.panel)->SetVisible(&mode == &chosen);
   s.ModeIndex = chosen.mode;
-  for (const SubMode& mode : kSubModes) form.TabImage(mode.mode).SetVisible(&mode == &chosen);
+  for (const SubMode& mode : kSubModes) form.TabImage(ModeNumber(mode.mode)).SetVisible(&mode == &chosen);
   MarkSubMode(*SubModeIndex);
   s.WriteMode = chosen.writeMode;
   app.modes().ModeSelect();
@@ -108,8 +108,8 @@ void Form2::SwapSpellingPanel(bool freeSpelling) {
   form.WriteWordModePicture->SetVisible(!freeSpelling);
   form.WriteModePicture->SetVisible(freeSpelling);
   app.state.ModeIndex = freeSpelling ? StudyMode::FreeSpelling : StudyMode::DictationTest;
-  form.TabImage(freeSpelling ? StudyMode::DictationTest : StudyMode::FreeSpelling).SetVisible(false);
-  form.TabImage(app.state.ModeIndex).SetVisible(true);
+  form.TabImage(ModeNumber(freeSpelling ? StudyMode::DictationTest : StudyMode::FreeSpelling)).SetVisible(false);
+  form.TabImage(ModeNumber(app.state.ModeIndex)).SetVisible(true);
   for (MenuItem* item : {WordMode1, PenMode1}) item->SetChecked(freeSpelling);
   for (MenuItem* item : {WordMode2, PenMode2}) item->SetChecked(!freeSpelling);
   app.state.WriteMode = freeSpelling ? 1 : 2;

@@ -75,7 +75,7 @@ TEST_F(DictationOptionsProgramTest, SubModesFromTheMenusThenATestSentencePassedO
   QWidget* window = form().window();
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  QTest::mouseClick(&form().TabImage(StudyMode::DictationTest), Qt::LeftButton, {}, QPoint(10, 6));
+  QTest::mouseClick(&form().TabImage(ModeNumber(StudyMode::DictationTest)), Qt::LeftButton, {}, QPoint(10, 6));
 
   // "单词顺序听写", then "句子自由拼写" from the dictation test's menu.
   ChooseEntry(*menus().WriteSet, QStringLiteral("单词顺序听写"));
@@ -86,8 +86,8 @@ TEST_F(DictationOptionsProgramTest, SubModesFromTheMenusThenATestSentencePassedO
   EXPECT_EQ(app.state.WriteMode, 1);
   EXPECT_TRUE(form().WriteModePicture->isVisible());
   EXPECT_FALSE(form().WriteWordModePicture->isVisible());
-  EXPECT_TRUE(form().TabImage(StudyMode::FreeSpelling).isVisible());
-  EXPECT_FALSE(form().TabImage(StudyMode::DictationTest).isVisible());
+  EXPECT_TRUE(form().TabImage(ModeNumber(StudyMode::FreeSpelling)).isVisible());
+  EXPECT_FALSE(form().TabImage(ModeNumber(StudyMode::DictationTest)).isVisible());
   EXPECT_TRUE(Entry(*menus().PenModeSet, QStringLiteral("句子自由拼写"))->Checked());
   // Back from free spelling's own menu.
   ChooseEntry(*menus().PenModeSet, QStringLiteral("单词顺序听写"));

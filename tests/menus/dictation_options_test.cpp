@@ -59,7 +59,7 @@ TEST_F(DictationOptionsTest, EachSubModeEntryEntersTheExerciseItsTextNames) {
   struct Case {
     int item;
     const char* text;
-    int mode;
+    StudyMode mode;
     int writeMode;
     int mirror;  // the WriteModeSet item: 0 "句子填写", 1 "自由拼写", 2 "逆向听写"
     bool words;  // "单词拼写" rather than "句子拼写"
@@ -88,8 +88,8 @@ TEST_F(DictationOptionsTest, EachSubModeEntryEntersTheExerciseItsTextNames) {
       EXPECT_EQ(menus().WordMode1->Checked(), !c.words);
       EXPECT_EQ(menus().PenMode1->Checked(), !c.words);
       for (PictureBox* Form1::*panel : panels) EXPECT_EQ((form().*panel)->Visible(), panel == c.panel);
-      for (int mode : {StudyMode::DictationTest, StudyMode::FreeSpelling, StudyMode::ReverseDictation})
-        EXPECT_EQ(form().TabImage(mode).Visible(), mode == c.mode) << mode;
+      for (StudyMode mode : {StudyMode::DictationTest, StudyMode::FreeSpelling, StudyMode::ReverseDictation})
+        EXPECT_EQ(form().TabImage(ModeNumber(mode)).Visible(), mode == c.mode) << mode;
       EXPECT_EQ(form().Timer18->enabled(), c.item == 0) << "the focus 100 ms later for word order only";
       EXPECT_TRUE(form().SetFocusTimer->enabled());
       EXPECT_EQ(menus().LastChecked(menus().*group), c.item);
@@ -165,8 +165,8 @@ TEST_F(DictationOptionsTest, TheHiddenSpellingItemsSwapTheTwoPanelsWithoutTheMod
     EXPECT_EQ(state().WriteMode, c.freeSpelling ? 1 : 2);
     EXPECT_EQ(form().WriteModePicture->Visible(), c.freeSpelling);
     EXPECT_EQ(form().WriteWordModePicture->Visible(), !c.freeSpelling);
-    EXPECT_EQ(form().TabImage(StudyMode::FreeSpelling).Visible(), c.freeSpelling);
-    EXPECT_EQ(form().TabImage(StudyMode::DictationTest).Visible(), !c.freeSpelling);
+    EXPECT_EQ(form().TabImage(ModeNumber(StudyMode::FreeSpelling)).Visible(), c.freeSpelling);
+    EXPECT_EQ(form().TabImage(ModeNumber(StudyMode::DictationTest)).Visible(), !c.freeSpelling);
     EXPECT_FALSE(form().WordCuePicture->Visible());
     EXPECT_EQ(menus().WordMode1->Checked() && menus().PenMode1->Checked(), c.freeSpelling);
     EXPECT_EQ(menus().WordMode2->Checked() && menus().PenMode2->Checked(), !c.freeSpelling);
