@@ -86,6 +86,7 @@ TEST_F(TextRecallTest, EachCoverOperationCoversItsLinesSetsItsHintAndTheDirectio
       EXPECT_EQ(ChineseCovered(i), c.chinese);
       EXPECT_EQ(form().ChinesePointLabel(i).BackStyle(), c.chinese ? 1 : 0);
       EXPECT_TRUE(form().ChinesePointLabel(i).Visible());
+      EXPECT_TRUE(form().Text2(i).ToolTipText().isEmpty()) << "a covered line gives no tip of its text";
     }
   }
   EXPECT_TRUE(Sounds().isEmpty()) << "covering is silent";
