@@ -3,6 +3,7 @@
 // panel's menu marks and the right-button lookup of the word under the pointer.
 #include <gtest/gtest.h>
 
+#include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "modes/exercises.h"
 #include "modes/mode_control.h"
@@ -297,6 +298,23 @@ TEST_F(TextRecallTest, AfterThePanelMenuExactlyTheCurrentDirectionIsChecked) {
   recall().MainPicture_MouseDown(vbLeftButton);
   EXPECT_EQ(Player().count(Kind::Pause), 1);
   SetPopupHook({});
+}
+
+TEST_F(TextRecallTest, PointerMovesCountFromTheCourseTreeAndStartHidingTheCard) {
+  Open(TimedLesson(3), 1);
+  for (int move = 0; move < 6; ++move) recall().MainPicture_MouseMove();
+  session->app.modes().TextModePicture_MouseMove();
+  EXPECT_EQ(state().TextPanelHoverCount, 7);
+  EXPECT_TRUE(form().Timer25[Form1::kHideWordCard]->enabled());
+  // A move over the course tree starts the count again, so the next moves take the focus back.
+  session->app.library().TreeView1_MouseMove();
+  EXPECT_EQ(state().TextPanelHoverCount, 0);
+  form().Timer25[Form1::kHideWordCard]->setEnabled(false);
+  state().WordEditMode = true;
+  recall().MainPicture_MouseMove();
+  EXPECT_FALSE(form().Timer25[Form1::kHideWordCard]->enabled()) << "not while the card is edited";
+  recall().TextPicture_MouseMove();
+  EXPECT_TRUE(form().Timer25[Form1::kHideWordCard]->enabled()) << "the viewport's frame in every case";
 }
 
 TEST(PointedWordTest, TheScanTakesTheLettersAroundThePositionOrTheWordBefore) {
