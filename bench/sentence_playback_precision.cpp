@@ -101,7 +101,7 @@ LessonFigures MeasureSampleLesson() {
   app.Start();
   SharedState& s = app.state;
   Form1& form = *app.Form1;
-  s.ModeIndex = 2;
+  s.ModeIndex = StudyMode::SentenceStudy;
   s.SenReadCount = 1;  // one reading each; the repeat timer then finds the count reached
   s.PlayMode = 0;
   s.CurrentBook = QStringLiteral("入门英语第一册");
