@@ -13,6 +13,7 @@
 
 #include "modes/exercises.h"
 #include "modes/mode_control.h"
+#include "modes/study_mode.h"
 #include "support/study_fixture.h"
 #include "window/design/form1.h"
 
@@ -43,7 +44,7 @@ BENCHMARK(BM_NoteStore)->Arg(300)->Unit(benchmark::kMillisecond);
 void BM_ScrollTextToCurrent(benchmark::State& state) {
   QStandardPaths::setTestModeEnabled(true);
   const int rows = static_cast<int>(state.range(0));
-  StudySession session(TimedLesson(rows), 3);
+  StudySession session(TimedLesson(rows), StudyMode::TextRecall);
   Form1& form = session.form();
   // The rows stacked as the full-text layout stacks them, one every 600 twips.
   for (int i = 1; i <= rows; ++i) form.EnglishTextLabel(i).SetTop(i * 600.0f);
@@ -58,7 +59,7 @@ BENCHMARK(BM_ScrollTextToCurrent)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_PointEnglishChinese(benchmark::State& state) {
   QStandardPaths::setTestModeEnabled(true);
-  StudySession session(TimedLesson(static_cast<int>(state.range(0))), 3);
+  StudySession session(TimedLesson(static_cast<int>(state.range(0))), StudyMode::TextRecall);
   for (auto _ : state) {
     // From rows that show their English, so that every English line changes.
     state.PauseTiming();

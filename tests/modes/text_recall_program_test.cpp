@@ -46,7 +46,7 @@ TEST(TextRecallProgramTest, RowsUncoverAndReadAndThePageScrollsToTheLastSentence
   app.library().LoadData();
   Settle();
   s.ClickMode = 1;
-  QTest::mouseClick(&form.TabImage(StudyMode::TextRecall), Qt::LeftButton, {}, QPoint(10, 6));
+  QTest::mouseClick(&form.TabImage(ModeNumber(StudyMode::TextRecall)), Qt::LeftButton, {}, QPoint(10, 6));
   Settle();
   ASSERT_EQ(s.ModeIndex, StudyMode::TextRecall);
   ASSERT_EQ(s.AllSenCount, 3 * records.size());
