@@ -137,7 +137,6 @@ struct SharedState {
   int CtrlDown = 0;             // Ctrl was the last key pressed (-1 set, 0 clear): Ctrl+F9
   bool MenuWordSen = false;     // the word-in-sentence tip was opened from a menu
   bool WordEditMode = false;    // the word card is being edited or a phrase lookup is open
-  int TextMoveCount = 0;        // pointer moves over the text-recall page since the course tree
   // While the view is filtered: element i is the Label2 index of filtered sentence i.
   std::vector<int> FilteredSourceIndex;
   int FullSenCount = 0;         // while filtered: the whole lesson's sentences, Label2(1..FullSenCount)

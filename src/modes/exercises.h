@@ -13,19 +13,41 @@ class Exercises {
  public:
   explicit Exercises(App& app) : app(app) {}
 
-  // Covers the Chinese lines of the text-recall rows (comes with text recall).
-  void PointChinese() { qCDebug(lcModes) << "Exercises::PointChinese: not built yet"; }
-
-  // Covers the English lines of the text-recall rows (comes with text recall).
-  void PointEnglish() { qCDebug(lcModes) << "Exercises::PointEnglish: not built yet"; }
-
-  // Covers both lines of the text-recall rows (comes with text recall).
-  void PointEnglishChinese() { qCDebug(lcModes) << "Exercises::PointEnglishChinese: not built yet"; }
-  // Scrolls the text-view page to the current sentence; comes with the text-view page.
+  // ---- Text recall (mode 3; modes/exercises/text_recall.cpp, text_recall_page.cpp)
+  // The cover operations: the hint in Label1(8), every row covered for the direction, then
+  // ClickMode 1 (Chinese lines covered), 2 (English lines) or 3 (both).
+  void PointChinese();
+  void PointEnglish();
+  void PointEnglishChinese();
   // A-B repeat: the first step takes point A, the second point B, later steps retake B.
   void hms() { qCDebug(lcModes) << "Exercises::hms: not built yet"; }
-  // Text view: scrolls the page so that the current sentence is in view.
-  void ScrollTextToCurrent() { qCDebug(lcModes) << "Exercises::ScrollTextToCurrent: not built yet"; }
+  // Centres the text-recall page on row f, clamped to the page's ends, the thumb following.
+  void ScrollTextToCurrent();
+  // Rows 1..AllSenCount covered as direction `clickMode` covers them; any other value: unchanged.
+  void CoverRecallRows(int clickMode);
+  // Exactly the direction item of "英汉互译设置" that ClickMode names carries the check mark.
+  void MarkRecallDirection();
+  // The rows: a Chinese line (its label, or `pointArea` its taller click area) and an English box.
+  void ChineseRow_MouseDown(int row);
+  void ChineseRow_MouseUp(int row, bool pointArea);
+  void ChineseRow_MouseMove(int row, bool pointArea);
+  void Text2_MouseDown(int row, int button);
+  // x, y: the pointer in twips inside the box (the right button looks the word there up).
+  void Text2_MouseUp(int row, int button, float x, float y);
+  void Text2_MouseMove(int row);
+  // The page's scroll keys, thumb drag, speaker icons and empty parts.
+  void Combo1_KeyDown(int keyCode);
+  void MoveImage_MouseDown(float y);
+  void MoveImage_MouseMove(int button, float y);
+  void HornImage_MouseDown(int row);
+  void HornImage_MouseUp(int row, int button);
+  void MainPicture_MouseDown(int button);
+  void MainPicture_MouseMove();
+  void OptionCommand_Click();
+  void TextPicture_MouseMove();
+  void TextModePicture_MouseUp();
+  // The row whose hover last read it (0: none).
+  int LastHoverRow = 0;
 
   // ---- Word ordering (mode 10; modes/exercises/word_ordering.cpp, ordering_results.cpp)
   // Sorts the bank ShowClickLabel(1 .. SenBlankCount) by the ticked order and lays it out under
@@ -119,6 +141,11 @@ class Exercises {
   bool SpelledRight() const;
   void SpellingMoveOn();
   void SpellingOneMoreLetter();
+  // Text recall: row `row` made the current sentence; and read once from its start.
+  void SelectRecallRow(int row);
+  void PlayRecallRow(int row);
+  void HoverReadRow(int row);
+  float thumbPressY_ = 0;  // the pointer's place inside the thumb at the press
 
   App& app;
 };

@@ -128,6 +128,8 @@ class ModeControl {
   void Timer19_Timer();  // the current sentence cued without reading it
   void Timer20_Timer();  // the automatic hints of fill-in dictation
 
+  // Replays the current sentence within its read count (no reset of the count).
+  void ReadAgain();
  private:
   App& app;
   // Sets the previous (back) or next set of sentence buttons of every panel.
@@ -137,8 +139,6 @@ class ModeControl {
   // The tick of a repeat timer whose mode advances by itself (modes 1, 2, 12) or only has
   // the Chinese read-aloud after the readings (the other five).
   void RepeatTick(Timer& timer, int readCount, bool advances, void (ModeControl::*advance)());
-  // Replays the current sentence within its read count (no reset of the count).
-  void ReadAgain();
   void KeepSentenceInView();
   // Shows the panel of a window mode (1..11) and hides the ten others.
   void ShowModePanel(StudyMode mode);

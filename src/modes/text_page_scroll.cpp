@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/app.h"
-#include "media/playback.h"
+#include "modes/exercises.h"
 #include "modes/full_text/full_text_page.h"
 #include "modes/mode_control.h"
 #include "window/design/form1.h"
@@ -17,7 +17,6 @@ namespace sundrel {
 namespace {
 
 constexpr float kStepTwips = 500;
-constexpr int kLeftButton = 1;
 
 // The four parts of a scroll bar shown, the two end images hidden, or the reverse.
 void ShowScrollBar(bool shown, Control* up, Control* down, Control* thumb, Control* track, Control& topEnd,
@@ -28,9 +27,20 @@ void ShowScrollBar(bool shown, Control* up, Control* down, Control* thumb, Contr
   bottomEnd.SetVisible(!shown);
 }
 
-enum ClickCover : int { CoverChinese = 1, CoverEnglish = 2, CoverBoth = 3 };
-
 }  // namespace
+
+std::optional<float> page::DragThumb(Image& thumb, float pressY, float y, float upTop, float downTop,
+                                     float viewHeight, float pageHeight, float r) {
+  const float highest = kThumbTop * r;
+  const double track = downTop - upTop - thumb.Height() - highest;
+  if (track <= 0) return std::nullopt;
+  thumb.SetTop(thumb.Top() - pressY + y);
+  if (thumb.Top() < highest) thumb.SetTop(highest);
+  if (thumb.Top() + thumb.Height() > downTop) thumb.SetTop(downTop - thumb.Height());
+  if (thumb.Top() == highest) return 0.0f;
+  const double percent = std::floor(100 * (thumb.Top() - highest) / track);
+  return static_cast<float>(percent * (viewHeight - pageHeight) / 100);
+}
 
 void ModeControl::SetVScroll() {
   auto& f1 = app.Form1.Get();
@@ -77,42 +87,8 @@ void ModeControl::DownCommand_Click() {
 void ModeControl::ResetCommand_Click() {
   auto& s = app.state;
   auto& f1 = app.Form1.Get();
-  const qint32 page = f1.AllWordTextPicture->BackColor();
-  const qint32 boxCover = f1.Label1(elements::kEnglishCover).BackColor();
-  const DrawnLabel& englishTemplate = f1.EnglishTextLabel(0);
-  const DrawnTextBox& boxTemplate = f1.Text2(0);
-  const DrawnLabel& chineseTemplate = f1.ChineseTextLabel(0);
   const double value = s.ClickMode.number();
-  const int mode = value == 1 || value == 2 || value == 3 ? static_cast<int>(value) : 0;
-  if (mode == CoverChinese || mode == CoverEnglish || mode == CoverBoth) {
-    const bool coverEnglish = mode != CoverChinese;
-    const bool coverChinese = mode != CoverEnglish;
-    for (int i = 1; i <= s.AllSenCount && i < f1.EnglishTextLabel.Count(); ++i) {
-      DrawnLabel& english = f1.EnglishTextLabel(i);
-      DrawnTextBox& box = f1.Text2(i);
-      if (coverEnglish) {
-        english.SetForeColor(englishTemplate.BackColor());
-        english.SetBackStyle(1);
-        english.SetMousePointer(vbCustom);
-        box.SetForeColor(boxCover);
-        box.SetBackColor(boxCover);
-        box.SetMousePointer(vbCustom);
-      } else {
-        english.SetForeColor(englishTemplate.ForeColor());
-        english.SetBackColor(page);
-        english.SetMousePointer(vbDefault);
-        box.SetForeColor(boxTemplate.ForeColor());
-        box.SetBackColor(page);
-        box.SetMousePointer(vbArrow);
-      }
-      for (DrawnLabel* chinese : {&f1.ChineseTextLabel(i), &f1.ChinesePointLabel(i)}) {
-        chinese->SetForeColor(coverChinese ? chineseTemplate.BackColor() : chineseTemplate.ForeColor());
-        chinese->SetBackStyle(coverChinese ? 1 : 0);
-        chinese->SetMousePointer(coverChinese ? vbCustom : vbDefault);
-        chinese->SetVisible(true);
-      }
-    }
-  }
+  app.exercises().CoverRecallRows(value == 1 || value == 2 || value == 3 ? static_cast<int>(value) : 0);
   if (f1.MainPicture) f1.MainPicture->SetTop(0);
   if (f1.MoveImage) f1.MoveImage->SetTop(page::kThumbTop * s.DpiRatio);
   f1.Combo1->SetFocus();
@@ -121,8 +97,8 @@ void ModeControl::ResetCommand_Click() {
 void ModeControl::TextModePicture_MouseMove() {
   auto& s = app.state;
   auto& f1 = app.Form1.Get();
-  s.TextMoveCount = s.TextMoveCount + 1;
-  if (s.TextMoveCount < 5) f1.Combo1->SetFocus();
+  s.TextPanelHoverCount = s.TextPanelHoverCount + 1;
+  if (s.TextPanelHoverCount < 5) f1.Combo1->SetFocus();
   if (f1.Picture7.Exists(elements::kEnglishOnlyHint) && f1.Picture7(elements::kEnglishOnlyHint).Visible())
     f1.Picture7(elements::kEnglishOnlyHint).SetVisible(false);
   if (!s.WordEditMode) f1.Timer25[Form1::kHideWordCard]->setEnabled(true);
@@ -135,10 +111,8 @@ void ModeControl::TextPicture_Click() {
 }
 
 void ModeControl::TextPicture_MouseDown(int button) {
-  if (button == kLeftButton) app.media().VoicePause();
-  // The right button's menu is opened by the menu openers; its direction marks follow ClickMode
-  // through the menu's own handlers.
-  app.Form1->Combo1->SetFocus();
+  // The same as a press on the page: the left button pauses, the right one opens the menu.
+  app.exercises().MainPicture_MouseDown(button);
 }
 
 }  // namespace sundrel

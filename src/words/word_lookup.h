@@ -149,6 +149,11 @@ class WordLookup {
   void PickSentenceWord(int index);
   // The clicked word read aloud and shown on the card, the navigation switched by n.
   void ShowWordCardOfCurrentWord();
+  // The word of the current sentence under the pointer in `text` (a line showing the sentence),
+  // from the one-based seek `position`: the letters around it, their word label, and for a word
+  // label the lookup with the card (Ctrl held: its new-word mark toggled first). Nothing when no
+  // letter or no label matches.
+  void LookUpPointedWord(const QString& text, int position);
   // Hint `entry` in the hint menu's order: 0 meaning, 1 one more letter, 2 reading, 3 phonetic,
   // 4 the whole word.
   void GiveHint(int entry);

@@ -14,6 +14,7 @@
 #include "modes/dictation/dictation.h"
 #include "modes/dictation/free_spelling_text.h"
 #include "modes/mode_control.h"
+#include "modes/new_word_marks.h"
 #include "modes/study_mode.h"
 #include "platform/media/interface_sound.h"
 #include "support/study_fixture.h"
@@ -21,6 +22,7 @@
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
 #include "window/commands/word_keys.h"
+#include "words/word_card.h"
 
 namespace sundrel {
 namespace {
@@ -289,6 +291,80 @@ TEST_F(FreeSpellingTest, BadInputDoesNotCrash) {
   }
   EXPECT_FALSE(form().WriteText->InputMethodEnabled());
   EXPECT_FALSE(form().BackText->InputMethodEnabled());
+}
+
+// ---- The sentence box: its clicks and the word under the pointer
+
+TEST_F(FreeSpellingTest, ALeftClickInTheSentenceBoxTogglesTheEnglishAndTheMask) {
+  Open({kFacts});
+  const QString mask = QStringLiteral("____-_____ _____.");
+  const QString sentence = QStringLiteral("Well-known facts.");
+  struct Step {
+    const char* what;
+    QString shows;
+    const char* hints;
+  };
+  const Step steps[] = {{"the mask: the English shows as a hint", sentence, "1"},
+                        {"the English: the mask again, nothing charged", mask, "1"},
+                        {"the mask again: a second hint", sentence, "2"}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    dictation().RichTextBox2_MouseUp(vbLeftButton);
+    EXPECT_EQ(form().RichTextBox2->Text(), step.shows);
+    EXPECT_EQ(form().WordCueCountLabel->Caption(), QString::fromLatin1(step.hints));
+    EXPECT_EQ(state().WriteEnglishCheck, 0) << "the switch stays";
+  }
+}
+
+TEST_F(FreeSpellingTest, ReturnOffsetGivesTheZeroBasedCharacterAtAPoint) {
+  Open({kFacts});
+  dictation().RichTextBox2_MouseUp(vbLeftButton);  // the sentence shows
+  RichTextBox& box = *form().RichTextBox2;
+  box.SetWidth(box.Width() * 2);  // on one line
+  const float y = 90;
+  EXPECT_EQ(Dictation::Return_Offset(box, 0, y), 0) << "the first character is index 0";
+  EXPECT_EQ(Dictation::Return_Offset(box, box.Width() - 15, y), box.Text().size()) << "past the text: its length";
+  int last = 0;
+  for (float x = 0; x < box.Width(); x += 45) {
+    const int index = Dictation::Return_Offset(box, x, y);
+    EXPECT_GE(index, last) << "left to right";
+    last = index;
+  }
+  EXPECT_GT(last, 10);
+}
+
+TEST_F(FreeSpellingTest, ARightClickInTheSentenceBoxLooksUpTheWordUnderThePointer) {
+  Open({kFacts});
+  RichTextBox& box = *form().RichTextBox2;
+  const float y = 90;
+  auto cardShown = [this] { return session->app.wordCard().Window.IsLoaded() && session->app.wordCard().Window->isVisible(); };
+  // While the mask shows there are no letters: nothing is looked up.
+  state().SenCurrentWord = 0;
+  dictation().RichTextBox2_MouseMove(30, y);
+  dictation().RichTextBox2_MouseUp(vbRightButton);
+  EXPECT_EQ(state().SenCurrentWord, 0);
+  EXPECT_FALSE(cardShown());
+
+  dictation().RichTextBox2_MouseUp(vbLeftButton);  // the sentence shows
+  ASSERT_EQ(box.Text(), QStringLiteral("Well-known facts."));
+  box.SetWidth(box.Width() * 2);  // on one line
+  // The first letter: «Well», found in «Well-known» by containment.
+  dictation().RichTextBox2_MouseMove(30, y);
+  EXPECT_EQ(dictation().SentenceBoxCharIndex, 0);
+  dictation().RichTextBox2_MouseUp(vbRightButton);
+  EXPECT_EQ(state().SenCurrentWord, 1);
+  EXPECT_EQ(state().CurrentWord, QStringLiteral("well-known"));
+  EXPECT_TRUE(cardShown());
+  // Past the end: back over the full stop to «facts»; with Ctrl its new-word mark toggles.
+  state().SenSetWord = true;
+  dictation().RichTextBox2_MouseMove(box.Width() - 15, y);
+  dictation().RichTextBox2_MouseUp(vbRightButton);
+  state().SenSetWord = false;
+  EXPECT_EQ(state().SenCurrentWord, 3);
+  EXPECT_EQ(state().CurrentWord, QStringLiteral("fact"));
+  EXPECT_EQ(marks::PieceHasMark(form().BasicLabel(1).Caption(), 3), true);
+  EXPECT_EQ(marks::PieceHasMark(form().BasicLabel(1).Caption(), 1), false);
+  EXPECT_EQ(box.Text(), QStringLiteral("Well-known facts.")) << "a right click leaves the box as it is";
 }
 
 }  // namespace

@@ -67,6 +67,10 @@ void PutLesson(App& app, const QStringList& records) {
     f1.EnglishTextLabel(i).SetCaption(captions.join(QString()));
     f1.ChineseTextLabel.Load(i);
     f1.ChineseTextLabel(i).SetCaption(lesson::Field(record, 2).value_or(QString()));
+    f1.Text2.Load(i);
+    f1.Text2(i).SetText(f1.EnglishTextLabel(i).Caption());
+    f1.ChinesePointLabel.Load(i);
+    f1.HornImage.Load(i);
     f1.SenLine.Load(i);
     f1.Label3.Load(i);
     const int style = lesson::IsKeySentence(record) ? 1 : 0;

@@ -31,7 +31,8 @@ QString SentenceRecord(const QStringList& pieces, const QString& tail = QStringL
 QStringList TimedLesson(int sentences);
 
 // Puts a lesson into the main window's controls as the lesson loader leaves it: one record
-// label, full-text row, Chinese row, text-view underline and video segment per sentence, the
+// label, full-text row, text-recall row (its label, box, Chinese line, click area and speaker),
+// text-view underline and video segment per sentence, the
 // full-text tokens (one per piece, then the sentence's end token, opaque for a key sentence)
 // and the per-token arrays grown to the longest sentence. Records of a longer lesson opened
 // before are emptied. Does not show a sentence.

@@ -24,6 +24,7 @@ class App;
 class DrawnLabel;
 class Label;
 class PictureBox;
+class RichTextBox;
 
 class Dictation {
  public:
@@ -234,6 +235,16 @@ class Dictation {
   void WriteModePicture_MouseMove();
   void WriteModePicture_MouseUp(int button);
   void WriteText_MouseDown(int button);
+  // The sentence box RichTextBox2 (free_spelling_lookup.cpp): it hands the focus on to the typing
+  // box; a left release shows the sentence (an English hint) or sets the mask again, a right one
+  // looks up the word under the pointer of the last move.
+  void RichTextBox2_GotFocus();
+  void RichTextBox2_MouseMove(float x, float y);
+  void RichTextBox2_MouseUp(int button);
+  // The index (from 0) of the character of `box` nearest the point (x, y), twips inside it.
+  static int Return_Offset(const RichTextBox& box, float x, float y);
+  // The character under the pointer at the last move over RichTextBox2.
+  int SentenceBoxCharIndex = 0;
 
   // ---- Reverse dictation, mode 11 (reverse_typing.cpp, reverse_sentence_end.cpp,
   // reverse_buttons.cpp).

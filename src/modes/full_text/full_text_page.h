@@ -4,12 +4,14 @@
 // rules). Positions are twips; r is the screen's ratio.
 
 #include <QString>
+#include <optional>
 
 #include "platform/values.h"
 
 namespace sundrel {
 
 class DrawnLabel;
+class Image;
 
 namespace page {
 
@@ -17,6 +19,12 @@ namespace page {
 // page's bar and the text-recall page's alike).
 inline constexpr float kThumbTop = 255;
 
+// A text page's thumb dragged to the pointer's `y` (it was pressed `pressY` below the thumb's
+// top): the thumb kept between kThumbTop × r and the top of the down button (`downTop`), and
+// the page's new top at the same whole percentage of its range; nullopt, with the thumb left
+// alone, when the track between the buttons is too short to move along.
+std::optional<float> DragThumb(Image& thumb, float pressY, float y, float upTop, float downTop, float viewHeight,
+                               float pageHeight, float r);
 // A sentence's end token holds its record from the first "#" on.
 bool IsEndToken(const DrawnLabel& token);
 // The sentence layouts wrap a token that begins with a letter (an empty one counts as one); the

@@ -87,29 +87,14 @@ void FullText::AllWordMoveImage_MouseMove(int button, float y) {
   auto& form = app.Form1.Get();
   app.wordCard().HideWordPictureForm();
   if (button != kLeftButton) return;
-  const float r = app.state.DpiRatio;
-  Image& thumb = *form.AllWordMoveImage;
-  PictureBox& page = *form.AllWordMainPicture;
-  const float highest = page::kThumbTop * r;
-  const double track = form.AllWordDownCommand->Top() - form.AllWordUpCommand->Top() - thumb.Height() - highest;
-  // A track too short to move along leaves the thumb and the page at its top (the page's place
-  // would be divided by it).
-  if (track <= 0) {
-    page.SetTop(0);
-    return;
-  }
-  // 1 - 3. The thumb follows the pointer within its track.
-  thumb.SetTop(thumb.Top() - thumbPressY_ + y);
-  if (thumb.Top() < highest) thumb.SetTop(highest);
-  const float lowest = form.AllWordDownCommand->Top() - thumb.Height();
-  if (lowest < thumb.Top()) thumb.SetTop(lowest);
-  // 4. The page at the same whole percentage of its range.
-  if (thumb.Top() == highest) {
-    page.SetTop(0);
-    return;
-  }
-  const double percent = std::floor(100 * (thumb.Top() - highest) / track);
-  page.SetTop(static_cast<float>(percent * (form.AllWordTextPicture->Height() - page.Height()) / 100));
+  PictureBox& sheet = *form.AllWordMainPicture;
+  const std::optional<float> top =
+      page::DragThumb(*form.AllWordMoveImage, thumbPressY_, y, form.AllWordUpCommand->Top(),
+                      form.AllWordDownCommand->Top(), form.AllWordTextPicture->Height(), sheet.Height(),
+                      app.state.DpiRatio);
+  // A track too short to move along leaves the page at its top (the page's place would be
+  // divided by it).
+  sheet.SetTop(top.value_or(0));
 }
 
 // ---- The empty parts of the page.

@@ -117,6 +117,7 @@ void Form1::CreateControls() {
   ConnectFullTextClicks();
   CreateExerciseControls();
   ConnectExercisePanels();
+  ConnectTextRecall();
 
   connect(TreeView1, &TreeView::NodeClick, this, [this](int node) { app.library().TreeView1_NodeClick(node); });
   connect(ExitCommand, &Control::Click, this, [this](int) { app.startUp().ExitCommand_Click(); });

@@ -426,6 +426,9 @@ class Form1 : public Form {
   CommandButton* UpCommand = nullptr;
   CommandButton* DownCommand = nullptr;
   CommandButton* ResetCommand = nullptr;
+  // The text-recall panel's settings button "设置", left of the reset button; it opens
+  // "英汉互译设置" (form1_text_recall.cpp).
+  CommandButton* OptionCommand = nullptr;
   Image* VScrollImage = nullptr;
   Image* AllWordVScrollImage = nullptr;
   // Sentence panel: the switch of the Chinese line and the note box, and its caption "中文".
@@ -543,6 +546,7 @@ class Form1 : public Form {
   void ConnectFullTextClicks();    // the page's and the new-word list's mouse events
   void CreateExerciseControls();   // ordering's and by-ear's buttons, bubbles and results panel
   void ConnectExercisePanels();    // the ordering and by-ear panels' events
+  void ConnectTextRecall();        // the text-recall rows', page's and settings button's events
 };
 
 }  // namespace sundrel

@@ -36,8 +36,6 @@ void Form1::ConnectMenuOpeners() {
   onRightDown(VoiceModePicture, &Form2::RecordSet, hidePanel(63));
   onRightDown(BackModePicture, &Form2::BackSet);
   onRightDown(OrderModePicture, &Form2::OrderSet);
-  onRightDown(MainPicture, &Form2::Yl);
-  onRightDown(TextPicture, &Form2::Yl);
   onRightDown(WriteWordModePicture, &Form2::WriteSet);
   onRightDown(ClickWordModePicture, &Form2::ClickSet);
   onRightDown(SenModePicture, &Form2::SenModeSet);
@@ -87,8 +85,6 @@ void Form1::ConnectMenuOpeners() {
       if (index == wanted) speed(button);
     });
   }
-  auto speakerUp = [speed](int, int button, int, float, float) { speed(button); };
-  HornImage.Connect(&DrawnEvents::MouseUp, this, speakerUp);
 }
 
 }  // namespace sundrel

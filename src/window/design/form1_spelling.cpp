@@ -63,6 +63,11 @@ void Form1::CreateSpellingControls() {
   // ---- Events.
   Dictation& dictation = app.dictation();
   connect(WriteText, &Control::KeyPress, this, [&dictation](int, int& ascii) { dictation.WriteText_KeyPress(ascii); });
+  connect(RichTextBox2, &Control::GotFocus, this, [&dictation](int) { dictation.RichTextBox2_GotFocus(); });
+  connect(RichTextBox2, &Control::MouseMove, this,
+          [&dictation](int, int, int, float x, float y) { dictation.RichTextBox2_MouseMove(x, y); });
+  connect(RichTextBox2, &Control::MouseUp, this,
+          [&dictation](int, int button, int, float, float) { dictation.RichTextBox2_MouseUp(button); });
   connect(WriteText, &Control::MouseDown, this,
           [&dictation](int, int button, int, float, float) { dictation.WriteText_MouseDown(button); });
   connect(WriteText, &Control::MouseMove, this,

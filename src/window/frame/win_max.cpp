@@ -218,6 +218,11 @@ class LayoutPass {
       f1.ResetCommand->SetTop(next->Top());
       f1.ResetCommand->SetLeft(next->Left());
     }
+    // The text-recall panel's settings button where the full-text page's previous-lesson button stands.
+    if (previous && f1.OptionCommand) {
+      f1.OptionCommand->SetLeft(previous->Left());
+      f1.OptionCommand->SetTop(previous->Top());
+    }
   }
 
   void Step6SentencePanels() {
