@@ -679,8 +679,11 @@ TEST(WordSpellingTest, BackslashRevealsSpaceAndBackslashMoveOnEnterReturns) {
   form.Text1(3).SetText("word");
   EXPECT_EQ(press(' '), 0);
   EXPECT_EQ(panels.s().f, 1);
-  // A space into a word not yet right is typed.
+  // A space into a word not yet right is typed, with only the key's sound.
+  panels.session.platform.fakeSounds.played.clear();
   EXPECT_EQ(press(' '), ' ');
+  EXPECT_EQ(panels.session.platform.fakeSounds.played.size(), 1);
+  EXPECT_EQ(panels.LastSound(), "type.wav");
   // A release reveals a letter as the backslash does.
   browsing.Text1_MouseUp(3);
   EXPECT_EQ(form.Text1(3).Text(), "a");

@@ -1,7 +1,7 @@
-// A-B repeat in sentence study, on the fake engine and the test clock: the button takes its points
+// The sentence-study panel on the fake engine and the test clock. A-B repeat: the button takes its points
 // from the playing position, the stretch loops with the mode's read count and pause, later presses
 // start the loop again, "朗读" gives back the whole sentence; a point B at or before A sets no loop.
-// The panel's other handlers: its words, its bare area, the first-sentence buttons.
+// The panel's other handlers: its words, its bare area, the first-sentence buttons, the note box.
 #include <QAbstractButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,9 +34,9 @@ constexpr int kPause = 500;  // the mode's pause between readings in these tests
 
 // Sentence study on a sentence that plays from 0.5 s to 4 s, then a second one; three readings
 // with a pause of kPause, no automatic next sentence.
-class AbRepeat : public ::testing::Test {
+class SentenceStudyPanel : public ::testing::Test {
  protected:
-  AbRepeat() : session({Record({"Good", "morning", "to", "you"}, "0.5", "4"), Record({"See", "you"}, "5", "6")}, 2) {
+  SentenceStudyPanel() : session({Record({"Good", "morning", "to", "you"}, "0.5", "4"), Record({"See", "you"}, "5", "6")}, 2) {
     s().SenReadCount = 3;
     s().PlayMode = 0;
     form().Timer3->setInterval(kPause);
@@ -62,7 +62,7 @@ class AbRepeat : public ::testing::Test {
   QAbstractButton* button = nullptr;
 };
 
-TEST_F(AbRepeat, TheTwoPressesTakeAAndBWhileTheSentencePlaysAndTheStretchLoops) {
+TEST_F(SentenceStudyPanel, TheTwoPressesTakeAAndBWhileTheSentencePlaysAndTheStretchLoops) {
   ASSERT_NE(button, nullptr);
   Play();
   ASSERT_TRUE(form().ABReadCommand->Enabled());
@@ -104,7 +104,7 @@ TEST_F(AbRepeat, TheTwoPressesTakeAAndBWhileTheSentencePlaysAndTheStretchLoops) 
   EXPECT_EQ(s().f, 1);
 }
 
-TEST_F(AbRepeat, ALaterPressRestartsFromAAndTheReadButtonGivesBackTheWholeSentence) {
+TEST_F(SentenceStudyPanel, ALaterPressRestartsFromAAndTheReadButtonGivesBackTheWholeSentence) {
   Play();
   PlayTo(1.0);
   Press();
@@ -135,7 +135,7 @@ TEST_F(AbRepeat, ALaterPressRestartsFromAAndTheReadButtonGivesBackTheWholeSenten
   EXPECT_EQ(player().seeks(), QList<double>({0.5}));
 }
 
-TEST_F(AbRepeat, APointBAtOrBeforeASetsNoLoop) {
+TEST_F(SentenceStudyPanel, APointBAtOrBeforeASetsNoLoop) {
   Play();
   PlayTo(1.0);
   Press();
@@ -155,7 +155,7 @@ TEST_F(AbRepeat, APointBAtOrBeforeASetsNoLoop) {
   EXPECT_NEAR(s().S2.number(), 1.6, 0.011);
 }
 
-TEST_F(AbRepeat, NoPointIsTakenWhilePausedNeitherByTheButtonNorByAlt) {
+TEST_F(SentenceStudyPanel, NoPointIsTakenWhilePausedNeitherByTheButtonNorByAlt) {
   // Nothing plays yet: the button is disabled.
   ASSERT_FALSE(form().ABReadCommand->Enabled());
   Press();
@@ -176,7 +176,7 @@ TEST_F(AbRepeat, NoPointIsTakenWhilePausedNeitherByTheButtonNorByAlt) {
   EXPECT_EQ(s().ABPressCount, 1);
 }
 
-TEST_F(AbRepeat, ASentenceChangeOrAModeSwitchPutsTheButtonAtRest) {
+TEST_F(SentenceStudyPanel, ASentenceChangeOrAModeSwitchPutsTheButtonAtRest) {
   struct Case {
     const char* name;
     void (*act)(StudySession&);
@@ -205,7 +205,7 @@ TEST_F(AbRepeat, ASentenceChangeOrAModeSwitchPutsTheButtonAtRest) {
   }
 }
 
-TEST_F(AbRepeat, ThePointerOnTheBarePanelHidesTheHintAndTheLeftButtonPauses) {
+TEST_F(SentenceStudyPanel, ThePointerOnTheBarePanelHidesTheHintAndTheLeftButtonPauses) {
   Play();
   Hover();
   ASSERT_TRUE(HintShows());
@@ -216,7 +216,7 @@ TEST_F(AbRepeat, ThePointerOnTheBarePanelHidesTheHintAndTheLeftButtonPauses) {
   EXPECT_EQ(player().state(), PlayState::Paused);
 }
 
-TEST_F(AbRepeat, ThePointerMovingOntoAnotherWordLetsTheWordCardGo) {
+TEST_F(SentenceStudyPanel, ThePointerMovingOntoAnotherWordLetsTheWordCardGo) {
   Timer& cardHide = *form().Timer25[Form1::kHideWordCard];
   const struct {
     const char* name;
@@ -240,7 +240,7 @@ TEST_F(AbRepeat, ThePointerMovingOntoAnotherWordLetsTheWordCardGo) {
   }
 }
 
-TEST_F(AbRepeat, APressOnAWordReadsItAndAHoldOpensWordBrowsing) {
+TEST_F(SentenceStudyPanel, APressOnAWordReadsItAndAHoldOpensWordBrowsing) {
   WordLookup& words = session.app.words();
   Timer& hold = *form().Timer25[Form1::kCurrentWordToBrowsing];
   s().WordEditMode = true;
@@ -263,7 +263,7 @@ TEST_F(AbRepeat, APressOnAWordReadsItAndAHoldOpensWordBrowsing) {
   EXPECT_TRUE(form().Picture7(elements::kWordBrowsingReturnTip).Visible());
 }
 
-TEST_F(AbRepeat, TheFirstSentenceButtonsSayWhereTheLessonBeginsAndEnds) {
+TEST_F(SentenceStudyPanel, TheFirstSentenceButtonsSayWhereTheLessonBeginsAndEnds) {
   // At sentence 1 the look-alike "上一句" stands over the previous-sentence button.
   ASSERT_TRUE(form().Command2->Visible());
   emit form().Command2->Click(-1);
@@ -280,6 +280,19 @@ TEST_F(AbRepeat, TheFirstSentenceButtonsSayWhereTheLessonBeginsAndEnds) {
   EXPECT_TRUE(form().Picture7(elements::kLessonEndHint).Visible());
   session.Advance(1500);
   EXPECT_FALSE(form().Picture7(elements::kLessonEndHint).Visible());
+}
+
+TEST_F(SentenceStudyPanel, TheNoteShowsOnTheNotePanelAsTypedAndIsStoredWhenTheBoxIsLeft) {
+  TextBox& note = *form().SenNoteText;
+  note.SetText(QStringLiteral("a greeting"));
+  emit note.KeyUp(-1, 'g', 0);
+  EXPECT_EQ(form().AllNoteText->Text(), "a greeting");
+  note.SetText(QStringLiteral("a greeting, said in the morning"));
+  emit note.MouseDown(-1, 1, 0, 10, 10);
+  EXPECT_EQ(form().AllNoteText->Text(), "a greeting, said in the morning");
+  EXPECT_EQ(lesson::Field(form().BasicLabel(1).Caption(), 5).value_or("?"), "") << "not stored while typing";
+  emit note.LostFocus(-1);
+  EXPECT_EQ(lesson::Field(form().BasicLabel(1).Caption(), 5).value_or("?"), "a greeting, said in the morning");
 }
 
 }  // namespace
