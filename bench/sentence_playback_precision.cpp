@@ -59,6 +59,7 @@
 #include "media/playback.h"
 #include "modes/exercises.h"
 #include "modes/mode_control.h"
+#include "modes/study_mode.h"
 #include "presentation/current_sentence.h"
 #include "window/design/form1.h"
 
@@ -95,7 +96,7 @@ struct SampleProgram {
     CopyFolder(QStringLiteral(SUNDREL_PROGRAM_DIR), dir.path());
     app = std::make_unique<App>(dir.path(), platform);
     app->Start();
-    app->state.ModeIndex = 2;
+    app->state.ModeIndex = StudyMode::SentenceStudy;
   }
   QTemporaryDir dir;
   QtPlatform platform;

@@ -36,7 +36,9 @@ constexpr int kPause = 500;  // the mode's pause between readings in these tests
 // with a pause of kPause, no automatic next sentence.
 class SentenceStudyPanel : public ::testing::Test {
  protected:
-  SentenceStudyPanel() : session({Record({"Good", "morning", "to", "you"}, "0.5", "4"), Record({"See", "you"}, "5", "6")}, 2) {
+  SentenceStudyPanel()
+      : session({Record({"Good", "morning", "to", "you"}, "0.5", "4"), Record({"See", "you"}, "5", "6")},
+                StudyMode::SentenceStudy) {
     s().SenReadCount = 3;
     s().PlayMode = 0;
     form().Timer3->setInterval(kPause);
