@@ -49,7 +49,7 @@ void TimeLayoutPasses(benchmark::State& state, int sentences, int mode) {
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["max_ms"] = times.back();
   state.counters["sentences"] = session.state().AllSenCount;
-  state.counters["mode"] = session.state().ModeIndex;
+  state.counters["mode"] = ModeNumber(session.state().ModeIndex);
 }
 
 void BM_LayoutPass(benchmark::State& state) { TimeLayoutPasses(state, 300, static_cast<int>(state.range(0))); }

@@ -46,7 +46,7 @@ void BM_ReflowSenWords(benchmark::State& state) {
   form.BasicLabel(1).SetCaption(MakeRecord(tokens));
   form.SenCountLabel->SetCaption(QStringLiteral("1"));
   app.state.AllSenCount = 1;
-  app.state.ModeIndex = 4;  // dictation: the hint panel is placed too
+  app.state.ModeIndex = StudyMode::DictationTest;  // dictation: the hint panel is placed too
   app.library().LoadWordLabels(tokens + 1);
   app.state.f = 1;
   app.presentation().ShowCurrentSen();

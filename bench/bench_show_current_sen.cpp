@@ -65,7 +65,7 @@ void OpenLesson(App& app) {
   form.SenCountLabel->SetCaption(NumberText(kSentences));
   app.state.AllSenCount = kSentences;
   app.state.AllWordCount = token;
-  app.state.ModeIndex = 2;
+  app.state.ModeIndex = StudyMode::SentenceStudy;
   app.state.SenChineseCheck = 1;
   app.state.Timer3Interval = 80000;
 }

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "app/settings_record.h"
+#include "modes/study_mode.h"
 #include "platform/loose.h"
 
 namespace sundrel {
@@ -79,7 +80,8 @@ struct TmSlot {
 // Where a field's value lives while the program runs.
 using SettingsSlot = std::variant<std::monostate, int SharedState::*, double SharedState::*, Loose SharedState::*,
                                   QString SharedState::*, bool SharedState::*, MenuItem* (*)(App&),
-                                  ControlProperties* (*)(App&), Label* (*)(App&), Timer* (*)(App&), TmSlot>;
+                                  ControlProperties* (*)(App&), Label* (*)(App&), Timer* (*)(App&), TmSlot,
+                                  StudyMode SharedState::*>;
 
 struct SettingsField {
   int number;

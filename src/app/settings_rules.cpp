@@ -54,6 +54,12 @@ bool ReadWholeNumber(const QString& text, int& target) {
 bool ReadSettingsField(App& app, const SettingsField& field, const QString& text) {
   switch (field.rule) {
     case Rule::WholeNumber: {
+      if (StudyMode* mode = Place<StudyMode>(app, field)) {
+        int number = ModeNumber(*mode);
+        if (!ReadWholeNumber(text, number)) return false;
+        *mode = ModeFromNumber(number);
+        return true;
+      }
       int* target = Place<int>(app, field);
       return target && ReadWholeNumber(text, *target);
     }
@@ -145,6 +151,7 @@ bool ReadSettingsField(App& app, const SettingsField& field, const QString& text
 std::optional<QString> SettingsFieldText(App& app, const SettingsField& field) {
   switch (field.rule) {
     case Rule::WholeNumber:
+      if (const StudyMode* mode = Place<StudyMode>(app, field)) return NumberText(ModeNumber(*mode));
       if (const int* value = Place<int>(app, field)) return NumberText(*value);
       return std::nullopt;
     case Rule::Number:

@@ -17,6 +17,7 @@
 #include <array>
 
 #include "platform/loose.h"
+#include "modes/study_mode.h"
 
 namespace sundrel {
 
@@ -54,7 +55,7 @@ struct SharedState {
   double GetCurrentPosition = 0;  // last playback position read from the engine
 
   // ---- Study mode and pacing
-  int ModeIndex = 0;            // field 2: the study mode 1 to 12
+  StudyMode ModeIndex = StudyMode::None;  // field 2: the study mode 1 to 12
   Loose WriteMode;              // field 32: dictation panel 1, 2 or 5
   Loose ClickMode;              // field 7: text recall cover style 1, 2 or 3
   int PlayMode = 0;             // field 24: sentence study advance, 0 manual, 1 automatic
@@ -212,10 +213,10 @@ struct SharedState {
   // ---- Start-up and lesson-loader switches
   int LessonLoadSwitch = 0;     // 2 from start: the loader's download and further branch stay off
   int LastLoadNode = 0;         // the node of the last loaded lesson
-  int WordPanelReturnMode = 0;  // the mode to return to from the word-browsing panel
-  int VideoLayoutMark = 0;      // the mode the window-size logic watches when video mode is left
+  StudyMode WordPanelReturnMode = StudyMode::None;  // the mode to return to from the word-browsing panel
+  StudyMode VideoLayoutMark = StudyMode::None;  // the mode the window-size logic watches when video mode is left
   QString FilmCourseList;       // the catalogue's film courses, each enclosed in "$"
-  int LastModeIndex = 0;        // the mode mini mode returns to when it closes
+  StudyMode LastModeIndex = StudyMode::None;  // the mode mini mode returns to when it closes
 
   // ---- Lesson loading (added)
   int LastHoverWordRow = 0;     // new-word list row last read aloud on hover

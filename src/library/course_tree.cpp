@@ -208,7 +208,7 @@ void LessonLibrary::TreeView1_MouseMove() {
   auto& s = app.state;
   s.FullTextHoverCount = 0;
   s.TextPanelHoverCount = 0;
-  const int mode = s.ModeIndex;
+  const StudyMode mode = s.ModeIndex;
   if (mode != StudyMode::DictationTest && mode != StudyMode::WordBrowsing &&
       mode != StudyMode::FreeSpelling && mode != StudyMode::SentenceFillIn &&
       mode != StudyMode::ReverseDictation) {

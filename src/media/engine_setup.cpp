@@ -214,7 +214,7 @@ VideoSurface& Playback::DisplaySurface(PictureBox& window) {
 
 void Playback::SetBackupDisplay(PictureBox& window) { MMControl2().setVideoOutput(DisplaySurface(window).Output()); }
 
-void Playback::PlaceBackupVideo(int mode) {
+void Playback::PlaceBackupVideo(StudyMode mode) {
   Form1& form = *app.Form1;
   const bool videoMode = mode == StudyMode::Video;
   form.Picture13->SetVisible(!videoMode);

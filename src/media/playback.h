@@ -15,6 +15,7 @@
 
 #include "media/logging.h"
 #include "media/wave_audio_device.h"
+#include "modes/study_mode.h"
 
 namespace sundrel {
 
@@ -70,7 +71,7 @@ class Playback {
   void SetBackupDisplay(PictureBox& window);
   // The backup engine's video for the mode: in video mode in the video area with the floating
   // frame hidden, in every other mode in the frame, shown.
-  void PlaceBackupVideo(int mode);
+  void PlaceBackupVideo(StudyMode mode);
 
   // ---- Word sounds
   // Plays the word card's word from Word\<c>\<word>.wav on the engine's word player, or has

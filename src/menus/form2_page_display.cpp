@@ -34,9 +34,6 @@ void Form2::ConnectPageDisplayMenus() {
     page.hdw();
   };
   connect(LookThisSen, &MenuItem::Click, this, sentenceTip);
-  WebListWord.Connect(&MenuItem::Click, this, [sentenceTip](int index) {
-    if (index == 2) sentenceTip();
-  });
   connect(CloseWordList, &MenuItem::Click, this, [this, &page](int) {
     auto& s = app.state;
     s.CloseWord = s.CloseWord == 0 ? 1 : 0;

@@ -16,7 +16,7 @@ namespace {
 
 // Item i of the three menus: its study mode, its panel and its WriteMode.
 struct SubMode {
-  int mode;
+  StudyMode mode;
   PictureBox* Form1::*panel;
   int writeMode;
 };
@@ -66,7 +66,7 @@ void Form2::WriteModeLoad(int index) {
     form.WriteText->SetTop(form.WriteSenChineseLabel->Top() + form.WriteSenChineseLabel->Height() + 110 * r);
   for (const SubMode& mode : kSubModes) {
     (form.*mode.panel)->SetVisible(&mode == &chosen);
-    form.TabImage(mode.mode).SetVisible(&mode == &chosen);
+    form.TabImage(ModeNumber(mode.mode)).SetVisible(&mode == &chosen);
   }
   s.ModeIndex = chosen.mode;
   s.WriteMode = chosen.writeMode;

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kPartWords[] = {153, 158, 161};  // the card's headwords of phrase parts 1 to 3
 constexpr int kWordBrowseHeadword = 142;       // Label1: the current word's base form
-enum ListItem : int { kListLookUp = 0, kListKeySentence = 3, kListNotebook = 4 };  // WebListWord
+enum ListItem : int { kListLookUp = 0, kListSentence = 2, kListKeySentence = 3, kListNotebook = 4 };  // WebListWord
 
 }  // namespace
 
@@ -47,6 +47,7 @@ void Form2::ConnectWordMenuActions() {
   });
   WebListWord.Connect(&MenuItem::Click, this, [this](int index) {
     if (index == kListLookUp) WebLookUp(app.Form1->Label1(kWordBrowseHeadword).Caption());
+    if (index == kListSentence) emit LookThisSen->Click(0);  // the same tip as "查看单词所在句"
     if (index == kListKeySentence) ToggleKeySentence();
     if (index == kListNotebook) ToNote_Click();
   });

@@ -4,6 +4,7 @@
 
 #include "library/recording_choice.h"
 #include "modes/logging.h"
+#include "modes/study_mode.h"
 
 namespace sundrel {
 
@@ -19,14 +20,14 @@ class ModeControl {
   // per-mode details reset, the video, hint panel and course tree laid out for the mode.
   // Stops only the repeat timers; the player and the sentence-end watch go on.
   void ModeSelect();
-  // The click of mode tab `index` (1..11): enters that mode, stops the player, the sentence-end
+  // The click of the tab of `mode` (1..11): enters that mode, stops the player, the sentence-end
   // watch, the video follower and every repeat timer, and prepares the word modes.
-  void TabImage_Click(int index);
+  void TabImage_Click(StudyMode mode);
   // The last placement step after a mode change: the video, one re-layout after video mode,
   // and the notebook book's video and course tree.
   void sck();
   // Moves the tab marks under the tab of `mode`.
-  void MarkModeTab(int mode);
+  void MarkModeTab(StudyMode mode);
 
   // ---- Keyboard focus
   // Gives the keyboard focus to the current mode's control now; nothing while the window is
@@ -140,7 +141,7 @@ class ModeControl {
   void ReadAgain();
   void KeepSentenceInView();
   // Shows the panel of a window mode (1..11) and hides the ten others.
-  void ShowModePanel(int mode);
+  void ShowModePanel(StudyMode mode);
   // The preview area and course tree for a lesson that is (or is not) a video lesson with the
   // default engine; `hideOtherwise` hides the media-player window for any other lesson.
   void PlaceTreeAndPreview(bool video, bool hideOtherwise);

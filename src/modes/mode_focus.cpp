@@ -12,7 +12,7 @@ namespace sundrel {
 void ModeControl::SetFoc() {
   Form1& form = *app.Form1;
   if (form.WindowState() != vbNormal) return;
-  const int mode = app.state.ModeIndex;
+  const StudyMode mode = app.state.ModeIndex;
   if (mode == StudyMode::FullText) form.Combo2->SetFocus();
   if (mode == StudyMode::TextRecall) form.Combo1->SetFocus();
   if (mode == StudyMode::FreeSpelling) form.WriteText->SetFocus();

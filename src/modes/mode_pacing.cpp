@@ -52,7 +52,7 @@ static_assert(InModeOrder(), "one row per repeating mode, in mode order");
 
 std::span<const ModePacing> ModePacings() { return kModePacings; }
 
-const ModePacing* PacingOf(int mode) {
+const ModePacing* PacingOf(StudyMode mode) {
   for (const ModePacing& row : kModePacings) {
     if (row.mode == mode) return &row;
   }

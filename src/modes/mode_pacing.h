@@ -33,6 +33,6 @@ struct ModePacing {
 std::span<const ModePacing> ModePacings();
 
 // The row of `mode`, nullptr for a mode that does not repeat its sentences.
-const ModePacing* PacingOf(int mode);
+const ModePacing* PacingOf(StudyMode mode);
 
 }  // namespace sundrel

@@ -8,6 +8,7 @@
 #include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "modes/dictation/dictation.h"
+#include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "window/design/form1.h"
@@ -23,7 +24,7 @@ namespace {
 
 
 // The panel of a window mode (1..11), nullptr for any other value.
-PictureBox* ModePanel(Form1& form, int mode) {
+PictureBox* ModePanel(Form1& form, StudyMode mode) {
   switch (mode) {
     case StudyMode::FullText: return form.AllWordModePicture;
     case StudyMode::SentenceStudy: return form.SenModePicture;
@@ -40,7 +41,7 @@ PictureBox* ModePanel(Form1& form, int mode) {
   }
 }
 
-bool IsWindowMode(int mode) { return mode >= StudyMode::FullText && mode <= StudyMode::ReverseDictation; }
+bool IsWindowMode(StudyMode mode) { return mode >= StudyMode::FullText && mode <= StudyMode::ReverseDictation; }
 
 }  // namespace
 
@@ -50,10 +51,10 @@ bool ModeControl::IsVideoLesson(const QString& book, int lesson) const {
   return ChooseRecording(book, lesson, videoRules).IsVideo();
 }
 
-void ModeControl::ShowModePanel(int mode) {
+void ModeControl::ShowModePanel(StudyMode mode) {
   Form1& form = *app.Form1;
-  for (int m = StudyMode::FullText; m <= StudyMode::ReverseDictation; ++m) {
-    if (PictureBox* panel = ModePanel(form, m)) panel->SetVisible(m == mode);
+  for (int m = ModeNumber(StudyMode::FullText); m <= ModeNumber(StudyMode::ReverseDictation); ++m) {
+    if (PictureBox* panel = ModePanel(form, ModeFromNumber(m))) panel->SetVisible(ModeFromNumber(m) == mode);
   }
 }
 
@@ -63,11 +64,11 @@ void ModeControl::HideVideoForm() {
   if (sundrel::VideoForm* window = app.VideoForm.IfLoaded()) window->Hide();
 }
 
-void ModeControl::MarkModeTab(int mode) {
+void ModeControl::MarkModeTab(StudyMode mode) {
   Form1& form = *app.Form1;
-  if (!form.TabImage.Exists(mode)) return;  // mini mode has no tab
+  if (!form.TabImage.Exists(ModeNumber(mode))) return;  // mini mode has no tab
   const float r = app.state.DpiRatio;
-  const float left = form.TabImage(mode).Left();
+  const float left = form.TabImage(ModeNumber(mode)).Left();
   form.IconImage(16).SetLeft(left);
   form.ModeShape(18).SetLeft(left - 30 * r);
   form.ModeShape(27).SetLeft(form.ModeShape(18).Left() + 15 * r);
@@ -87,7 +88,7 @@ void ModeControl::ModeSelect() {
   }
 
   // 3. The mode's panel with what goes before and after the switch.
-  const int mode = s.ModeIndex;
+  const StudyMode mode = s.ModeIndex;
   if (IsWindowMode(mode)) {
     if (mode == StudyMode::DictationTest && !form.Picture7(elements::kDictationDoneBubble).Visible() &&
         !form.WordStepHeld) {
@@ -116,6 +117,7 @@ void ModeControl::ModeSelect() {
     }
     ShowModePanel(mode);
     if (mode == StudyMode::FullText || mode == StudyMode::TextRecall) {
+      app.fullText().LayOutWhatWasLeft();
       // The text pages show Chinese by the text-style menu, not by the switch; the full-text
       // page steps through lessons where the text-recall page has its reset button.
       const bool fullText = mode == StudyMode::FullText;
@@ -207,7 +209,7 @@ void ModeControl::ModeSelect() {
   app.dictation().SplitWriteSentence();
 
   // 16. The video tab, or the window's drag image in its place.
-  form.TabImage(StudyMode::Video).SetVisible(video);
+  form.TabImage(ModeNumber(StudyMode::Video)).SetVisible(video);
   form.Label1(44).SetVisible(video);
   form.IconImage(20).SetVisible(!video);
 
@@ -227,15 +229,15 @@ void ModeControl::ModeSelect() {
   }
 }
 
-void ModeControl::TabImage_Click(int index) {
+void ModeControl::TabImage_Click(StudyMode mode) {
   SharedState& s = app.state;
   Form1& form = *app.Form1;
 
   // 1 to 5.
-  s.ModeIndex = index;
+  s.ModeIndex = mode;
   s.WordPanelReturnMode = s.ModeIndex;
   s.NoteReadSen = s.ModeIndex != StudyMode::SentenceFillIn;
-  MarkModeTab(index);
+  MarkModeTab(mode);
   ModeSelect();
   SetFoc();
 
@@ -259,25 +261,25 @@ void ModeControl::TabImage_Click(int index) {
     s.CurrentWord = s.ParsedBaseForm;
   }
   // 8, 9. The word panels take the current full-text word.
-  if (index == StudyMode::SentenceFillIn) {
+  if (mode == StudyMode::SentenceFillIn) {
     s.ski = false;
     form.Picture7(59).SetVisible(false);
     app.words().IntoWordMode();
   }
-  if (index == StudyMode::WordBrowsing) {
+  if (mode == StudyMode::WordBrowsing) {
     form.Picture7(63).SetVisible(false);
     s.ski = false;
     app.words().IntoRecord();
   }
 
   // 10, 11. The two note boxes carry the same note.
-  if (index == StudyMode::FullText) form.AllNoteText->SetText(form.SenNoteText->Text());
-  if (index == StudyMode::SentenceStudy) form.SenNoteText->SetText(form.AllNoteText->Text());
+  if (mode == StudyMode::FullText) form.AllNoteText->SetText(form.SenNoteText->Text());
+  if (mode == StudyMode::SentenceStudy) form.SenNoteText->SetText(form.AllNoteText->Text());
   form.NoneNotePicture->SetVisible(s.SenChineseCheck == 1 && form.SenNoteText->Text().isEmpty());
 
   // 12 to 14.
   sck();
-  if (index == StudyMode::FreeSpelling) {
+  if (mode == StudyMode::FreeSpelling) {
     const float height = form.WriteModePicture->Height() - form.WriteText->Top() - design::kAboveButtonRowRise * s.DpiRatio;
     if (height >= 0) form.WriteText->SetHeight(height);
   }
@@ -290,7 +292,7 @@ void ModeControl::sck() {
   SetMovieSize();
   if (s.ModeIndex != StudyMode::Video && s.VideoLayoutMark == StudyMode::Video) {
     app.frame().WinMax();
-    s.VideoLayoutMark = 0;
+    s.VideoLayoutMark = StudyMode::None;
   }
   if (s.CurrentBook == kNoteBook) {
     app.video().SetNoteVideo();

@@ -1,12 +1,12 @@
 #pragma once
 // The study modes by the numbers the settings file stores for them (field 2, SharedState::ModeIndex).
 
+#include <iosfwd>
+
 namespace sundrel {
 
-// The enumerators sit in their own namespace because FullText and Video also name subsystems;
-// call sites write StudyMode::SentenceFillIn and compare it with the stored int directly.
-namespace study_modes {
-enum StudyMode : int {
+enum class StudyMode : int {
+  None = 0,  // no mode yet (before the settings are read), or no mode marked
   FullText = 1,
   SentenceStudy = 2,
   TextRecall = 3,
@@ -20,8 +20,13 @@ enum StudyMode : int {
   ReverseDictation = 11,
   Mini = 12,
 };
-}  // namespace study_modes
 
-using study_modes::StudyMode;
+// The mode's number as the settings file and the mode tabs count it, and the mode of a number.
+// A number outside 1 to 12 (a damaged settings file) is kept as it stands.
+constexpr int ModeNumber(StudyMode mode) { return static_cast<int>(mode); }
+constexpr StudyMode ModeFromNumber(int number) { return static_cast<StudyMode>(number); }
+
+// Writes the mode's number (test messages).
+std::ostream& operator<<(std::ostream& out, StudyMode mode);
 
 }  // namespace sundrel

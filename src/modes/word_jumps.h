@@ -3,6 +3,8 @@
 // timer slots of Timer25) and from the word menu and the new-word list menu. Every jump takes the
 // same steps in the same order and differs only in which of them it takes.
 
+#include "modes/study_mode.h"
+
 namespace sundrel {
 
 class App;
@@ -10,7 +12,7 @@ class App;
 struct WordJump {
   bool leaveVideoAndMini;  // first: full-screen video left, mini mode closed
   enum class Reading { Always, WhenAsked, None } reading;  // WhenAsked: "提示读音" ticked
-  int mode;
+  StudyMode mode;
   enum class Focus { ModeControl, WordBrowseBox, FillInBox } focus;
   bool intoRecord;    // entry step IntoRecord
   bool intoWordMode;  // entry step IntoWordMode

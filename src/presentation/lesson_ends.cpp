@@ -115,7 +115,7 @@ void CurrentSentence::ShowLessonEndHint() {
   const auto& s = app.state;
   Form1& f1 = form();
   if (!f1.SenNextCommand->Enabled()) {
-    const int mode = s.ModeIndex;
+    const StudyMode mode = s.ModeIndex;
     if (mode != StudyMode::FullText && mode != StudyMode::TextRecall && mode != StudyMode::Video &&
         mode != StudyMode::SentenceFillIn && mode != StudyMode::Mini) {
       f1.Picture7(elements::kLessonEndHint).SetVisible(true);

@@ -136,7 +136,7 @@ TEST(StartUpTest, SecondStartShowsTheStateTheFirstLeft) {
   EXPECT_EQ(run.state().CurrentBook, QString::fromUtf8("日常口语"));
   EXPECT_EQ(run.state().LessonIndex, 2);
   EXPECT_EQ(run.state().f, 3);
-  EXPECT_EQ(run.state().ModeIndex, 1);
+  EXPECT_EQ(run.state().ModeIndex, StudyMode::FullText);
   EXPECT_TRUE(run.form().TreeView1->Nodes(9).Selected());
   EXPECT_FALSE(english.isEmpty());
   EXPECT_EQ(run.form().SenEnglishTextLabel->Caption(), english);
@@ -179,7 +179,7 @@ TEST(StartUpTest, MissingOrShortSettingsAndMissingLessonsOpenAValidLesson) {
     EXPECT_EQ(run.state().CurrentBook, QString::fromUtf8(c.book));
     EXPECT_EQ(run.state().LessonIndex, c.lesson);
     EXPECT_EQ(run.state().f, c.sentence);
-    EXPECT_EQ(run.state().ModeIndex, c.mode);
+    EXPECT_EQ(ModeNumber(run.state().ModeIndex), c.mode);
     // The tree shows the lesson that is open (the book's node + 1 for lesson 1 of the
     // default book, the catalogue's node 2 being the book itself).
     EXPECT_TRUE(run.form().TreeView1->Nodes(c.node).Selected());
@@ -193,8 +193,8 @@ TEST(StartUpTest, ExitWithTheAddSentenceWindowOpenSavesAndEndsTheProgram) {
   run.app->Form8->Show(*run.app->Form1);
   const QPointer<Form> dialog = &run.app->Form8.Get();
   const QPointer<Form> main = &run.app->Form1.Get();
-  const int mode = run.state().ModeIndex == 4 ? 5 : 4;
-  run.state().ModeIndex = mode;
+  const int mode = run.state().ModeIndex == StudyMode::DictationTest ? 5 : 4;
+  run.state().ModeIndex = ModeFromNumber(mode);
   const int result = testing::RunApplicationLoop([&] { run.app->Form1->ExitCommand->Click(0); });
   EXPECT_EQ(result, 0) << "the program's event loop returns";
   EXPECT_EQ(SavedValues(folder)[2], QString::number(mode)) << "the settings are saved first";

@@ -223,7 +223,7 @@ void LetTheWindowSettle() {
 }
 
 // Shown children of the window that a mode's first view adds to the frame's pieces.
-QStringList ModeExtras(int mode) {
+QStringList ModeExtras(StudyMode mode) {
   switch (mode) {
     case StudyMode::DictationTest: return {"Picture7(27)"};  // the dictation progress strip
     default: return {};
@@ -306,9 +306,9 @@ void CheckVideoBars(Form1& form) {
 }
 
 struct ModeView {
-  int tab;        // the tab clicked
-  int writeMode;  // the dictation tab's kind (0: left as it is)
-  int mode;       // the study mode it shows
+  StudyMode tab;   // the tab clicked
+  int writeMode;   // the dictation tab's kind (0: left as it is)
+  StudyMode mode;  // the study mode it shows
   const char* panel;
 };
 // Every mode a learner reaches from the tab strip on a lesson of a text book.
@@ -336,7 +336,7 @@ void CheckEveryMode(App& app, const QString& size, const QString& state) {
   for (const ModeView& view : kTextBookModes) {
     SCOPED_TRACE(view.panel);
     ShowMode(app, view);
-    CheckView(*app.Form1, QStringLiteral("first_view_%1_%2_mode%3.png").arg(size, state).arg(view.mode),
+    CheckView(*app.Form1, QStringLiteral("first_view_%1_%2_mode%3.png").arg(size, state).arg(ModeNumber(view.mode)),
               QString::fromLatin1(view.panel));
   }
 }

@@ -313,7 +313,7 @@ TEST(LayoutPassSentenceLines, ChineseLineIsAnchoredOnTheCurrentSentencesLastWord
     return list;
   };
   const QStringList lesson = {Record(sentence(60), "0", "1"), Record(sentence(25), "1", "2")};
-  for (const int mode : {StudyMode::SentenceStudy, StudyMode::FreeSpelling}) {
+  for (const StudyMode mode : {StudyMode::SentenceStudy, StudyMode::FreeSpelling}) {
     SCOPED_TRACE(mode);
     Pass p(1.0f, lesson);
     Form1& f = p.form();
@@ -466,7 +466,7 @@ TEST(LayoutPassFillIn, BoxTakesTheWordsPlaceAtLeastOneLetterWideOrStaysWithoutHi
 
 TEST(LayoutPassReverse, HintPanelFollowsTheTypingBoxOnlyInReverseDictation) {
   for (const float r : kRatios) {
-    for (const int mode : {StudyMode::ReverseDictation, StudyMode::SentenceStudy}) {
+    for (const StudyMode mode : {StudyMode::ReverseDictation, StudyMode::SentenceStudy}) {
       for (const float width : {28800.0f, 12780.0f}) {
         SCOPED_TRACE(::testing::Message() << r << " mode " << mode << " width " << width);
         Pass p(r);
@@ -524,6 +524,54 @@ TEST(LayoutPassNewWords, SeparatorsFollowTheListWidthWhileTheListHasRows) {
   }
 }
 
+// The full-text page and the text-recall rows are laid out by the pass only while one of their
+// panels shows; a page left while hidden is laid out for the window as it then is once shown.
+TEST(LayoutPassTextPages, AHiddenPageIsLaidOutWhenShownNotAtEveryPass) {
+  const QStringList records = {Record({"One", "two", "three", "four", "five", "six"}, "0", "1"),
+                               Record({"Seven", "eight"}, "1", "2")};
+  for (const StudyMode hiddenIn : {StudyMode::SentenceStudy, StudyMode::DictationTest}) {
+    for (const StudyMode shownIn : {StudyMode::FullText, StudyMode::TextRecall}) {
+      SCOPED_TRACE(::testing::Message() << "hidden in " << hiddenIn << ", shown in " << shownIn);
+      // A window laid out in the mode to be shown is what the deferred layout must come to.
+      Pass wanted(1.0f, records);
+      wanted.session.state().ModeIndex = shownIn;
+      wanted.session.app.modes().ModeSelect();
+      wanted.LayOut(9000, 9000);
+
+      Pass p(1.0f, records);
+      Form1& f = p.form();
+      SharedState& s = p.session.state();
+      s.ModeIndex = hiddenIn;
+      p.session.app.modes().ModeSelect();
+      p.LayOut(20000, 12000);
+      // Marked so that a layout of the hidden page would show.
+      for (int k = 1; k <= s.AllWordCount; ++k) f.AllWordTextLabel(k).Move(-7, -7);
+      f.EnglishTextLabel(2).SetTop(-7);
+      p.LayOut(9000, 9000);
+      for (int k = 1; k <= s.AllWordCount; ++k) {
+        EXPECT_FLOAT_EQ(f.AllWordTextLabel(k).Left(), -7) << k;
+        EXPECT_FLOAT_EQ(f.AllWordTextLabel(k).Top(), -7) << k;
+      }
+      EXPECT_FLOAT_EQ(f.EnglishTextLabel(2).Top(), -7);
+
+      s.ModeIndex = shownIn;
+      p.session.app.modes().ModeSelect();
+      Form1& w = wanted.form();
+      ASSERT_EQ(s.AllWordCount, wanted.session.state().AllWordCount);
+      for (int k = 1; k <= s.AllWordCount; ++k) {
+        EXPECT_FLOAT_EQ(f.AllWordTextLabel(k).Left(), w.AllWordTextLabel(k).Left()) << k;
+        EXPECT_FLOAT_EQ(f.AllWordTextLabel(k).Top(), w.AllWordTextLabel(k).Top()) << k;
+        EXPECT_EQ(f.AllWordTextLabel(k).Visible(), w.AllWordTextLabel(k).Visible()) << k;
+      }
+      EXPECT_FLOAT_EQ(f.EnglishTextLabel(2).Top(), w.EnglishTextLabel(2).Top());
+      // Shown once, it follows every pass again.
+      f.AllWordTextLabel(1).Move(-7, -7);
+      p.LayOut(9000, 9000);
+      EXPECT_FLOAT_EQ(f.AllWordTextLabel(1).Left(), w.AllWordTextLabel(1).Left());
+    }
+  }
+}
+
 TEST(LayoutPassVideo, APassInVideoModeShowsTheCaptionBarAndTheNextModeChangeLaysOutOnce) {
   Pass p(1.0f);
   Form1& f = p.form();
@@ -538,7 +586,7 @@ TEST(LayoutPassVideo, APassInVideoModeShowsTheCaptionBarAndTheNextModeChangeLays
   f.Picture13->SetTop(0);
   app.modes().sck();
   EXPECT_FLOAT_EQ(f.Picture13->Top(), 2175);
-  EXPECT_EQ(s.VideoLayoutMark, 0);
+  EXPECT_EQ(s.VideoLayoutMark, StudyMode::None);
   // Another change runs none.
   s.ModeIndex = StudyMode::SentenceStudy;
   f.Picture13->SetTop(0);

@@ -154,7 +154,7 @@ TEST(WindowStates, DoubleClickOnTheBackgroundTogglesByTheVisibleButton) {
 // Study time counts while the window has the focus, and in mini mode also while it has not.
 TEST(WindowStates, FocusStartsTheStudyTimeCountAndItsLossStopsItOutsideMiniMode) {
   struct FocusCase {
-    int mode;
+    StudyMode mode;
     bool countingAfterLoss;
   };
   for (const FocusCase c : {FocusCase{StudyMode::SentenceStudy, false}, FocusCase{StudyMode::Mini, true}}) {
@@ -171,7 +171,7 @@ TEST(WindowStates, FocusStartsTheStudyTimeCountAndItsLossStopsItOutsideMiniMode)
 }
 
 struct ResizeCase {
-  int mode;
+  StudyMode mode;
   float width, height;  // expected for a drag of the grip to 10000 x 5000, before the ratio
 };
 
@@ -264,7 +264,7 @@ TEST(WindowMove, BackgroundDragMovesOnlyANormalWindowWithTheLeftButtonAlone) {
 TEST(WindowMove, PlaceAndSizeTheWindowSystemGivesAreReadBackForTheNormalWindowOnly) {
   struct ReadBackCase {
     const char* windowsMode;
-    int mode;
+    StudyMode mode;
     bool pressed;  // the change comes during a drag of the background
     bool readBack;
   };

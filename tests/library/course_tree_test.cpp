@@ -169,7 +169,7 @@ TEST(CourseTreeTest, ALessonClickStartsTheModesDelayedActions) {
     program.WriteLesson(kTextbook, 1, LessonOf(1));
     program.WriteLesson(kTextbook, 2, LessonOf(1));
     program.Start();
-    program.state().ModeIndex = c.mode;
+    program.state().ModeIndex = ModeFromNumber(c.mode);
     program.app().Form2->RecordModeReadSet(0).SetChecked(c.silentWordBrowse);
     program.Click(kTextbookNode + 2);
     EXPECT_TRUE(program.app().Form1->SetFocusTimer->enabled()) << c.mode;

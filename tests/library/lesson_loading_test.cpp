@@ -10,6 +10,7 @@
 #include "app/settings_record.h"
 #include "library/lesson_file.h"
 #include "modes/mode_control.h"
+#include "modes/study_mode.h"
 #include "library/recording_choice.h"
 #include "platform/dialogs.h"
 #include "authoring/form8.h"
@@ -126,6 +127,9 @@ TEST(LessonLoadingTest, EnglishRowAndTokensOfASentence) {
     EXPECT_TRUE(form.AllWordTextLabel(5).Caption().startsWith(U("#你好，世界。#")));
     EXPECT_FALSE(form.AllWordTextLabel(5).AutoSize());
     EXPECT_EQ(form.AllWordTextLabel(5).Width(), 15);
+    // The page is laid out once it shows.
+    program.state().ModeIndex = StudyMode::FullText;
+    program.app().modes().ModeSelect();
 
     const qint32 plain = form.AllWordTextLabel(0).ForeColor();
     EXPECT_EQ(form.AllWordTextLabel(3).ForeColor(), highlight ? program.state().WordColor : RGB(2, 2, 2));
@@ -155,6 +159,9 @@ TEST(LessonLoadingTest, KeySentencesSpeakersAndNotes) {
     program.Start();
     program.state().TM25 = c.tm25;
     program.Click(kTextbookNode + 2);
+    // The page is laid out once it shows.
+    program.state().ModeIndex = StudyMode::FullText;
+    program.app().modes().ModeSelect();
     Form1& form = program.form();
     const qint32 page = form.AllWordTextPicture->BackColor();
     for (int k = 1; k <= 3; ++k) {

@@ -117,7 +117,7 @@ TEST_F(LessonNavigationTest, TheFullTextPageStepsThroughLessonsWhereTheTextRecal
   EXPECT_EQ(previous.Caption(), QStringLiteral("上一课"));
   EXPECT_EQ(next.Caption(), QStringLiteral("下一课"));
   struct Case {
-    int mode;
+    StudyMode mode;
     bool lessonSteps;  // else the reset button
   };
   for (const Case& c : {Case{StudyMode::FullText, true}, Case{StudyMode::TextRecall, false},

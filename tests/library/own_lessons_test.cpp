@@ -234,7 +234,7 @@ TEST_F(OwnLessonsTest, NotebookImportAndDelete) {
 TEST_F(OwnLessonsTest, AShiftWordPressInTheStudyPanelsImportsTheSentenceOnce) {
   struct Case {
     const char* panel;
-    int mode;
+    StudyMode mode;
     std::function<void(App&, int)> press;
   };
   const Case cases[] = {
@@ -309,7 +309,7 @@ TEST_F(OwnLessonsTest, TheImportNoticeClosesOrOpensTheNotebookAtItsLastSentence)
   // "打开笔记本": notebook 3 in full text, the last import current.
   EXPECT_EQ(s.CurrentBook, kNotebooks);
   EXPECT_EQ(s.LessonIndex, 3);
-  EXPECT_EQ(s.ModeIndex, 1);
+  EXPECT_EQ(s.ModeIndex, StudyMode::FullText);
   EXPECT_EQ(s.AllSenCount, 4);
   EXPECT_EQ(s.f, 4);
 }

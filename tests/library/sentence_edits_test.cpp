@@ -103,14 +103,14 @@ TEST_F(SentenceEditsTest, MergeWithTheNextAndThePreviousSentence) {
 TEST_F(SentenceEditsTest, DeletingTheOnlySentenceRemovesTheFileAndLeavesTheFilter) {
   program.WriteLesson(kSelfBuilt1, 3, LessonOf(1));
   program.Click(kSelfBuilt1Node + 3);
-  program.state().ModeIndex = 2;
+  program.state().ModeIndex = StudyMode::SentenceStudy;
   Show(1);
   Choose(menus().SenEdit(3));
   EXPECT_FALSE(program.folder.Exists(LessonProgram::LessonRelative(kSelfBuilt1, 3)));
   EXPECT_EQ(program.state().ShowLessonMode, 0);
   EXPECT_TRUE(menus().ShowTextMode(0).Checked());
   EXPECT_FALSE(menus().ShowTextMode(1).Checked());
-  EXPECT_EQ(program.state().ModeIndex, 1);
+  EXPECT_EQ(program.state().ModeIndex, StudyMode::FullText);
   EXPECT_EQ(Prompts().back(), QStringLiteral("已将当前句从本课删除"));
 }
 

@@ -222,7 +222,7 @@ TEST(VideoPanelTest, SetNoteVideoShowsANotebookSentencesVideoOutsideMiniMode) {
   struct Case {
     const char* what;
     QString book, source;
-    int mode;
+    StudyMode mode;
     bool before, after;
   };
   const Case cases[] = {

@@ -247,7 +247,7 @@ TEST(ResultsPanelCloseTest, TheVideoWindowComesBackOverThePreviewAndGoesInMiniMo
   const QString audioBook = QStringLiteral("入门英语第一册");
   struct Case {
     const char* what;
-    int mode;
+    StudyMode mode;
     QString book;
     float resultsLeft;  // the preview's right edge is at 3000
     bool windowBefore;
@@ -288,7 +288,7 @@ TEST(ResultsPanelCloseTest, TheVideoWindowComesBackOverThePreviewAndGoesInMiniMo
 // The backup engine draws its video in the video area in video mode and in the floating frame in
 // every other mode, from the switch to it on.
 TEST(EngineSwitchTest, TheBackupEnginesVideoIsDrawnInTheVideoAreaOrInTheFloatingFrame) {
-  for (const int mode : {StudyMode::SentenceStudy, StudyMode::Video}) {
+  for (const StudyMode mode : {StudyMode::SentenceStudy, StudyMode::Video}) {
     SCOPED_TRACE(mode);
     StudySession session(TimedLesson(3), mode);
     SharedState& s = session.state();

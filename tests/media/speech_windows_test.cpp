@@ -198,7 +198,7 @@ void ReadyForTheChinese(SharedState& s, int readings) {
 
 TEST(ChineseSpeechTest, TheChineseIsReadTheSetNumberOfTimesASecondApartAndThenTheModeGoesOn) {
   struct Case {
-    int mode;
+    StudyMode mode;
     int readings;
     int nextSentence;  // f after the cycle
   };

@@ -45,7 +45,7 @@ TEST(VideoHostTest, PlaybackNobodyAskedForIsPausedInTheNotebookAndTheWordModes) 
   struct Case {
     const char* what;
     bool notebook;
-    int mode;
+    StudyMode mode;
     bool asked;  // NoteReadSen
     bool plays;
   };
@@ -70,7 +70,7 @@ TEST(VideoHostTest, PlaybackNobodyAskedForIsPausedInTheNotebookAndTheWordModes) 
 
 TEST(VideoHostTest, EveryPlayStateChangeReplacesTheHostWindowForTheMode) {
   struct Case {
-    int mode;
+    StudyMode mode;
     Rect expected;  // main window at 600, 300
   };
   const Case cases[] = {
@@ -102,7 +102,7 @@ TEST(VideoHostTest, EveryPlayStateChangeReplacesTheHostWindowForTheMode) {
 TEST(VideoHostTest, SetVideoFormPosPlacesTheWindowForTheModeAndEngine) {
   struct Case {
     const char* what;
-    int mode;
+    StudyMode mode;
     bool backup;
     bool fullScreen;
     Rect window;  // from 0, 0, 2000 x 1000, visible; the main window at 0, 0
@@ -144,7 +144,7 @@ TEST(VideoHostTest, SetVideoFormPosPlacesTheWindowForTheModeAndEngine) {
 TEST(VideoHostTest, EachSentenceInVideoModeLaysTheWindowOverTheVideoArea) {
   struct Case {
     const char* what;
-    int mode;
+    StudyMode mode;
     bool fullScreen;
     bool follows;
   };
@@ -314,7 +314,7 @@ TEST(VideoSizeTest, ClosingTheVideoHidesOnlyThePlayerUntilTheWindowIsClicked) {
 
   // A change of mode shows the picture in video mode only, while it stays closed.
   struct Step {
-    int mode;
+    StudyMode mode;
     bool shown;
   };
   for (const Step& step : {Step{StudyMode::Video, true}, Step{StudyMode::SentenceStudy, false}}) {

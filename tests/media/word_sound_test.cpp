@@ -88,7 +88,7 @@ TEST(WordSoundOpenTest, ARecordedWordPlaysOnTheEnginesWordPlayerAndAnyOtherIsSpo
 }
 
 TEST(WordSoundOpenTest, AWordSpokenDuringSpeechCutsItOffExceptInTheDictationTest) {
-  for (const int mode : {int(StudyMode::DictationTest), int(StudyMode::SentenceStudy), int(StudyMode::ByEar)}) {
+  for (const StudyMode mode : {StudyMode::DictationTest, StudyMode::SentenceStudy, StudyMode::ByEar}) {
     SCOPED_TRACE(mode);
     StudySession session(TimedLesson(2), mode);
     SharedState& s = session.state();

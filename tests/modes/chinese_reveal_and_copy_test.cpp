@@ -81,7 +81,7 @@ const Masked kMasked[] = {
 
 TEST_F(RevealAndCopyTest, EveryMaskedPanelShowsItsLineWhateverTheMode) {
   Open({RecordOf("One", QStringLiteral("一。")), RecordOf("Two", QStringLiteral("二。"))}, 2);
-  for (int mode : {StudyMode::FullText, StudyMode::SentenceStudy, StudyMode::TextRecall, StudyMode::DictationTest,
+  for (StudyMode mode : {StudyMode::FullText, StudyMode::SentenceStudy, StudyMode::TextRecall, StudyMode::DictationTest,
                    StudyMode::WordBrowsing, StudyMode::FreeSpelling, StudyMode::WordOrdering}) {
     SCOPED_TRACE(mode);
     state().ModeIndex = mode;

@@ -37,7 +37,7 @@ TEST(DictationHintsProgramTest, HintsAHeldFillAndTheWholeSentenceView) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
   // The tab "听写练习" in practice mode, automatic hints off.
-  QTest::mouseClick(&form.TabImage(StudyMode::DictationTest), Qt::LeftButton, {}, QPoint(10, 6));
+  QTest::mouseClick(&form.TabImage(ModeNumber(StudyMode::DictationTest)), Qt::LeftButton, {}, QPoint(10, 6));
   ASSERT_EQ(app.state.ModeIndex, StudyMode::DictationTest);
   emit app.Form2->PenStudySet(0).Click(0);
   if (app.Form2->OpenAutoCue->Caption() == QStringLiteral("关闭自动提示")) emit app.Form2->OpenAutoCue->Click(0);

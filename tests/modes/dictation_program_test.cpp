@@ -33,7 +33,7 @@ TEST(DictationProgramTest, TestModeDictationOfALessonStoresItsResults) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
   // The tab "听写练习", then "测试模式" from its settings menu.
-  Image& tab = form.TabImage(StudyMode::DictationTest);
+  Image& tab = form.TabImage(ModeNumber(StudyMode::DictationTest));
   ASSERT_TRUE(tab.Visible());
   QTest::mouseClick(&tab, Qt::LeftButton, {}, QPoint(10, 6));
   ASSERT_EQ(app.state.ModeIndex, StudyMode::DictationTest);

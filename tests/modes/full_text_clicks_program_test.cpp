@@ -38,7 +38,7 @@ TEST(FullTextClicksProgramTest, CtrlRightClickMarksAWordAndALeftClickPlaysItsSen
   Settle();
   Form1& form = *app.Form1;
   SharedState& s = app.state;
-  QTest::mouseClick(&form.TabImage(StudyMode::FullText), Qt::LeftButton, {}, QPoint(10, 6));
+  QTest::mouseClick(&form.TabImage(ModeNumber(StudyMode::FullText)), Qt::LeftButton, {}, QPoint(10, 6));
   Settle();
   ASSERT_EQ(s.ModeIndex, StudyMode::FullText);
   ASSERT_GT(s.AllSenCount, 2);

@@ -37,7 +37,7 @@ struct Running {
 };
 
 void ClickFullTextTab(Form1& form) {
-  Image& tab = form.TabImage(StudyMode::FullText);
+  Image& tab = form.TabImage(ModeNumber(StudyMode::FullText));
   ASSERT_TRUE(tab.Visible());
   QTest::mouseClick(&tab, Qt::LeftButton, {}, QPoint(10, 6));
   RunEventsUntil([] { return false; }, 50);

@@ -442,7 +442,7 @@ TEST_F(SentenceTipTest, TheBoxGoesAboveTheRowOnlyWhenItWouldReachPastTheWindowsB
 TEST_F(FullTextSwitchTest, TheListMenuShowsItsStudyItemsOnlyInFullTextMode) {
   Open(testing::LessonOf(2));
   Form2& m = menus();
-  for (int mode : {StudyMode::FullText, StudyMode::SentenceStudy, StudyMode::WordBrowsing}) {
+  for (StudyMode mode : {StudyMode::FullText, StudyMode::SentenceStudy, StudyMode::WordBrowsing}) {
     SCOPED_TRACE(mode);
     state().ModeIndex = mode;
     page().WordAddImage_MouseDown(1, 2);  // a press on the row's fill-in icon prepares the menu

@@ -66,8 +66,8 @@ TEST(ModeSwitchingTest, EachTabShowsItsModeAloneWithTheMarksUnderItsTab) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "tab " << c.tab << ", WriteMode " << c.writeMode);
     study.state().WriteMode = c.writeMode;
-    study.app.modes().TabImage_Click(c.tab);
-    EXPECT_EQ(study.state().ModeIndex, c.mode);
+    study.app.modes().TabImage_Click(ModeFromNumber(c.tab));
+    EXPECT_EQ(ModeNumber(study.state().ModeIndex), c.mode);
     ExpectOnlyPanel(form, c.mode);
     ExpectTabMarksUnder(form, c.markedTab, study.state().DpiRatio);
   }
@@ -88,8 +88,8 @@ TEST(ModeSwitchingTest, TheDictationVariantDecidesWhichOfTheSharedTabsStays) {
       StudySession study(TimedLesson(2), StudyMode::FullText);
       Form1& form = study.form();
       study.state().WriteMode = c.writeMode;
-      study.app.modes().TabImage_Click(tab);
-      EXPECT_EQ(study.state().ModeIndex, c.mode);
+      study.app.modes().TabImage_Click(ModeFromNumber(tab));
+      EXPECT_EQ(ModeNumber(study.state().ModeIndex), c.mode);
       ExpectOnlyPanel(form, c.mode);
       for (int shared : {4, 7, 11}) EXPECT_EQ(form.TabImage(shared).Visible(), shared == c.keptTab) << shared;
     }
@@ -149,7 +149,7 @@ TEST(ModeSwitchingTest, MiniModeKeepsThePanelsButResetsTheHintPanelAndTheRepeatT
   form.Timer12->setEnabled(true);
   study.state().ModeIndex = StudyMode::Mini;
   study.app.modes().ModeSelect();
-  ExpectOnlyPanel(form, StudyMode::ByEar);
+  ExpectOnlyPanel(form, ModeNumber(StudyMode::ByEar));
   EXPECT_FLOAT_EQ(form.WordCuePicture->Width(), 1935 * study.state().DpiRatio);
   EXPECT_FLOAT_EQ(form.Shape1->Width(), form.WordCuePicture->Width()) << "the outline with it";
   EXPECT_FALSE(form.Timer12->enabled());
@@ -165,7 +165,7 @@ TEST(ModeSwitchingTest, AVideoLessonInVideoModeLiesOverTheVideoAreaWithTheTreeAt
   study.app.modes().ModeSelect();
 
   EXPECT_EQ(study.state().ModeIndex, StudyMode::Video);
-  ExpectOnlyPanel(form, StudyMode::Video);
+  ExpectOnlyPanel(form, ModeNumber(StudyMode::Video));
   EXPECT_TRUE(form.TabImage(5).Visible());
   EXPECT_FALSE(form.IconImage(20).Visible());
   VideoForm& window = *study.app.VideoForm;
@@ -200,8 +200,8 @@ TEST(ModeSwitchingTest, TheBackupEngineShowsItsFrameOutsideVideoModeAndNeverTheM
   Form1& form = study.form();
   for (auto [mode, frameShown] : {std::pair{1, true}, std::pair{5, false}, std::pair{2, true}}) {
     SCOPED_TRACE(mode);
-    study.app.modes().TabImage_Click(mode);
-    EXPECT_EQ(study.state().ModeIndex, mode);
+    study.app.modes().TabImage_Click(ModeFromNumber(mode));
+    EXPECT_EQ(ModeNumber(study.state().ModeIndex), mode);
     EXPECT_EQ(form.Picture13->Visible(), frameShown);
     EXPECT_FALSE(form.Picture6->Visible()) << "no preview with the backup engine";
     EXPECT_FLOAT_EQ(form.TreeView1->Top(), 1020 * study.state().DpiRatio);
@@ -257,9 +257,9 @@ TEST(ModeSwitchingTest, AResizeReshowsTheMediaPlayerWindowATenthOfASecondLaterBu
   VideoForm& window = *study.app.VideoForm;
   for (auto [mode, shown] : {std::pair{2, true}, std::pair{12, false}}) {
     SCOPED_TRACE(mode);
-    study.state().ModeIndex = mode;
+    study.state().ModeIndex = ModeFromNumber(mode);
     window.Hide();
-    if (mode == StudyMode::Mini) window.Show(form);
+    if (ModeFromNumber(mode) == StudyMode::Mini) window.Show(form);
     form.SetWidth(form.Width() + 150);
     study.Advance(90);
     // The resize itself hides it at once in every case; a video lesson outside mini mode gets
@@ -291,7 +291,7 @@ TEST(ModeFocusTest, TheTabClickPutsTheFocusOnTheModesControl) {
     study.state().WriteMode = mode == 11 ? 5 : mode == 7 ? 1 : 2;
     form.TreeView1->SetFocus();
     ASSERT_TRUE(HasFocus(form, form.TreeView1));
-    study.app.modes().TabImage_Click(mode);
+    study.app.modes().TabImage_Click(ModeFromNumber(mode));
     EXPECT_TRUE(HasFocus(form, control)) << (form.focusWidget() ? form.focusWidget()->objectName().toStdString() : "none");
   }
 }
@@ -317,7 +317,7 @@ TEST(ModeFocusTest, TheFocusStaysWhereItIsWhenTheModesControlCannotOrNeedNotTake
     StudySession study(TimedLesson(2), StudyMode::SentenceStudy);
     Form1& form = study.form();
     study.state().WriteMode = c.mode == 7 ? 1 : 2;
-    study.state().ModeIndex = c.mode;
+    study.state().ModeIndex = ModeFromNumber(c.mode);
     c.setUp(study);
     study.app.modes().ModeSelect();
     form.TreeView1->SetFocus();

@@ -122,7 +122,7 @@ TEST_F(NotePanelTest, TheWordMenuPlacesItByStudyMode) {
   };
   struct Case {
     const char* what;
-    int mode;
+    StudyMode mode;
     QPointF card;      // the word card's place, relative to the main window
     bool atCard;       // the panel takes the card's place
   };

@@ -88,9 +88,9 @@ TEST_F(ReverseDictationTest, TheDictationTabEntersTheSavedSubModeAndTicksItInAll
     EXPECT_TRUE((*items)(2).Checked());
     EXPECT_EQ((*items)(2).Caption(), QStringLiteral("听出哪词写哪词"));
   }
-  EXPECT_TRUE(form().TabImage(StudyMode::ReverseDictation).Visible());
-  EXPECT_FALSE(form().TabImage(StudyMode::DictationTest).Visible());
-  EXPECT_FALSE(form().TabImage(StudyMode::FreeSpelling).Visible());
+  EXPECT_TRUE(form().TabImage(ModeNumber(StudyMode::ReverseDictation)).Visible());
+  EXPECT_FALSE(form().TabImage(ModeNumber(StudyMode::DictationTest)).Visible());
+  EXPECT_FALSE(form().TabImage(ModeNumber(StudyMode::FreeSpelling)).Visible());
   EXPECT_TRUE(form().BackModePicture->Visible());
   // Another choice from the reverse-dictation menu: ticked alone in all three, its mode entered.
   emit menus.BackWriteModeSet(1).Click(1);
@@ -102,8 +102,8 @@ TEST_F(ReverseDictationTest, TheDictationTabEntersTheSavedSubModeAndTicksItInAll
   }
   EXPECT_TRUE(form().WriteModePicture->Visible());
   EXPECT_FALSE(form().BackModePicture->Visible());
-  EXPECT_TRUE(form().TabImage(StudyMode::FreeSpelling).Visible());
-  EXPECT_FALSE(form().TabImage(StudyMode::ReverseDictation).Visible());
+  EXPECT_TRUE(form().TabImage(ModeNumber(StudyMode::FreeSpelling)).Visible());
+  EXPECT_FALSE(form().TabImage(ModeNumber(StudyMode::ReverseDictation)).Visible());
   // Sentence study leaves the sub-mode alone.
   session->app.modes().TabImage_Click(StudyMode::SentenceStudy);
   EXPECT_EQ(state().ModeIndex, StudyMode::SentenceStudy);

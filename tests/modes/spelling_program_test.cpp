@@ -37,7 +37,7 @@ struct Program {
 // The dictation tab, then item `item` of the sub-mode menu `items`.
 void EnterSubMode(Program& p, ControlArray<MenuItem> Form2::*items, int item) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(p.window));
-  QTest::mouseClick(&p.app.Form1->TabImage(StudyMode::DictationTest), Qt::LeftButton, {}, QPoint(10, 6));
+  QTest::mouseClick(&p.app.Form1->TabImage(ModeNumber(StudyMode::DictationTest)), Qt::LeftButton, {}, QPoint(10, 6));
   emit (p.app.Form2.Get().*items)(item).Click(item);
 }
 
@@ -51,8 +51,8 @@ TEST(SpellingProgramTest, FreeSpellingAWrongSentenceThenTheRightOne) {
                                         &p.app.Form2->BackWriteModeSet})
     EXPECT_TRUE((*items)(1).Checked());
   ASSERT_TRUE(form.WriteModePicture->isVisible());
-  EXPECT_TRUE(form.TabImage(StudyMode::FreeSpelling).isVisible());
-  EXPECT_FALSE(form.TabImage(StudyMode::DictationTest).isVisible());
+  EXPECT_TRUE(form.TabImage(ModeNumber(StudyMode::FreeSpelling)).isVisible());
+  EXPECT_FALSE(form.TabImage(ModeNumber(StudyMode::DictationTest)).isVisible());
   auto* box = form.WriteText->findChild<QPlainTextEdit*>();
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(RunEventsUntil([&] { return box->hasFocus(); }, 2000)) << "the typing box has no focus";

@@ -121,7 +121,7 @@ TEST(TimerSlotsTest, AFullTextWordHeldFor300msJumpsToWordBrowsingOnce) {
     const char* name;
     qint64 downMs;
     bool released;  // the button comes up after downMs
-    int mode;
+    StudyMode mode;
   };
   const Case cases[] = {
       {"released after 299 ms: nothing", 299, true, StudyMode::FullText},
@@ -367,7 +367,7 @@ TEST(TimerSlotsTest, EachSlotActsOnWhatItIsFor) {
   struct Case {
     const char* name;
     int slot;
-    int mode;
+    StudyMode mode;
     std::function<void(StudySession&)> before;
     std::function<void(StudySession&, const ServiceCalls&)> after;
   };
@@ -499,7 +499,7 @@ TEST(TimerSlotsTest, TheHoveredNewWordListRowShowsTheReadingSpeakerFor150ms) {
 }
 
 TEST(TimerSlotsTest, SentenceIdentificationRevealsTheWholeSentenceOnlyInItsMode) {
-  for (int mode : {int(StudyMode::ByEar), int(StudyMode::SentenceStudy)}) {
+  for (const StudyMode mode : {StudyMode::ByEar, StudyMode::SentenceStudy}) {
     SCOPED_TRACE(mode);
     StudySession session(TimedLesson(1), mode);
     Form1& form = session.form();

@@ -47,7 +47,7 @@ TEST(WordOrderingProgramTest, OrderingASentenceStoresEveryFinishedTry) {
   Settle();
   Form1& form = *app.Form1;
   SharedState& s = app.state;
-  QTest::mouseClick(&form.TabImage(StudyMode::WordOrdering), Qt::LeftButton, {}, QPoint(10, 6));
+  QTest::mouseClick(&form.TabImage(ModeNumber(StudyMode::WordOrdering)), Qt::LeftButton, {}, QPoint(10, 6));
   Settle();
   ASSERT_EQ(s.ModeIndex, StudyMode::WordOrdering);
   ASSERT_TRUE(form.OrderModePicture->isVisible());
@@ -106,7 +106,7 @@ TEST(WordOrderingProgramTest, OrderingASentenceStoresEveryFinishedTry) {
   EXPECT_EQ(s.f, 3);
 
   // Identification by ear: every word clicked open, then the blank panel.
-  QTest::mouseClick(&form.TabImage(StudyMode::ByEar), Qt::LeftButton, {}, QPoint(10, 6));
+  QTest::mouseClick(&form.TabImage(ModeNumber(StudyMode::ByEar)), Qt::LeftButton, {}, QPoint(10, 6));
   Settle();
   ASSERT_EQ(s.ModeIndex, StudyMode::ByEar);
   const qint32 cover = form.Label1(kEnglishCover).BackColor();

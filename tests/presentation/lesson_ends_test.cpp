@@ -112,7 +112,7 @@ TEST_F(SentenceTest, VideoModeFlashesItsOwnHintAndSomeModesNone) {
   platform.manualClock.advance(1500);
   EXPECT_FALSE(form().Picture7(15).Visible());
   for (int mode : {1, 3, 9, 12}) {
-    app.state.ModeIndex = mode;
+    app.state.ModeIndex = ModeFromNumber(mode);
     Show(2);
     EXPECT_FALSE(form().Picture7(15).Visible()) << mode;
     EXPECT_FALSE(form().Picture7(17).Visible()) << mode;

@@ -56,7 +56,7 @@ class DelayedActionsTest : public SentenceTest, public ::testing::WithParamInter
 TEST_P(DelayedActionsTest, TheWordAndDictationModesStartTheirDelayedActions) {
   const DelayCase& c = GetParam();
   OpenLesson({Record({"One"}, "一", "0", "1")});
-  app.state.ModeIndex = c.mode;
+  app.state.ModeIndex = ModeFromNumber(c.mode);
   app.state.AutoCueMode = c.autoCue;
   Show(1);
   EXPECT_EQ(form().Timer19->enabled(), c.standAtStart);

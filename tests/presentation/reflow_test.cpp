@@ -143,7 +143,7 @@ TEST(ReflowTest, TheWordBankStartsUnderTheFirstSlotWithEntriesApart) {
 
 TEST(ReflowTest, TheHintPanelFollowsItsWordInDictationAndByEarOnly) {
   struct Case {
-    int mode;
+    StudyMode mode;
     bool moves;
   };
   const Case cases[] = {{StudyMode::DictationTest, true}, {StudyMode::ByEar, true}, {StudyMode::SentenceStudy, false},

@@ -134,7 +134,7 @@ std::unique_ptr<ProgramFolder> FolderWithoutPacing(const std::map<int, QString>&
   return folder;
 }
 
-StudySession::StudySession(const QStringList& records, int mode, bool backupEngine,
+StudySession::StudySession(const QStringList& records, StudyMode mode, bool backupEngine,
                            std::unique_ptr<ProgramFolder> folder_)
     : folder(folder_ ? std::move(folder_) : FolderWithoutPacing()), app(folder->Path(), platform) {
   app.Start();

@@ -60,8 +60,12 @@ class StudySession {
  public:
   // `folder` empty: a fresh empty program folder. With no records the lesson is the one
   // the program opened at start.
-  explicit StudySession(const QStringList& records, int mode = 2, bool backupEngine = false,
-                        std::unique_ptr<ProgramFolder> folder = nullptr);
+  explicit StudySession(const QStringList& records, StudyMode mode = StudyMode::SentenceStudy,
+                        bool backupEngine = false, std::unique_ptr<ProgramFolder> folder = nullptr);
+  // The same, the mode given by its number (the tables of the tests).
+  StudySession(const QStringList& records, int mode, bool backupEngine = false,
+               std::unique_ptr<ProgramFolder> folder = nullptr)
+      : StudySession(records, ModeFromNumber(mode), backupEngine, std::move(folder)) {}
 
   // Replaces the lesson in the sentence records and shows sentence `f`.
   void SetLesson(const QStringList& records, int f = 1);

@@ -38,7 +38,7 @@ class CommandsTest : public ::testing::Test {
  protected:
   // The sample folder's copy, so that the open lesson has its file; without `withFile` an empty
   // folder, for the cases that write nothing.
-  void Open(const QStringList& records, int mode, int f = 1, bool withFile = true) {
+  void Open(const QStringList& records, StudyMode mode, int f = 1, bool withFile = true) {
     session = std::make_unique<StudySession>(
         QStringList(), mode, false,
         withFile ? std::make_unique<ProgramFolder>(ProgramFolder::CopyOfSample()) : nullptr);
@@ -68,7 +68,8 @@ class CommandsTest : public ::testing::Test {
 
 TEST_F(CommandsTest, SentenceKeysStepInTheModesTheyBelongTo) {
   struct Case {
-    int mode, from, key, to;
+    StudyMode mode;
+    int from, key, to;
   };
   // Up and Down step only in the exercise modes; Page Up, Page Down and Home everywhere but the
   // word modes; Space, Right and F12 change no sentence in sentence study.
@@ -81,7 +82,7 @@ TEST_F(CommandsTest, SentenceKeysStepInTheModesTheyBelongTo) {
       {StudyMode::DictationTest, 2, kUp, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(std::vector{c.mode, c.from, c.key}));
+    SCOPED_TRACE(::testing::PrintToString(std::vector{ModeNumber(c.mode), c.from, c.key}));
     Open(testing::TimedLesson(3), c.mode, c.from, false);
     Press(c.key);
     EXPECT_EQ(state().f, c.to);
@@ -154,14 +155,15 @@ TEST_F(CommandsTest, CtrlF9OnTheBackupEngineOnlyGivesItsNotice) {
 
 TEST_F(CommandsTest, TheWordCardHidesOnKeysOfTheDictationModes) {
   struct Case {
-    int mode, key;
+    StudyMode mode;
+    int key;
     bool hidden;
   };
   const Case cases[] = {{StudyMode::DictationTest, kControl, true},  {StudyMode::DictationTest, 'A', true},
                         {StudyMode::ReverseDictation, kControl, false}, {StudyMode::ReverseDictation, 'A', true},
                         {StudyMode::SentenceStudy, 'A', false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(std::vector{c.mode, c.key}));
+    SCOPED_TRACE(::testing::PrintToString(std::vector{ModeNumber(c.mode), c.key}));
     Open(testing::TimedLesson(2), c.mode, 1, false);
     WordPictureForm& card = *session->app.wordCard().Window;
     card.SetVisible(true);
@@ -238,7 +240,7 @@ TEST_F(CommandsTest, LettersAndWholeWordHintsAreChargedByTheSentenceLength) {
 
 TEST(HelpTextsTest, EveryBoxIsItsLinesJoinedByCrLf) {
   struct Case {
-    int mode;
+    StudyMode mode;
     bool test;
     const char16_t* title;
     const char16_t* message;
@@ -372,7 +374,7 @@ TEST(HelpTextsTest, EveryBoxIsItsLinesJoinedByCrLf) {
        u"Pause Break键：暂停朗读"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(std::vector{c.mode, int(c.test)}));
+    SCOPED_TRACE(::testing::PrintToString(std::vector{ModeNumber(c.mode), int(c.test)}));
     const HelpBox* box = ModeHelp(c.mode, c.test);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->title, QString::fromUtf16(c.title));

@@ -223,7 +223,7 @@ QStringList OverlappingSiblings(Control& panel) {
 }
 
 struct PanelView {
-  int tab;        // the tab clicked
+  StudyMode tab;  // the tab clicked
   int writeMode;  // the dictation tab's kind (0: left as it is)
   const char* panel;
 };

@@ -79,7 +79,7 @@ TEST(FontSteppingOnScreen, TheFullTextPageStaysInOrderThroughTwoStepsEachWay) {
   App app(folder.Path(), platform);
   app.Start();
   Form1& form = *app.Form1;
-  QTest::mouseClick(&form.TabImage(StudyMode::FullText), Qt::LeftButton, {}, QPoint(10, 6));
+  QTest::mouseClick(&form.TabImage(ModeNumber(StudyMode::FullText)), Qt::LeftButton, {}, QPoint(10, 6));
   ASSERT_EQ(app.state.ModeIndex, StudyMode::FullText);
   ASSERT_GT(app.state.AllSenCount, 1);
   FontStepping steps(app);

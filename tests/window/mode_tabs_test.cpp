@@ -64,7 +64,7 @@ TEST(ModeTabsTest, EachTabInTurnShowsItsPanelMarksItsTabAndTakesTheFocus) {
   ProgramFolder folder = ProgramFolder::CopyOfSample();
   Running run(folder.Path());
   Form1& form = run.form();
-  EXPECT_FALSE(form.TabImage(StudyMode::Video).Visible()) << "the sample lessons are audio lessons";
+  EXPECT_FALSE(form.TabImage(ModeNumber(StudyMode::Video)).Visible()) << "the sample lessons are audio lessons";
   EXPECT_TRUE(form.IconImage(20).Visible());
   const std::pair<int, QWidget*> tabs[] = {
       {1, form.Combo2},   {3, form.Combo1}, {2, form.SenModePicture}, {10, nullptr}, {8, nullptr},
@@ -73,7 +73,7 @@ TEST(ModeTabsTest, EachTabInTurnShowsItsPanelMarksItsTabAndTakesTheFocus) {
   for (auto [mode, focus] : tabs) {
     SCOPED_TRACE(mode);
     ClickTab(form, mode);
-    EXPECT_EQ(run.app.state.ModeIndex, mode);
+    EXPECT_EQ(ModeNumber(run.app.state.ModeIndex), mode);
     ExpectInMode(form, mode, focus);
   }
   // The dictation tab: which of the three modes it opens is the dictation variant's. (The
@@ -84,7 +84,7 @@ TEST(ModeTabsTest, EachTabInTurnShowsItsPanelMarksItsTabAndTakesTheFocus) {
     run.app.state.WriteMode = writeMode;
     form.TabImage(mode).SetVisible(true);  // as the variant menu shows it
     ClickTab(form, mode);
-    EXPECT_EQ(run.app.state.ModeIndex, mode);
+    EXPECT_EQ(ModeNumber(run.app.state.ModeIndex), mode);
     ExpectInMode(form, mode, focus);
   }
 }
@@ -93,12 +93,12 @@ TEST(ModeTabsTest, ATabClickWhileTheSentencePlaysPausesThePlayer) {
   ProgramFolder folder = ProgramFolder::CopyOfSample();
   Running run(folder.Path());
   Form1& form = run.form();
-  ClickTab(form, StudyMode::SentenceStudy);
+  ClickTab(form, ModeNumber(StudyMode::SentenceStudy));
   run.app.state.SenReadCount = 3;
   run.app.modes().SenPlayCommand_Click();
   MediaPlayer& player = run.app.media().SentencePlayer();
   ASSERT_TRUE(RunEventsUntil([&] { return player.state() == PlayState::Playing; }, 10000));
-  ClickTab(form, StudyMode::FullText);
+  ClickTab(form, ModeNumber(StudyMode::FullText));
   EXPECT_TRUE(RunEventsUntil([&] { return player.state() != PlayState::Playing; }, 2000));
   EXPECT_FALSE(form.ReadTimer->enabled());
   EXPECT_EQ(run.app.state.CurrentReadCount, 0);
@@ -111,13 +111,13 @@ TEST(ModeTabsTest, ARestartComesBackInTheModeLastChosen) {
   ProgramFolder folder = ProgramFolder::CopyOfSample();
   {
     Running run(folder.Path());
-    ClickTab(run.form(), StudyMode::TextRecall);
+    ClickTab(run.form(), ModeNumber(StudyMode::TextRecall));
     run.app.startUp().SetDat();
   }
   Running again(folder.Path());
   EXPECT_EQ(again.app.state.ModeIndex, StudyMode::TextRecall);
   ASSERT_TRUE(RunEventsUntil([&] { return !again.form().SetFocusTimer->enabled(); }, 2000));
-  ExpectInMode(again.form(), StudyMode::TextRecall, again.form().Combo1);
+  ExpectInMode(again.form(), ModeNumber(StudyMode::TextRecall), again.form().Combo1);
 }
 
 }  // namespace

@@ -431,7 +431,7 @@ TEST_F(WordCardSession, TheCardOpensBesideThePointerOwnedByTheRightWindow) {
   EXPECT_EQ(window.Top(), 200 * 15 + 150);
   EXPECT_TRUE(window.windowFlags().testFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool));
   const struct {
-    int mode;
+    StudyMode mode;
     QWidget* owner;
   } cases[] = {{StudyMode::SentenceStudy, &f1}, {StudyMode::Video, &*session.app.VideoForm}, {StudyMode::Mini, &f1}};
   for (const auto& c : cases) {
@@ -524,7 +524,7 @@ TEST(WordCardOnAnotherScreen, TheCardScalesItsDesignAndCountsTheRatioTwiceInItsW
 TEST(WordCardClosersTest, EachCloserHidesTheCardUnlessItIsBeingEditedWhereThatKeepsIt) {
   struct Case {
     const char* closer;
-    int mode;
+    StudyMode mode;
     bool editing;
     std::function<void(StudySession&)> act;
     bool hidden;

@@ -181,7 +181,7 @@ TEST_F(WordCardWindowTest, AReleaseBeforeTheHoldPlaysThePartAndShowsItsEntryAndA
     int control;  // 158 part 2's word; 35 its speaker; 25 the headword area; -1 the more icon
     int button;
     qint64 heldMs;
-    int mode;          // after the hold
+    StudyMode mode;          // after the hold
     bool partPlayed;  // the release played part 2 and showed its entry
   } cases[] = {
       {"part 2 released after 200 ms", 158, kLeft, 200, StudyMode::SentenceStudy, true},

@@ -76,7 +76,7 @@ class WordMoreMenuTest : public ::testing::Test {
 TEST_F(WordMoreMenuTest, TheMenuIsCaptionedForTheSentenceAndTheCardsWord) {
   const struct {
     const char* name;
-    int mode;
+    StudyMode mode;
     bool keySentence;
     bool newInSentence;  // the sentence word drawn as a new word
     bool newOnPage;      // the full-text token drawn as a new word

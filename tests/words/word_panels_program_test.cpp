@@ -94,7 +94,7 @@ TEST_F(WordPanelsProgramTest, ALearnerFillsInAWordStepsOnAndBrowsesIt) {
   ASSERT_EQ(form.SenWordLabel(1).Caption(), "Hello");
 
   // Fill-in: the first sentence has no new word; the lesson has two.
-  ClickTab(form, StudyMode::SentenceFillIn);
+  ClickTab(form, ModeNumber(StudyMode::SentenceFillIn));
   ASSERT_EQ(s.ModeIndex, StudyMode::SentenceFillIn);
   EXPECT_TRUE(form.CurrentWordModePicture->isVisible());
   EXPECT_EQ(form.Label1(49).Caption(), "0 / 2");
@@ -133,7 +133,7 @@ TEST_F(WordPanelsProgramTest, ALearnerFillsInAWordStepsOnAndBrowsesIt) {
   EXPECT_EQ(form.Command6->Caption(), "下一课");
 
   // Word by word shows the same word with its meaning and dictionary entry.
-  ClickTab(form, StudyMode::WordBrowsing);
+  ClickTab(form, ModeNumber(StudyMode::WordBrowsing));
   ASSERT_EQ(s.ModeIndex, StudyMode::WordBrowsing);
   EXPECT_EQ(form.Label1(142).Caption(), "friend");
   EXPECT_EQ(form.Label1(150).Caption(), "生词");
@@ -143,7 +143,7 @@ TEST_F(WordPanelsProgramTest, ALearnerFillsInAWordStepsOnAndBrowsesIt) {
   EXPECT_FALSE(form.RichTextBox5->Text().isEmpty());
 
   // The sentence panel: a press on a word makes it the current word and opens its card.
-  ClickTab(form, StudyMode::SentenceStudy);
+  ClickTab(form, ModeNumber(StudyMode::SentenceStudy));
   DrawnLabel& lucy = form.SenWordLabel(9);
   ASSERT_EQ(lucy.Caption(), "Lucy");
   QTest::mousePress(form.SenModePicture, Qt::LeftButton, {}, Centre(lucy));
@@ -151,7 +151,7 @@ TEST_F(WordPanelsProgramTest, ALearnerFillsInAWordStepsOnAndBrowsesIt) {
   EXPECT_EQ(s.CurrentWriteIndex, 9);
   EXPECT_EQ(s.CurrentWord, "lucy");
   EXPECT_TRUE(app.wordCard().Window->isVisible());
-  ClickTab(form, StudyMode::WordBrowsing);
+  ClickTab(form, ModeNumber(StudyMode::WordBrowsing));
   EXPECT_EQ(form.Label1(142).Caption(), "lucy");
   EXPECT_EQ(form.Label1(150).Caption(), "用户指定");
 }
@@ -173,7 +173,7 @@ TEST_F(WordPanelsProgramTest, StandardReadingTheSpeedMenusAndTheWayBackToMiniMod
   const auto unhook = qScopeGuard([] { SetPopupHook(nullptr); });
 
   // The sentence panel's "标准读音" reads the sentence; its right button opens the speed menu.
-  ClickTab(form, StudyMode::SentenceStudy);
+  ClickTab(form, ModeNumber(StudyMode::SentenceStudy));
   CommandButton& standard = form.VoiceModeCommand(3);
   ASSERT_EQ(standard.Caption(), "标准读音");
   ASSERT_TRUE(standard.isVisible());
@@ -188,7 +188,7 @@ TEST_F(WordPanelsProgramTest, StandardReadingTheSpeedMenusAndTheWayBackToMiniMod
   EXPECT_EQ(opened, QStringList{"RightMenu"});
 
   // The fill-in panel's "读句" opens it too.
-  ClickTab(form, StudyMode::SentenceFillIn);
+  ClickTab(form, ModeNumber(StudyMode::SentenceFillIn));
   ASSERT_TRUE(Uncovered(form, *form.Command8));
   opened.clear();
   auto* readSentence = form.Command8->findChild<QAbstractButton*>();
@@ -208,7 +208,7 @@ TEST_F(WordPanelsProgramTest, StandardReadingTheSpeedMenusAndTheWayBackToMiniMod
     EXPECT_TRUE(form.Picture7(63).isVisible()) << "the return tip";
     EXPECT_EQ(form.Label1(142).Caption(), "hello");
   };
-  ClickTab(form, StudyMode::SentenceStudy);
+  ClickTab(form, ModeNumber(StudyMode::SentenceStudy));
   holdFirstWord();
   RunEventsUntil([&form] { return !form.RichTextBox5->Text().isEmpty(); }, 1000);
   RichTextBox& entry = *form.RichTextBox5;
@@ -267,7 +267,7 @@ TEST_F(WordPanelsProgramTest, StandardReadingTheSpeedMenusAndTheWayBackToMiniMod
 TEST_F(WordPanelsProgramTest, ShiftWithAWordPressInTheWordByWordPanelImportsTheSentenceOnce) {
   Form1& form = *app.Form1;
   SharedState& s = app.state;
-  ClickTab(form, StudyMode::WordBrowsing);
+  ClickTab(form, ModeNumber(StudyMode::WordBrowsing));
   Settle();
   ASSERT_EQ(s.ModeIndex, StudyMode::WordBrowsing);
   const int word = FirstWord(form.RecordWordLabel, s.SenWordCount);
@@ -293,7 +293,7 @@ TEST_F(WordPanelsProgramTest, ShiftWithAWordPressInTheWordByWordPanelImportsTheS
 TEST_F(WordPanelsProgramTest, TheSentencePanelsCardGoesWithAClickThePointerAndTheNextSentence) {
   Form1& form = *app.Form1;
   SharedState& s = app.state;
-  ClickTab(form, StudyMode::SentenceStudy);
+  ClickTab(form, ModeNumber(StudyMode::SentenceStudy));
   Settle();
   ASSERT_EQ(s.ModeIndex, StudyMode::SentenceStudy);
   QWidget& card = *app.wordCard().Window;

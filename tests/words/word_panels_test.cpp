@@ -55,7 +55,7 @@ QString Sentence(std::initializer_list<W> words) {
 // colours them, sentence `f` shown and its current word chosen.
 class WordPanels {
  public:
-  explicit WordPanels(const QStringList& records, int mode = StudyMode::SentenceFillIn, int f = 1)
+  explicit WordPanels(const QStringList& records, StudyMode mode = StudyMode::SentenceFillIn, int f = 1)
       : session(QStringList{}, mode) {
     s().WordColor = kNewWordColour;
     session.app.Form2.Get();
@@ -542,7 +542,7 @@ TEST(WordPanelTest, TheSpellingGroupTheDictionaryFrameAndTheDictionaryBoxLeaveTh
   const struct {
     const char* what;
     Act act;
-    int mode;  // the mode the panel's window shows afterwards
+    StudyMode mode;  // the mode the panel's window shows afterwards
     int f;
     bool tip;
   } cases[] = {

@@ -16,7 +16,7 @@ using testing::TimedLesson;
 
 TEST(WordReadRequestTest, TheWordIsPlayedTenMillisecondsLaterUnlessHeldBack) {
   const struct {
-    int mode;
+    StudyMode mode;
     bool ski;
     int readings;
   } cases[] = {

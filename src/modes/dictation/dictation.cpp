@@ -24,7 +24,9 @@ void Dictation::ApplyWriteMode() {
   // 1. The sub-mode's study mode, the other two tabs hidden, its item ticked in the three menus
   // (only the menus' own click clears one).
   struct SubMode {
-    int writeMode, mode, item;
+    int writeMode;
+    StudyMode mode;
+    int item;
   };
   constexpr SubMode kSubModes[] = {{1, StudyMode::FreeSpelling, 1},
                                    {2, StudyMode::DictationTest, 0},
@@ -33,7 +35,7 @@ void Dictation::ApplyWriteMode() {
     if (s.WriteMode != sub.writeMode) continue;
     s.ModeIndex = sub.mode;
     for (const SubMode& other : kSubModes) {
-      if (&other != &sub) form.TabImage(other.mode).SetVisible(false);
+      if (&other != &sub) form.TabImage(ModeNumber(other.mode)).SetVisible(false);
     }
     app.Form2->TickSubMode(sub.item);
   }

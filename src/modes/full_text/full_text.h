@@ -80,6 +80,12 @@ class FullText {
   void AllChineseCheckLabel_Click();
   // Lays the page out again for the show-Chinese switch as it stands (any value but 0 is 1).
   void SetEnglishMode();
+  // The window's layout pass: the same, but the page and the text-recall rows (both laid out
+  // together) only while one of their panels shows; otherwise once one is next shown
+  // (LayOutWhatWasLeft).
+  void SetEnglishModeForTheWindow();
+  // Called when the full-text or text-recall panel is shown: the layout a pass left.
+  void LayOutWhatWasLeft();
   // Toggles the sentence numbers and the speaker icons in their place, then lays the page out.
   void TheSenIndex();
 
@@ -214,6 +220,10 @@ class FullText {
   bool ShowsFilteredView();
   // The switch's check picture.
   void ShowChineseCheck(bool shown);
+  // SetEnglishMode with or without the layouts themselves.
+  void ApplyEnglishMode(bool layOut);
+  // Whether the full-text or the text-recall panel shows.
+  bool LaidOutPageShows() const;
   void ScrollPageUp();
   void ScrollPageDown();
   // Steps of the pointer moves over the page's empty parts.
@@ -253,6 +263,7 @@ class FullText {
   int LessonPictureCount = 0;   // picture files shown by it
   int filteredNode_ = 0;        // the lesson the filter last loaded its view for
   float thumbPressX_ = 0, thumbPressY_ = 0;  // where the thumb was pressed, in its own twips
+  bool layoutLeft_ = false;     // a layout pass left the pages while they were hidden
 };
 
 }  // namespace sundrel

@@ -66,16 +66,39 @@ void FullText::kmb() {
 
 void FullText::AllChineseCheckLabel_Click() { kmb(); }
 
-void FullText::SetEnglishMode() {
+void FullText::SetEnglishMode() { ApplyEnglishMode(true); }
+
+void FullText::SetEnglishModeForTheWindow() {
+  // Laying out a long lesson's hidden page at every size change would cost the most of the pass.
+  const bool shows = LaidOutPageShows();
+  layoutLeft_ = !shows;
+  ApplyEnglishMode(shows);
+}
+
+void FullText::LayOutWhatWasLeft() {
+  if (!layoutLeft_ || !LaidOutPageShows()) return;
+  layoutLeft_ = false;
+  ApplyEnglishMode(true);
+}
+
+bool FullText::LaidOutPageShows() const {
+  const auto& form = app.Form1.Get();
+  return (form.AllWordModePicture && form.AllWordModePicture->Visible()) ||
+         (form.TextModePicture && form.TextModePicture->Visible());
+}
+
+void FullText::ApplyEnglishMode(bool layOut) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   if (s.AllChineseCheck.number() == 0) {
     ShowChineseCheck(false);
-    if (CourseCatalogue::IsArticleBook(s.CurrentBook)) {
-      ShowEnglishChinese();
-      ShowTextMode();
-    } else {
-      OnlyShowEnglish();
+    if (layOut) {
+      if (CourseCatalogue::IsArticleBook(s.CurrentBook)) {
+        ShowEnglishChinese();
+        ShowTextMode();
+      } else {
+        OnlyShowEnglish();
+      }
     }
     app.modes().ResetCommand_Click();
     return;
@@ -83,7 +106,7 @@ void FullText::SetEnglishMode() {
   // Any other value is the Chinese layout.
   s.AllChineseCheck = 1;
   ShowChineseCheck(true);
-  ShowEnglishChinese();
+  if (layOut) ShowEnglishChinese();
   app.modes().ResetCommand_Click();
   form.Picture7(elements::kEnglishOnlyHint).SetVisible(false);
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "modes/study_mode.h"
+
 namespace sundrel {
 
 class App;
@@ -33,7 +35,7 @@ class Commands {
   // panel's lines, the engine switch, the timing panel's expander. Any other index does nothing.
   void Label1_Click(int index);
   // Pauses playback and shows the help box of study mode `mode` (1, 4, 7, 9, 11).
-  void ShowModeHelp(int mode);
+  void ShowModeHelp(StudyMode mode);
 
   // ---- The sentence timing panel Picture7(20) (timing_panel.cpp)
   // Command12(15..22): 16-19 step a box by 0.1 s, 20 plays with the box times and stores them,

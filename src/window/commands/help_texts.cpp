@@ -127,7 +127,7 @@ const HelpBox kFreeSpellingHelp{kActionsFirst, QStringList{
 
 QString HelpBox::Message() const { return lines.join(QStringLiteral("\r\n")); }
 
-const HelpBox* ModeHelp(int mode, bool test) {
+const HelpBox* ModeHelp(StudyMode mode, bool test) {
   switch (mode) {
     case StudyMode::FullText: return &kFullTextHelp;
     case StudyMode::DictationTest: return test ? &kDictationTestHelp : &kDictationPracticeHelp;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "modes/study_mode.h"
+
 namespace sundrel {
 
 struct HelpBox {
@@ -16,6 +18,6 @@ struct HelpBox {
 
 // The box of study mode `mode` (1, 4, 7, 9 or 11), the test variant when `test`; nullptr for a
 // mode without one.
-const HelpBox* ModeHelp(int mode, bool test);
+const HelpBox* ModeHelp(StudyMode mode, bool test);
 
 }  // namespace sundrel

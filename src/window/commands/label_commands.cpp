@@ -25,7 +25,7 @@ namespace {
 // The "更多" links and the mode whose help box each opens.
 struct HelpLink {
   int label;
-  int mode;
+  StudyMode mode;
 };
 constexpr HelpLink kHelpLinks[] = {
     {267, StudyMode::FullText},       {74, StudyMode::DictationTest},     {85, StudyMode::SentenceFillIn},
@@ -43,7 +43,7 @@ constexpr float kOpenedTimingHeight = 2370;
 
 }  // namespace
 
-void Commands::ShowModeHelp(int mode) {
+void Commands::ShowModeHelp(StudyMode mode) {
   const HelpBox* box = ModeHelp(mode, app.state.WriteTestMode != 0);
   if (!box) return;
   app.media().VoicePause();

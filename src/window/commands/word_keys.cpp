@@ -40,7 +40,7 @@ namespace {
 using namespace keys;
 using enum elements::Hint;
 
-constexpr unsigned Mode(int mode) { return 1u << mode; }
+constexpr unsigned Mode(StudyMode mode) { return 1u << ModeNumber(mode); }
 constexpr unsigned kAnyMode = ~0u;
 constexpr unsigned kWordModes = Mode(StudyMode::WordBrowsing) | Mode(StudyMode::SentenceFillIn);
 constexpr unsigned kStepModes =
@@ -499,7 +499,7 @@ void WholeWordShownOrGiven(App& app) {
   Form1& form = F(app);
   const bool shown = form.CueWordTextLabel->Caption() == app.wordCard().WordEnglishText();
   const bool practice = s.WriteTestMode == 0;
-  const int mode = s.ModeIndex;
+  const StudyMode mode = s.ModeIndex;
   if (!shown && mode == StudyMode::DictationTest) {
     BlankLookUp(app);
     app.dictation().SetCueWordTextLabel();
@@ -612,7 +612,7 @@ void WordBrowsingChinese(App& app) {
   Reveal(app, F(app).Label1(kWordBrowsingMask), *F(app).VoiceChineseTextLabel);
 }
 
-constexpr int M1 = StudyMode::FullText, M4 = StudyMode::DictationTest, M6 = StudyMode::WordBrowsing,
+constexpr StudyMode M1 = StudyMode::FullText, M4 = StudyMode::DictationTest, M6 = StudyMode::WordBrowsing,
               M7 = StudyMode::FreeSpelling, M8 = StudyMode::ByEar, M9 = StudyMode::SentenceFillIn,
               M11 = StudyMode::ReverseDictation;
 constexpr Need E = Need::Either, P = Need::Practice, T = Need::Test;
@@ -717,7 +717,8 @@ constexpr KeyRow kKeyRows[] = {
 };
 
 bool RowHolds(const KeyRow& row, const SharedState& s) {
-  if (s.ModeIndex < 0 || s.ModeIndex > 31 || !(row.modes & Mode(s.ModeIndex))) return false;
+  const int mode = ModeNumber(s.ModeIndex);
+  if (mode < 0 || mode > 31 || !(row.modes & Mode(s.ModeIndex))) return false;
   if (row.need == Need::Practice) return s.WriteTestMode == 0;
   if (row.need == Need::Test) return s.WriteTestMode == 1;
   return true;

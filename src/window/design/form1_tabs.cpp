@@ -75,7 +75,7 @@ void Form1::CreateTabControls() {
   Picture6->SetBackColor(RGB(0, 0, 0));
 
   ModeControl& modes = app.modes();
-  TabImage.Connect(&Control::Click, this, [&modes](int index) { modes.TabImage_Click(index); });
+  TabImage.Connect(&Control::Click, this, [&modes](int index) { modes.TabImage_Click(ModeFromNumber(index)); });
 }
 
 }  // namespace sundrel

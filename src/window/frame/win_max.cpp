@@ -312,7 +312,7 @@ class LayoutPass {
       if (const DrawnLabel* lastWord = f1.SenWordLabel[s.SenWordCount])
         chinese.SetTop(lastWord->Top() + lastWord->Height() + 135 * r);
     }
-    app.fullText().SetEnglishMode();
+    app.fullText().SetEnglishModeForTheWindow();
     FitOrWrap(chinese, s.SenTextWidth, f1.Label1(elements::kChineseLineReference), r);
     f1.VoiceChineseTextLabel->SetWidth(chinese.Width());
     f1.VoiceChineseTextLabel->SetHeight(chinese.Height());
