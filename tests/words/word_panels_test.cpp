@@ -713,7 +713,7 @@ TEST(WordSpellingTest, AWordReleasedInThePanelsSentenceBecomesTheCurrentWord) {
 TEST(WordSpellingTest, ARightClickWithCtrlMarksTheWordNewThenShowsIt) {
   const struct {
     const char* panel;
-    int mode;
+    StudyMode mode;
     void (*press)(App&, int);
   } cases[] = {
       {"word browsing", StudyMode::WordBrowsing,
