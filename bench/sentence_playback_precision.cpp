@@ -18,6 +18,10 @@
 // Check 4 plays 20 spans of that recording with the voice-timing dialog's "朗读句子" on the dialog's
 // own player; it fails when one stops 20 ms or more after its end time.
 //
+// Check 5 loops a stretch of the sample lesson's longest sentence with A-B repeat: the two points
+// taken by the A-B button while the sentence plays, then ten readings of the stretch without a
+// pause. It fails when one reading ends 30 ms or more past B or starts 30 ms or more away from A.
+//
 // Runs offscreen without a sound device: QT_QPA_PLATFORM=offscreen ./sentence_playback_precision
 
 #include <benchmark/benchmark.h>
@@ -39,6 +43,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "app/app.h"
@@ -52,7 +57,9 @@
 #include "platform/media/wav_writer.h"
 #include "platform/run_events.h"
 #include "media/playback.h"
+#include "modes/exercises.h"
 #include "modes/mode_control.h"
+#include "modes/study_mode.h"
 #include "presentation/current_sentence.h"
 #include "window/design/form1.h"
 
@@ -83,6 +90,19 @@ struct Reading {
   double settledMs = 0;    // where the paused player stands 100 ms later, past S2
 };
 
+// The program started on a fresh copy of the sample folder, in sentence study.
+struct SampleProgram {
+  SampleProgram() {
+    CopyFolder(QStringLiteral(SUNDREL_PROGRAM_DIR), dir.path());
+    app = std::make_unique<App>(dir.path(), platform);
+    app->Start();
+    app->state.ModeIndex = StudyMode::SentenceStudy;
+  }
+  QTemporaryDir dir;
+  QtPlatform platform;
+  std::unique_ptr<App> app;
+};
+
 // ---- Check 1 --------------------------------------------------------------------------------
 
 struct LessonFigures {
@@ -94,14 +114,10 @@ struct LessonFigures {
 
 LessonFigures MeasureSampleLesson() {
   LessonFigures figures;
-  QTemporaryDir dir;
-  CopyFolder(QStringLiteral(SUNDREL_PROGRAM_DIR), dir.path());
-  QtPlatform platform;
-  App app(dir.path(), platform);
-  app.Start();
+  SampleProgram program;
+  App& app = *program.app;
   SharedState& s = app.state;
   Form1& form = *app.Form1;
-  s.ModeIndex = StudyMode::SentenceStudy;
   s.SenReadCount = 1;  // one reading each; the repeat timer then finds the count reached
   s.PlayMode = 0;
   s.CurrentBook = QStringLiteral("入门英语第一册");
@@ -467,7 +483,99 @@ SpanFigures MeasureTimingSpans() {
   return figures;
 }
 
+// ---- Check 5 --------------------------------------------------------------------------------
+
+constexpr double kMaxLoopErrorMs = 30;
+constexpr int kLoopReadings = 10;
+
+struct LoopFigures {
+  bool ok = false;
+  double largestOvershootMs = 0;   // past B, where the watch paused a reading
+  double largestRestartErrorMs = 0;  // away from A, the first position read in a reading
+};
+
+LoopFigures MeasureAbLoop() {
+  LoopFigures figures;
+  SampleProgram program;
+  App& app = *program.app;
+  SharedState& s = app.state;
+  Form1& form = *app.Form1;
+  s.PlayMode = 0;
+  MediaPlayer& player = app.media().SentencePlayer();
+  if (!RunEventsUntil([&] { return player.status() == MediaStatus::Loaded; }, 20000)) {
+    std::printf("the sample recording did not load\n");
+    return figures;
+  }
+  // The longest sentence of the lesson.
+  int longest = 1;
+  double length = 0;
+  for (int f = 1; f <= s.AllSenCount; ++f) {
+    s.f = f;
+    app.presentation().ShowCurrentSen();
+    if (s.S2.number() - s.S1.number() > length) {
+      length = s.S2.number() - s.S1.number();
+      longest = f;
+    }
+  }
+  s.f = longest;
+  app.presentation().ShowCurrentSen();
+  app.media().VoicePause();
+  Wait(200);
+  s.SenReadCount = kLoopReadings + 1;  // the reading that takes B, then the loop's own readings
+  form.Timer3->setInterval(10);        // "无间隔"
+  const double start = s.S1.number();
+  app.modes().SenPlayCommand_Click();
+  RunEventsUntil([&] { return player.position() >= start + length * 0.25; }, 10000);
+  app.exercises().hms();
+  const double a = s.S1.number();
+  RunEventsUntil([&] { return player.position() >= a + length * 0.5; }, 10000);
+  app.exercises().hms();
+  const double b = s.S2.number();
+  if (s.ABPressCount != 2 || !(b > a)) {
+    std::printf("Check 5: the A-B points were not taken\n");
+    return figures;
+  }
+  std::printf("Check 5: A-B repeat of sentence %d on the default engine, A %.3f s, B %.3f s\n", longest, a, b);
+
+  // In each watch tick, after the watch has read the position: the first position of each reading,
+  // and the one at which the watch paused it.
+  int seen = s.CurrentReadCount;
+  bool fresh = false;
+  std::vector<double> firsts, overshoots;
+  QObject::connect(form.ReadTimer, &Timer::tick, [&] {
+    if (fresh) firsts.push_back(s.GetCurrentPosition);
+    fresh = false;
+    if (s.CurrentReadCount != seen) {
+      seen = s.CurrentReadCount;
+      overshoots.push_back((s.GetCurrentPosition - b) * 1000);
+      fresh = true;
+    }
+  });
+  if (!RunEventsUntil([&] { return s.CurrentReadCount >= kLoopReadings + 1; }, 60000)) {
+    std::printf("  the loop never ended: %d readings\n", s.CurrentReadCount);
+    return figures;
+  }
+  std::printf("  %3s  %12s %14s\n", "n", "ended (ms", "started (ms");
+  std::printf("  %3s  %12s %14s\n", "", "past B)", "from A)");
+  for (size_t i = 0; i < overshoots.size(); ++i) {
+    const double startMs = i == 0 || i - 1 >= firsts.size() ? NAN : (firsts[i - 1] - a) * 1000;
+    std::printf("  %3zu  %+12.1f %+14.1f\n", i + 1, overshoots[i], startMs);
+    figures.largestOvershootMs = std::max(figures.largestOvershootMs, overshoots[i]);
+    if (!std::isnan(startMs)) figures.largestRestartErrorMs = std::max(figures.largestRestartErrorMs, std::abs(startMs));
+  }
+  std::printf("\n  largest end past B: %.1f ms, largest start away from A: %.1f ms (limit %.0f)\n\n",
+              figures.largestOvershootMs, figures.largestRestartErrorMs, kMaxLoopErrorMs);
+  figures.ok = firsts.size() + 1 >= overshoots.size() && figures.largestOvershootMs < kMaxLoopErrorMs &&
+               figures.largestRestartErrorMs < kMaxLoopErrorMs;
+  return figures;
+}
+
 bool allOk = true;
+
+void Fail(benchmark::State& state, const char* why) {
+  allOk = false;
+  state.SkipWithError(why);
+}
 
 void BM_SampleLessonOnTheDefaultEngine(benchmark::State& state) {
   for (auto _ : state) {
@@ -475,20 +583,14 @@ void BM_SampleLessonOnTheDefaultEngine(benchmark::State& state) {
     state.counters["median_overshoot_ms"] = figures.medianOvershootMs;
     state.counters["largest_overshoot_ms"] = figures.largestOvershootMs;
     state.counters["largest_start_error_ms"] = figures.largestStartErrorMs;
-    if (!figures.ok) {
-      allOk = false;
-      state.SkipWithError("outside the limits");
-    }
+    if (!figures.ok) Fail(state, "outside the limits");
   }
 }
 BENCHMARK(BM_SampleLessonOnTheDefaultEngine)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SoundHeardAfterASeek(benchmark::State& state) {
   for (auto _ : state) {
-    if (!CheckHeardAfterSeek()) {
-      allOk = false;
-      state.SkipWithError("the sound after a seek is not the sound at S1");
-    }
+    if (!CheckHeardAfterSeek()) Fail(state, "the sound after a seek is not the sound at S1");
   }
 }
 BENCHMARK(BM_SoundHeardAfterASeek)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -498,10 +600,7 @@ void BM_HalfSpeedPositionAndPitch(benchmark::State& state) {
     const HalfSpeedFigures figures = CheckHalfSpeed();
     state.counters["position_s_per_s"] = figures.positionPerSecond;
     state.counters["pitch_hz"] = figures.pitchHz;
-    if (!figures.ok) {
-      allOk = false;
-      state.SkipWithError("half speed is off in position or pitch");
-    }
+    if (!figures.ok) Fail(state, "half speed is off in position or pitch");
   }
 }
 BENCHMARK(BM_HalfSpeedPositionAndPitch)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -510,13 +609,20 @@ void BM_TimingDialogSpans(benchmark::State& state) {
   for (auto _ : state) {
     const SpanFigures figures = MeasureTimingSpans();
     state.counters["largest_span_overshoot_ms"] = figures.largestOvershootMs;
-    if (!figures.ok) {
-      allOk = false;
-      state.SkipWithError("a span stopped too late");
-    }
+    if (!figures.ok) Fail(state, "a span stopped too late");
   }
 }
 BENCHMARK(BM_TimingDialogSpans)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_AbRepeatLoopOnTheDefaultEngine(benchmark::State& state) {
+  for (auto _ : state) {
+    const LoopFigures figures = MeasureAbLoop();
+    state.counters["largest_overshoot_past_b_ms"] = figures.largestOvershootMs;
+    state.counters["largest_restart_error_ms"] = figures.largestRestartErrorMs;
+    if (!figures.ok) Fail(state, "the A-B loop is outside the limits");
+  }
+}
+BENCHMARK(BM_AbRepeatLoopOnTheDefaultEngine)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -78,7 +78,7 @@ void StartUp::WinTimer_Timer() {
   if (s.ModeIndex == StudyMode::WordBrowsing) {
     TextBox& box = form.Text1(3);
     box.SetText(QString());
-    s.SpellBoxLetterCount = 0;
+    s.SpellRevealCount = 0;
     box.SetFocus();  // nothing happens while the box cannot take the focus
     s.NoteReadSen = false;
     app.media().VoicePause();

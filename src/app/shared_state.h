@@ -144,7 +144,7 @@ struct SharedState {
   bool ski = false;             // a full-text word label is pressed
   bool ClickWordRead = false;   // sentence identification: a clicked word is being read
   Loose DicIndex;               // field 108: web dictionary 0 to 3
-  int SpellBoxLetterCount = 0;  // letters revealed in the word-browsing typing box
+  int SpellRevealCount = 0;     // letters revealed in the word-browsing typing box
   int ParseTokenIndex = 0;      // the dictation word pointer: token that ParseSenWord reads
   QString ParsedBaseForm;       // the base form ParseSenWord found
   bool NoteSetWord = false;     // Shift is held: a word press copies its sentence into the notebook
@@ -240,7 +240,8 @@ struct SharedState {
   // Free-spelling check: scan position, letters matched, wrong-letter flag.
   int SpellMismatchPos = 0, SpellLetterCount = 0;
   bool SpellChecked = false;
-  int ABPressCount = 0;
+  int ABPressCount = 0;         // presses of the A-B button since it was last put at rest
+  int HoverLabelIndex = 0;      // the sentence panel's word the pointer was over last
   // Start and end that the sentence-timing panel takes as the record's own, in seconds.
   Loose TimingOldStart, TimingOldEnd;
   // The records that merging the current sentence with its neighbours writes.
@@ -248,7 +249,6 @@ struct SharedState {
   // Ending of the completion message at the last new word.
   QString LastWordActionText;
   // ---- Playback and stepping (added)
-  int ABStep = 0;              // presses of the A-B button since it was cleared
   float CaptionLineWidth = 0;  // twips of the caption words laid in one line
   // ---- Mode switching (added)
   // ---- Layout (added)

@@ -137,7 +137,7 @@ void LessonLibrary::ClosingSteps() {
   if (s.ModeIndex == StudyMode::WordBrowsing) {
     TextBox& spelling = form.Text1(3);
     spelling.SetText(QString());
-    s.SpellBoxLetterCount = 0;
+    s.SpellRevealCount = 0;
     spelling.SetFocus();
     app.media().CloseTimer();
     s.NoteReadSen = false;

@@ -19,8 +19,6 @@ class Exercises {
   void PointChinese();
   void PointEnglish();
   void PointEnglishChinese();
-  // A-B repeat: the first step takes point A, the second point B, later steps retake B.
-  void hms() { qCDebug(lcModes) << "Exercises::hms: not built yet"; }
   // Centres the text-recall page on row f, clamped to the page's ends, the thumb following.
   void ScrollTextToCurrent();
   // Rows 1..AllSenCount covered as direction `clickMode` covers them; any other value: unchanged.
@@ -104,6 +102,16 @@ class Exercises {
   int ClickWordButton = 0;   // by ear: the button of the last press or release on a word
   int ClickHoverIndex = 0;   // by ear: the token the pointer was over last (0: the bare panel)
 
+  // ---- Sentence study (mode 2; modes/exercises/ab_repeat.cpp)
+  // One A-B step, from a press on ABReadCommand or the Alt key: the first takes point A at the
+  // playing position, the second point B (playback then loops A..B with the mode's read count and
+  // pause), every later one starts the loop again from A.
+  void hms();
+  // Before the first press the button offers to take point A.
+  void ABReadCommand_MouseMove();
+  // The back-to-start tip while the pointer is on the first-sentence button.
+  void SenBegainCommand_MouseMove();
+
   // Word browsing: once the sentence has been read its count of times, moves on to the next new
   // word when automatic word advance is on; otherwise nothing.
   void WordNextSen();
@@ -121,6 +129,8 @@ class Exercises {
 
  private:
   void PlaySpellingSound(const char* name);
+  // The A-B hint with `text`, sized to it, over the A-B button.
+  void ShowAbHint(const QString& text);
   // Ordering: the end of a try (the search found no empty slot); its score stored and saved.
   void FinishOrderTry();
   void StoreOrderScore(int score);

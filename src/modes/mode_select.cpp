@@ -135,12 +135,11 @@ void ModeControl::ModeSelect() {
         HideVideoForm();
       }
     }
-    if (mode == StudyMode::SentenceStudy) {
-      form.ABReadCommand->SetCaption(QStringLiteral("A-B"));
-      s.ABStep = 0;
-      form.Picture7(elements::kSentenceWordRight).SetVisible(false);
-    }
   }
+  // A-B repeat back at rest in every mode; the points stay the stretch until the sentence changes.
+  form.ABReadCommand->SetCaption(QStringLiteral("A-B"));
+  s.ABPressCount = 0;
+  form.Picture7(elements::kAbRepeatHint).SetVisible(false);
 
   // 4. The word card and the hint panel.
   app.wordCard().HideWordPictureForm();

@@ -128,9 +128,9 @@ void ModeControl::SenPlayCommand_Click() {
     const bool backup = app.media().BackupEngine();
     s.S1 = CurrentSentence::EngineTime(lesson::Field(record, 3).value_or(QString()), backup);
     s.S2 = CurrentSentence::EngineTime(lesson::Field(record, 4).value_or(QString()), backup);
-    form.Picture7(elements::kSentenceWordRight).SetVisible(false);
+    form.Picture7(elements::kAbRepeatHint).SetVisible(false);
     form.ABReadCommand->SetCaption(QStringLiteral("A-B"));
-    s.ABStep = 0;
+    s.ABPressCount = 0;
   }
   AllReadCom();
 }

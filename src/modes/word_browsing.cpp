@@ -4,11 +4,8 @@
 
 #include "app/app.h"
 #include "app/platform.h"
-#include "library/course_catalogue.h"
-#include "library/lesson_library.h"
 #include "media/playback.h"
 #include "modes/exercises.h"
-#include "modes/full_text/full_text.h"
 #include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"
 #include "platform/controls/input_codes.h"
@@ -58,9 +55,9 @@ void Exercises::SpellingOneMoreLetter() {
   Form1& form = *app.Form1;
   SharedState& s = app.state;
   PlaySpellingSound("type.wav");
-  s.SpellBoxLetterCount += 1;
+  s.SpellRevealCount += 1;
   TextBox& box = form.Text1(3);
-  box.SetText(form.Label1(elements::kWordBrowsingHeadword).Caption().left(s.SpellBoxLetterCount));
+  box.SetText(form.Label1(elements::kWordBrowsingHeadword).Caption().left(s.SpellRevealCount));
   box.SetSelStart(static_cast<int>(box.Text().size()));
 }
 
@@ -79,7 +76,7 @@ void Exercises::Text1_Change(int index) {
     box.SetText(typed.chopped(1));
     const QString text = box.Text();
     box.SetSelStart(static_cast<int>(text.size()));
-    s.wnp = WordLookup::SelectFromFirstWrongLetter(box, text, target);
+    s.wnt = WordLookup::SelectFromFirstWrongLetter(box, text, target);
     PlaySpellingSound("Wrong.wav");
   }
   // 2, 3.
@@ -90,6 +87,8 @@ void Exercises::Text1_Change(int index) {
   measure.SetCaption(text);
   box.SetWidth(std::max(1060 * r, measure.Width()));
   bubble.SetLeft(box.Left() + box.Width() + 250 * r);
+  form.Picture7(elements::kSpellingStrip).SetWidth(box.Width());
+  form.IconImage(elements::kSpellingBoxIcon).SetLeft(box.Left() + box.Width());
   // 4.
   if (!text.isEmpty() && text.toLower() == target.toLower()) {
     Label& message = form.Label1(elements::kSpellingRightText);
@@ -129,19 +128,12 @@ void Exercises::RecordWordLabel_MouseUp(int index, int button) {
   Form1& form = *app.Form1;
   SharedState& s = app.state;
   WordLookup& words = app.words();
-  // 1, 2.
+  // 1.
   s.SenCurrentWord = index;
   const DrawnLabel* word = form.SenWordLabel[index];
   if (!word || word->MousePointer() != vbCustom) return;
-  s.ParseTokenIndex = index;
-  words.ParseSenWord();
-  // 3. The new-word mark of the right button comes with the new-word marks.
-  if (button == vbRightButton) {
-    s.CurrentWriteIndex = index;
-  } else {
-    app.fullText().SetAllKeySen();
-    if (s.CurrentBook != kNoteBook && s.NoteSetWord) app.library().SetNote();
-  }
+  // 2, 3.
+  words.MarkPressedWord(index, button);
   // 4.
   words.PickSentenceWord(index);
   app.media().VoicePause();

@@ -44,9 +44,11 @@ class CurrentSentence {
   // The sentence panel's clicks: the note box closes the word card; the right button (2) on the
   // play button opens the speed menu Form2.RightMenu unless the backup engine is chosen.
   void SenNoteText_Click();
-  // A click on the panel closes the word card and ends its editing; the pointer over the panel
-  // hides the lesson-end hint once its own time is up and lets the card go (unless it is edited).
+  // A click on the panel closes the word card and ends its editing; the left button pauses; the
+  // pointer over the panel hides the A-B hint, the lesson-end hint once its own time is up, and
+  // lets the card go (unless it is edited).
   void SenModePicture_Click();
+  void SenModePicture_MouseDown(int button);
   void SenModePicture_MouseMove();
   void SenPlayCommand_MouseDown(int button);
 

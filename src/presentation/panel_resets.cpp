@@ -75,7 +75,7 @@ void CurrentSentence::ResetExercisePanels() {
   app.Form2->MiniPause->SetCaption(QStringLiteral("暂停"));
   f1.ABReadCommand->SetCaption(QStringLiteral("A-B"));
   s.ABPressCount = 0;
-  f1.Picture7(elements::kSentenceWordRight).SetVisible(false);
+  f1.Picture7(elements::kAbRepeatHint).SetVisible(false);
 
   // Delayed actions: the word modes stand at the sentence's start; dictation without automatic
   // hints makes the current blank's word the current word.

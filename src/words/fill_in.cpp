@@ -4,6 +4,8 @@
 
 #include "app/app.h"
 #include "app/platform.h"
+#include "library/course_catalogue.h"
+#include "library/lesson_library.h"
 #include "media/playback.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
@@ -13,6 +15,7 @@
 #include "platform/controls/drawn_controls.h"
 #include "platform/controls/input_codes.h"
 #include "platform/media/interface_sound.h"
+#include "presentation/word_flow.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
 #include "words/word_card.h"
@@ -337,24 +340,47 @@ void WordLookup::Command6_MouseMove() {
   app.Form1->Timer25[Form1::kHideEndHints]->setEnabled(true);
 }
 
+void WordLookup::MarkPressedWord(int index, int button) {
+  auto& s = app.state;
+  s.ParseTokenIndex = index;
+  ParseSenWord();
+  if (button == vbRightButton) {
+    s.CurrentWriteIndex = index;
+    app.fullText().SetSenKeyWord();
+  } else {
+    app.fullText().SetAllKeySen();
+    if (s.CurrentBook != kNoteBook && s.NoteSetWord) app.library().SetNote();
+  }
+}
+
 void WordLookup::SenWordLabel_MouseDown(int index, int button) {
   Form1& form = *app.Form1;
   auto& s = app.state;
+  // 1. Still held when the slot fires, the word opens word browsing.
   form.Timer25[Form1::kCurrentWordToBrowsing]->setEnabled(true);
+  // 2, 3.
   s.SenCurrentWord = index;
   const DrawnLabel* word = form.SenWordLabel[index];
   if (word && word->MousePointer() == vbCustom) {
-    s.ParseTokenIndex = index;
-    ParseSenWord();
-    // Ctrl with the left button marks the sentence as a key sentence, with the right button the
-    // picked word as a new word.
-    if (button != vbRightButton) app.fullText().SetAllKeySen();
+    MarkPressedWord(index, button);
     PickSentenceWord(index);
-    if (button == vbRightButton) app.fullText().SetSenKeyWord();
     ShowWordCardOfCurrentWord();
   }
+  // 4.
   form.Timer25[Form1::kHideWordCard]->setEnabled(false);
   s.WordEditMode = false;
+}
+
+void WordLookup::SenWordLabel_MouseMove(int index) {
+  Form1& form = *app.Form1;
+  auto& s = app.state;
+  PictureBox& endHint = form.Picture7(elements::kLessonEndHint);
+  if (endHint.Visible() && !form.Timer25[Form1::kHideEndHints]->enabled()) endHint.SetVisible(false);
+  // Onto another word: its card goes shortly, unless the card is being edited.
+  const DrawnLabel* word = form.SenWordLabel[index];
+  if (!s.WordEditMode && index != s.HoverLabelIndex && word && word_flow::IsWord(word->Caption()))
+    form.Timer25[Form1::kHideWordCard]->setEnabled(true);
+  s.HoverLabelIndex = index;
 }
 
 void WordLookup::SenWordLabel_MouseUp() { app.Form1->Timer25[Form1::kCurrentWordToBrowsing]->setEnabled(false); }

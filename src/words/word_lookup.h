@@ -125,9 +125,15 @@ class WordLookup {
   // The pointer onto the end button: the back-to-start tip for 1500 ms.
   void Command6_MouseMove();
   // A press on a word of the sentence panel: it becomes the current word, is read and shown on
-  // the card.
+  // the card; held, it opens word browsing.
   void SenWordLabel_MouseDown(int index, int button);
+  void SenWordLabel_MouseMove(int index);
   void SenWordLabel_MouseUp();
+  // The marks a press on word token `index` of the current sentence sets while a modifier is
+  // held: the right button with Ctrl the word's new-word mark; another button with Ctrl the
+  // sentence's key-sentence mark, with Shift a copy into the current notebook (not while the
+  // notebook book itself is open).
+  void MarkPressedWord(int index, int button);
   // Selects in `box` the letters of `text` from its first one that differs from `target` (letter
   // case aside; letters past the target's end differ); the number of letters before it.
   static int SelectFromFirstWrongLetter(TextBox& box, const QString& text, const QString& target);

@@ -65,7 +65,7 @@ void WordLookup::WordView() {
   level.SetLeft(Right(speaker) + 60 * r);
   // 8.
   form.Text1(3).SetText(QString());
-  s.SpellBoxLetterCount = 0;
+  s.SpellRevealCount = 0;
   // 9. Where the word came from.
   Label& origin = form.Label1(elements::kWordBrowsingOriginTag);
   const DrawnLabel* parsed = form.SenWordLabel[s.ParseTokenIndex];
@@ -174,7 +174,7 @@ void WordLookup::IntoRecord() {
   Form1& form = *loaded;
   auto& s = app.state;
   form.Text1(3).SetText(QString());
-  s.SpellBoxLetterCount = 0;
+  s.SpellRevealCount = 0;
   form.Text1(3).SetFocus();
   LookUpToken(s.AllWordIndex - s.PrevEndToken);
   ReadWord();

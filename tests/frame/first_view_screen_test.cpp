@@ -270,8 +270,9 @@ void CheckView(Form1& form, const QString& shotName, const QString& panelName) {
   // Boxes meant to show with nothing drawn in them: the note placeholder (its prompt only), and
   // for a video lesson the preview area and the video area, which the media-player window covers.
   // In video mode the backup engine's display in the video area is empty under the default engine.
-  // The ordering results' bar frame is empty while no sentence of the lesson is completed.
-  CheckNoEmptyBox(&form, {"NoneNotePicture", "Picture6", "Picture8", "Picture9", "Picture7(56)"});
+  // The ordering results' bar frame is empty while no sentence of the lesson is completed. The
+  // strip under the word-browse spelling box is a coloured line.
+  CheckNoEmptyBox(&form, {"NoneNotePicture", "Picture6", "Picture8", "Picture9", "Picture7(56)", "Picture7(40)"});
 }
 
 // Video mode: the control bar and the segment bar under the media-player window, all of them

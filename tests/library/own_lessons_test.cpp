@@ -22,6 +22,7 @@
 #include "window/commands/commands.h"
 #include "window/design/form1.h"
 #include "words/word_card.h"
+#include "words/word_lookup.h"
 
 namespace sundrel::testing {
 namespace {
@@ -246,6 +247,11 @@ TEST_F(OwnLessonsTest, AShiftWordPressInTheStudyPanelsImportsTheSentenceOnce) {
       {"video caption bar", StudyMode::Video, [](App& app, int word) { app.wordCard().VideoWord(word); }},
       {"word browsing", StudyMode::WordBrowsing,
        [](App& app, int word) { app.exercises().RecordWordLabel_MouseUp(word, vbLeftButton); }},
+      {"sentence study", StudyMode::SentenceStudy,
+       [](App& app, int word) {
+         app.words().SenWordLabel_MouseDown(word, vbLeftButton);
+         app.words().SenWordLabel_MouseUp();
+       }},
   };
   program.WriteLesson(kSelfBuilt1, 2, LessonOf(2));
   program.Click(kLesson2Node);

@@ -157,7 +157,7 @@ TEST(SentenceSteppingTest, ThePlayButtonClearsABRepeatAndReadsTheWholeSentence) 
   Form1& form = session.form();
   s.S1 = 2.5;  // the A and B points
   s.S2 = 2.8;
-  s.ABStep = 3;
+  s.ABPressCount = 3;
   form.ABReadCommand->SetCaption(QStringLiteral("A-B复读"));
   form.Picture7(39).SetVisible(true);
   FakeMediaPlayer& player = session.Player();
@@ -166,7 +166,7 @@ TEST(SentenceSteppingTest, ThePlayButtonClearsABRepeatAndReadsTheWholeSentence) 
   EXPECT_EQ(s.S1.number(), 2);
   EXPECT_EQ(s.S2.number(), 3);
   EXPECT_EQ(form.ABReadCommand->Caption(), "A-B");
-  EXPECT_EQ(s.ABStep, 0);
+  EXPECT_EQ(s.ABPressCount, 0);
   EXPECT_FALSE(form.Picture7(39).Visible());
   EXPECT_EQ(player.calls().mid(0, 2), QList<Call>({Call::SetPosition(2), Call::Play()}));
 

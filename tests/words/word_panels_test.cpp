@@ -621,7 +621,7 @@ TEST(WordSpellingTest, TheSpellingBoxChecksTheWordWhenItEndsAndSaysWhenItIsRight
     SCOPED_TRACE(c.typed);
     WordPanels panels({Sentence({New("apple"), {"ok"}}), Sentence({New("word")})}, StudyMode::WordBrowsing);
     Form1& form = panels.form();
-    panels.s().wnp = -1;
+    panels.s().wnt = -1;
     panels.session.platform.fakeSounds.played.clear();
     form.Text1(3).SetText(QString::fromUtf8(c.typed));
     EXPECT_EQ(form.Text1(3).Text(), QString::fromUtf8(c.left));
@@ -633,10 +633,18 @@ TEST(WordSpellingTest, TheSpellingBoxChecksTheWordWhenItEndsAndSaysWhenItIsRight
       EXPECT_EQ(form.Text1(3).SelStart(), c.selStart);
       EXPECT_EQ(form.Text1(3).SelLength(), c.selLength);
     }
-    EXPECT_EQ(panels.s().wnp, c.wnt);
+    EXPECT_EQ(panels.s().wnt, c.wnt);
     EXPECT_EQ(panels.session.platform.fakeSounds.played.join(u' ').contains("Wrong.wav"), c.wrongSound);
     EXPECT_GE(form.Text1(3).Width(), 1060 * panels.s().DpiRatio);
   }
+  // A word wider than the box: the box grows, the strip under it and the icon at its end with it.
+  WordPanels wide({Sentence({New("apple")})}, StudyMode::WordBrowsing);
+  TextBox& box = wide.form().Text1(3);
+  box.SetText(QStringLiteral("applesauceandmoreapplesauce"));
+  ASSERT_GT(box.Width(), 1060 * wide.s().DpiRatio);
+  EXPECT_FLOAT_EQ(wide.form().Picture7(40).Width(), box.Width());
+  EXPECT_FLOAT_EQ(wide.form().IconImage(32).Left(), box.Left() + box.Width());
+  EXPECT_FLOAT_EQ(wide.form().Picture7(10).Left(), box.Left() + box.Width() + 250 * wide.s().DpiRatio);
   WordPanels none({Sentence({{"apple"}})}, StudyMode::WordBrowsing);
   none.form().Text1(3).SetText("apple");
   EXPECT_EQ(none.form().Label1(148).Caption(), "拼写正确，使用更多单词请在“全文浏览”界面Ctrl+鼠标右键点击设置生词");
@@ -671,8 +679,11 @@ TEST(WordSpellingTest, BackslashRevealsSpaceAndBackslashMoveOnEnterReturns) {
   form.Text1(3).SetText("word");
   EXPECT_EQ(press(' '), 0);
   EXPECT_EQ(panels.s().f, 1);
-  // A space into a word not yet right is typed.
+  // A space into a word not yet right is typed, with only the key's sound.
+  panels.session.platform.fakeSounds.played.clear();
   EXPECT_EQ(press(' '), ' ');
+  EXPECT_EQ(panels.session.platform.fakeSounds.played.size(), 1);
+  EXPECT_EQ(panels.LastSound(), "type.wav");
   // A release reveals a letter as the backslash does.
   browsing.Text1_MouseUp(3);
   EXPECT_EQ(form.Text1(3).Text(), "a");
@@ -695,6 +706,36 @@ TEST(WordSpellingTest, AWordReleasedInThePanelsSentenceBecomesTheCurrentWord) {
   panels.session.app.exercises().RecordWordLabel_MouseUp(2, 1);  // the blank between the words
   EXPECT_EQ(panels.s().CurrentWriteIndex, 3);
   EXPECT_EQ(panels.s().SenCurrentWord, 2);
+}
+
+// Ctrl with the right button: the word of the panel's sentence (or of the sentence panel, on the
+// press) gets its new-word mark first and is then the current word, counted among the new words.
+TEST(WordSpellingTest, ARightClickWithCtrlMarksTheWordNewThenShowsIt) {
+  const struct {
+    const char* panel;
+    StudyMode mode;
+    void (*press)(App&, int);
+  } cases[] = {
+      {"word browsing", StudyMode::WordBrowsing,
+       [](App& app, int word) { app.exercises().RecordWordLabel_MouseUp(word, vbRightButton); }},
+      {"sentence study", StudyMode::SentenceStudy,
+       [](App& app, int word) {
+         app.words().SenWordLabel_MouseDown(word, vbRightButton);
+         app.words().SenWordLabel_MouseUp();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.panel);
+    WordPanels panels({Sentence({New("apple"), {"went", "go"}})}, c.mode);
+    ASSERT_EQ(panels.form().WordCountLabel->Caption(), "1");
+    panels.Key(17);
+    c.press(panels.session.app, 3);
+    panels.session.app.commands().Form_KeyUp(17, 0);
+    EXPECT_TRUE(lesson::IsNewWord(lesson::Pieces(lesson::Field(panels.form().BasicLabel(1).Caption(), 1).value())[2]));
+    EXPECT_EQ(panels.s().CurrentWriteIndex, 3);
+    EXPECT_EQ(panels.s().CurrentWord, "go");
+    EXPECT_EQ(panels.form().WordCountLabel->Caption(), "2");
+  }
 }
 
 TEST(WordPanelTest, WordHelpExplainsTheThreeKinds) {

@@ -176,7 +176,7 @@ void HideSentenceRight(App& app) { F(app).Picture7(kSentenceRight).SetVisible(fa
 void ClearRightSpelling(App& app) {
   if (!Shows(app, kSpellingRight)) return;
   F(app).Text1(3).SetText(QString());
-  app.state.SpellBoxLetterCount = 0;
+  app.state.SpellRevealCount = 0;
 }
 
 // ---- The modifiers, Pause

@@ -108,7 +108,7 @@ constexpr int kFirstSentenceNotice = 29;        // "当前已是第1句"
 constexpr int kSentenceRightBubble = 31;        // "句子拼写正确" of the dictation panel
 constexpr int kDictationTip = 33;               // dictation: "点击当前单词可提示，连续点击顺序提示"
 constexpr int kDictationDoneBanner = 35;        // dictation: "本句已听写完成"
-constexpr int kSentenceWordRight = 39;          // sentence panel: "单词拼写正确"
+constexpr int kAbRepeatHint = 39;               // sentence panel: the A-B button's hint, text kAbRepeatHintText
 constexpr int kReverseDoneBanner = 42;          // reverse dictation: "本句已听写完成"
 constexpr int kWordLabelTip = 43;               // "右键点击可查看词组单词解释"
 constexpr int kOrderingResults = 55;            // word ordering: the results panel
@@ -222,5 +222,13 @@ constexpr int kOrderingAllDoneMark = 59;        // results: every sentence of th
 constexpr int kOrderingBubbleFrame = 12;        // the frame of kOrderingBubble
 constexpr int kByEarWordFrame = 31;             // the frame round the word pointed at or pressed
 constexpr int kByEarEndFrame = 32;              // the frame of kByEarEndBubble
+
+// ---- Sentence study (mode 2) and the word-browse spelling box (mode 6)
+// Label1
+constexpr int kAbRepeatHintText = 84;           // the text of kAbRepeatHint: what the next A-B press does
+// Picture7
+constexpr int kSpellingStrip = 40;              // word browsing: the strip under the spelling box, as wide as it
+// IconImage
+constexpr int kSpellingBoxIcon = 32;            // word browsing: the icon at the spelling box's right end
 
 }  // namespace sundrel::elements

@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "window/design/form1.h"
 #include "window/design/form1_design.h"
+#include "window/design/form1_elements.h"
 #include "library/lesson_library.h"
 #include "media/video.h"
 
@@ -256,6 +257,12 @@ void Form1::CreateLibraryControls() {
   spellingGroup->Move(390, 3630, 4200, 420);
   TextBox* spelling = Text1.Add(3, spellingGroup);
   spelling->Move(1290, 30, 2400, 360);
+  // The strip under the box and the icon at its right end (no picture of its own) follow the box's
+  // width as it grows.
+  PictureBox* spellingStrip = Picture7.Add(elements::kSpellingStrip, spellingGroup);
+  spellingStrip->Move(1290, 390, 2400, 15);
+  spellingStrip->SetBackColor(RGB(200, 200, 200));
+  IconImage.Add(elements::kSpellingBoxIcon, spellingGroup)->Move(3690, 90, 240, 240);
 
   // Word ordering: the Chinese line under the word bank and the score box below it.
   Label* orderChinese = Label1.Add(120, OrderModePicture);

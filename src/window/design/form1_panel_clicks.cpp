@@ -1,8 +1,10 @@
 // The main window's design: the video control bar's replay button and subtitle tip, and the
-// clicks of the bar and of the sentence panel.
+// clicks of the bar and of the sentence panel and its buttons.
 
 #include "app/app.h"
+#include "library/lesson_library.h"
 #include "media/video.h"
+#include "modes/exercises.h"
 #include "modes/mode_control.h"
 #include "presentation/current_sentence.h"
 #include "window/design/form1.h"
@@ -43,6 +45,17 @@ void Form1::CreatePanelClickControls() {
   connect(SenModePicture, &Control::Click, this, [&sentence](int) { sentence.SenModePicture_Click(); });
   connect(SenModePicture, &Control::MouseMove, this,
           [&sentence](int, int, int, float, float) { sentence.SenModePicture_MouseMove(); });
+  connect(SenModePicture, &Control::MouseDown, this,
+          [&sentence](int, int button, int, float, float) { sentence.SenModePicture_MouseDown(button); });
+  // A-B repeat takes its points on the press, of any button; a disabled button gets none.
+  Exercises& exercises = app.exercises();
+  connect(ABReadCommand, &Control::MouseDown, this, [&exercises](int, int, int, float, float) { exercises.hms(); });
+  connect(ABReadCommand, &Control::MouseMove, this,
+          [&exercises](int, int, int, float, float) { exercises.ABReadCommand_MouseMove(); });
+  connect(SenBegainCommand, &Control::MouseMove, this,
+          [&exercises](int, int, int, float, float) { exercises.SenBegainCommand_MouseMove(); });
+  // The previous-sentence look-alike at sentence 1 only says so.
+  connect(Command2, &Control::Click, this, [this](int) { app.library().SetFristCue(); });
 }
 
 }  // namespace sundrel

@@ -320,7 +320,11 @@ void Form1::CreateSentenceControls() {
   Bubble(Picture7, 29, SenModePicture, 5400, ButtonRowTop(*SenModePicture) - 450, 1600);
   Bubble(Picture7, 26, this, 3500, 4000, 3600);
   Bubble(Picture7, 43, this, 3500, 4000, 3000);
-  Bubble(Picture7, 39, SenModePicture, 390, 2800, 1800);
+  // The A-B button's hint stands over the button; its text says what the next press does.
+  if (PictureBox* abHint = Bubble(Picture7, elements::kAbRepeatHint, SenModePicture, ABReadCommand->Left(),
+                                  ButtonRowTop(*SenModePicture) - 450, 1800)) {
+    CaptionLabel(Label1, elements::kAbRepeatHintText, abHint, QString(), 75, 60);
+  }
   PictureBox* endHint = Bubble(Picture7, 17, this, 9000, 2085, 3200);
   // The link "这里" stands in the gap of its sentence.
   CaptionLabel(Label1, 127, endHint, QStringLiteral("点击    或按Home键返回首句"));

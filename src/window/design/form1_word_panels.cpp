@@ -141,6 +141,8 @@ void Form1::ConnectWordPanels() {
   // The sentence panel's words.
   SenWordLabel.Connect(&DrawnEvents::MouseDown, this,
                        [&words](int index, int button, int, float, float) { words.SenWordLabel_MouseDown(index, button); });
+  SenWordLabel.Connect(&DrawnEvents::MouseMove, this,
+                       [&words](int index, int, int, float, float) { words.SenWordLabel_MouseMove(index); });
   SenWordLabel.Connect(&DrawnEvents::MouseUp, this, [&words](int, int, int, float, float) { words.SenWordLabel_MouseUp(); });
   // The window sees the keys before its controls: the keys of mode 4 act before the focused box gets them.
   SetKeyPreview(true);
