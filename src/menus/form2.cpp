@@ -40,6 +40,7 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   ConnectWordListMenus();
   ConnectVideoMenus();
   ConnectExerciseMenus();
+  ConnectWordBrowseMenus();
   ConnectFontMenus();
   ConnectColourMenus();
   ConnectShowHideSwitches();
@@ -72,7 +73,11 @@ void Form2::ChooseIn(ControlArray<MenuItem>& group, int index, const std::functi
   for (MenuItem* item : group.Elements()) item->SetChecked(false);
   write();
   group(index).SetChecked(true);
-  group(LastChecked(group)).SetChecked(false);
+  KeepChoice(group, index);
+}
+
+void Form2::KeepChoice(ControlArray<MenuItem>& group, int index) {
+  if (group.Exists(LastChecked(group))) group(LastChecked(group)).SetChecked(false);
   group(index).SetChecked(true);
   lastChecked_[&group] = static_cast<qint16>(index);
 }

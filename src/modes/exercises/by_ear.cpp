@@ -394,6 +394,7 @@ void Exercises::ClickModeNum_Click(int index) {
   app.state.TM27 = index == 1 ? QStringLiteral("1") : QStringLiteral("0");
   menus.CueWordPlay->SetVisible(index != 1);
   ClickText();
+  menus.KeepChoice(menus.ClickModeNum, index);
 }
 
 void Exercises::CueWordPlay_Click() {

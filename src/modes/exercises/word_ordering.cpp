@@ -354,6 +354,7 @@ void Exercises::WordOrderTab_Click(int index) {
   menus.WordOrderTab(0).SetChecked(index == 0);
   menus.WordOrderTab(1).SetChecked(index == 1);
   ShowClickSet();
+  menus.KeepChoice(menus.WordOrderTab, index);
 }
 
 
