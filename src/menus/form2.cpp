@@ -82,6 +82,10 @@ void Form2::ChooseIn(ControlArray<MenuItem>& group, int index, const std::functi
   KeepChoice(group, index);
 }
 
+void Form2::MarkAlone(ControlArray<MenuItem>& group, int index) {
+  for (MenuItem* item : group.Elements()) item->SetChecked(item->Index() == index);
+}
+
 void Form2::HideInDesign(MenuItem* item) {
   item->SetVisible(false);
   designHidden_.push_back(item);

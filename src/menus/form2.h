@@ -335,12 +335,20 @@ class Form2 : public Form {
   void SetPageColour(qint32 colour);
   void SenModeChinese_Click();
   void MiniChinese_Click();
-  // The dictation sub-mode menus (form2_sub_modes.cpp): item 0 fill-in dictation, 1 free spelling,
-  // 2 reverse dictation. A click ticks the item alone in all three menus and enters the sub-mode;
-  // TickSubMode ticks it in all three without clearing the others.
-  void SubModeItem_Click(int index);
-  void TickSubMode(int index);
-  void WriteModeLoad(int index);
+  // The dictation sub-mode menus (form2_sub_modes.cpp): item 0 fill-in dictation, 1 reverse
+  // dictation, 2 free spelling. A click of a menu `own` marks the item alone in all three menus and
+  // enters the sub-mode (WriteModeLoad, through SubModeIndex). MarkSubMode is the one marking of a
+  // sub-mode, for the menus and the mode switch alike: item `index` ticked in the three menus
+  // without clearing the others, the hidden spelling items and the mirror WriteModeSet.
+  void SubModeItem_Click(ControlArray<MenuItem>& own, int index);
+  void MarkSubMode(int index);
+  void WriteModeLoad();
+  // The hidden "句子拼写" of the dictation test's and "单词拼写" of free spelling's
+  // "选择拼写方式": the other panel without the mode switch.
+  void WordMode1_Click();
+  void PenMode2_Click();
+  // Item `index` of `group` marked, every other item cleared; the last-checked index is left alone.
+  void MarkAlone(ControlArray<MenuItem>& group, int index);
 
  private:
   // Menu creation, one function per part of the menu bar.
@@ -381,6 +389,9 @@ class Form2 : public Form {
   // separator `line`; the submenu.
   MenuItem* SubModeHead(MenuItem* menu, ControlArray<MenuItem>& entries, const char* select, const char* line);
 
+  // WordMode1's free spelling (true) or PenMode2's word-order dictation (false).
+  void SwapSpellingPanel(bool freeSpelling);
+
   // The single-choice click: every mark off, `write` the choice, the clicked item marked, the
   // item at the last-checked index unmarked, the clicked item marked again and its index kept.
   void ChooseIn(ControlArray<MenuItem>& group, int index, const std::function<void()>& write);
@@ -400,6 +411,8 @@ class Form2 : public Form {
   std::map<const ControlArray<MenuItem>*, qint16> lastChecked_;
   // The speed item last clicked in any speed group; none until the first click of a run.
   std::optional<int> RateIndex;
+  // The sub-mode chosen last, read only by WriteModeLoad; none until the first choice.
+  std::optional<qint16> SubModeIndex;
 };
 
 }  // namespace sundrel

@@ -39,25 +39,31 @@ void Form2::ConnectDictationMenus() {
                                                   : -2930 * s.DpiRatio;
     spelled.SetLeft(left);
   };
-  PenStudySet.Connect(&MenuItem::Click, this, [practiceOrTest](int index) { practiceOrTest(index, false); });
-  BackTestSet.Connect(&MenuItem::Click, this, [practiceOrTest](int index) { practiceOrTest(index, true); });
+  PenStudySet.Connect(&MenuItem::Click, this, [this, practiceOrTest](int index) {
+    if (index == 0 || index == 1) ChooseIn(PenStudySet, index, [&] { practiceOrTest(index, false); });
+  });
+  BackTestSet.Connect(&MenuItem::Click, this, [this, practiceOrTest](int index) {
+    if (index == 0 || index == 1) ChooseIn(BackTestSet, index, [&] { practiceOrTest(index, true); });
+  });
 
-  auto passMark = [this](int index) {
+  // The pass mark from either menu, marked in both.
+  auto passMark = [this](ControlArray<MenuItem>& own, ControlArray<MenuItem>& twin, int index) {
     if (index < 0 || index >= static_cast<int>(std::size(kPassMarks))) return;
-    app.state.SetFraction = kPassMarks[index];
-    for (ControlArray<MenuItem>* items : {&WriteFraSet, &SetPass}) {
-      for (MenuItem* item : items->Elements()) item->SetChecked(item->Index() == index);
-    }
+    ChooseIn(own, index, [&] {
+      app.state.SetFraction = kPassMarks[index];
+      MarkAlone(own, index);
+      MarkAlone(twin, index);
+    });
   };
-  WriteFraSet.Connect(&MenuItem::Click, this, passMark);
-  SetPass.Connect(&MenuItem::Click, this, passMark);
+  WriteFraSet.Connect(&MenuItem::Click, this, [this, passMark](int index) { passMark(WriteFraSet, SetPass, index); });
+  SetPass.Connect(&MenuItem::Click, this, [this, passMark](int index) { passMark(SetPass, WriteFraSet, index); });
 
   for (const char* name : {"WriteSet6", "LookTip"}) {
     if (MenuItem* item = findChild<MenuItem*>(QString::fromLatin1(name))) {
       connect(item, &MenuItem::Click, this, [this](int) {
         app.media().VoicePause();
         MsgBox(QStringLiteral("听写中使用词义、音标等提示一次扣除1-3分，使用单词提示一次扣除5-15分，使用整句提示一次扣除30-70分，"
-                              "错误一次扣除3-10分（所扣除分数均根据句长而定），最后得分高于设定的过关分数即可完成本句听写。"),
+                              "错误一次扣除3-10分（所扣除分数均根据句长而定），最后得分不低于设定的过关分数即可完成本句听写。"),
                vbInformation, QStringLiteral("评分标准"));
       });
     }
@@ -68,15 +74,31 @@ void Form2::ConnectDictationMenus() {
   }
 
   // The hint order of both menus, the automatic hints and their options.
-  auto hintOrder = [this](int index) { app.dictation().CueOrderNum_Click(index); };
-  CueOrderNum.Connect(&MenuItem::Click, this, hintOrder);
-  BackOrderNum.Connect(&MenuItem::Click, this, hintOrder);
+  auto hintOrder = [this](ControlArray<MenuItem>& own, int index) {
+    if (index == 0 || index == 1) ChooseIn(own, index, [&] { app.dictation().CueOrderNum_Click(index); });
+  };
+  CueOrderNum.Connect(&MenuItem::Click, this, [this, hintOrder](int index) { hintOrder(CueOrderNum, index); });
+  BackOrderNum.Connect(&MenuItem::Click, this, [this, hintOrder](int index) { hintOrder(BackOrderNum, index); });
   connect(OpenAutoCue, &MenuItem::Click, this, [this](int) { app.dictation().OpenAutoCue_Click(); });
   int hint = 0;
   for (MenuItem* option : {CueChinese, CueFrist, CueRead, CuePron, CueWord}) {
     connect(option, &MenuItem::Click, this, [this, hint](int) { app.dictation().CueOption_Click(hint); });
     ++hint;
   }
+  // "拼写后读词": with the word read and its card shown, the word-right bubble gives way.
+  connect(WriteReadWord, &MenuItem::Click, this, [this](int) {
+    if (WriteReadWord->Checked()) {
+      WriteReadWord->SetChecked(false);
+      return;
+    }
+    WriteReadWord->SetChecked(true);
+    app.Form1->Picture7(elements::kWordSpelledBubble).SetTop(-380 * app.state.DpiRatio);
+  });
+  connect(BackReadWord, &MenuItem::Click, this, [this](int) {
+    const bool on = !BackReadWord->Checked();
+    BackReadWord->SetChecked(on);
+    app.Form1->Picture7(elements::kWordRightBubble).SetTop((on ? -505 : 505) * app.state.DpiRatio);
+  });
   ConnectSubModeMenus();
 }
 

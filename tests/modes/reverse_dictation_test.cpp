@@ -1,6 +1,7 @@
 // Reverse dictation (mode 11): the covered words, the free-style and pointer-style matching, the
 // wrong-word test, "\" and the fill button in practice and test, the pointer moves, the sentence end
 // with its completion texts, the test score with the pass write, the redo, and the panel's mouse.
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -85,20 +86,20 @@ TEST_F(ReverseDictationTest, TheDictationTabEntersTheSavedSubModeAndTicksItInAll
   Open({kBoy});
   Form2& menus = *session->app.Form2;
   for (ControlArray<MenuItem>* items : {&menus.LookWriteModeSet, &menus.PenWriteModeSet, &menus.BackWriteModeSet}) {
-    EXPECT_TRUE((*items)(2).Checked());
-    EXPECT_EQ((*items)(2).Caption(), QStringLiteral("听出哪词写哪词"));
+    EXPECT_TRUE((*items)(1).Checked());
+    EXPECT_EQ((*items)(1).Action()->text(), QStringLiteral("听出哪词写哪词"));
   }
   EXPECT_TRUE(form().TabImage(StudyMode::ReverseDictation).Visible());
   EXPECT_FALSE(form().TabImage(StudyMode::DictationTest).Visible());
   EXPECT_FALSE(form().TabImage(StudyMode::FreeSpelling).Visible());
   EXPECT_TRUE(form().BackModePicture->Visible());
   // Another choice from the reverse-dictation menu: ticked alone in all three, its mode entered.
-  emit menus.BackWriteModeSet(1).Click(1);
+  emit menus.BackWriteModeSet(2).Click(2);
   EXPECT_EQ(state().ModeIndex, StudyMode::FreeSpelling);
   EXPECT_EQ(state().WriteMode, 1);
   for (ControlArray<MenuItem>* items : {&menus.LookWriteModeSet, &menus.PenWriteModeSet, &menus.BackWriteModeSet}) {
-    EXPECT_TRUE((*items)(1).Checked());
-    EXPECT_FALSE((*items)(2).Checked());
+    EXPECT_TRUE((*items)(2).Checked());
+    EXPECT_FALSE((*items)(1).Checked());
   }
   EXPECT_TRUE(form().WriteModePicture->Visible());
   EXPECT_FALSE(form().BackModePicture->Visible());

@@ -43,13 +43,13 @@ void EnterSubMode(Program& p, ControlArray<MenuItem> Form2::*items, int item) {
 
 TEST(SpellingProgramTest, FreeSpellingAWrongSentenceThenTheRightOne) {
   Program p;
-  // The sub-mode "句子自由拼写" from the dictation menu: all three menus tick it.
-  EnterSubMode(p, &Form2::LookWriteModeSet, 1);
+  // The sub-mode "句子自由拼写" (item 2) from the dictation menu: all three menus tick it.
+  EnterSubMode(p, &Form2::LookWriteModeSet, 2);
   Form1& form = *p.app.Form1;
   ASSERT_EQ(p.app.state.ModeIndex, StudyMode::FreeSpelling);
   for (ControlArray<MenuItem>* items : {&p.app.Form2->LookWriteModeSet, &p.app.Form2->PenWriteModeSet,
                                         &p.app.Form2->BackWriteModeSet})
-    EXPECT_TRUE((*items)(1).Checked());
+    EXPECT_TRUE((*items)(2).Checked());
   ASSERT_TRUE(form.WriteModePicture->isVisible());
   EXPECT_TRUE(form.TabImage(StudyMode::FreeSpelling).isVisible());
   EXPECT_FALSE(form.TabImage(StudyMode::DictationTest).isVisible());
@@ -77,7 +77,7 @@ TEST(SpellingProgramTest, FreeSpellingAWrongSentenceThenTheRightOne) {
 
 TEST(SpellingProgramTest, ReverseDictationInTestModeStoresTheSentence) {
   Program p;
-  EnterSubMode(p, &Form2::PenWriteModeSet, 2);
+  EnterSubMode(p, &Form2::PenWriteModeSet, 1);
   Form1& form = *p.app.Form1;
   ASSERT_EQ(p.app.state.ModeIndex, StudyMode::ReverseDictation);
   ASSERT_TRUE(form.BackModePicture->isVisible());

@@ -21,21 +21,21 @@ void Dictation::ApplyWriteMode() {
       s.ModeIndex != StudyMode::ReverseDictation) {
     return;
   }
-  // 1. The sub-mode's study mode, the other two tabs hidden, its item ticked in the three menus
-  // (only the menus' own click clears one).
+  // 1. The sub-mode's study mode, the other two tabs hidden, the sub-mode marked in the menus
+  // (item 2 of the three sub-mode menus is free spelling, item 1 reverse dictation).
   struct SubMode {
     int writeMode, mode, item;
   };
-  constexpr SubMode kSubModes[] = {{1, StudyMode::FreeSpelling, 1},
+  constexpr SubMode kSubModes[] = {{1, StudyMode::FreeSpelling, 2},
                                    {2, StudyMode::DictationTest, 0},
-                                   {5, StudyMode::ReverseDictation, 2}};
+                                   {5, StudyMode::ReverseDictation, 1}};
   for (const SubMode& sub : kSubModes) {
     if (s.WriteMode != sub.writeMode) continue;
     s.ModeIndex = sub.mode;
     for (const SubMode& other : kSubModes) {
       if (&other != &sub) form.TabImage(other.mode).SetVisible(false);
     }
-    app.Form2->TickSubMode(sub.item);
+    app.Form2->MarkSubMode(sub.item);
   }
   // 2. The panel of free spelling or fill-in dictation (ModeSelect shows reverse dictation's).
   if (s.ModeIndex == StudyMode::FreeSpelling) {

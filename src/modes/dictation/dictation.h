@@ -32,8 +32,8 @@ class Dictation {
   // Lays out the dictation progress group from its count label, right-aligned in the window.
   void PlaceDictationProgress();
   // When ModeIndex is a dictation mode (4, 7 or 11), replaces it by the mode WriteMode
-  // names (1: 7, 2: 4, 5: 11), hides the tabs of the other two dictation modes and shows
-  // that mode's panel. The variant menus follow when those are built.
+  // names (1: 7, 2: 4, 5: 11), hides the tabs of the other two dictation modes, marks the
+  // sub-mode in the menus (Form2::MarkSubMode) and shows that mode's panel.
   void ApplyWriteMode();
   // The reverse-dictation prompts for the pointer mode BackPointMode.
   void BackCaption();
