@@ -44,15 +44,13 @@ void Form2::RecordModeSet_Click(int index) {
   if (index == 1) {
     // 1. The notices only inform; the switch is made in every case.
     if (WordLate->Checked()) GiveHeldBackNotices(*this, true);
-    RecordModeSet(1).SetChecked(true);
-    RecordModeSet(0).SetChecked(false);
+    MarkAlone(RecordModeSet, 1);
     s.WordAutoMode = true;
     WordLate->SetCaption(QStringLiteral("词义缓出"));
   } else {
     // 2. Stepping by hand uses the recorder; once loaded it stays for the run.
     app.AudioRecorder.Get();
-    RecordModeSet(0).SetChecked(true);
-    RecordModeSet(1).SetChecked(false);
+    MarkAlone(RecordModeSet, 0);
     s.WordAutoMode = false;
     WordLate->SetCaption(QStringLiteral("点出词义"));
   }

@@ -147,7 +147,7 @@ void Exercises::ClearToOrder() {
 void Exercises::RightNum_Click(int index) {
   if (index < 0 || index >= static_cast<int>(std::size(kCompletionStandards))) return;
   Form2& menus = *app.Form2;
-  for (int k = 0; k < static_cast<int>(std::size(kCompletionStandards)); ++k) menus.RightNum(k).SetChecked(k == index);
+  menus.MarkAlone(menus.RightNum, index);
   app.state.OrderRightRes = kCompletionStandards[index];
   OrderRes();
   menus.KeepChoice(menus.RightNum, index);
