@@ -1,8 +1,6 @@
 // The exercise options chosen in the menus as the learner chooses them: the fill-in cues, word
 // browsing's pacing and held-back meaning, and text recall's covering style.
-#include <QApplication>
 #include <QRegularExpression>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include "media/playback.h"
@@ -11,7 +9,6 @@
 #include "modes/study_mode.h"
 #include "platform/dialogs.h"
 #include "platform/media/fake_media_player.h"
-#include "platform/run_events.h"
 #include "presentation/current_sentence.h"
 #include "recorder/audio_recorder.h"
 #include "support/study_fixture.h"
@@ -283,17 +280,20 @@ TEST(RecallOptionsTest, ACoveringStylePausesGivesThePageTheKeysAndMovesTheMark) 
     panel->SetVisible(true);
     if (panel->isWindow()) break;
   }
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  // The window need not be active: the focus widget it keeps is the one its keys go to.
+  form.SenNoteText->SetVisible(true);
   form.SenNoteText->SetFocus();
+  auto holdsFocus = [&form] {
+    QWidget* focus = form.focusWidget();
+    return focus && (focus == form.Combo1 || form.Combo1->isAncestorOf(focus));
+  };
+  ASSERT_FALSE(holdsFocus());
   for (int item : {1, 2}) m.RSW(item).SetChecked(false);
   m.RSW(1).SetChecked(true);  // as the start-up marks ClickMode 1
   session.Player().clearCalls();
   Choose(m.RSW(2));
   EXPECT_GT(session.Player().count(PlayerCall::Kind::Pause), 0);
-  EXPECT_TRUE(RunEventsUntil([&] { return form.Combo1->isAncestorOf(QApplication::focusWidget()) || form.Combo1->hasFocus(); },
-                            2000))
-      << "the arrow keys go to the page's focus holder";
+  EXPECT_TRUE(holdsFocus()) << "the arrow keys go to the page's focus holder";
   // Only the item the handler marked last loses its mark; the opener marks ClickMode's item.
   EXPECT_EQ(Marked(m.RSW), std::vector<int>({1, 2}));
   Choose(m.RSW(0));
