@@ -6,6 +6,7 @@
 #include "app/start_up.h"
 #include "authoring/form6.h"
 #include "menus/form2.h"
+#include "menus/menu_builder.h"
 #include "platform/values.h"
 #include "recorder/audio_recorder.h"
 #include "window/design/form1.h"
@@ -13,13 +14,8 @@
 
 namespace sundrel {
 
-namespace {
-
-// The readings and the pauses the word-browse menus offer, by item.
-constexpr int kWordReadCounts[] = {1, 2, 3, 5, 8, 10, 20};
-constexpr int kWordPauses[] = {10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000};
-
-}  // namespace
+using menus::kWordPauses;
+using menus::kWordReadCounts;
 
 void StartUp::RestoreWordBrowseOptions() {
   auto& s = app.state;

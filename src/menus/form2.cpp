@@ -40,6 +40,7 @@ Form2::Form2(App& app_) : Form("Form2"), app(app_) {
   ConnectWordListMenus();
   ConnectVideoMenus();
   ConnectExerciseMenus();
+  ConnectWordBrowseMenus();
   ConnectFontMenus();
   ConnectColourMenus();
   ConnectShowHideSwitches();
@@ -68,13 +69,17 @@ qint16 Form2::LastChecked(const ControlArray<MenuItem>& group) const {
   return it == lastChecked_.end() ? 0 : it->second;
 }
 
+void Form2::KeepChoice(ControlArray<MenuItem>& group, int index) {
+  if (group.Exists(LastChecked(group))) group(LastChecked(group)).SetChecked(false);
+  group(index).SetChecked(true);
+  lastChecked_[&group] = static_cast<qint16>(index);
+}
+
 void Form2::ChooseIn(ControlArray<MenuItem>& group, int index, const std::function<void()>& write) {
   for (MenuItem* item : group.Elements()) item->SetChecked(false);
   write();
   group(index).SetChecked(true);
-  group(LastChecked(group)).SetChecked(false);
-  group(index).SetChecked(true);
-  lastChecked_[&group] = static_cast<qint16>(index);
+  KeepChoice(group, index);
 }
 
 void Form2::MarkAlone(ControlArray<MenuItem>& group, int index) {

@@ -244,6 +244,20 @@ class Form2 : public Form {
   // The index each single-choice group's own click checked last (0 until its first click).
   qint16 LastChecked(const ControlArray<MenuItem>& group) const;
 
+  // The last step of a single-choice click, for handlers of the group's own items wherever they
+  // live: the item at the last-checked index unmarked, `index` marked and kept as the index.
+  void KeepChoice(ControlArray<MenuItem>& group, int index);
+  // Word browsing's own items of "跟读对比" (form2_word_browse.cpp): 0 the next word by hand, 1
+  // by itself; the readings of each word; the pause after each reading (Timer25 slot 11); the
+  // held-back meaning.
+  void RecordModeSet_Click(int index);
+  void WordReadNumSet_Click(int index);
+  void WordIntTimeSet_Click(int index);
+  void WordLate_Click();
+  // Text recall's covering style (form2_exercises.cpp): 0 the English covered, 1 the Chinese,
+  // 2 both; playback paused and the page's focus holder given the keys.
+  void RSW_Click(int index);
+
   // Clicks of the read-count and pause groups (also what a test's menu choice runs).
   void ReadCountClick(ControlArray<MenuItem>& group, int index);
   void ReadTimeClick(ControlArray<MenuItem>& group, int index);
@@ -348,13 +362,14 @@ class Form2 : public Form {
   void ConnectNoteMenus();
   void ConnectDictationMenus();
   void ConnectSubModeMenus();  // the sub-mode items, "显示英文" and "显示中文"
-  void ConnectWordPanelMenus();  // the fill-in hint items, "词义缓出", "填空词类型"
+  void ConnectWordPanelMenus();  // the fill-in hint items, "填空词类型"
   void ConnectPageDisplayMenus();  // text style, sentence numbers, the new-word list's mode and place
   void ConnectToolMenus();
   void ConnectWordListMenus();  // "设重点词" and "删除当前单词"
   void ConnectVideoMenus();     // the subtitle switches, "全屏播放" and the font items
   void ApplyFullScreen(bool withBar);
   void ConnectExerciseMenus();  // ordering's and identification's own items
+  void ConnectWordBrowseMenus();  // word browsing's own items of "跟读对比"
   // Display settings.
   void ConnectFontMenus();
   void ConnectColourMenus();

@@ -1,4 +1,4 @@
-// The items of the fill-in settings menu and of the word-by-word menu that act on the word panels.
+// The items of the fill-in settings menu that act on the fill-in panel.
 
 #include "app/app.h"
 #include "menus/form2.h"
@@ -12,12 +12,6 @@ void Form2::ConnectWordPanelMenus() {
   MenuItem* hints[] = {CurrentWordEnglish, CurrentWordChinese, CurrentWordPron, CurrentWordFrist, CurrentWordRead};
   for (int k = 0; k < 5; ++k) {
     if (hints[k]) connect(hints[k], &MenuItem::Click, this, [this, k](int) { app.words().HintItem_Click(k); });
-  }
-  if (WordLate) {
-    connect(WordLate, &MenuItem::Click, this, [this](int) {
-      WordLate->SetChecked(!WordLate->Checked());
-      app.words().WordChineseSet();
-    });
   }
   if (SetTheWord.Exists(4)) connect(&SetTheWord(4), &MenuItem::Click, this, [this](int) { app.words().WordHelp(); });
   if (ReadWordSen) connect(ReadWordSen, &MenuItem::Click, this, [this](int) { ReadWordSen->SetChecked(!ReadWordSen->Checked()); });

@@ -39,6 +39,11 @@ inline void ReadCountItems(ControlArray<MenuItem>& array, MenuItem* parent) {
   Elements(array, parent, {"不朗读", "1次", "2次", "3次", "5次", "8次", "10次", "20次"});
 }
 
+// Word browsing's readings of each word and the pauses (ms) after each reading, by item of
+// "单词朗读次数" and "单词间隔时间": no "不朗读" and no pauses by the sentence's length.
+inline constexpr int kWordReadCounts[] = {1, 2, 3, 5, 8, 10, 20};
+inline constexpr int kWordPauses[] = {10, 1000, 2000, 3000, 5000, 10000, 20000, 30000, 60000};
+
 inline void PauseItems(ControlArray<MenuItem>& array, MenuItem* parent) {
   Elements(array, parent,
            {"无间隔", "1秒", "2秒", "3秒", "5秒", "10秒", "20秒", "30秒", "60秒", "0.5句长", "1.0句长", "1.5句长",

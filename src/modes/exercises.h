@@ -57,7 +57,8 @@ class Exercises {
   void RestOrder();
   // Refreshes the results panel Picture7(55) from the records.
   void OrderRes();
-  // Empties field 13 of every record of the lesson and saves it; refused while filtered.
+  // Empties field 13 of every record of the lesson and saves it; refused while filtered. A save
+  // that fails is reported and the records keep their scores.
   void ClearToOrder();
   void ShowClickLabel_MouseDown(int index);
   void ShowClickLabel_MouseUp(int index, int button);

@@ -150,7 +150,8 @@ void WordLookup::HintItem_Click(int hint) {
   Label& label = form.CurrentWordTextLabel(hint);
   label.SetCaption(on ? texts[hint] : QString());
   if (!on) label.SetWidth(15 * s.DpiRatio);
-  if (hint == kLetters) s.wnp = 1;
+  // The letters hint goes on from the letters the cue shows: one, or none once it is off.
+  if (hint == kLetters) s.wnp = on ? 1 : 0;
   SetCue();
 }
 

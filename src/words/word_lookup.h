@@ -163,7 +163,8 @@ class WordLookup {
   // Hint `entry` in the hint menu's order: 0 meaning, 1 one more letter, 2 reading, 3 phonetic,
   // 4 the whole word.
   void GiveHint(int entry);
-  // The clicks of the hint items of "提示选项" and of "词义缓出".
+  // The clicks of the cue items of "提示选项", by cue label: 0 the word, 1 the meaning, 2 the
+  // phonetic, 3 the first letter, 4 the reading (no label: the word is read when ticked).
   void HintItem_Click(int hint);
   // Back to WordPanelReturnMode (mini mode when it is 12); `panelClick` adds sck.
   void ReturnToTabMode(bool panelClick);

@@ -5,6 +5,7 @@
 #include "app/fake_platform.h"
 #include "library/lesson_file.h"
 #include "menus/form2.h"
+#include "menus/menu_choice.h"
 #include "modes/exercises.h"
 #include "modes/study_mode.h"
 #include "platform/media/interface_sound.h"
@@ -196,17 +197,27 @@ TEST_F(ByEarTest, TheClickStyleMenuSetsTheSlotAndTheLoopItem) {
   Open("0");
   Form2& menus = *session->app.Form2;
   menus.CueWordPlay->SetChecked(true);
+  state().TM31 = QStringLiteral("1");
   Click(1);
-  exercises().ClickModeNum_Click(1);
+  testing::Choose(menus.ClickModeNum(1));
   EXPECT_EQ(state().TM27.text(), QStringLiteral("1"));
   EXPECT_TRUE(menus.ClickModeNum(1).Checked());
   EXPECT_FALSE(menus.ClickModeNum(0).Checked());
+  EXPECT_EQ(menus.LastChecked(menus.ClickModeNum), 1);
   EXPECT_FALSE(menus.CueWordPlay->Visible());
   EXPECT_TRUE(menus.CueWordPlay->Checked()) << "its mark is kept";
+  EXPECT_EQ(state().TM31.text(), QStringLiteral("1"));
   EXPECT_TRUE(Covered(1)) << "the sentence is covered again";
-  exercises().ClickModeNum_Click(0);
+  // The same style again covers again what was uncovered.
+  Click(1);
+  ASSERT_FALSE(Covered(1));
+  testing::Choose(menus.ClickModeNum(1));
+  EXPECT_TRUE(Covered(1));
+  testing::Choose(menus.ClickModeNum(0));
   EXPECT_EQ(state().TM27.text(), QStringLiteral("0"));
   EXPECT_TRUE(menus.CueWordPlay->Visible());
+  EXPECT_TRUE(menus.CueWordPlay->Checked());
+  EXPECT_EQ(menus.LastChecked(menus.ClickModeNum), 0);
   exercises().CueWordPlay_Click();
   EXPECT_FALSE(menus.CueWordPlay->Checked());
   EXPECT_EQ(state().TM31.text(), QStringLiteral("0"));

@@ -1,6 +1,7 @@
 // Word ordering (mode 10): the bank's order and layout, the clicks, the end of a try with its score
 // in field 13 (in memory and in the lesson file), the bubble's texts, the page click, the redo, the
 // results panel and the clearing of the scores.
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "menus/form2.h"
+#include "menus/menu_choice.h"
 #include "modes/exercises.h"
 #include "modes/exercises/ordering_rules.h"
 #include "modes/study_mode.h"
@@ -222,8 +224,9 @@ TEST_F(WordOrderingTest, TheBankFollowsTheTickedOrder) {
   EXPECT_EQ(Bank(), (QStringList{"a", "cat", "dog"}));
   // By length from there: the words of equal length stay alphabetical, the try starts again.
   ClickBank(BankIndexOf(QStringLiteral("dog")));
-  exercises().WordOrderTab_Click(1);
-  EXPECT_TRUE(menus.WordOrderTab(1).Checked());
+  testing::Choose(menus.WordOrderTab(1));
+  EXPECT_EQ(testing::Marked(menus.WordOrderTab), std::vector<int>({1}));
+  EXPECT_EQ(menus.LastChecked(menus.WordOrderTab), 1);
   EXPECT_EQ(Bank(), (QStringList{"a", "cat", "dog"}));
   EXPECT_TRUE(form().OrderLine(1).Visible());
   EXPECT_EQ(state().OrderSlotIndex, 1);
@@ -336,7 +339,7 @@ TEST_F(WordOrderingTest, ClearingEmptiesEveryScoreUnlessFiltered) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }();
   state().ShowLessonMode = 1;
-  exercises().ClearToOrder();
+  testing::Choose(session->app.Form2->OrderRightSet(2));
   ASSERT_EQ(session->platform.dialogs.Log().size(), 1u);
   EXPECT_EQ(session->platform.dialogs.Log()[0].prompt, QStringLiteral("请切换回“显示全文”模式后再进行清除。"));
   EXPECT_EQ(session->platform.dialogs.Log()[0].title, QStringLiteral("提示"));
@@ -353,6 +356,44 @@ TEST_F(WordOrderingTest, ClearingEmptiesEveryScoreUnlessFiltered) {
   EXPECT_EQ(Caption(kOrderingScore), QStringLiteral("-"));
   EXPECT_EQ(Caption(kOrderingDoneCount), QStringLiteral("0"));
   EXPECT_FALSE(form().Label1(kOrderingBarFill).Visible());
+}
+
+TEST_F(WordOrderingTest, AScoreEqualToTheStandardCompletesTheSentence) {
+  Open({OrderRecord(Pieces(2), "80"), OrderRecord(Pieces(2), "95")});
+  Form2& menus = *session->app.Form2;
+  struct Case {
+    int item;
+    const char* status;
+    const char* done;
+  };
+  const Case cases[] = {{2, "（已完成）", "2"}, {1, "（未完成）", "1"}, {0, "（未完成）", "0"}, {2, "（已完成）", "2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(menus.RightNum(c.item).Caption().toStdString());
+    testing::Choose(menus.RightNum(c.item));
+    EXPECT_EQ(Caption(kOrderingStatus), QString::fromUtf8(c.status));
+    EXPECT_EQ(Caption(kOrderingDoneCount), QString::fromUtf8(c.done));
+    EXPECT_EQ(testing::Marked(menus.RightNum), std::vector<int>({c.item}));
+    EXPECT_EQ(menus.LastChecked(menus.RightNum), c.item);
+  }
+  // "句子完成标准" only opens its submenu.
+  testing::Choose(menus.OrderRightSet(1));
+  EXPECT_EQ(state().OrderRightRes, 80);
+  EXPECT_EQ(SavedRecords().value(0), OrderRecord(Pieces(2), "80"));
+}
+
+TEST_F(WordOrderingTest, ClearingThatCannotBeSavedIsReportedAndKeepsTheScores) {
+  Open({OrderRecord(Pieces(2), "100"), OrderRecord(Pieces(3), "66")});
+  // The lesson's place holds a folder: the file cannot be replaced.
+  ASSERT_TRUE(QFile::remove(LessonPath()));
+  ASSERT_TRUE(QDir().mkdir(LessonPath()));
+  session->platform.dialogs.ClearLog();
+  testing::Choose(session->app.Form2->OrderRightSet(2));
+  ASSERT_EQ(session->platform.dialogs.Log().size(), 1u);
+  EXPECT_EQ(session->platform.dialogs.Log()[0].prompt, QStringLiteral("课文文件无法保存，成绩没有清除。"));
+  EXPECT_EQ(session->platform.dialogs.Log()[0].title, QStringLiteral("提示"));
+  EXPECT_EQ(lesson::Field(Record(1), 13), QStringLiteral("100"));
+  EXPECT_EQ(lesson::Field(Record(2), 13), QStringLiteral("66"));
+  EXPECT_EQ(Caption(kOrderingScore), QStringLiteral("100%"));
 }
 
 TEST_F(WordOrderingTest, RedoStartsTheTryAgainButKeepsTheClickCount) {

@@ -389,11 +389,11 @@ void Exercises::ClickModeNum_Click(int index) {
   if (index < 0 || index > 1) return;
   Form2& menus = *app.Form2;
   ClickModeRest();
-  menus.ClickModeNum(0).SetChecked(index == 0);
-  menus.ClickModeNum(1).SetChecked(index == 1);
+  menus.MarkAlone(menus.ClickModeNum, index);
   app.state.TM27 = index == 1 ? QStringLiteral("1") : QStringLiteral("0");
   menus.CueWordPlay->SetVisible(index != 1);
   ClickText();
+  menus.KeepChoice(menus.ClickModeNum, index);
 }
 
 void Exercises::CueWordPlay_Click() {

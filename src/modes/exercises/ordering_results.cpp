@@ -131,13 +131,14 @@ void Exercises::ClearToOrder() {
     return;
   }
   // 2 - 4. Every field 13 emptied in place, the lesson saved whole (replaced atomically); a save
-  // that fails leaves the records as the file still has them.
+  // that fails is reported and leaves the records as the file still has them.
   LessonView view(form);
   const QStringList before = view.records(s.AllSenCount);
   const int count = static_cast<int>(before.size());
   for (int i = 1; i <= count; ++i) view.setRecord(i, lesson::ReplaceField(before[i - 1], 13, u""));
   if (!app.library().SaveData()) {
     for (int i = 1; i <= count; ++i) view.setRecord(i, before[i - 1]);
+    MsgBox(QStringLiteral("课文文件无法保存，成绩没有清除。"), vbInformation, kNoticeTitle);
   }
   // 5.
   OrderRes();
@@ -146,9 +147,10 @@ void Exercises::ClearToOrder() {
 void Exercises::RightNum_Click(int index) {
   if (index < 0 || index >= static_cast<int>(std::size(kCompletionStandards))) return;
   Form2& menus = *app.Form2;
-  for (int k = 0; k < static_cast<int>(std::size(kCompletionStandards)); ++k) menus.RightNum(k).SetChecked(k == index);
+  menus.MarkAlone(menus.RightNum, index);
   app.state.OrderRightRes = kCompletionStandards[index];
   OrderRes();
+  menus.KeepChoice(menus.RightNum, index);
 }
 
 }  // namespace sundrel

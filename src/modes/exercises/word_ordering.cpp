@@ -351,9 +351,9 @@ void Exercises::WordOrderTab_Click(int index) {
   Form2& menus = *app.Form2;
   if (index < 0 || index > 1) return;
   RestOrder();
-  menus.WordOrderTab(0).SetChecked(index == 0);
-  menus.WordOrderTab(1).SetChecked(index == 1);
+  menus.MarkAlone(menus.WordOrderTab, index);
   ShowClickSet();
+  menus.KeepChoice(menus.WordOrderTab, index);
 }
 
 
