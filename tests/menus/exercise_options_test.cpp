@@ -301,5 +301,25 @@ TEST(RecallOptionsTest, ACoveringStylePausesGivesThePageTheKeysAndMovesTheMark) 
   EXPECT_EQ(m.LastChecked(m.RSW), 0);
 }
 
+// Each style covers the rows as its name says, through the page's own covering routines.
+TEST(RecallOptionsTest, EachCoveringStyleCoversItsLinesAndSetsTheClickMode) {
+  struct Case {
+    int item;
+    int clickMode;
+    bool english, chinese;
+  };
+  for (const Case c : {Case{0, 2, true, false}, Case{1, 1, false, true}, Case{2, 3, true, true}}) {
+    SCOPED_TRACE(c.item);
+    StudySession session(TimedLesson(3), StudyMode::TextRecall);
+    Form1& form = session.form();
+    Choose(session.app.Form2->RSW(c.item));
+    EXPECT_EQ(session.app.state.ClickMode.number(), c.clickMode);
+    for (int row = 1; row <= 3; ++row) {
+      EXPECT_EQ(form.Text2(row).ForeColor() != form.Text2(0).ForeColor(), c.english) << row;
+      EXPECT_EQ(form.ChineseTextLabel(row).ForeColor() != form.ChineseTextLabel(0).ForeColor(), c.chinese) << row;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sundrel
