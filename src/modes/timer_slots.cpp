@@ -34,22 +34,11 @@ namespace {
 using Slot = Form1::Timer25Slot;
 
 // Picture7 elements and Label1 elements the slots show, hide or read.
-constexpr int kWordBrowseFirstNotice = 19;   // "当前已是第1词", word browsing
-constexpr int kFillInFirstNotice = 28;       // "当前已是第1词", word fill-in
-constexpr int kFullTextRightClickTip = 41;
-constexpr int kSentenceTip = 49;             // the sentence tip of a new-word list row
 constexpr int kByEarNextTip = 57;            // mode 8: "点击页面空白处可以进入下一句"
-constexpr int kFillInReturnNotice = 59;      // "请点击页面空白处或按回车键返回", word fill-in
-constexpr int kWordLevelBox = 61;
 constexpr int kWordBrowseMeaningBox = 62;
-constexpr int kWordBrowseReturnNotice = 63;  // "请点击页面空白处或按回车键返回", word browsing
-constexpr int kWordLevelBox2 = 67;
 constexpr int kByEarPointerFrame = 31;       // ModeShape
 constexpr int kByEarTipOutline = 32;         // ModeShape
 constexpr int kByEarNextTipText = 261;       // Label1
-constexpr int kWordBrowseHeadword = 142;     // Label1
-constexpr int kWordBrowseMeaning = 144;      // Label1
-constexpr int kWordBrowseChineseMask = 151;  // Label1
 constexpr qint32 kBlack = 0;
 
 const QString kExitFullScreen = QStringLiteral("退出全屏");
@@ -107,12 +96,12 @@ void NextWordReading(App& app, Form1& form) {
     s.PickReadSen = true;
     app.modes().SenPlayCommand_Click();
     if (s.WordAutoMode) {
-      form.Label1(kWordBrowseMeaning).SetForeColor(kBlack);
-      form.Label1(kWordBrowseMeaning).SetCaption(app.wordCard().WordChineseText());
+      form.Label1(elements::kWordBrowsingMeaning).SetForeColor(kBlack);
+      form.Label1(elements::kWordBrowsingMeaning).SetCaption(app.wordCard().WordChineseText());
       form.RichTextBox5->SetVisible(true);
       form.Picture7(kWordBrowseMeaningBox).SetVisible(true);
       form.VoiceChineseTextLabel->SetVisible(true);
-      form.Label1(kWordBrowseChineseMask).SetVisible(false);
+      form.Label1(elements::kWordBrowsingChineseCover).SetVisible(false);
     }
   } else if (s.WordAutoMode) {
     if (form.Command1->Enabled()) {
@@ -171,7 +160,7 @@ void FullScreenVideoAgain(App& app, Form1& form) {
 
 void WordDictionary(App& app, Form1& form) {
   SharedState& s = app.state;
-  if (IsPhrase(form.Label1(kWordBrowseHeadword).Caption())) app.wordCard().WordPictureSet();
+  if (IsPhrase(form.Label1(elements::kWordBrowsingHeadword).Caption())) app.wordCard().WordPictureSet();
   s.CurrentDic = s.CurrentWord;
   app.words().FindDic();
 }
@@ -190,7 +179,7 @@ void SelectPressedWord(App& app, Form1& form) {
   // A mark selects the word before it; the opening mark of a sentence the word after it.
   if (!word_flow::IsWord(caption(s.nzc))) s.nzc += isEndToken(s.nzc - 1) ? 1 : -1;
   s.AllCurrentWord = s.nzc;
-  form.Picture7(kFullTextRightClickTip).SetVisible(false);
+  form.Picture7(elements::kLookUpTip).SetVisible(false);
   for (int k = 1; k <= s.AllWordCount; ++k) form.AllWordLine(k).SetVisible(false);
   int e = s.nzc;
   for (int k = s.nzc; k <= s.AllWordCount; ++k) {
@@ -236,7 +225,7 @@ struct WordJump {
   enum class Focus { ModeControl, WordBrowseBox, FillInBox } focus;
   bool intoRecord;    // entry step IntoRecord
   bool intoWordMode;  // entry step IntoWordMode
-  int notice;
+  elements::Picture7 notice;
   bool hideLevelBoxes;
   bool sck;
   bool dictionary;  // start slot 38 at the end
@@ -244,17 +233,17 @@ struct WordJump {
 
 constexpr WordJump kWordJumps[] = {
     {Slot::kPageWordToBrowsing, WordJump::Reading::Always, StudyMode::WordBrowsing, WordJump::Focus::ModeControl,
-     false, false, kWordBrowseReturnNotice, false, false, false},
+     false, false, elements::kWordBrowsingReturnTip, false, false, false},
     {Slot::kListWordToBrowsing, WordJump::Reading::Always, StudyMode::WordBrowsing, WordJump::Focus::WordBrowseBox,
-     true, false, kWordBrowseReturnNotice, true, false, false},
+     true, false, elements::kWordBrowsingReturnTip, true, false, false},
     {Slot::kListWordToFillIn, WordJump::Reading::WhenAsked, StudyMode::SentenceFillIn, WordJump::Focus::FillInBox,
-     false, true, kFillInReturnNotice, true, false, false},
+     false, true, elements::kFillInReturnTip, true, false, false},
     {Slot::kCardWordToFillIn, WordJump::Reading::Always, StudyMode::SentenceFillIn, WordJump::Focus::FillInBox,
-     false, false, kFillInReturnNotice, false, true, false},
+     false, false, elements::kFillInReturnTip, false, true, false},
     {Slot::kCardWordToBrowsing, WordJump::Reading::Always, StudyMode::WordBrowsing, WordJump::Focus::WordBrowseBox,
-     false, false, kWordBrowseReturnNotice, false, true, true},
+     false, false, elements::kWordBrowsingReturnTip, false, true, true},
     {Slot::kCurrentWordToBrowsing, WordJump::Reading::None, StudyMode::WordBrowsing, WordJump::Focus::WordBrowseBox,
-     false, false, kWordBrowseReturnNotice, false, true, true},
+     false, false, elements::kWordBrowsingReturnTip, false, true, true},
 };
 
 void JumpToWordMode(App& app, Form1& form, const WordJump& jump) {
@@ -278,10 +267,10 @@ void JumpToWordMode(App& app, Form1& form, const WordJump& jump) {
   if (jump.intoRecord) app.words().IntoRecord();
   if (jump.intoWordMode) app.words().IntoWordMode();
   form.Picture7(jump.notice).SetVisible(true);
-  form.Picture7(kSentenceTip).SetVisible(false);
+  form.Picture7(elements::kSentenceTipBox).SetVisible(false);
   if (jump.hideLevelBoxes) {
-    form.Picture7(kWordLevelBox).SetVisible(false);
-    form.Picture7(kWordLevelBox2).SetVisible(false);
+    form.Picture7(elements::kListLevelStrip).SetVisible(false);
+    form.Picture7(elements::kListExamTag).SetVisible(false);
   }
   if (jump.sck) modes.sck();
   if (jump.dictionary) form.Timer25[Slot::kWordDictionary]->setEnabled(true);
@@ -302,8 +291,7 @@ void ModeControl::Timer25_Timer(int index) {
     case Slot::kByEarRevealOnHold: RevealWholeSentence(app, form); return;
     case Slot::kReverseSentenceHint: ShowCoveredReverseWords(app, form); return;
     case Slot::kHideFirstNotices:
-      for (int i : {kWordBrowseFirstNotice, kFillInFirstNotice, elements::kFirstSentenceNotice})
-        form.Picture7(i).SetVisible(false);
+      for (auto i : elements::kFirstNotices) form.Picture7(i).SetVisible(false);
       return;
     case Slot::kVideoWindowBack: app.video().SetVideoFormPos(); return;
     case Slot::kWordSoundOpen: app.media().WordSoundOpen(); return;

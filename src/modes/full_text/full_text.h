@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "modes/logging.h"
+#include "window/design/element_indexes.h"
 
 namespace sundrel {
 
@@ -216,7 +217,7 @@ class FullText {
   // The page's clicks: the sentence of token k made current (f, its first and last token).
   void SelectClickedSentence(int k);
   void LookUpPageWord(int k);
-  void PlaceFirstRunTip(int tip, const DrawnLabel& token, bool shown);
+  void PlaceFirstRunTip(elements::Picture7 tip, const DrawnLabel& token, bool shown);
   // The bubble as wide as its text, wrapped at TextRowWidth.
   void SizeTranslationBubble();
   // The list menu prepared for the current row, not opened; tzb shows its items by study mode.

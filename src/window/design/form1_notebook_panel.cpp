@@ -27,7 +27,8 @@ namespace {
 // A hidden floating panel of `width` x `height` twips with its title strip and, when it has one,
 // its text line.
 struct NotebookPanel {
-  int panel, title, text;
+  ElementIndex<elements::Picture7> panel;
+  ElementIndex<elements::Label1> title, text;
   float left, top, width, height, textWidth;
   const char* titleText;
   const char* textText;
@@ -99,8 +100,8 @@ void Form1::CreateNotebookPanelControls() {
   };
   auto draggable = [](int index) { return index == elements::kNotePanel || index == elements::kRenamePanel; };
   auto panelOfTitle = [](int index) {
-    if (index == elements::kNoteTitle) return elements::kNotePanel;
-    return index == elements::kRenameTitle ? elements::kRenamePanel : -1;
+    if (index == elements::kNoteTitle) return elements::Number(elements::kNotePanel);
+    return index == elements::kRenameTitle ? elements::Number(elements::kRenamePanel) : -1;
   };
   Picture7.Connect(&Control::MouseDown, this, [press, draggable](int index, int button, int, float x, float y) {
     if (draggable(index)) press(button, x, y);
