@@ -263,7 +263,7 @@ void StartUp::RestoreStudyCounters() {
   if (const auto saved = settings_.Field(79)) form.Label1(kSavedDate).SetCaption(*saved);
   // 3-5. The saved date is compared as text: a date in another form is another day.
   if (form.Label1(kSavedDate).Caption() != s.LastDate) {
-    for (int label : {kNewSentencesToday, kSentenceReadingsToday, kNewWordsToday, kWordReadingsToday,
+    for (auto label : {kNewSentencesToday, kSentenceReadingsToday, kNewWordsToday, kWordReadingsToday,
                       kReadAloudTimeToday}) {
       form.Label1(label).SetCaption(QStringLiteral("0"));
     }

@@ -199,7 +199,7 @@ bool Form14::Command1_Click() {
   if (results_) results_ = newResults;
   TreeView& tree = *form.TreeView1;
   if (node_ >= 1 && node_ <= tree.NodeCount()) tree.Nodes(node_).SetText(title);
-  for (int label : elements::kLessonTitles) {
+  for (auto label : elements::kLessonTitles) {
     if (form.Label1.Exists(label)) form.Label1(label).SetCaption(title);
   }
   s.LessonResultsData = RenamedResults(s.LessonResultsData, title_, title);

@@ -70,7 +70,7 @@ void LessonLibrary::msx() {
   CharLabelMaxWidth = 0;
   form.Picture7(elements::kFullTextTip).SetVisible(false);
   // The page's first-run tips point at a word of the page the load replaces.
-  for (int tip : {elements::kLookUpTip, elements::kEngineTip}) form.Picture7(tip).SetVisible(false);
+  for (auto tip : {elements::kLookUpTip, elements::kEngineTip}) form.Picture7(tip).SetVisible(false);
   DrawnLabel& tokenTemplate = form.AllWordTextLabel(0);
   tokenTemplate.SetBackStyle(1);
   tokenTemplate.SetBackColor(s.TM25 != kKeySentenceHighlightOff ? s.SenColor
@@ -127,7 +127,7 @@ void LessonLibrary::msx() {
   // 10. The lesson title on the four panels that show it.
   form.WriteCountLabel->SetCaption(QStringLiteral("0"));
   const QString title = form.TreeView1->Nodes(s.NodeIndex).Text();
-  for (int label : elements::kLessonTitles) form.Label1(label).SetCaption(title);
+  for (auto label : elements::kLessonTitles) form.Label1(label).SetCaption(title);
 
   // 11. The book's results file.
   ReadResultsFile();

@@ -12,13 +12,13 @@
 #include "media/playback.h"
 #include "platform/dialogs.h"
 #include "platform/media/media_player.h"
-#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
 namespace {
 
 constexpr char kManualVolume[] = "1";
+constexpr int kChineseVolumeHint = 2;  // Label1: the hint on the Chinese read-aloud volume, never shown
 
 Slider* VolumeSlider(Form17& form, const char* name, float top) {
   auto* slider = new Slider(&form, name);
@@ -60,7 +60,7 @@ Form17::Form17(App& app_) : Form("Form17"), app(app_) {
   word->SetBackStyle(0);
   word->SetCaption(QStringLiteral("单词音量："));
   Slider2 = VolumeSlider(*this, "Slider2", 1620);
-  Label* hint = Label1.Add(2, this);
+  Label* hint = Label1.Add(kChineseVolumeHint, this);
   hint->Move(-9000, -9000, 3000, 300);
   hint->SetCaption(QStringLiteral(
       "提示：如果您需要提高中文朗读音量，请提高系统音量并调低句子和单词音量以获取最佳匹配效果。"));
@@ -105,7 +105,7 @@ void Form17::Form_Load() {
     Slider2->SetValue(StoredVolume(s.TM17));
   }
   // 4.
-  if (s.TM14 == kChineseReadAloudOn) MsgBox(Label1(elements::kNoteCaption).Caption(), vbInformation, kNoticeTitle);
+  if (s.TM14 == kChineseReadAloudOn) MsgBox(Label1(kChineseVolumeHint).Caption(), vbInformation, kNoticeTitle);
 }
 
 void Form17::ApplySliders() {

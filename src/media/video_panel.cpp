@@ -30,7 +30,8 @@ void Video::Picture4_MouseDown() { app.wordCard().HideWordPictureForm(); }
 
 void Video::Picture4_MouseMove() {
   Form1& form = *app.Form1;
-  for (int tip : {elements::kVideoLessonEndHint, elements::kVideoSubtitleTip, kSegmentTip})
+  using elements::Number;
+  for (int tip : {Number(elements::kVideoLessonEndHint), Number(elements::kVideoSubtitleTip), kSegmentTip})
     form.Picture7(tip).SetVisible(false);
   if (!app.state.WordEditMode) app.wordCard().HideWordPictureForm();
 }

@@ -33,7 +33,7 @@ struct ChineseSwitch {
   MenuItem* Form2::*item;
   int SharedState::*shown;
   ControlProperties* (*line)(Form1&);
-  int mask;
+  ElementIndex<elements::Label1> mask;
 };
 const ChineseSwitch kChineseSwitches[] = {
     {&Form2::ClickSetChinese, &SharedState::ClickChineseCheck, [](Form1& f) -> ControlProperties* { return f.ClickWordChineseLabel; }, 122},

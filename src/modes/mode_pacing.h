@@ -7,6 +7,7 @@
 #include <span>
 
 #include "modes/study_mode.h"
+#include "platform/controls/control_array.h"
 
 namespace sundrel {
 
@@ -15,8 +16,6 @@ class Form2;
 class MenuItem;
 class Timer;
 struct SharedState;
-template <typename T>
-class ControlArray;
 
 struct ModePacing {
   StudyMode mode;

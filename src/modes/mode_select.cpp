@@ -123,7 +123,7 @@ void ModeControl::ModeSelect() {
       const bool fullText = mode == StudyMode::FullText;
       form.AllChineseCheckImage->SetVisible(false);
       form.AllChineseCheckLabel->SetVisible(false);
-      for (int step : {elements::kPreviousLessonButton, elements::kNextLessonButton}) {
+      for (auto step : {elements::kPreviousLessonButton, elements::kNextLessonButton}) {
         if (CommandButton* button = form.Command12[step]) button->SetVisible(fullText);
       }
       form.ResetCommand->SetVisible(!fullText);
@@ -166,7 +166,7 @@ void ModeControl::ModeSelect() {
   app.media().CloseTimer();
   s.wnp = 0;
   s.wnt = 0;
-  for (int notice : {19, 28, elements::kFirstSentenceNotice}) form.Picture7(notice).SetVisible(false);
+  for (auto notice : elements::kFirstNotices) form.Picture7(notice).SetVisible(false);
 
   // 9. The hint panel back to its width, its outline and its placeholders.
   app.dictation().ResetCuePanel();

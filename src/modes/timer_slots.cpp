@@ -34,16 +34,8 @@ namespace {
 
 using Slot = Form1::Timer25Slot;
 
-// Picture7 elements and Label1 elements the slots show, hide or read.
-constexpr int kWordBrowseFirstNotice = 19;   // "当前已是第1词", word browsing
-constexpr int kFillInFirstNotice = 28;       // "当前已是第1词", word fill-in
-constexpr int kFullTextRightClickTip = 41;
-constexpr int kFillInReturnNotice = 59;      // "请点击页面空白处或按回车键返回", word fill-in
+// The unnamed Picture7 element a slot shows.
 constexpr int kWordBrowseMeaningBox = 62;
-constexpr int kWordBrowseReturnNotice = 63;  // "请点击页面空白处或按回车键返回", word browsing
-constexpr int kWordBrowseHeadword = 142;     // Label1
-constexpr int kWordBrowseMeaning = 144;      // Label1
-constexpr int kWordBrowseChineseMask = 151;  // Label1
 constexpr qint32 kBlack = 0;
 
 const QString kExitFullScreen = QStringLiteral("退出全屏");
@@ -76,12 +68,12 @@ void NextWordReading(App& app, Form1& form) {
     s.PickReadSen = true;
     app.modes().SenPlayCommand_Click();
     if (s.WordAutoMode) {
-      form.Label1(kWordBrowseMeaning).SetForeColor(kBlack);
-      form.Label1(kWordBrowseMeaning).SetCaption(app.wordCard().WordChineseText());
+      form.Label1(elements::kWordBrowsingMeaning).SetForeColor(kBlack);
+      form.Label1(elements::kWordBrowsingMeaning).SetCaption(app.wordCard().WordChineseText());
       form.RichTextBox5->SetVisible(true);
       form.Picture7(kWordBrowseMeaningBox).SetVisible(true);
       form.VoiceChineseTextLabel->SetVisible(true);
-      form.Label1(kWordBrowseChineseMask).SetVisible(false);
+      form.Label1(elements::kWordBrowsingChineseCover).SetVisible(false);
     }
   } else if (s.WordAutoMode) {
     if (form.Command1->Enabled()) {
@@ -140,7 +132,7 @@ void FullScreenVideoAgain(App& app, Form1& form) {
 
 void WordDictionary(App& app, Form1& form) {
   SharedState& s = app.state;
-  if (IsPhrase(form.Label1(kWordBrowseHeadword).Caption())) app.wordCard().WordPictureSet();
+  if (IsPhrase(form.Label1(elements::kWordBrowsingHeadword).Caption())) app.wordCard().WordPictureSet();
   s.CurrentDic = s.CurrentWord;
   app.words().FindDic();
 }
@@ -159,7 +151,7 @@ void SelectPressedWord(App& app, Form1& form) {
   // A mark selects the word before it; the opening mark of a sentence the word after it.
   if (!word_flow::IsWord(caption(s.nzc))) s.nzc += isEndToken(s.nzc - 1) ? 1 : -1;
   s.AllCurrentWord = s.nzc;
-  form.Picture7(kFullTextRightClickTip).SetVisible(false);
+  form.Picture7(elements::kLookUpTip).SetVisible(false);
   for (int k = 1; k <= s.AllWordCount; ++k) form.AllWordLine(k).SetVisible(false);
   int e = s.nzc;
   for (int k = s.nzc; k <= s.AllWordCount; ++k) {
@@ -206,23 +198,23 @@ using Reading = WordJump::Reading;
 using Focus = WordJump::Focus;
 constexpr HeldWordJump kWordJumps[] = {
     {Slot::kPageWordToBrowsing,
-     {false, Reading::Always, StudyMode::WordBrowsing, Focus::ModeControl, false, false, kWordBrowseReturnNotice, false,
-      false, false, true}},
+     {false, Reading::Always, StudyMode::WordBrowsing, Focus::ModeControl, false, false,
+      elements::kWordBrowsingReturnTip, false, false, false, true}},
     {Slot::kListWordToBrowsing,
-     {false, Reading::Always, StudyMode::WordBrowsing, Focus::WordBrowseBox, true, false, kWordBrowseReturnNotice, true,
-      false, false, false}},
+     {false, Reading::Always, StudyMode::WordBrowsing, Focus::WordBrowseBox, true, false,
+      elements::kWordBrowsingReturnTip, true, false, false, false}},
     {Slot::kListWordToFillIn,
-     {false, Reading::WhenAsked, StudyMode::SentenceFillIn, Focus::FillInBox, false, true, kFillInReturnNotice, true,
-      false, false, false}},
+     {false, Reading::WhenAsked, StudyMode::SentenceFillIn, Focus::FillInBox, false, true, elements::kFillInReturnTip,
+      true, false, false, false}},
     {Slot::kCardWordToFillIn,
-     {false, Reading::Always, StudyMode::SentenceFillIn, Focus::FillInBox, false, false, kFillInReturnNotice, false,
-      true, false, true}},
+     {false, Reading::Always, StudyMode::SentenceFillIn, Focus::FillInBox, false, false, elements::kFillInReturnTip,
+      false, true, false, true}},
     {Slot::kCardWordToBrowsing,
-     {false, Reading::Always, StudyMode::WordBrowsing, Focus::WordBrowseBox, false, false, kWordBrowseReturnNotice,
-      false, true, true, true}},
+     {false, Reading::Always, StudyMode::WordBrowsing, Focus::WordBrowseBox, false, false,
+      elements::kWordBrowsingReturnTip, false, true, true, true}},
     {Slot::kCurrentWordToBrowsing,
-     {false, Reading::None, StudyMode::WordBrowsing, Focus::WordBrowseBox, false, false, kWordBrowseReturnNotice, false,
-      true, true, true}},
+     {false, Reading::None, StudyMode::WordBrowsing, Focus::WordBrowseBox, false, false,
+      elements::kWordBrowsingReturnTip, false, true, true, true}},
 };
 
 void JumpFromHeldWord(App& app, Form1& form, const HeldWordJump& held) {
@@ -247,8 +239,7 @@ void ModeControl::Timer25_Timer(int index) {
     case Slot::kByEarRevealOnHold: app.exercises().ToggleWholeSentence(); return;
     case Slot::kReverseSentenceHint: ShowCoveredReverseWords(app); return;
     case Slot::kHideFirstNotices:
-      for (int i : {kWordBrowseFirstNotice, kFillInFirstNotice, elements::kFirstSentenceNotice})
-        form.Picture7(i).SetVisible(false);
+      for (auto i : elements::kFirstNotices) form.Picture7(i).SetVisible(false);
       return;
     case Slot::kVideoWindowBack: app.video().SetVideoFormPos(); return;
     case Slot::kWordSoundOpen: app.media().WordSoundOpen(); return;

@@ -5,19 +5,13 @@
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "window/frame/window_frame.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
 
 namespace {
-
-// Picture7 elements the jumps show or hide.
-constexpr int kSentenceTip = 49;             // the sentence tip of a new-word list row
-constexpr int kFillInReturnNotice = 59;      // "请点击页面空白处或按回车键返回", word fill-in
-constexpr int kWordLevelBox = 61;
-constexpr int kWordBrowseReturnNotice = 63;  // "请点击页面空白处或按回车键返回", word browsing
-constexpr int kWordLevelBox2 = 67;
 
 const QString kExitFullScreen = QStringLiteral("退出全屏");
 
@@ -27,13 +21,13 @@ using F = WordJump::Focus;
 }  // namespace
 
 const WordJump kFindThisWord{true,  R::WhenAsked, StudyMode::WordBrowsing, F::WordBrowseBox, false, false,
-                             kWordBrowseReturnNotice, false, true, true, false};
+                             elements::kWordBrowsingReturnTip, false, true, true, false};
 const WordJump kWriteThisWord{true,  R::WhenAsked, StudyMode::SentenceFillIn, F::FillInBox, false, false,
-                              kFillInReturnNotice, false, true, false, false};
+                              elements::kFillInReturnTip, false, true, false, false};
 const WordJump kToRecordMode{false, R::WhenAsked, StudyMode::WordBrowsing, F::WordBrowseBox, true, false,
-                             kWordBrowseReturnNotice, false, false, false, false};
+                             elements::kWordBrowsingReturnTip, false, false, false, false};
 const WordJump kListToWrite{false, R::WhenAsked, StudyMode::SentenceFillIn, F::FillInBox, false, true,
-                            kFillInReturnNotice, false, false, false, false};
+                            elements::kFillInReturnTip, false, false, false, false};
 
 void JumpToWordMode(App& app, const WordJump& jump) {
   SharedState& s = app.state;
@@ -57,10 +51,10 @@ void JumpToWordMode(App& app, const WordJump& jump) {
   if (jump.intoRecord) app.words().IntoRecord();
   if (jump.intoWordMode) app.words().IntoWordMode();
   form.Picture7(jump.notice).SetVisible(true);
-  form.Picture7(kSentenceTip).SetVisible(false);
+  form.Picture7(elements::kSentenceTipBox).SetVisible(false);
   if (jump.hideLevelBoxes) {
-    form.Picture7(kWordLevelBox).SetVisible(false);
-    form.Picture7(kWordLevelBox2).SetVisible(false);
+    form.Picture7(elements::kListLevelStrip).SetVisible(false);
+    form.Picture7(elements::kListExamTag).SetVisible(false);
   }
   if (jump.sck) modes.sck();
   if (jump.dictionary) form.Timer25[Form1::kWordDictionary]->setEnabled(true);

@@ -4,6 +4,7 @@
 // same steps in the same order and differs only in which of them it takes.
 
 #include "modes/study_mode.h"
+#include "window/design/element_indexes.h"
 
 namespace sundrel {
 
@@ -16,7 +17,7 @@ struct WordJump {
   enum class Focus { ModeControl, WordBrowseBox, FillInBox } focus;
   bool intoRecord;    // entry step IntoRecord
   bool intoWordMode;  // entry step IntoWordMode
-  int notice;         // the return bubble shown (Picture7)
+  elements::Picture7 notice;  // the return bubble shown
   bool hideLevelBoxes;
   bool sck;
   bool dictionary;    // start slot 38 at the end

@@ -25,7 +25,7 @@ void CurrentSentence::SetChineseLabel() {
   for (int i : {114, 116, 117, 118, 119, 122}) place(f1.Label1(i), sentence, sentence.Top());
   place(f1.Label1(115), sentence, f1.WriteWordChineseLabel->Top());
   const DrawnLabel& lastEntry = f1.ShowClickLabel(app.state.SenBlankCount);
-  for (int i : {elements::kOrderingChinese, elements::kOrderingMask}) {
+  for (auto i : {elements::kOrderingChinese, elements::kOrderingMask}) {
     place(f1.Label1(i), sentence, lastEntry.Top() + lastEntry.Height() + 150 * r);
   }
   place(f1.Label1(elements::kWordBrowsingChineseCover), *f1.VoiceChineseTextLabel, f1.VoiceChineseTextLabel->Top());

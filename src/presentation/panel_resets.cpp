@@ -93,7 +93,7 @@ void CurrentSentence::HideTipsAndFillTimingBoxes() {
   Form1& f1 = form();
   const float r = s.DpiRatio;
 
-  for (int i : elements::kSentenceTips) f1.Picture7(i).SetVisible(false);
+  for (auto i : elements::kSentenceTips) f1.Picture7(i).SetVisible(false);
 
   f1.WriteText->SetWidth(s.WriteLineWidth - 60 * r);
   f1.WriteText->SetHeight(f1.WriteModePicture->Height() - f1.WriteText->Top() - design::kAboveButtonRowRise * r);

@@ -153,7 +153,7 @@ void CurrentSentence::LayOutSentencePanels() {
 void CurrentSentence::ShowSentenceCounters() {
   const auto& s = app.state;
   const QString counter = NumberText(s.f) + QStringLiteral(" / ") + NumberText(s.AllSenCount);
-  for (int i : elements::kSentenceCounters) form().Label1(i).SetCaption(counter);
+  for (auto i : elements::kSentenceCounters) form().Label1(i).SetCaption(counter);
 }
 
 void CurrentSentence::ShowSentenceChinese() {

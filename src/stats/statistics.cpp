@@ -70,7 +70,7 @@ void Statistics::mbl() {
             elements::kReadAloudTimeToday);
 }
 
-void Statistics::AddSecond(double& total, double& today, int totalCell, int todayCell) {
+void Statistics::AddSecond(double& total, double& today, elements::Label1 totalCell, elements::Label1 todayCell) {
   auto& form = app.Form1.Get();
   total += 1;
   form.Label1(totalCell).SetCaption(DurationText(total));

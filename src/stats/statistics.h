@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "stats/logging.h"
+#include "window/design/element_indexes.h"
 
 namespace sundrel {
 
@@ -50,7 +51,7 @@ class Statistics {
 
  private:
   // One second more of a time, total and today, shown in the two cells of the statistics panel.
-  void AddSecond(double& total, double& today, int totalCell, int todayCell);
+  void AddSecond(double& total, double& today, elements::Label1 totalCell, elements::Label1 todayCell);
 
   App& app;
 };

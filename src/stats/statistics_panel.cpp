@@ -21,9 +21,9 @@ using namespace elements;
 
 // The panel's cells that take part in the averages, total and today of each row.
 struct CountRow {
-  int total;
-  int average;
-  int today;
+  Label1 total;
+  Label1 average;
+  Label1 today;
 };
 constexpr CountRow kCountRows[] = {
     {kNewSentencesTotal, kNewSentencesAverage, kNewSentencesToday},
@@ -72,7 +72,7 @@ QString StarTipText(int star) {
 void StatisticsPanel::Open() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  auto cell = [&form](int index) { return Val(form.Label1(index).Caption()); };
+  auto cell = [&form](Label1 index) { return Val(form.Label1(index).Caption()); };
   // 1-2.
   app.stats().mbw();
   app.stats().mbl();

@@ -16,7 +16,6 @@ namespace sundrel {
 namespace {
 
 using enum elements::Hint;
-constexpr int kOrderingDone = 1, kDictationDone = 5;
 constexpr int kDictationRight = 38, kDictationWrong = 34, kDictationTip = 33;
 constexpr int kLevelIcon = 66, kFillInChinese = 118;
 constexpr float kOffWindow = -8760;
@@ -37,10 +36,11 @@ void WordLookup::SetCue() {
   PictureBox& done = form.Picture7(elements::kFillInWordDoneBubble);
   // 1, 2.
   meaning.SetLeft(form.SenWordLabel(1).Left() + 30 * r);
-  for (int k : {elements::kFillInWordDoneBubble, elements::kFillInReturnTip, kOrderingDone, kDictationDone})
+  for (auto k : {elements::kFillInWordDoneBubble, elements::kFillInReturnTip, elements::kOrderingBubble,
+                 elements::kDictationDoneBubble})
     form.Picture7(k).SetLeft(meaning.Left() - 15);
   // 3.
-  const float dictationLeft = form.WordCuePicture->Visible() ? kOffWindow * r : form.Picture7(kDictationDone).Left();
+  const float dictationLeft = form.WordCuePicture->Visible() ? kOffWindow * r : form.Picture7(elements::kDictationDoneBubble).Left();
   form.Picture7(kDictationRight).SetLeft(dictationLeft);
   form.Picture7(kDictationWrong).SetLeft(dictationLeft);
   form.Picture7(kDictationTip).SetLeft(form.Picture7(kDictationRight).Left());

@@ -399,7 +399,7 @@ void WordCard::PlaceExamBadge() {
   WordPictureForm& card = *Window;
   const float r = Ratio();
   Image& stars = card.IconImage(60);
-  PictureBox& badge = card.Picture7(elements::kWordBrowsingExamTag);
+  PictureBox& badge = card.Picture7(elements::Number(elements::kWordBrowsingExamTag));
   badge.SetLeft(Right(stars) + (stars.Visible() ? 30 * r : -30 * r));
   stars.SetTop(card.WordMoreImage->Top() + 45 * r);
   badge.SetTop(stars.Top() - 15 * r);
@@ -662,7 +662,8 @@ void WordCard::FitToContents() {
   WordPictureForm& card = *loaded;
   const float r = Ratio();
   const Image& stars = card.IconImage(60);
-  const float needed = stars.Left() + stars.Width() + 120 * r + card.Picture7(elements::kWordBrowsingExamTag).Width();
+  const float needed =
+      stars.Left() + stars.Width() + 120 * r + card.Picture7(elements::Number(elements::kWordBrowsingExamTag)).Width();
   if (needed <= card.Width()) return;
   // 1.
   SetCardWidth(needed);

@@ -58,8 +58,8 @@ void WordCard::SetWordLevel() {
   // 4.
   PictureBox& browseBox = f1.Picture7(elements::kWordBrowsingExamTag);
   browseBox.SetWidth(tag.Width() + 15 * r);
-  card.Label1(elements::kWordBrowsingExamTagText).SetCaption(tag.Caption());
-  card.Picture7(elements::kWordBrowsingExamTag).SetWidth(browseBox.Width());
+  card.Label1(elements::Number(elements::kWordBrowsingExamTagText)).SetCaption(tag.Caption());
+  card.Picture7(elements::Number(elements::kWordBrowsingExamTag)).SetWidth(browseBox.Width());
   f1.Label1(273).SetCaption(tag.Caption());
   f1.Label1(274).SetCaption(tag.Caption());
   const bool hasLevel = cardStars.Visible();

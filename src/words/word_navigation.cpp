@@ -33,7 +33,7 @@ void WordLookup::GoToWord() {
   Form1& form = *app.Form1;
   auto& s = app.state;
   // 1.
-  for (int tip : {elements::kFillInWordDoneBubble, elements::kFillInReturnTip, elements::kWordBrowsingReturnTip})
+  for (auto tip : {elements::kFillInWordDoneBubble, elements::kFillInReturnTip, elements::kWordBrowsingReturnTip})
     form.Picture7(tip).SetVisible(false);
   // 2 to 4. The word's sentence: its end token, its number, the end token before it.
   const auto tokens = ElementsByIndex(form.AllWordTextLabel, s.AllWordCount);

@@ -329,7 +329,7 @@ void WordLookup::VoiceChineseTextLabel_Click() {
 void WordLookup::Label1_Click(int index) {
   Form1& form = *app.Form1;
   switch (index) {
-    case elements::kWordBrowsingMeaning: {
+    case Number(elements::kWordBrowsingMeaning): {
       Label& meaning = form.Label1(elements::kWordBrowsingMeaning);
       const qint32 cover = form.Label1(elements::kChineseCover).BackColor();
       const bool show = meaning.ForeColor() == cover;
@@ -339,8 +339,8 @@ void WordLookup::Label1_Click(int index) {
       form.Picture7(kDictionaryFrame).SetVisible(show);
       break;
     }
-    case elements::kWordBrowsingOriginTag: WordHelp(); break;
-    case elements::kWordBrowsingChineseCover:
+    case Number(elements::kWordBrowsingOriginTag): WordHelp(); break;
+    case Number(elements::kWordBrowsingChineseCover):
       form.Label1(elements::kWordBrowsingChineseCover).SetVisible(false);
       form.VoiceChineseTextLabel->SetVisible(true);
       break;

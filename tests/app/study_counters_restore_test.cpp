@@ -52,7 +52,7 @@ struct ProgramRun {
     app->Form1->ExitCommand->Click(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  QString Caption(int element) { return app->Form1->Label1(element).Caption(); }
+  QString Caption(ElementIndex<elements::Label1> element) { return app->Form1->Label1(element).Caption(); }
   SharedState& state() { return app->state; }
 
   FakePlatform platform;
@@ -111,9 +111,9 @@ TEST(StudyCountersRestoreTest, AnyOtherDayStartsTodaysFiguresAtZeroAndKeepsTheTo
     ProgramFolder folder = FolderWith(fields);
     folder.WritePlain(kStudyLog, "*31*32*");
     ProgramRun run(folder, kToday);
-    for (int element : {kNewSentencesToday, kSentenceReadingsToday, kNewWordsToday, kWordReadingsToday,
-                        kReadAloudTimeToday}) {
-      EXPECT_EQ(run.Caption(element), "0") << element;
+    for (auto element : {kNewSentencesToday, kSentenceReadingsToday, kNewWordsToday, kWordReadingsToday,
+                         kReadAloudTimeToday}) {
+      EXPECT_EQ(run.Caption(element), "0") << Number(element);
     }
     EXPECT_EQ(run.state().TodayStudyTime, 0);
     EXPECT_EQ(run.state().TodaySpokenTime, 0);

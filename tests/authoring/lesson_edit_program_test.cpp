@@ -203,7 +203,8 @@ TEST(LessonEditProgramTest, TitleAloneThenTheThirdBookRenamed) {
     EXPECT_EQ(app.state.CurrentBook, third);
     EXPECT_TRUE(app.state.LessonResultsData.contains(U("第一课^")));
     EXPECT_FALSE(app.state.LessonResultsData.contains(U("第1课^")));
-    for (int label : elements::kLessonTitles) EXPECT_EQ(run.form().Label1(label).Caption(), U("第一课")) << label;
+    for (auto label : elements::kLessonTitles)
+      EXPECT_EQ(run.form().Label1(label).Caption(), U("第一课")) << elements::Number(label);
     EXPECT_EQ(lesson::ParseTitleList(folder.ReadText(U("SETTING/BookList/[自建]课本3.dat")))->value(0), U("第一课"));
     // A name that is no single folder name is refused.
     Choose(app.Form2->ytg(10));

@@ -227,13 +227,13 @@ TEST(LayoutPassPanels, ASentenceChangePlacesTheCountersWhereThePassPutsThem) {
     p.LayOut(14700, 10200);
     for (int step = 1; step < 10; ++step) p.session.app.modes().SenNextCommand_Click();
     ASSERT_EQ(p.session.state().f, 10);
-    std::map<int, float> changed;
-    for (int counter : elements::kSentenceCounters) changed[counter] = f.Label1(counter).Left();
+    std::map<elements::Label1, float> changed;
+    for (auto counter : elements::kSentenceCounters) changed[counter] = f.Label1(counter).Left();
     const Label& counter = f.Label1(elements::kSentenceCounter);
     EXPECT_LE(counter.Left() + counter.Width(), f.SenChineseCheckImage->Left()) << "after the change";
     p.LayOut(14700, 10200);
-    for (int i : elements::kSentenceCounters)
-      EXPECT_NEAR(changed[i], f.Label1(i).Left(), kTolerance) << "Label1(" << i << ")";
+    for (auto i : elements::kSentenceCounters)
+      EXPECT_NEAR(changed[i], f.Label1(i).Left(), kTolerance) << "Label1(" << elements::Number(i) << ")";
   }
 }
 

@@ -133,13 +133,13 @@ TEST_F(LessonNavigationTest, TheFullTextPageStepsThroughLessonsWhereTheTextRecal
     EXPECT_FALSE(form.AllChineseCheckImage->Visible()) << "the text-style menu switches the Chinese";
     EXPECT_FALSE(form.AllChineseCheckLabel->Visible());
   }
-  emit next.Click(elements::kNextLessonButton);
+  emit next.Click(elements::Number(elements::kNextLessonButton));
   ExpectAt(3);
-  emit previous.Click(elements::kPreviousLessonButton);
-  emit previous.Click(elements::kPreviousLessonButton);
+  emit previous.Click(elements::Number(elements::kPreviousLessonButton));
+  emit previous.Click(elements::Number(elements::kPreviousLessonButton));
   ExpectAt(1);
   EXPECT_EQ(app.state.f, 1);
-  emit previous.Click(elements::kPreviousLessonButton);
+  emit previous.Click(elements::Number(elements::kPreviousLessonButton));
   ExpectAt(1);
   ASSERT_EQ(platform.dialogs.Log().size(), 1u);
   EXPECT_EQ(platform.dialogs.Log()[0].prompt, "当前已经是第1课");

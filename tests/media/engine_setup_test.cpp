@@ -198,7 +198,7 @@ TEST(EngineSwitchTest, ThePanelHasItsTitleFrameAndACloseIconThatBringsTheVideoBa
     session.app.VideoForm.Get().Hide();
     panel.SetVisible(true);
     const int f = session.state().f;
-    emit close.Click(elements::kEngineClose);
+    emit close.Click(elements::Number(elements::kEngineClose));
     EXPECT_FALSE(panel.Visible());
     EXPECT_EQ(session.state().f, f);
     EXPECT_EQ(session.app.VideoForm->isVisible(), c.videoShown);

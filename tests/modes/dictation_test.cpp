@@ -527,7 +527,7 @@ TEST_F(DictationTest, TheProgressGroupNamesItsCountAndTheDoneIconsTellBeforeTheR
 
   struct Case {
     int icon;
-    int notice;
+    elements::Picture7 notice;
   };
   for (const Case& c : {Case{55, elements::kDictationDoneBanner}, Case{56, elements::kReverseDoneBanner}}) {
     SCOPED_TRACE(c.icon);
@@ -546,7 +546,7 @@ TEST_F(DictationTest, TheProgressGroupNamesItsCountAndTheDoneIconsTellBeforeTheR
   // The reverse-dictation notice reads like the fill-in one and opens the results as well.
   EXPECT_EQ(form().Label1(154).Caption(), QStringLiteral("本句已听写完成"));
   form().ResultsPicture->SetVisible(false);
-  emit form().Picture7(elements::kReverseDoneBanner).Click(elements::kReverseDoneBanner);
+  emit form().Picture7(elements::kReverseDoneBanner).Click(elements::Number(elements::kReverseDoneBanner));
   EXPECT_TRUE(form().ResultsPicture->Visible());
 }
 

@@ -251,13 +251,13 @@ TEST_F(FullTextSwitchTest, TheThumbFollowsADragWithinItsTrackAndThePageFollowsTh
 
 TEST_F(FullTextSwitchTest, TheEmptyPageClosesTheTipsAndMovesClearTheNotebooksModifiers) {
   Open(testing::LessonOf(3));
-  for (int tip : {el::kEnglishOnlyHint, el::kFullTextTip, el::kSentenceTipBox}) form().Picture7(tip).SetVisible(true);
+  for (auto tip : {el::kEnglishOnlyHint, el::kFullTextTip, el::kSentenceTipBox}) form().Picture7(tip).SetVisible(true);
   state().MenuWordSen = true;
   state().WordEditMode = true;
   state().NoteReadSen = false;
   page().AllWordMainPicture_Click();
-  for (int tip : {el::kEnglishOnlyHint, el::kFullTextTip, el::kSentenceTipBox}) {
-    SCOPED_TRACE(tip);
+  for (auto tip : {el::kEnglishOnlyHint, el::kFullTextTip, el::kSentenceTipBox}) {
+    SCOPED_TRACE(el::Number(tip));
     EXPECT_FALSE(form().Picture7(tip).Visible());
   }
   EXPECT_FALSE(state().MenuWordSen);

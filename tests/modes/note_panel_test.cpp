@@ -154,7 +154,7 @@ TEST_F(NotePanelTest, TheWordMenuPlacesItByStudyMode) {
 TEST_F(NotePanelTest, TheCloseIconHidesItAndInVideoModeBringsTheVideoWindowBack) {
   auto& s = program.state();
   program.app().Form2->irk(5).Action()->trigger();
-  emit form().Command12(elements::kNoteClose).Click(elements::kNoteClose);
+  emit form().Command12(elements::kNoteClose).Click(elements::Number(elements::kNoteClose));
   EXPECT_FALSE(panel().Visible());
 
   s.ModeIndex = StudyMode::Video;
@@ -162,14 +162,14 @@ TEST_F(NotePanelTest, TheCloseIconHidesItAndInVideoModeBringsTheVideoWindowBack)
   program.app().modes().ShowVideoForm();
   program.app().Form2->WordSetAll->Action()->trigger();
   EXPECT_FALSE(program.app().VideoForm->isVisible()) << "the video picture would cover the panel";
-  emit form().Command12(elements::kNoteClose).Click(elements::kNoteClose);
+  emit form().Command12(elements::kNoteClose).Click(elements::Number(elements::kNoteClose));
   EXPECT_FALSE(panel().Visible());
   EXPECT_TRUE(program.app().VideoForm->isVisible());
 }
 
 TEST_F(NotePanelTest, TheNoteAndRenamePanelsFollowALeftButtonDrag) {
-  for (int index : {elements::kNotePanel, elements::kRenamePanel}) {
-    SCOPED_TRACE(index);
+  for (auto index : {elements::kNotePanel, elements::kRenamePanel}) {
+    SCOPED_TRACE(elements::Number(index));
     PictureBox& dragged = form().Picture7(index);
     dragged.SetVisible(true);
     const QPointF before(dragged.Left(), dragged.Top());

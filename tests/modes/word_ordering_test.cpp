@@ -71,7 +71,7 @@ class WordOrderingTest : public ::testing::Test {
   QString LessonPath() { return session->app.library().LessonPath(state().CurrentBook, state().LessonIndex); }
   QStringList SavedRecords() { return lesson::SplitRecords(lesson::ReadLessonFile(LessonPath()).value_or(QString())); }
   QString Record(int i) { return LessonView(form()).record(i); }
-  QString Caption(int label) { return form().Label1(label).Caption(); }
+  QString Caption(Label1 label) { return form().Label1(label).Caption(); }
 
   // A left click on bank label `i`, as the panel delivers it.
   void ClickBank(int i, int button = 1) {
@@ -434,7 +434,7 @@ TEST_F(WordOrderingTest, AClickOnTheResultsPanelGoesOnAtThePassMarkAndOrdersAgai
     state().OrderSenScore = c.score;
     state().OrderWrongClicks = 3;
     form().Picture7(kOrderingBubble).SetVisible(true);
-    emit results.Click(kOrderingResults);
+    emit results.Click(Number(kOrderingResults));
     EXPECT_EQ(state().f, c.f);
     if (c.score < 80) {
       EXPECT_EQ(state().OrderWrongClicks, 0) << "ordered again";
@@ -442,7 +442,7 @@ TEST_F(WordOrderingTest, AClickOnTheResultsPanelGoesOnAtThePassMarkAndOrdersAgai
   }
   // Without the bubble the click only ends the editing state.
   state().WordEditMode = true;
-  emit results.Click(kOrderingResults);
+  emit results.Click(Number(kOrderingResults));
   EXPECT_EQ(state().f, 3);
   EXPECT_FALSE(state().WordEditMode);
 }

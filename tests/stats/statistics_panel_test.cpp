@@ -72,7 +72,7 @@ void Put(StudySession& session, const Figures& f, bool today) {
 
 void OpenFromTheMenu(StudySession& session) { session.app.Form2->HelpTool(4).Action()->trigger(); }
 
-QString Cell(StudySession& session, int index) { return session.form().Label1(index).Caption(); }
+QString Cell(StudySession& session, ElementIndex<elements::Label1> index) { return session.form().Label1(index).Caption(); }
 
 TEST(StudyScoreTest, CountsEachFigureByItsWeight) {
   const struct {
@@ -123,7 +123,7 @@ TEST(StatisticsPanelTest, OnTheFirstDayTodayAndTheAverageShowTheTotals) {
   Put(session, {2, 5, 1, 3, 100}, false);
   session.state().StudyDate = 1;
   OpenFromTheMenu(session);
-  const int rows[][3] = {{kNewSentencesToday, kNewSentencesAverage, kNewSentencesTotal},
+  const Label1 rows[][3] = {{kNewSentencesToday, kNewSentencesAverage, kNewSentencesTotal},
                          {kSentenceReadingsToday, kSentenceReadingsAverage, kSentenceReadingsTotal},
                          {kNewWordsToday, kNewWordsAverage, kNewWordsTotal},
                          {kWordReadingsToday, kWordReadingsAverage, kWordReadingsTotal},
@@ -131,7 +131,7 @@ TEST(StatisticsPanelTest, OnTheFirstDayTodayAndTheAverageShowTheTotals) {
                          {kStudyTimeToday, kStudyTimeAverage, kStudyTimeTotal},
                          {kStudyScoreToday, kStudyScoreAverage, kStudyScoreTotal}};
   for (const auto& row : rows) {
-    SCOPED_TRACE(row[2]);
+    SCOPED_TRACE(Number(row[2]));
     EXPECT_FALSE(Cell(session, row[2]).isEmpty());
     EXPECT_EQ(Cell(session, row[0]), Cell(session, row[2]));
     EXPECT_EQ(Cell(session, row[1]), Cell(session, row[2]));
@@ -237,7 +237,7 @@ TEST(RatingStarsTest, TheTipShowsTheStarsScoreBelowItAndTheFrameHidesIt) {
     EXPECT_FLOAT_EQ(form.Picture7(kStarTip).Top(), icon.Top() + icon.Height() + 30 * r + form.Frame1(kRatingFrame).Top());
     EXPECT_FLOAT_EQ(form.Picture7(kStarTip).Width(), form.Label1(kStarTipText).Width() + 138 * r);
   }
-  emit form.Frame1(kRatingFrame).MouseMove(kRatingFrame, 0, 0, 10, 10);
+  emit form.Frame1(kRatingFrame).MouseMove(Number(kRatingFrame), 0, 0, 10, 10);
   EXPECT_FALSE(form.Picture7(kStarTip).Visible());
 }
 

@@ -67,7 +67,7 @@ struct CountingSession {
     s.TM14 = QString::fromLatin1(kChineseReadAloudOff);
     session.SetLesson(TimedLesson(5), 4);
   }
-  QString Caption(int element) { return session.form().Label1(element).Caption(); }
+  QString Caption(ElementIndex<elements::Label1> element) { return session.form().Label1(element).Caption(); }
 
   StudySession session;
 };
@@ -106,8 +106,8 @@ TEST(StudyCountersTest, PlaybackPausedBeforeTheEndCountsNothing) {
   c.session.Advance(3000);
   EXPECT_EQ(s.StudyLogData, "*");
   EXPECT_EQ(s.SpokenNum, 0);
-  for (int element : {kNewSentencesTotal, kNewSentencesToday, kSentenceReadingsToday})
-    EXPECT_EQ(c.Caption(element), "0") << element;
+  for (auto element : {kNewSentencesTotal, kNewSentencesToday, kSentenceReadingsToday})
+    EXPECT_EQ(c.Caption(element), "0") << Number(element);
 }
 
 TEST(StudyCountersTest, CountersHeldInCaptionsRaiseTheirLeadingNumber) {

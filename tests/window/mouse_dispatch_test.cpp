@@ -128,11 +128,12 @@ TEST_F(MouseDispatchTest, TheReverseRewriteIconClearsTheBoxOnlyWhileTheWordRight
 TEST_F(MouseDispatchTest, AMovablePanelFollowsTheLeftButtonOnlyAndKeepsAGrabStripInside) {
   const float r = state().DpiRatio;
   const float grab = 300 * r;
-  for (int index : {elements::kStatisticsPanel, elements::kNotePanel, elements::kRenamePanel}) {
+  for (auto name : {elements::kStatisticsPanel, elements::kNotePanel, elements::kRenamePanel}) {
+    const int index = elements::Number(name);
     SCOPED_TRACE(index);
     PictureBox& panel = form().Picture7(index);
     panel.Move(1000, 1000);
-    ControlArray<PictureBox>& events = form().Picture7;
+    ControlArray<PictureBox, elements::Picture7>& events = form().Picture7;
     // A right press still takes the press point; only the left button alone drags.
     emit events(index).MouseDown(index, 2, 0, 100, 50);
     emit events(index).MouseMove(index, 2, 0, 400, 250);
@@ -152,8 +153,8 @@ TEST_F(MouseDispatchTest, AMovablePanelFollowsTheLeftButtonOnlyAndKeepsAGrabStri
   // A panel that is not movable stays.
   PictureBox& tip = form().Picture7(elements::kFullTextTip);
   const float left = tip.Left();
-  emit form().Picture7(elements::kFullTextTip).MouseDown(elements::kFullTextTip, 1, 0, 0, 0);
-  emit form().Picture7(elements::kFullTextTip).MouseMove(elements::kFullTextTip, 1, 0, 500, 500);
+  emit form().Picture7(elements::kFullTextTip).MouseDown(elements::Number(elements::kFullTextTip), 1, 0, 0, 0);
+  emit form().Picture7(elements::kFullTextTip).MouseMove(elements::Number(elements::kFullTextTip), 1, 0, 500, 500);
   EXPECT_FLOAT_EQ(tip.Left(), left);
 }
 
@@ -161,14 +162,14 @@ TEST_F(MouseDispatchTest, TheReverseAnswerAreaStepsOnlyWithTheCompletionBubbleUp
   PictureBox& area = form().Picture7(elements::kReverseTypingArea);
   form().Picture7(elements::kWordHintTip).SetVisible(true);
   form().Picture7(elements::kCompletionBubble).SetVisible(false);
-  emit area.Click(elements::kReverseTypingArea);
+  emit area.Click(elements::Number(elements::kReverseTypingArea));
   EXPECT_EQ(state().f, 1);
   EXPECT_FALSE(form().Picture7(elements::kWordHintTip).Visible());
   form().Picture7(elements::kCompletionBubble).SetVisible(true);
-  emit area.Click(elements::kReverseTypingArea);
+  emit area.Click(elements::Number(elements::kReverseTypingArea));
   EXPECT_EQ(state().f, 2);
   // A right press pops its settings menu up.
-  emit area.MouseDown(elements::kReverseTypingArea, 2, 0, 0, 0);
+  emit area.MouseDown(elements::Number(elements::kReverseTypingArea), 2, 0, 0, 0);
   EXPECT_EQ(popups, std::vector<QString>{QStringLiteral("BackSet")});
 }
 
@@ -185,17 +186,17 @@ TEST_F(MouseDispatchTest, HoversOverTipTextsCloseTheTipsAndTheListHeadingHonours
   PictureBox& tipBox = form().Picture7(kSentenceTipBox);
   tipBox.SetVisible(true);
   state().MenuWordSen = true;
-  emit form().Label1(kWordListBand).MouseMove(kWordListBand, 0, 0, 1, 1);
+  emit form().Label1(kWordListBand).MouseMove(Number(kWordListBand), 0, 0, 1, 1);
   EXPECT_TRUE(tipBox.Visible());
   state().MenuWordSen = false;
-  emit form().Label1(kWordListBand).MouseMove(kWordListBand, 0, 0, 1, 1);
+  emit form().Label1(kWordListBand).MouseMove(Number(kWordListBand), 0, 0, 1, 1);
   EXPECT_FALSE(tipBox.Visible());
   // The tip box's Chinese line drags the box with the left button alone.
   tipBox.Move(2000, 2000);
-  emit form().Label1(kSentenceTipChinese).MouseDown(kSentenceTipChinese, 1, 0, 30, 30);
-  emit form().Label1(kSentenceTipChinese).MouseMove(kSentenceTipChinese, 2, 0, 130, 130);
+  emit form().Label1(kSentenceTipChinese).MouseDown(Number(kSentenceTipChinese), 1, 0, 30, 30);
+  emit form().Label1(kSentenceTipChinese).MouseMove(Number(kSentenceTipChinese), 2, 0, 130, 130);
   EXPECT_FLOAT_EQ(tipBox.Left(), 2000);
-  emit form().Label1(kSentenceTipChinese).MouseMove(kSentenceTipChinese, 1, 0, 130, 130);
+  emit form().Label1(kSentenceTipChinese).MouseMove(Number(kSentenceTipChinese), 1, 0, 130, 130);
   EXPECT_FLOAT_EQ(tipBox.Left(), 2100);
 }
 
@@ -205,7 +206,8 @@ TEST_F(MouseDispatchTest, APressOnTheWordBrowseHeadwordShowsItsCardAndCancelsAPe
   ASSERT_FALSE(state().ParsedBaseForm.isEmpty());
   state().WordEditMode = true;
   form().Timer25[Form1::kHideWordCard]->setEnabled(true);
-  emit form().Label1(elements::kWordBrowsingHeadword).MouseDown(elements::kWordBrowsingHeadword, 2, 0, 1, 1);
+  emit form().Label1(elements::kWordBrowsingHeadword)
+      .MouseDown(elements::Number(elements::kWordBrowsingHeadword), 2, 0, 1, 1);
   EXPECT_EQ(state().CurrentWord, state().ParsedBaseForm);
   EXPECT_FALSE(state().WordEditMode);
   EXPECT_FALSE(form().Timer25[Form1::kHideWordCard]->enabled());

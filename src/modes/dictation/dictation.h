@@ -17,6 +17,7 @@
 #include <QString>
 
 #include "modes/logging.h"
+#include "window/design/element_indexes.h"
 
 namespace sundrel {
 
@@ -351,14 +352,14 @@ class Dictation {
   struct DonePanel {
     Label* text;
     PictureBox* bubble;
-    int doneBanner;      // Picture7 index of the "本句已听写完成" notice
-    float widthMargin;   // the bubble is this much (x DpiRatio) wider than its text
+    elements::Picture7 doneBanner;  // the "本句已听写完成" notice
+    float widthMargin;              // the bubble is this much (x DpiRatio) wider than its text
   };
   DonePanel FillInDonePanel();
   DonePanel ReverseDonePanel();
   void CompleteSentence();
   void ScoreTestSentence(const DonePanel& panel);
-  bool StorePassedSentence(int doneBanner);
+  bool StorePassedSentence(elements::Picture7 doneBanner);
   void CountDoneSentences();
   // Every listed sentence done; while the view is filtered, every sentence of the whole lesson.
   bool LessonComplete();

@@ -211,7 +211,7 @@ void Dictation::ScoreTestSentence(const DonePanel& panel) {
   ShowResults();
 }
 
-bool Dictation::StorePassedSentence(int doneBanner) {
+bool Dictation::StorePassedSentence(elements::Picture7 doneBanner) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   if (s.f < 1 || !LessonView(form).hasRecord(s.f)) return false;

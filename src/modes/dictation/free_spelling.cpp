@@ -29,7 +29,7 @@ using word_flow::IsLatinLetter;
 constexpr qint32 kBlack = RGB(0, 0, 0);
 constexpr qint32 kRed = RGB(255, 0, 0);
 constexpr int kEnter = 13, kBackslash = 92;
-constexpr int kFirstSentenceTip = elements::kLessonEndHint;  // 17: "点击    或按Home键返回首句"
+constexpr auto kFirstSentenceTip = elements::kLessonEndHint;  // 17: "点击    或按Home键返回首句"
 constexpr int kCompletionText = 92;                          // Label1(92) in Picture7(31)
 constexpr int kReadButton = 0, kRedoButton = 1, kFirstNotice = 2, kFirstButton = 3, kDeleteButton = 4,
               kFillButton = 5;

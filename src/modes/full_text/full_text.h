@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "modes/logging.h"
+#include "window/design/element_indexes.h"
 
 namespace sundrel {
 
@@ -242,7 +243,7 @@ class FullText {
   // The page's clicks: the sentence of token k made current (f, its first and last token).
   void SelectClickedSentence(int k);
   void LookUpPageWord(int k);
-  void PlaceFirstRunTip(int tip, const DrawnLabel& token, bool shown);
+  void PlaceFirstRunTip(elements::Picture7 tip, const DrawnLabel& token, bool shown);
   // The bubble as wide as its text, wrapped at TextRowWidth.
   void SizeTranslationBubble();
   // A bubble past the viewport's right edge pulled back inside it, shown or not.

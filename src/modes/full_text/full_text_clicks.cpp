@@ -34,7 +34,7 @@ namespace {
 
 using elements::kEngineTip;
 using elements::kLookUpTip;
-constexpr int kSentenceTipBox = 49;
+using elements::kSentenceTipBox;
 constexpr int kBubbleText = 129;   // Label1: the text of the translation bubble
 constexpr float kSpeakerPress = 15;  // twips, not scaled: the pressed speaker's shift
 
@@ -64,7 +64,7 @@ void FullText::SelectClickedSentence(int k) {
   app.presentation().ShowCurrentSen();
 }
 
-void FullText::PlaceFirstRunTip(int tip, const DrawnLabel& token, bool shown) {
+void FullText::PlaceFirstRunTip(elements::Picture7 tip, const DrawnLabel& token, bool shown) {
   auto& form = app.Form1.Get();
   const float r = app.state.DpiRatio;
   PictureBox& box = form.Picture7(tip);

@@ -25,12 +25,9 @@ constexpr float kStepTwips = 500;
 constexpr int kLeftButton = 1;
 constexpr int kUpKey = 38;
 constexpr int kDownKey = 40;
-// Picture7 elements the page's clicks close: the right-click tip and the engine-change tip.
-constexpr int kRightClickTip = 41;
-constexpr int kEngineTip = 30;
 constexpr int kFocusMoves = 5;
 
-void HideTip(Form1& form, int index) {
+void HideTip(Form1& form, ElementIndex<elements::Picture7> index) {
   if (form.Picture7.Exists(index)) form.Picture7(index).SetVisible(false);
 }
 
@@ -104,7 +101,7 @@ void FullText::AllWordMainPicture_Click() {
   auto& form = app.Form1.Get();
   s.MenuWordSen = false;
   app.wordCard().HideWordPictureForm();
-  for (int tip : {elements::kEnglishOnlyHint, kRightClickTip, kEngineTip, elements::kFullTextTip,
+  for (auto tip : {elements::kEnglishOnlyHint, elements::kLookUpTip, elements::kEngineTip, elements::kFullTextTip,
                   elements::kSentenceTipBox})
     HideTip(form, tip);
   s.NoteReadSen = true;
@@ -118,7 +115,7 @@ void FullText::AllWordTextPicture_Click() {
   auto& form = app.Form1.Get();
   s.MenuWordSen = false;
   app.wordCard().HideWordPictureForm();
-  for (int tip : {kRightClickTip, kEngineTip, elements::kFullTextTip, elements::kSentenceTipBox}) HideTip(form, tip);
+  for (auto tip : {elements::kLookUpTip, elements::kEngineTip, elements::kFullTextTip, elements::kSentenceTipBox}) HideTip(form, tip);
   s.NoteReadSen = true;
   app.media().VoicePause();
   form.Combo2->SetFocus();
@@ -183,7 +180,7 @@ void FullText::AllWordMainPicture_MouseMove() {
   ClearNotebookModifiers();
   StartHidingWordCard();
   HideBubbleUnlessPlayingOn();
-  for (int badge : {elements::kListLevelStrip, elements::kListExamTag}) HideTip(form, badge);
+  for (auto badge : {elements::kListLevelStrip, elements::kListExamTag}) HideTip(form, badge);
   if (form.ModeShape.Exists(elements::kListHoverFrame)) form.ModeShape(elements::kListHoverFrame).SetVisible(false);
 }
 
@@ -194,7 +191,7 @@ void FullText::AllWordTextPicture_MouseMove() {
   ClearNotebookModifiers();
   HideBubbleUnlessPlayingOn();
   StartHidingWordCard();
-  for (int badge : {elements::kListLevelStrip, elements::kListExamTag}) HideTip(form, badge);
+  for (auto badge : {elements::kListLevelStrip, elements::kListExamTag}) HideTip(form, badge);
 }
 
 void FullText::AllWordModePicture_MouseMove() {

@@ -12,6 +12,11 @@
 // Access: arr[i] gives the element or nullptr; arr(i) gives the element or, for a missing index, a
 // detached stand-in that is never shown and is made afresh on each miss, so that a statement on a
 // missing element changes nothing the program can see.
+//
+// Indexes: an array may have an index type of its own, an enum class that names its elements (the
+// main window's, window/design/form1_elements.h). Its accessors then take that type's names or a
+// plain number (the design's loops over a range), and a name of another array's element does not
+// compile: Picture7(elements::kRenameOk) is refused, kRenameOk being a Command12 index.
 
 #include <QObject>
 #include <QPointer>
@@ -19,15 +24,41 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/logging.h"
 
 namespace sundrel {
 
-template <typename T>
+// The index type of an array whose elements have no names.
+enum class UnnamedElement : int {};
+
+// An index of an array whose index type is `Index`: one of its names, or a plain number.
+template <typename Index>
+class ElementIndex {
+  static_assert(std::is_enum_v<Index> && !std::is_convertible_v<Index, int>,
+                "an array's own index type is an enum class");
+
+ public:
+  constexpr ElementIndex(int number) : number_(number) {}
+  constexpr ElementIndex(Index name) : number_(static_cast<int>(name)) {}
+  constexpr int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+// A helper's index parameter for the array `ControlArray<T, Index>` it is given beside it (the
+// index does not take part in deducing `Index`).
+template <typename Index>
+using IndexOf = std::type_identity_t<ElementIndex<Index>>;
+
+template <typename T, typename Index = UnnamedElement>
 class ControlArray {
  public:
+  using IndexType = ElementIndex<Index>;
+
   explicit ControlArray(QString name) : name_(std::move(name)) {}
   ControlArray(const ControlArray&) = delete;
   ControlArray& operator=(const ControlArray&) = delete;
@@ -36,7 +67,8 @@ class ControlArray {
 
   // A design-time element in `container`; nullptr when the index is taken or out of range.
   template <typename Container>
-  T* Add(int index, Container* container) {
+  T* Add(IndexType at, Container* container) {
+    const int index = at.number();
     if (!ValidIndex(index) || Exists(index)) return nullptr;
     T* element = new T(container, name_, index);
     Insert(index, element);
@@ -45,7 +77,8 @@ class ControlArray {
 
   // Creates element `index` from the template, hidden. False when the index exists already, is out
   // of range, or the array has no element to copy.
-  bool Load(int index) {
+  bool Load(IndexType at) {
+    const int index = at.number();
     if (!ValidIndex(index) || Exists(index)) return false;
     T* model = Template();
     if (!model) return false;
@@ -65,18 +98,18 @@ class ControlArray {
     return true;
   }
 
-  bool Exists(int index) const {
-    auto it = elements_.find(index);
+  bool Exists(IndexType index) const {
+    auto it = elements_.find(index.number());
     return it != elements_.end() && it->second;
   }
-  T* operator[](int index) const {
-    auto it = elements_.find(index);
+  T* operator[](IndexType index) const {
+    auto it = elements_.find(index.number());
     return it == elements_.end() ? nullptr : it->second.data();
   }
-  T& operator()(int index) {
+  T& operator()(IndexType index) {
     if (T* element = (*this)[index]) return *element;
-    qCDebug(lcPlatform) << "ControlArray: stand-in for missing element" << name_ << index;
-    standIn_.reset(new T(nullptr, name_, index));
+    qCDebug(lcPlatform) << "ControlArray: stand-in for missing element" << name_ << index.number();
+    standIn_.reset(new T(nullptr, name_, index.number()));
     return *standIn_;
   }
 

@@ -51,7 +51,7 @@ void StepOn(App& app) {
 }  // namespace
 
 bool Commands::IsMovablePanel(int index) {
-  for (int movable : {kSentenceTiming, kNotePanel, kImportNotice, kStatisticsPanel, kSentenceTipBox, kRenamePanel})
+  for (auto movable : {kSentenceTiming, kNotePanel, kImportNotice, kStatisticsPanel, kSentenceTipBox, kRenamePanel})
     if (index == movable) return true;
   return false;
 }

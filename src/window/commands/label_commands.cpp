@@ -84,7 +84,7 @@ void Commands::Label1_Click(int index) {
       form.Label1(115).SetVisible(false);
       form.WriteWordChineseLabel->SetVisible(true);
       return;
-    case elements::kChinesePlaceholder:
+    case Number(elements::kChinesePlaceholder):
       form.Label1(elements::kChinesePlaceholder).SetVisible(false);
       form.SenChineseLabel->SetVisible(true);
       form.NoneNotePicture->SetVisible(form.SenNoteText->Text().isEmpty());
@@ -99,16 +99,16 @@ void Commands::Label1_Click(int index) {
       }
       return;
     case 143: app.Form19->Show(form); return;
-    case elements::kWordBrowsingMeaning:
-    case elements::kWordBrowsingOriginTag:
-    case elements::kWordBrowsingChineseCover: app.words().Label1_Click(index); return;
+    case Number(elements::kWordBrowsingMeaning):
+    case Number(elements::kWordBrowsingOriginTag):
+    case Number(elements::kWordBrowsingChineseCover): app.words().Label1_Click(index); return;
     case 166:
       app.fullText().ListMode();
       s.LastHoverWordRow = 0;
       form.ModeShape(kWordRowFrame).SetVisible(false);
       return;
     case 227: app.wordCard().HideWordPictureForm(); return;
-    case elements::kWordListBand:
+    case Number(elements::kWordListBand):
       app.wordCard().HideWordPictureForm();
       form.Picture7(kTipSentenceBox).SetVisible(false);
       return;

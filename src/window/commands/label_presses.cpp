@@ -27,11 +27,11 @@ constexpr int kListLevelText = 270;
 
 // The panel that a title label carries, or -1.
 int PanelOfTitle(int index) {
-  if (index == kNoteTitle) return kNotePanel;
-  return index == kRenameTitle ? kRenamePanel : -1;
+  if (index == kNoteTitle) return Number(kNotePanel);
+  return index == kRenameTitle ? Number(kRenamePanel) : -1;
 }
 
-void Hide(Form1& f1, int tip) {
+void Hide(Form1& f1, ElementIndex<elements::Picture7> tip) {
   if (PictureBox* box = f1.Picture7[tip]) box->SetVisible(false);
 }
 

@@ -36,24 +36,24 @@ void Commands::Command12_Click(int index) {
     case 3:
       app.frame().MiniMinimise_Click();
       break;
-    case kEngineClose:
+    case Number(kEngineClose):
       app.media().CloseEnginePanel();
       break;
-    case kImportNoticeClose:
-    case kImportNoticeCloseIcon:
+    case Number(kImportNoticeClose):
+    case Number(kImportNoticeCloseIcon):
       f1.Picture7(kImportNotice).SetVisible(false);
       app.modes().SetFoc();
       break;
-    case kImportNoticeOpen:
+    case Number(kImportNoticeOpen):
       app.library().OpenNotebook();
       break;
-    case kNoteClose:
+    case Number(kNoteClose):
       app.fullText().CloseNotePanel();
       break;
-    case kPreviousLessonButton:
+    case Number(kPreviousLessonButton):
       app.library().IntoBackLesson();
       break;
-    case kNextLessonButton:
+    case Number(kNextLessonButton):
       app.library().IntoNextLesson();
       break;
     case 26:
@@ -63,11 +63,11 @@ void Commands::Command12_Click(int index) {
     case 28:
       StatisticsPanel(app).ShowRule();
       break;
-    case kRenameOk:
+    case Number(kRenameOk):
       app.Form2->RenameNotebook(f1.Text1(kRenameBox).Text());
       break;
-    case kRenameCancel:
-    case kRenameClose:
+    case Number(kRenameCancel):
+    case Number(kRenameClose):
       f1.Picture7(kRenamePanel).SetVisible(false);
       break;
     default:

@@ -56,25 +56,25 @@ struct KeyRow {
 };
 
 // The bubbles and panels the rows look at.
-constexpr int kFillInWordDone = elements::kFillInWordDoneBubble;  // 0, mode 9
-constexpr int kReverseDone = elements::kCompletionBubble;         // 2, mode 11
-constexpr int kDictationDone = elements::kDictationDoneBubble;    // 5, mode 4
-constexpr int kReverseWordRight = elements::kWordRightBubble;     // 6, mode 11
-constexpr int kSpellingRight = 10;                                // mode 6
-constexpr int kPointerMark = 24;                                  // mode 11
-constexpr int kSentenceRight = elements::kSentenceRightBubble;    // 31, mode 7
-constexpr int kDictationWordRight = 38;                           // mode 4
-constexpr int kReverseDoneBefore = elements::kReverseDoneBanner;  // 42, mode 11
+constexpr auto kFillInWordDone = elements::kFillInWordDoneBubble;  // 0, mode 9
+constexpr auto kReverseDone = elements::kCompletionBubble;         // 2, mode 11
+constexpr auto kDictationDone = elements::kDictationDoneBubble;    // 5, mode 4
+constexpr auto kReverseWordRight = elements::kWordRightBubble;     // 6, mode 11
+constexpr auto kSpellingRight = elements::kSpellingRightBubble;    // 10, mode 6
+constexpr auto kPointerMark = elements::kReversePointerMark;       // 24, mode 11
+constexpr auto kSentenceRight = elements::kSentenceRightBubble;    // 31, mode 7
+constexpr auto kDictationWordRight = elements::kWordSpelledBubble; // 38, mode 4
+constexpr auto kReverseDoneBefore = elements::kReverseDoneBanner;  // 42, mode 11
 constexpr int kDictionaryFrame = 62;
-constexpr int kMeaningLine = elements::kWordBrowsingMeaning;
-constexpr int kDictationMask = 115, kReverseChinese = 116, kReverseMask = 117, kFillInChinese = 118,
-              kFillInMask = 119, kWordBrowsingMask = elements::kWordBrowsingChineseCover;
+constexpr auto kMeaningLine = elements::kWordBrowsingMeaning;
+constexpr int kDictationMask = 115, kReverseMask = 117, kFillInChinese = 118, kFillInMask = 119;
+constexpr auto kReverseChinese = elements::kReverseChinese, kWordBrowsingMask = elements::kWordBrowsingChineseCover;
 constexpr int kClearBox = 2;  // Command7(2), the fill-in box's clear button
 constexpr int kFillButton = 5, kDeleteButton = 6;
 constexpr qint32 kBlack = 0;
 
 Form1& F(App& app) { return *app.Form1; }
-bool Shows(App& app, int bubble) { return F(app).Picture7(bubble).Visible(); }
+bool Shows(App& app, ElementIndex<elements::Picture7> bubble) { return F(app).Picture7(bubble).Visible(); }
 
 // ---- Steps shared by several rows
 

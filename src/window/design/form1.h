@@ -22,6 +22,7 @@
 #include "platform/controls/tree_view.h"
 #include "platform/dialogs.h"
 #include "platform/timer.h"
+#include "window/design/element_indexes.h"
 
 #include <vector>
 
@@ -55,7 +56,7 @@ class Form1 : public Form {
   CommandButton* ExitCommand = nullptr;
 
   // Label array of counters, captions and hidden state; element 0 is the template.
-  ControlArray<Label> Label1{"Label1"};
+  ControlArray<Label, elements::Label1> Label1{"Label1"};
 
   // Counters kept in captions.
   Label* SenCountLabel = nullptr;
@@ -188,14 +189,14 @@ class Form1 : public Form {
 
   // Typing boxes the loader empties.
   TextBox* WriteText = nullptr;
-  ControlArray<TextBox> Text1{"Text1"};
+  ControlArray<TextBox, elements::Text1> Text1{"Text1"};
 
   // Bubbles and groups: 16 the full-text tip, 27 the dictation progress group, 55 the ordering score.
-  ControlArray<PictureBox> Picture7{"Picture7"};
+  ControlArray<PictureBox, elements::Picture7> Picture7{"Picture7"};
   PictureBox* ProgressPicture = nullptr;  // the progress bar of the dictation progress group
   PictureBox* WidthPicture = nullptr;     // its fill
   Image* ProgressImage = nullptr;
-  ControlArray<Image> IconImage{"IconImage"};
+  ControlArray<Image, elements::IconImage> IconImage{"IconImage"};
   OptionButton* Option3 = nullptr;  // "备用引擎": selected while the backup playback engine is in use
 
   // One item per entry of the open book's results file.
@@ -277,7 +278,7 @@ class Form1 : public Form {
   CommonDialog CommonDialog1;
 
   // Frames and covers of the panels.
-  ControlArray<Shape> ModeShape{"ModeShape"};
+  ControlArray<Shape, elements::ModeShape> ModeShape{"ModeShape"};
 
   // ---- The window's timers, all made by the timer area (form1_timers.cpp).
   // The repeat timers of the study modes (one-shot; their handlers belong to the stepping code)
@@ -486,8 +487,8 @@ class Form1 : public Form {
   // Picture7(46) holds the grid of the study figures in Frame1(1) and the rating stars
   // IconImage(39..53) in Frame1(2); its cells are elements of Label1, its buttons Command12(26)
   // and (27) close it, (28) shows the scoring rule; Picture7(21) is the tip box under a star.
-  ControlArray<PictureBox> Frame1{"Frame1"};
-  ControlArray<CommandButton> Command12{"Command12"};
+  ControlArray<PictureBox, elements::Frame1> Frame1{"Frame1"};
+  ControlArray<CommandButton, elements::Command12> Command12{"Command12"};
   // Hidden holders of the level captions: 0 the current word's, 1 to 3 a phrase's parts'.
   ControlArray<Label> Label7{"Label7"};
 

@@ -74,8 +74,9 @@ inline PictureBox* Panel(QWidget* container, const QString& name, float left, fl
 
 // A caption label of an array element, as wide as its caption; nullptr (and nothing made) when the
 // element exists already.
-inline Label* CaptionLabel(ControlArray<Label>& labels, int index, QWidget* container, const QString& caption,
-                           float left = 60, float top = 60) {
+template <typename Index>
+Label* CaptionLabel(ControlArray<Label, Index>& labels, IndexOf<Index> index, QWidget* container, const QString& caption,
+                    float left = 60, float top = 60) {
   Label* label = labels.Add(index, container);
   if (!label) return nullptr;
   label->Move(left, top, 3000, 255);
@@ -86,8 +87,9 @@ inline Label* CaptionLabel(ControlArray<Label>& labels, int index, QWidget* cont
 }
 
 // The same in `font`.
-inline Label* CaptionLabel(ControlArray<Label>& labels, int index, QWidget* container, const QString& caption,
-                           float left, float top, const FontSpec& font) {
+template <typename Index>
+Label* CaptionLabel(ControlArray<Label, Index>& labels, IndexOf<Index> index, QWidget* container, const QString& caption,
+                    float left, float top, const FontSpec& font) {
   Label* label = CaptionLabel(labels, index, container, caption, left, top);
   if (label) label->SetFont(font);
   return label;
@@ -95,8 +97,9 @@ inline Label* CaptionLabel(ControlArray<Label>& labels, int index, QWidget* cont
 
 // A bubble or notice: a hidden picture box in the bubble colour with a border, to hold one caption
 // label of Label1; nullptr (and nothing made) when the element exists already.
-inline PictureBox* Bubble(ControlArray<PictureBox>& pictures, int index, QWidget* container, float left, float top,
-                          float width) {
+template <typename Index>
+PictureBox* Bubble(ControlArray<PictureBox, Index>& pictures, IndexOf<Index> index, QWidget* container, float left,
+                   float top, float width) {
   PictureBox* bubble = pictures.Add(index, container);
   if (!bubble) return nullptr;
   bubble->Move(left, top, width, 375);

@@ -18,7 +18,7 @@ using design::PanelButton;
 namespace {
 
 // A bubble's text at its top left and its frame as large as the bubble.
-void BubbleContents(Form1& form, int bubble, int text, int frame) {
+void BubbleContents(Form1& form, elements::Picture7 bubble, elements::Label1 text, elements::ModeShape frame) {
   PictureBox& box = form.Picture7(bubble);
   CaptionLabel(form.Label1, text, &box, QString(), 120, 60, kSmallFont);
   form.ModeShape.Add(frame, &box)->Move(0, 0, box.Width(), box.Height());
@@ -37,7 +37,7 @@ void Form1::CreateExerciseControls() {
   results.SetHeight(660);
   results.SetVisible(true);
   struct Caption {
-    int index;
+    ElementIndex<elements::Label1> index;
     const char* text;
     float left, top;
   };
@@ -56,7 +56,7 @@ void Form1::CreateExerciseControls() {
   Label* fill = Hidden(Label1.Add(kOrderingBarFill, bar));
   fill->Move(0, 0, 0, 150);
   fill->SetBackColor(RGB(110, 180, 90));
-  for (int mark : {kOrderingDoneMark, kOrderingAllDoneMark}) {
+  for (auto mark : {kOrderingDoneMark, kOrderingAllDoneMark}) {
     Image* icon = Hidden(IconImage.Add(mark, &results));
     icon->Move(mark == kOrderingDoneMark ? 4260 : 3560, mark == kOrderingDoneMark ? 45 : 345, 240, 240);
     icon->LoadPicture(app.Path(QStringLiteral("Bitmap\\Done.png")));

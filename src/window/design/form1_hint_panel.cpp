@@ -12,7 +12,8 @@ namespace sundrel {
 namespace {
 
 // A 15-twip rule of the panel, in one colour.
-void Rule(ControlArray<Label>& labels, int index, QWidget* panel, float left, float top, float width,
+template <typename Index>
+void Rule(ControlArray<Label, Index>& labels, IndexOf<Index> index, QWidget* panel, float left, float top, float width,
           float height, qint32 colour) {
   Label* rule = labels.Add(index, panel);
   if (!rule) return;

@@ -28,7 +28,8 @@ namespace {
 // A hidden floating panel of `width` x `height` twips with its title strip and, when it has one,
 // its text line.
 struct NotebookPanel {
-  int panel, title, text;
+  ElementIndex<elements::Picture7> panel;
+  ElementIndex<elements::Label1> title, text;
   float left, top, width, height, textWidth;
   const char* titleText;
   const char* textText;

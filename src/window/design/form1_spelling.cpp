@@ -19,7 +19,8 @@ using design::Hidden;
 using design::kSmallFont;
 
 // A bubble's text and its frame, as wide as the bubble.
-void BubbleText(Form1& form, int bubble, int text, int frame, const QString& caption) {
+void BubbleText(Form1& form, ElementIndex<elements::Picture7> bubble, ElementIndex<elements::Label1> text,
+                ElementIndex<elements::ModeShape> frame, const QString& caption) {
   PictureBox& box = form.Picture7(bubble);
   CaptionLabel(form.Label1, text, &box, caption, 90, 60, kSmallFont);
   form.ModeShape.Add(frame, &box)->Move(0, 0, box.Width(), box.Height());

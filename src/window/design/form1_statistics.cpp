@@ -25,7 +25,7 @@ constexpr qint32 kPanelColor = RGB(240, 245, 251);
 struct GridRow {
   int caption;
   const char* text;
-  int today, average, total;
+  Label1 today, average, total;
   float top;
 };
 constexpr GridRow kGrid[] = {
@@ -84,14 +84,14 @@ void Form1::CreateStatisticsControls() {
   IconImage.Add(38, panel)->Move(60, 45, 240, 240);
 
   PictureBox* summary = Frame(Frame1.Add(kSummaryFrame, panel), 120, 600, 4995, 3480, QStringLiteral("学习概况"));
-  const std::pair<int, const char*> headings[] = {{kTodayHeading, "今天"}, {kAverageHeading, "平均每天"}, {kTotalHeading, "合计"}};
+  const std::pair<elements::Label1, const char*> headings[] = {{kTodayHeading, "今天"}, {kAverageHeading, "平均每天"}, {kTotalHeading, "合计"}};
   for (int c = 0; c < 3; ++c) {
     TextLabel(Label1.Add(headings[c].first, summary), kColumnLefts[c], 240, kCellWidth, kCellHeight,
               QString::fromUtf8(headings[c].second));
   }
   for (const GridRow& row : kGrid) {
     TextLabel(Label1.Add(row.caption, summary), 240, row.top, 1200, kCellHeight, QString::fromUtf8(row.text));
-    const int cells[] = {row.today, row.average, row.total};
+    const elements::Label1 cells[] = {row.today, row.average, row.total};
     for (int c = 0; c < 3; ++c) TextLabel(Label1.Add(cells[c], summary), kColumnLefts[c], row.top, kCellWidth, kCellHeight, {});
   }
   // The scores before any opening: today's counts from 0, the others are not worked out yet.

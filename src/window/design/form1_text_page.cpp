@@ -64,7 +64,8 @@ Image* Track(QWidget* viewport, const char* name, Image& thumb) {
   return track;
 }
 
-void EndImages(ControlArray<Image>& icons, QWidget* viewport, int top, int bottom) {
+template <typename Index>
+void EndImages(ControlArray<Image, Index>& icons, QWidget* viewport, int top, int bottom) {
   for (const auto& [index, place] : {std::pair{top, 0.0f}, std::pair{bottom, kDownTop}}) {
     Image* end = Hidden(icons.Add(index, viewport));
     end->Move(kBarLeft, place, kBarWidth, kButtonHeight);

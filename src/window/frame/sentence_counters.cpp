@@ -20,7 +20,7 @@ float ShowChineseSwitchLeft(const Form1& f1, float r) { return f1.SenModePicture
 void PlaceSentenceCounters(Form1& f1, float r) {
   Label& counter = f1.Label1(elements::kSentenceCounter);
   const float rightAligned = f1.SenModePicture->Width() - counter.Width() - kRightMargin * r;
-  for (int i : elements::kSentenceCounters) f1.Label1(i).SetLeft(rightAligned);
+  for (auto i : elements::kSentenceCounters) f1.Label1(i).SetLeft(rightAligned);
   counter.SetLeft(std::min(rightAligned, ShowChineseSwitchLeft(f1, r) - counter.Width() - kSwitchGap * r));
 }
 

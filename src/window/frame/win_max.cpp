@@ -398,7 +398,7 @@ class LayoutPass {
     // The counters of the bottom rows on the sentence-identification panel's row.
     Label& row = f1.Label1(elements::kRecallCounter);
     row.SetTop(f1.ClickWordModePicture->Height() - 360 * r);
-    for (int counter : {elements::kSentenceCounter, elements::kReverseCounter, elements::kFreeSpellingCounter})
+    for (auto counter : {elements::kSentenceCounter, elements::kReverseCounter, elements::kFreeSpellingCounter})
       f1.Label1(counter).SetTop(row.Top());
   }
 
@@ -475,7 +475,7 @@ class LayoutPass {
     if (Image* icon = f1.Image10[6]; icon && f1.Image10[2]) icon->SetLeft(f1.Image10(2).Left());
     // The dictation and ordering counters on the sentence panel's counter row (placed across with
     // the other counters).
-    for (int counter : {elements::kFillInCounter, elements::kOrderingCounter})
+    for (auto counter : {elements::kFillInCounter, elements::kOrderingCounter})
       f1.Label1(counter).SetTop(f1.Label1(elements::kSentenceCounter).Top());
     f1.SetFocusTimer->setEnabled(true);
     app.video().SetVideoFormPos();
@@ -575,7 +575,7 @@ class LayoutPass {
     f1.Picture7(elements::kSentenceRightBubble)
         .SetTop(f1.WriteText->Top() + f1.WriteSenEnglishLabel->Height() + 140 * r);
     // The end-of-lesson and first-sentence notices at the sentence panel's left edge.
-    for (int notice : {elements::kLessonEndHint, elements::kFirstSentenceNotice})
+    for (auto notice : {elements::kLessonEndHint, elements::kFirstSentenceNotice})
       AtWindowLeft(f1.Picture7(notice), f1.SenModePicture->Left());
     app.frame().SetOptionPicture();
     // The video control bar centred in its panel, then the video window and caption bar.
