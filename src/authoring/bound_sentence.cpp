@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "library/lesson_library.h"
+#include "platform/controls/form.h"
+#include "platform/controls/label.h"
+#include "platform/dialogs.h"
 #include "presentation/lesson_view.h"
 #include "window/design/form1.h"
 
@@ -64,6 +68,14 @@ QStringList BoundSentence::WholeLessonWith(App& app, const QStringList& records)
     for (qsizetype k = 0; k < records.size(); ++k) whole.insert(whole_ - 1 + k, records[k]);
   }
   return whole;
+}
+
+void ConfirmSentenceEdit(App& app, Form& dialog, Label& waitText) {
+  app.state.SavedSenIndex = app.state.f;
+  app.library().LoadData();
+  dialog.Hide();
+  waitText.SetVisible(false);
+  MsgBox(QStringLiteral("句子修改完毕"), vbInformation, kNoticeTitle);
 }
 
 }  // namespace sundrel

@@ -13,6 +13,8 @@
 namespace sundrel {
 
 class App;
+class Form;
+class Label;
 
 class BoundSentence {
  public:
@@ -47,5 +49,9 @@ class BoundSentence {
   int whole_ = 0;
   QString record_;
 };
+
+// After a saved edit: the lesson is loaded again with the edited sentence current, the dialog
+// closes with its wait text hidden, and "句子修改完毕" says so.
+void ConfirmSentenceEdit(App& app, Form& dialog, Label& waitText);
 
 }  // namespace sundrel

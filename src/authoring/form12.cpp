@@ -145,12 +145,7 @@ bool Form12::Command3_Click() {
     return false;
   }
   // 10. The first half stays current, the second follows it.
-  s.SavedSenIndex = s.f;
-  app.library().LoadData();
-  // 11.
-  Hide();
-  Label4->SetVisible(false);
-  MsgBox(QStringLiteral("句子修改完毕"), vbInformation, kNoticeTitle);
+  ConfirmSentenceEdit(app, *this, *Label4);
   Unload();
   return true;
 }

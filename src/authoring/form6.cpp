@@ -98,12 +98,7 @@ bool Form6::Command1_Click() {
     MsgBox(QStringLiteral("课文文件无法保存，句子没有修改，请检查文件夹是否可写。"), vbInformation, kNoticeTitle);
     return false;
   }
-  s.SavedSenIndex = s.f;
-  app.library().LoadData();
-  // 7, 8.
-  Hide();
-  Label4->SetVisible(false);
-  MsgBox(QStringLiteral("句子修改完毕"), vbInformation, kNoticeTitle);
+  ConfirmSentenceEdit(app, *this, *Label4);
   return true;
 }
 
