@@ -90,6 +90,7 @@ TEST_F(DesignTest, ControlsStandInTheContainersOfTheirDesign) {
       {"UserVoiceCommand", "SenModePicture"},          {"SenNoteText", "SenModePicture"},
       {"Picture9", "Picture8"},                        {"VideoNextCommand", "Picture4"},
       {"WordReadImage(0)", "WordListPicture"},
+      {"Label1(277)", "Picture7(23)"},                 {"Label1(278)", "Picture7(23)"},
   };
   for (const auto& [name, container] : cases) {
     Control* control = Find(QString::fromLatin1(name));

@@ -156,9 +156,10 @@ constexpr Command12 kRenameCancel{35};          // "取消"
 constexpr Command12 kRenameClose{36};           // the close icon
 // ---- The notebook import notice: Picture7, its Label1 captions and Command12 buttons
 constexpr Picture7 kImportNotice{23};
-// Not named by the design; 242 and 243 are the ordering results panel's.
-constexpr Label1 kImportNoticeTitle{276};       // "提示"
-constexpr Label1 kImportNoticeText{277};        // "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"
+// Not numbered by the design; 242 and 243 are the ordering results panel's, 276 the word-browse
+// exam tip's.
+constexpr Label1 kImportNoticeTitle{277};       // "提示"
+constexpr Label1 kImportNoticeText{278};        // "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"
 constexpr Command12 kImportNoticeClose{9};      // "关闭"
 constexpr Command12 kImportNoticeCloseIcon{10};
 constexpr Command12 kImportNoticeOpen{11};      // "打开笔记本"
