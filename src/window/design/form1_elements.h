@@ -190,6 +190,8 @@ constexpr Picture7 kWordSpelledBubble{38};      // dictation: "拼写正确，�
 constexpr Label1 kEnglishOnlyHintText{39};      // "双击英语句子查看译文" in kEnglishOnlyHint
 constexpr Label1 kSentenceTipChinese{227};      // the Chinese line of kSentenceTipBox
 constexpr Label1 kWordBrowsingExamTagText{272}; // the current word's exam tag, filled by the word levels
+constexpr Label1 kWordBrowsingLevelTipText{265}; // word browsing: the text of kWordBrowsingLevelTip
+constexpr Label1 kWordBrowsingExamTipText{276}; // word browsing: the text of kWordBrowsingExamTip
 constexpr Label1 kListExamTagText{275};         // the exam tag in kListExamTag
 // Picture7
 constexpr Picture7 kEnglishOnlyHint{8};         // shown after switching the page to English only
@@ -198,9 +200,12 @@ constexpr Picture7 kLookUpTip{41};              // first-run tip "右键点击�
 constexpr Picture7 kSentenceTipBox{49};         // the sentence tip box of a new-word list word
 constexpr Picture7 kListLevelStrip{61};         // new-word list: the clicked row's frequency level
 constexpr Picture7 kWordBrowsingExamTag{64};    // word browsing: the exam tag strip
+constexpr Picture7 kWordBrowsingLevelTip{60};   // word browsing: the frequency level, under the level icon
+constexpr Picture7 kWordBrowsingExamTip{68};    // word browsing: "四级词汇" and the like, under the exam tag strip
 constexpr Picture7 kListExamTag{67};            // new-word list: the clicked row's exam tag
 // IconImage
 constexpr IconImage kSentenceTipBackground{69}; // the background picture of kSentenceTipBox
+constexpr IconImage kWordBrowsingLevelIcon{64}; // word browsing: the current word's frequency stars
 // ModeShape
 constexpr ModeShape kListHoverFrame{29};        // new-word list: the hover frame of list mode 3
 constexpr ModeShape kSentenceTipFrame{37};      // the frame of kSentenceTipBox
