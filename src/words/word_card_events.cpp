@@ -12,6 +12,7 @@
 #include "tutorials/form19.h"
 #include "window/design/form1.h"
 #include "words/word_card.h"
+#include "words/word_levels.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -214,13 +215,13 @@ void WordCard::ExamHint() {
   const float r = Ratio();
   // 1.
   LevelTipPlaced = false;
-  // 2. "(初中)" reads "初中词汇".
+  // 2.
   if (!ExamTipShown) {
     PictureBox& box = card.Picture7(kExamTip);
     Label& text = card.Label1(kExamTipText);
     const QString tag = card.Label1(kExamTag).Caption();
     box.SetVisible(true);
-    text.SetCaption(tag.mid(1, tag.size() - 2) + QStringLiteral("词汇"));
+    text.SetCaption(ExamVocabularyText(tag));
     box.SetWidth(text.Width() + 90 * r);
     const PictureBox& tagBox = card.Picture7(kHeadwordTagBox);
     box.SetTop(tagBox.Top() + tagBox.Height());

@@ -20,4 +20,6 @@ QString ExamTag(const WordLevelLists& lists, const QString& word) {
   return {};
 }
 
+QString ExamVocabularyText(const QString& tag) { return tag.mid(1, tag.size() - 2) + QStringLiteral("词汇"); }
+
 }  // namespace sundrel

@@ -40,5 +40,8 @@ bool InWordList(const QString& list, const QString& word);
 int FrequencyLevel(const WordLevelLists& lists, const QString& word);
 // The exam tag of the lowest exam set that holds `word`; empty for none.
 QString ExamTag(const WordLevelLists& lists, const QString& word);
+// What the hover tip of an exam tag reads: the tag's text between its brackets and "词汇", so
+// "(初中)" reads "初中词汇".
+QString ExamVocabularyText(const QString& tag);
 
 }  // namespace sundrel

@@ -93,6 +93,11 @@ class WordLookup {
   void VoiceModePicture_MouseDown(int button);
   void VoiceModePicture_MouseUp(int button);
   void VoiceModePicture_MouseMove();
+  // The hover tips of the panel's level icon IconImage(64) (the frequency level, Label7(0)) and of
+  // its exam tag Label1(272) ("四级词汇" for "(四级)"): each shows under its badge and hides the
+  // other; a move over the panel hides both.
+  void ShowLevelTip();
+  void ShowExamTip();
   void VoiceChineseTextLabel_Click();
   void Label1_Click(int index);  // 144 the meaning, 150 the origin tag, 151 the Chinese cover
   // The spelling group Picture7(11) and the dictionary frame Picture7(62): a click leaves the

@@ -13,6 +13,7 @@
 #include "window/design/form1_elements.h"
 #include "window/frame/window_frame.h"
 #include "words/word_card.h"
+#include "words/word_levels.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -25,13 +26,22 @@ constexpr int kHeadword = 142, kPhonetic = 143, kExamTagText = 272;
 constexpr int kSpeaker = 33, kLevelPicture = 64, kHelpIcon = 2, kFrameIcon = 70;
 // Picture7
 constexpr int kExamTag = 64, kDictionaryFrame = 62;
-constexpr int kLevelTip = 60, kLevelTip2 = 68;
 constexpr qint32 kBlack = RGB(0, 0, 0);
 
 float Right(const Control& c) { return c.Left() + c.Width(); }
 float Right(const DrawnLabel& c) { return c.Left() + c.Width(); }
 
 bool EndsInLowerLetter(const QString& caption) { return !caption.isEmpty() && caption.back() >= u'a' && caption.back() <= u'z'; }
+
+// A badge's hover tip: under the badge at its left, in front of the panel's other controls; the
+// other badge's tip goes.
+void ShowBadgeTip(PictureBox& tip, const Control& badge, PictureBox& other, float r) {
+  tip.SetLeft(badge.Left());
+  tip.SetTop(badge.Top() + badge.Height() + 30 * r);
+  tip.SetVisible(true);
+  tip.ZOrder(0);
+  other.SetVisible(false);
+}
 
 }  // namespace
 
@@ -303,12 +313,29 @@ void WordLookup::VoiceModePicture_MouseMove() {
   s.ski = false;
   if (form.Picture7(elements::kLessonEndHint).Visible() && !form.Timer25[Form1::kHideEndHints]->enabled())
     form.Picture7(elements::kLessonEndHint).SetVisible(false);
-  form.Picture7(kLevelTip).SetVisible(false);
+  form.Picture7(elements::kWordBrowsingLevelTip).SetVisible(false);
   if (!s.WordEditMode) {
     form.Timer25[Form1::kHideWordCard]->setEnabled(true);
     form.Text1(3).SetFocus();
   }
-  form.Picture7(kLevelTip2).SetVisible(false);
+  form.Picture7(elements::kWordBrowsingExamTip).SetVisible(false);
+}
+
+void WordLookup::ShowLevelTip() {
+  Form1& form = *app.Form1;
+  ShowBadgeTip(form.Picture7(elements::kWordBrowsingLevelTip), form.IconImage(elements::kWordBrowsingLevelIcon),
+               form.Picture7(elements::kWordBrowsingExamTip), app.state.DpiRatio);
+  form.Label1(elements::kWordBrowsingLevelTipText).SetCaption(form.Label7(0).Caption());
+}
+
+void WordLookup::ShowExamTip() {
+  Form1& form = *app.Form1;
+  PictureBox& tip = form.Picture7(elements::kWordBrowsingExamTip);
+  ShowBadgeTip(tip, form.Picture7(elements::kWordBrowsingExamTag), form.Picture7(elements::kWordBrowsingLevelTip),
+               app.state.DpiRatio);
+  Label& text = form.Label1(elements::kWordBrowsingExamTipText);
+  text.SetCaption(ExamVocabularyText(form.Label1(elements::kWordBrowsingExamTagText).Caption()));
+  tip.SetWidth(text.Width() + 120 * app.state.DpiRatio);
 }
 
 void WordLookup::GoOnFromDoneWord() {

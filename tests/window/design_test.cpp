@@ -90,6 +90,10 @@ TEST_F(DesignTest, ControlsStandInTheContainersOfTheirDesign) {
       {"UserVoiceCommand", "SenModePicture"},          {"SenNoteText", "SenModePicture"},
       {"Picture9", "Picture8"},                        {"VideoNextCommand", "Picture4"},
       {"WordReadImage(0)", "WordListPicture"},
+      // The word-browse panel's badge tips, and the notebook notice beside the exam tip's number.
+      {"Picture7(60)", "VoiceModePicture"},            {"Label1(265)", "Picture7(60)"},
+      {"Picture7(68)", "VoiceModePicture"},            {"Label1(276)", "Picture7(68)"},
+      {"Label1(277)", "Picture7(23)"},                 {"Label1(278)", "Picture7(23)"},
   };
   for (const auto& [name, container] : cases) {
     Control* control = Find(QString::fromLatin1(name));

@@ -200,6 +200,65 @@ TEST_F(MouseDispatchTest, HoversOverTipTextsCloseTheTipsAndTheListHeadingHonours
   EXPECT_FLOAT_EQ(tipBox.Left(), 2100);
 }
 
+// The word-browse panel's badges: the exam tag's tip reads the tag's vocabulary, the level icon's
+// the frequency level; each stands under its badge and takes the other away, and a move over the
+// panel takes both. The fill-in panel's tag has no tip.
+TEST_F(MouseDispatchTest, TheWordBrowseBadgesTipsStandUnderTheirBadgesOneAtATime) {
+  using namespace elements;
+  PictureBox& examTip = form().Picture7(kWordBrowsingExamTip);
+  PictureBox& levelTip = form().Picture7(kWordBrowsingLevelTip);
+  const Label& examText = form().Label1(kWordBrowsingExamTipText);
+  PictureBox& tagBox = form().Picture7(kWordBrowsingExamTag);
+  Image& icon = form().IconImage(kWordBrowsingLevelIcon);
+  ASSERT_EQ(examTip.Container(), form().VoiceModePicture);
+  ASSERT_EQ(levelTip.Container(), form().VoiceModePicture);
+  tagBox.Move(1500, 990, 600, 240);
+  icon.Move(1200, 1005, 240, 165);
+  form().Label7(0).SetCaption(QStringLiteral("四星级高频词"));
+  const struct {
+    const char* tag;
+    const char* tip;
+  } tags[] = {{"(GRE)", "GRE词汇"}, {"(四级)", "四级词汇"}, {"(初中)", "初中词汇"}};
+  for (float r : {1.0f, 1.25f}) {
+    state().DpiRatio = r;
+    for (const auto& c : tags) {
+      SCOPED_TRACE(::testing::Message() << c.tag << " at " << r);
+      form().Label1(kWordBrowsingExamTagText).SetCaption(QString::fromUtf8(c.tag));
+      levelTip.SetVisible(true);
+      emit form().Label1(kWordBrowsingExamTagText).MouseMove(Number(kWordBrowsingExamTagText), 0, 0, 30, 30);
+      EXPECT_EQ(examText.Caption(), QString::fromUtf8(c.tip));
+      EXPECT_TRUE(examTip.Visible());
+      EXPECT_FALSE(levelTip.Visible());
+      EXPECT_FLOAT_EQ(examTip.Left(), 1500);
+      EXPECT_FLOAT_EQ(examTip.Top(), 990 + 240 + 30 * r);
+      EXPECT_GT(examText.Width(), 0);
+      EXPECT_FLOAT_EQ(examTip.Width(), examText.Width() + 120 * r);
+      EXPECT_LE(examText.Left() + examText.Width(), examTip.Width()) << "the text lies inside its tip";
+    }
+    emit icon.MouseMove(Number(kWordBrowsingLevelIcon), 0, 0, 30, 30);
+    EXPECT_TRUE(levelTip.Visible());
+    EXPECT_FALSE(examTip.Visible());
+    EXPECT_EQ(form().Label1(kWordBrowsingLevelTipText).Caption(), QStringLiteral("四星级高频词"));
+    EXPECT_FLOAT_EQ(levelTip.Left(), 1200);
+    EXPECT_FLOAT_EQ(levelTip.Top(), 1005 + 165 + 30 * r);
+    const Label& levelText = form().Label1(kWordBrowsingLevelTipText);
+    EXPECT_LE(levelText.Left() + levelText.Width(), levelTip.Width()) << "the longest level reads whole";
+  }
+  // The panel's own move takes both away.
+  examTip.SetVisible(true);
+  emit form().VoiceModePicture->MouseMove(-1, 0, 0, 100, 100);
+  EXPECT_FALSE(levelTip.Visible());
+  EXPECT_FALSE(examTip.Visible());
+  // The fill-in panel's tag and the other level icons show neither.
+  const QString before = examText.Caption();
+  form().Label1(273).SetCaption(QStringLiteral("(六级)"));
+  emit form().Label1(273).MouseMove(273, 0, 0, 30, 30);
+  for (int other : {66, 67}) emit form().IconImage(other).MouseMove(other, 0, 0, 30, 30);
+  EXPECT_FALSE(levelTip.Visible());
+  EXPECT_FALSE(examTip.Visible());
+  EXPECT_EQ(examText.Caption(), before);
+}
+
 TEST_F(MouseDispatchTest, APressOnTheWordBrowseHeadwordShowsItsCardAndCancelsAPendingHide) {
   state().ParseTokenIndex = 1;
   session.app.words().ParseSenWord();

@@ -1,7 +1,7 @@
 // The one set of mouse handlers of the icon array IconImage, whichever panel an icon stands on:
 // the title icon's drag and double-click, the level icons' message, the speakers, the mini
 // strip's settings icon, the finished-sentence marks, the volume icon, the rating stars' tip, the
-// help and key-sentence icons and the two rewrite icons. Every other index does nothing.
+// word-browse level icon's tip, the help and key-sentence icons and the two rewrite icons. Every other index does nothing.
 
 #include "app/app.h"
 #include "app/notice_title.h"
@@ -54,6 +54,8 @@ void Commands::IconImage_MouseMove(int index, int button, float x, float y) {
   if (index == kTitleIcon) app.frame().DragSource_MouseMove(WindowFrame::DragSource::TitleIcon, button, x, y);
   // 2.
   if (!StarTipText(index).isEmpty()) StatisticsPanel(app).ShowStarTip(index);
+  // 4. The word-browse level icon's tip.
+  if (index == elements::kWordBrowsingLevelIcon) app.words().ShowLevelTip();
 }
 
 void Commands::IconImage_MouseUp(int index) {

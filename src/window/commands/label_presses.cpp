@@ -1,7 +1,7 @@
 // The press, hover and release of the label array Label1 (its clicks are label_commands.cpp): the
 // word-browse headword's card, the timing panel's "开始点："/"结束点：", the drags of the sentence
-// tip box and of the note and rename panels by their titles, the tips that a hover keeps up or
-// closes, and the window's edge strips. Every other index does nothing.
+// tip box and of the note and rename panels by their titles, the word-browse exam tag's tip, the
+// tips that a hover keeps up or closes, and the window's edge strips. Every other index does nothing.
 
 #include "app/app.h"
 #include "platform/controls/label.h"
@@ -57,6 +57,8 @@ void Commands::Label1_MouseDown(int index, float x, float y) {
 void Commands::Label1_MouseMove(int index, int button, float x, float y) {
   auto& s = app.state;
   Form1& f1 = *app.Form1;
+  // The word-browse exam tag's tip (the fill-in panel's tag has none).
+  if (index == kWordBrowsingExamTagText) app.words().ShowExamTip();
   // The return hint stays up while the pointer is on it.
   if (index == kEndHintText || index == kEndHintLink) f1.Timer25[Form1::kHideEndHints]->setEnabled(false);
   // Moving onto a tip's own text closes it.

@@ -109,6 +109,24 @@ PictureBox* Bubble(ControlArray<PictureBox, Index>& pictures, IndexOf<Index> ind
   return bubble;
 }
 
+// A hover tip: a low bubble holding one line of Label1 text in the small font, sized to its text;
+// the tip's handler places it and sets its width from the text's. The text's label, or nullptr
+// (and nothing made) when the tip exists already.
+template <typename PictureIndex, typename LabelIndex>
+Label* HoverTip(ControlArray<PictureBox, PictureIndex>& pictures, IndexOf<PictureIndex> tip, QWidget* container,
+                ControlArray<Label, LabelIndex>& labels, IndexOf<LabelIndex> text, float left, float top, float width) {
+  PictureBox* box = Bubble(pictures, tip, container, left, top, width);
+  if (!box) return nullptr;
+  box->SetHeight(285);
+  Label* label = labels.Add(text, box);
+  if (!label) return nullptr;
+  label->Move(60, 15, width - 175, 240);
+  label->SetBackStyle(0);
+  label->SetFont(kSmallFont);
+  label->SetAutoSize(true);
+  return label;
+}
+
 // A frame: a bordered box in `colour` with its caption at its top left.
 inline PictureBox* Frame(PictureBox* frame, float left, float top, float width, float height, const QString& caption,
                          qint32 colour) {

@@ -156,9 +156,10 @@ constexpr Command12 kRenameCancel{35};          // "取消"
 constexpr Command12 kRenameClose{36};           // the close icon
 // ---- The notebook import notice: Picture7, its Label1 captions and Command12 buttons
 constexpr Picture7 kImportNotice{23};
-// Not named by the design; 242 and 243 are the ordering results panel's.
-constexpr Label1 kImportNoticeTitle{276};       // "提示"
-constexpr Label1 kImportNoticeText{277};        // "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"
+// Not numbered by the design; 242 and 243 are the ordering results panel's, 276 the word-browse
+// exam tip's.
+constexpr Label1 kImportNoticeTitle{277};       // "提示"
+constexpr Label1 kImportNoticeText{278};        // "已将当前句子导入到笔记本（快捷键：Shift+鼠标点击句子）"
 constexpr Command12 kImportNoticeClose{9};      // "关闭"
 constexpr Command12 kImportNoticeCloseIcon{10};
 constexpr Command12 kImportNoticeOpen{11};      // "打开笔记本"
@@ -189,6 +190,8 @@ constexpr Picture7 kWordSpelledBubble{38};      // dictation: "拼写正确，�
 constexpr Label1 kEnglishOnlyHintText{39};      // "双击英语句子查看译文" in kEnglishOnlyHint
 constexpr Label1 kSentenceTipChinese{227};      // the Chinese line of kSentenceTipBox
 constexpr Label1 kWordBrowsingExamTagText{272}; // the current word's exam tag, filled by the word levels
+constexpr Label1 kWordBrowsingLevelTipText{265}; // word browsing: the text of kWordBrowsingLevelTip
+constexpr Label1 kWordBrowsingExamTipText{276}; // word browsing: the text of kWordBrowsingExamTip
 constexpr Label1 kListExamTagText{275};         // the exam tag in kListExamTag
 // Picture7
 constexpr Picture7 kEnglishOnlyHint{8};         // shown after switching the page to English only
@@ -197,9 +200,12 @@ constexpr Picture7 kLookUpTip{41};              // first-run tip "右键点击�
 constexpr Picture7 kSentenceTipBox{49};         // the sentence tip box of a new-word list word
 constexpr Picture7 kListLevelStrip{61};         // new-word list: the clicked row's frequency level
 constexpr Picture7 kWordBrowsingExamTag{64};    // word browsing: the exam tag strip
+constexpr Picture7 kWordBrowsingLevelTip{60};   // word browsing: the frequency level, under the level icon
+constexpr Picture7 kWordBrowsingExamTip{68};    // word browsing: "四级词汇" and the like, under the exam tag strip
 constexpr Picture7 kListExamTag{67};            // new-word list: the clicked row's exam tag
 // IconImage
 constexpr IconImage kSentenceTipBackground{69}; // the background picture of kSentenceTipBox
+constexpr IconImage kWordBrowsingLevelIcon{64}; // word browsing: the current word's frequency stars
 // ModeShape
 constexpr ModeShape kListHoverFrame{29};        // new-word list: the hover frame of list mode 3
 constexpr ModeShape kSentenceTipFrame{37};      // the frame of kSentenceTipBox

@@ -110,12 +110,7 @@ void Form1::CreateStatisticsControls() {
     for (int k = 0; k < 5; ++k) IconImage.Add(row.firstStar + k, rating)->Move(row.starLeft + 375 * k, row.starTop, 300, 285);
   }
 
-  PictureBox* tip = Hidden(Picture7.Add(kStarTip, panel));
-  tip->Move(1470, 5700, 3075, 285);
-  tip->SetBorderStyle(1);
-  tip->SetBackColor(RGB(255, 255, 225));
-  // The tip is as wide as its text, which sizes itself.
-  TextLabel(Label1.Add(kStarTipText, tip), 60, 15, 2900, 240, {})->SetAutoSize(true);
+  design::HoverTip(Picture7, kStarTip, panel, Label1, kStarTipText, 1470, 5700, 3075);
 
   design::RowButton(Command12.Add(26, panel), 2490, 5940, QStringLiteral("关闭"), 1290, 360);
   design::RowButton(Command12.Add(28, panel), 3810, 5940, QStringLiteral("计分标准"), 1290, 360);

@@ -8,6 +8,7 @@
 #include "presentation/current_sentence.h"
 #include "window/design/form1.h"
 #include "window/design/form1_design.h"
+#include "window/design/form1_elements.h"
 #include "window/commands/commands.h"
 #include "words/word_lookup.h"
 
@@ -43,7 +44,12 @@ void Form1::CreateWordPanelControls() {
     CaptionLabel(Label1, 148, right, QString(), 90, 60);
     if (Shape* frame = ModeShape.Add(26, right)) frame->Move(0, 0, 3600, 375);
   }
-  // The level picture IconImage(64) and the exam tag Picture7(64) are the word levels' design.
+  // The level picture IconImage(64) and the exam tag Picture7(64) are the word levels' design; their
+  // hover tips are the panel's, placed under them as the pointer comes.
+  design::HoverTip(Picture7, elements::kWordBrowsingLevelTip, VoiceModePicture, Label1,
+                   elements::kWordBrowsingLevelTipText, 1200, 1200, 1500);
+  design::HoverTip(Picture7, elements::kWordBrowsingExamTip, VoiceModePicture, Label1,
+                   elements::kWordBrowsingExamTipText, 1500, 1200, 1500);
   if (PictureBox* tip = Bubble(Picture7, 63, VoiceModePicture, 5400, 2810, 3200)) {
     CaptionLabel(Label1, 271, tip, back, 90, 60);
   }
