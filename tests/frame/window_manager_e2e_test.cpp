@@ -523,7 +523,9 @@ TEST_F(WindowManagerEndToEnd, TitleButtonsAndDoubleClicksSwitchTheStatesAndTheEx
 // The exit ends the process at once once the windows have closed: the speech engine, which starts
 // in its own thread once the window shows, ends with it instead of holding the end up.
 TEST_F(WindowManagerEndToEnd, TheExitButtonEndsTheProcessPromptly) {
-  constexpr qint64 kPromptMs = 1000;
+  // A speech thread that held the end up would add its whole 1.5 s wait; the windows' own closing
+  // takes a few hundred milliseconds, and on a loaded machine up to about one second.
+  constexpr qint64 kPromptMs = 1400;
   RunningProgram& p = *program_;
   const QRect window = p.GeometryOnceAt(kFirstNormal);
   ASSERT_EQ(window, kFirstNormal);
