@@ -32,14 +32,15 @@ struct Listened {
   double s2 = 0;
 };
 
-// Starts the program on a copy of the sample with its saved sentence study replaced by `mode` (each mode's read count
-// `readCount`) and lets 6 s pass.
-Listened StartAndListen(const ProgramFolder& folder, int mode, int readCount, qint64 loadDelayMs) {
+// Starts the program on a copy of the sample with its saved sentence study replaced by `mode`
+// (each mode's read count `readCount`, the key-sentence view on or off) and lets 6 s pass.
+Listened StartAndListen(const ProgramFolder& folder, int mode, int readCount, bool keySentences, qint64 loadDelayMs) {
   auto values = DefaultSettingsValues();
   values[0] = QStringLiteral("3");  // lesson 1 of the first book, as the sample keeps it
   values[1] = QStringLiteral("1");
   values[2] = QString::number(mode);
   values[32] = QStringLiteral("1");  // the dictation tab means free spelling
+  values[40] = keySentences ? QStringLiteral("1") : QStringLiteral("0");  // the lesson loads twice then
   for (const ModePacing& pacing : ModePacings()) values[pacing.countField] = QString::number(readCount);
   folder.WriteRtf(QStringLiteral("SETTING\\SetFile.dat"), SettingsRecord::Build(values));
 
@@ -74,26 +75,32 @@ TEST(StartUpReadingTest, TheSavedModeAloneDecidesWhetherTheFirstSentenceIsReadHo
     int mode;
     int readCount;
     bool read;
+    bool keySentences = false;
   };
   const Start starts[] = {
       {"full text with a read count", 1, 1, true},
       {"full text without reading", 1, 0, false},
       {"sentence study with a read count", 2, 3, true},
+      {"sentence study with a read count, key sentences only", 2, 3, true, true},
       {"sentence study without reading", 2, 0, false},
       {"text recall, which always reads", 3, 0, true},
       {"word browsing, which cues the sentence only", 6, 3, false},
       {"free spelling with a read count", 7, 2, true},
       {"sentence identification by ear without reading", 8, 0, false},
       {"sentence fill-in, which never reads on a start", 9, 3, false},
+      {"video playback saved for a lesson without video: read by the video mode's rule", 5, 0, true},
+      {"mini mode with a read count", 12, 1, true},
+      {"mini mode without reading", 12, 0, false},
   };
   // At once (a copy in the cache, no hold); after the first view's tick; while a fresh copy is
-  // made; after the hold, the focus timer and the one-second pause of fill-in.
-  const qint64 loadDelays[] = {0, 40, 350, 1300};
+  // made; after the hold, the focus timer and the one-second pause of fill-in; after the
+  // media-player window is put back in place.
+  const qint64 loadDelays[] = {0, 40, 350, 1300, 2100};
   const ProgramFolder folder = ProgramFolder::CopyOfSample();
   for (const Start& start : starts) {
     for (qint64 delay : loadDelays) {
       SCOPED_TRACE(std::string(start.name) + ", loaded after " + std::to_string(delay) + " ms");
-      const Listened run = StartAndListen(folder, start.mode, start.readCount, delay);
+      const Listened run = StartAndListen(folder, start.mode, start.readCount, start.keySentences, delay);
       ASSERT_LT(run.s1, run.s2);
       if (!start.read) {
         EXPECT_TRUE(run.heard.isEmpty()) << "heard from " << run.heard.front().from;
