@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/media/player_backend.h"
+#include "platform/media/player_start.h"
 #include "platform/media/qt_media_player.h"
 
 namespace sundrel {
@@ -152,6 +153,10 @@ struct Engine {
     player.setLoadLimit(kLimitMs);
     QObject::connect(&player, &MediaPlayer::loaded, [this] { ++loaded; });
   }
+  // A case that failed half-way leaves no hold to the next.
+  ~Engine() {
+    if (PlayerStartHeld()) ReleasePlayerStart();
+  }
 
   // Lets the file play on for `ms` in steps of 10 ms, the engine's timers running meanwhile.
   void run(qint64 ms) {
@@ -167,7 +172,9 @@ struct Engine {
   int loaded = 0;
 };
 
-enum class Step { Play, Pause, Loaded, Seekable, Duration, Run, PastLimit };
+// Release: the players' start, held from before the file was opened (the running program holds it
+// until its window has shown), is released; the Qt player is made then.
+enum class Step { Play, Pause, Release, Loaded, Seekable, Duration, Run, PastLimit };
 
 struct Order {
   const char* name;
@@ -178,14 +185,21 @@ struct Order {
 
 // Plays the steps on an engine that opened its file and was told the reading's start.
 void Perform(Engine& e, const Order& order) {
+  const bool held = order.steps.contains(Step::Release);
+  if (held) HoldPlayerStart();
   e.player.open(QStringLiteral("file:///lessons/1.mp3"));
-  ASSERT_NE(e.qt, nullptr);
-  e.qt->fileMs = order.fileMs;
+  ASSERT_EQ(e.qt == nullptr, held) << "the Qt player is made once the players may start";
+  if (e.qt) e.qt->fileMs = order.fileMs;
   e.player.setPosition(order.start);
   for (Step step : order.steps) {
     switch (step) {
       case Step::Play: e.player.play(); break;
       case Step::Pause: e.player.pause(); break;
+      case Step::Release:
+        ReleasePlayerStart();
+        ASSERT_NE(e.qt, nullptr);
+        e.qt->fileMs = order.fileMs;
+        break;
       case Step::Loaded: e.qt->reportLoaded(); break;
       case Step::Seekable: e.qt->reportSeekable(); break;
       case Step::Duration: e.qt->reportDuration(); break;
@@ -209,6 +223,8 @@ TEST(PlayerLoadingTest, AReadingAskedForWhileLoadingIsHeardFromItsStartInEveryOr
       {"duration, loaded, seekable (Qt 6.4 on a WAV file)", {Play, Duration, Loaded, Seekable}},
       {"the play asked for once loaded", {Duration, Loaded, Seekable, Run, Play}},
       {"seekable told before loaded", {Play, Seekable, Duration, Loaded}},
+      {"held until the window shows", {Play, Run, Release, Duration, Loaded, Seekable}},
+      {"held, the play asked for once released, the duration late", {Release, Play, Loaded, Seekable, Run, Duration}},
       {"the duration told after a while of muted play", {Play, Loaded, Seekable, Run, Duration}},
       {"the duration told only after the load limit", {Play, Loaded, Seekable, PastLimit, Duration}},
       {"the duration never told, the start still ahead of the muted play",

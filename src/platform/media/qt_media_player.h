@@ -16,7 +16,8 @@
 // still not seekable with a known duration kLoadLimitMs after "loaded" is positioned by
 // playing instead: it plays muted from its start (opened again when the muted play has
 // gone past the point) until it reaches the point asked for, and is "loaded" there; a
-// later seek the Qt player could not take is made the same way. A position set before
+// later seek the Qt player could not take is made the same way, and the play rate of such a
+// file stays as it was (the Qt player changes a rate by a seek). A position set before
 // "loaded" is kept and applied then, and a play asked for meanwhile is heard from there,
 // whatever the order in which the Qt player reports the file.
 //
