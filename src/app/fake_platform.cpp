@@ -7,6 +7,7 @@ namespace sundrel {
 
 std::unique_ptr<MediaPlayer> FakePlatform::makePlayer(PositionUnit unit) {
   auto player = std::make_unique<FakeMediaPlayer>(manualClock, unit, unit == PositionUnit::Milliseconds);
+  player->setLoadDelayMs(playerLoadDelayMs);
   players.push_back(player.get());
   return player;
 }

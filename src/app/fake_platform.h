@@ -48,6 +48,8 @@ class FakePlatform : public Platform {
   FakeDesktopOpener fakeOpener;
   // Every player handed out, in order, for tests to drive and inspect.
   std::vector<FakeMediaPlayer*> players;
+  // How long each player handed out takes to load a file, until a test sets its own.
+  qint64 playerLoadDelayMs = 0;
   // Every recorder handed out, in order; each has an input device while captureInput is set.
   std::vector<FakeWaveCapture*> captures;
   // Every voice handed out, in order.

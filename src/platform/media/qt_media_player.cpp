@@ -2,7 +2,6 @@
 
 #include "platform/media/decoded_audio.h"
 #include "platform/media/media_log.h"
-#include "platform/media/media_framework.h"
 #include "platform/media/player_start.h"
 #include "platform/media/sound_output.h"
 #include "platform/media/time_stretch.h"
@@ -12,7 +11,6 @@
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QUrl>
 #include <QVideoWidget>
 #include <algorithm>
@@ -24,6 +22,9 @@
 namespace sundrel {
 
 namespace {
+
+// How often the muted play is asked how far it has come, while it is to reach a point.
+constexpr int kPositionPollMs = 10;
 
 QUrl SourceUrl(const QString& source) {
   if (source.contains(QLatin1String("://"))) return QUrl(source);
@@ -48,8 +49,8 @@ struct StretchJob {
   std::atomic<bool> done{false};
 };
 
-QtMediaPlayer::QtMediaPlayer(PositionUnit unit, bool fixedRate, QObject* parent)
-    : MediaPlayer(parent), unit_(unit), fixedRate_(fixedRate) {
+QtMediaPlayer::QtMediaPlayer(PositionUnit unit, bool fixedRate, QObject* parent, PlayerBackendMaker makeBackend)
+    : MediaPlayer(parent), unit_(unit), fixedRate_(fixedRate), makeBackend_(std::move(makeBackend)) {
   RouteSoundSystemMessages();
   pcmCopy_ = new DecodedAudio(this);
   connect(pcmCopy_, &DecodedAudio::ready, this, [this](const QString& wav) {
@@ -67,19 +68,15 @@ QtMediaPlayer::QtMediaPlayer(PositionUnit unit, bool fixedRate, QObject* parent)
     const std::shared_ptr<StretchJob> job = std::move(stretchJob_);
     onStretched(job->copy, job->scale);
   });
-  primeLimit_.setSingleShot(true);
-  primeLimit_.setInterval(kPrimeLimitMs);
-  connect(&primeLimit_, &QTimer::timeout, this, [this] {
-    // A file that never tells its duration or never becomes seekable is taken as
-    // it is: it plays, but a seek may not take.
-    if (status_ != MediaStatus::Loading) return;
-    if (priming_) player_->pause();
-    finishLoading();
-  });
+  loadLimit_.setSingleShot(true);
+  loadLimit_.setInterval(kLoadLimitMs);
+  connect(&loadLimit_, &QTimer::timeout, this, [this] { onLoadLimit(); });
+  positionPoll_.setInterval(kPositionPollMs);
+  connect(&positionPoll_, &QTimer::timeout, this, [this] { onPositionPoll(); });
 }
 
 QtMediaPlayer::~QtMediaPlayer() {
-  // Signals of the dying QMediaPlayer must not reach a half-destroyed engine.
+  // Signals of the dying Qt player must not reach a half-destroyed engine.
   if (player_) disconnect(player_, nullptr, this, nullptr);
 }
 
@@ -88,16 +85,15 @@ void QtMediaPlayer::makeQtPlayer() {
     attachOutputs();
     return;
   }
-  AwaitMediaFrameworkAhead();
-  player_ = new QMediaPlayer(this);
+  player_ = makeBackend_(this);
   attachOutputs();
-  connect(player_, &QMediaPlayer::mediaStatusChanged, this,
+  connect(player_, &PlayerBackend::mediaStatusChanged, this,
           [this](QMediaPlayer::MediaStatus s) { onMediaStatus(s); });
-  connect(player_, &QMediaPlayer::durationChanged, this, [this] { tryFinishLoading(); });
-  connect(player_, &QMediaPlayer::seekableChanged, this, [this] { tryFinishLoading(); });
-  connect(player_, &QMediaPlayer::playbackStateChanged, this,
+  connect(player_, &PlayerBackend::durationChanged, this, [this] { tryFinishLoading(); });
+  connect(player_, &PlayerBackend::seekableChanged, this, [this] { tryFinishLoading(); });
+  connect(player_, &PlayerBackend::playbackStateChanged, this,
           [this](QMediaPlayer::PlaybackState s) { onQtState(s); });
-  connect(player_, &QMediaPlayer::errorOccurred, this, [this] { onError(); });
+  connect(player_, &PlayerBackend::errorOccurred, this, [this] { onError(); });
 }
 
 void QtMediaPlayer::attachOutputs() {
@@ -127,7 +123,9 @@ bool QtMediaPlayer::available() {
 
 void QtMediaPlayer::open(const QString& source) {
   priming_ = false;
-  primeLimit_.stop();
+  playThrough_ = false;
+  loadLimit_.stop();
+  positionPoll_.stop();
   pendingSeekMs_.reset();
   source_ = source;
   pcmFile_.clear();
@@ -255,6 +253,7 @@ void QtMediaPlayer::play() {
     case MediaStatus::Ended:
       player_->play();
       setState(PlayState::Playing);
+      logPlaying();
       return;
   }
 }
@@ -270,6 +269,8 @@ void QtMediaPlayer::pause() {
     case MediaStatus::Loaded:
       player_->pause();
       setState(PlayState::Paused);
+      qCDebug(lcMedia, "pauses at %lld ms: %s", static_cast<long long>(fromQtMs(player_->position())),
+              qUtf8Printable(source_));
       return;
     case MediaStatus::Ended:
       // Qt would rewind to the start; the position stays at the end instead.
@@ -289,6 +290,13 @@ void QtMediaPlayer::stop() {
       return;
     case MediaStatus::Loaded:
     case MediaStatus::Ended:
+      if (!qtCanSeek()) {
+        // Going back to the start is a seek the Qt player would lose.
+        player_->pause();
+        setPosition(0);
+        setState(PlayState::Stopped);
+        return;
+      }
       player_->stop();
       status_ = MediaStatus::Loaded;
       setState(PlayState::Stopped);
@@ -304,6 +312,14 @@ double QtMediaPlayer::position() const {
 void QtMediaPlayer::setPosition(double position) {
   const qint64 ms = std::max<qint64>(0, toMs(position));
   if (status_ == MediaStatus::Loaded || status_ == MediaStatus::Ended) {
+    if (!qtCanSeek()) {
+      // The Qt player would lose the seek: the file is loaded again and played up to the point.
+      pendingSeekMs_ = ms;
+      status_ = MediaStatus::Loading;
+      playThrough_ = true;
+      reopenToPlayThrough();
+      return;
+    }
     player_->setPosition(toQtMs(ms));
     status_ = MediaStatus::Loaded;
     return;
@@ -328,6 +344,8 @@ void QtMediaPlayer::setRate(double rate) {
     playPcm(pcmFile_);
     return;
   }
+  // The Qt player changes its rate by a seek, which it would lose now; the rate waits.
+  if (!qtCanSeek()) return;
   player_->setPlaybackRate(timeScale_ == 1.0 ? rate_ : 1.0);
 }
 
@@ -357,8 +375,27 @@ void QtMediaPlayer::onMediaStatus(int s) {
       tryFinishLoading();
       return;
     case QMediaPlayer::EndOfMedia:
+      if (priming_ && playThrough_) {
+        // The point asked for lies past the end: the file stands at its end.
+        priming_ = false;
+        loadLimit_.stop();
+        positionPoll_.stop();
+        pendingSeekMs_.reset();
+        applyAudio();
+        status_ = MediaStatus::Ended;
+        emit loaded();
+        setState(PlayState::Stopped);
+        emit finished();
+        return;
+      }
       if (priming_) {
-        // A file shorter than the priming: it is known whole now.
+        // A file shorter than the priming: it is known whole now, or else it is played again up
+        // to the point.
+        if (!qtCanSeek()) {
+          playThrough_ = true;
+          reopenToPlayThrough();
+          return;
+        }
         pendingSeekMs_ = pendingSeekMs_.value_or(0);
         finishLoading();
         return;
@@ -378,21 +415,60 @@ void QtMediaPlayer::onMediaStatus(int s) {
   }
 }
 
+bool QtMediaPlayer::qtCanSeek() const { return player_ && player_->isSeekable() && player_->duration() > 0; }
+
+qint64 QtMediaPlayer::wantedQtMs() const { return toQtMs(pendingSeekMs_.value_or(0)); }
+
 void QtMediaPlayer::tryFinishLoading() {
   if (clearing_ || status_ != MediaStatus::Loading || !player_ || player_->source().isEmpty()) return;
   const QMediaPlayer::MediaStatus qt = player_->mediaStatus();
   if (qt != QMediaPlayer::LoadedMedia && qt != QMediaPlayer::BufferingMedia && qt != QMediaPlayer::BufferedMedia)
     return;
-  if (!primeLimit_.isActive()) primeLimit_.start();
-  // The Qt player tells whether it can seek only just after it reports the file
-  // loaded, and ignores every seek until then.
-  if (!player_->isSeekable()) return;
-  if (player_->duration() <= 0) {
-    if (!priming_) startPriming();
+  if (!playThrough_ && !loadLimit_.isActive()) loadLimit_.start();
+  if (qtCanSeek()) {
+    if (priming_) player_->pause();
+    finishLoading();
     return;
   }
-  if (priming_) player_->pause();
-  finishLoading();
+  // The Qt player tells whether it can seek only just after it reports the file loaded;
+  // then, while it does not know the duration, the file plays muted until it does.
+  if (!player_->isSeekable() && !playThrough_) return;
+  if (!priming_) startPriming();
+}
+
+void QtMediaPlayer::onLoadLimit() {
+  if (status_ != MediaStatus::Loading || qtCanSeek()) return;
+  // No seek would take: the file is positioned by playing, from its start.
+  qCDebug(lcMedia) << "no seek within" << loadLimit_.interval() << "ms, positioned by playing:" << source_;
+  playThrough_ = true;
+  if (priming_ && player_->position() > wantedQtMs()) {
+    reopenToPlayThrough();
+  } else if (priming_) {
+    positionPoll_.start();
+  } else {
+    startPriming();
+  }
+}
+
+void QtMediaPlayer::reopenToPlayThrough() {
+  qCDebug(lcMedia) << "opened again, to be played up to" << pendingSeekMs_.value_or(0) << "ms:" << source_;
+  priming_ = false;
+  positionPoll_.stop();
+  applyAudio();
+  setPlayerSource(player_->source());
+}
+
+void QtMediaPlayer::onPositionPoll() {
+  if (status_ != MediaStatus::Loading || !priming_) {
+    positionPoll_.stop();
+    return;
+  }
+  if (player_->position() < wantedQtMs()) return;
+  // The muted play has come to the point: the file stands there.
+  positionPoll_.stop();
+  if (state_ != PlayState::Playing) player_->pause();
+  pendingSeekMs_.reset();
+  finishLoading(/*positioned=*/true);
 }
 
 void QtMediaPlayer::onQtState(int s) {
@@ -411,40 +487,49 @@ void QtMediaPlayer::startPriming() {
   priming_ = true;
   applyAudio();
   player_->play();
+  if (playThrough_) positionPoll_.start();
 }
 
-void QtMediaPlayer::finishLoading() {
+void QtMediaPlayer::finishLoading(bool positioned) {
   // The rate changed while the file loaded: the copy for the new rate is opened instead.
-  if (!pcmFile_.isEmpty() && !priming_ && wantedScale() != timeScale_) {
+  if (!pcmFile_.isEmpty() && !priming_ && !positioned && wantedScale() != timeScale_) {
     playPcm(pcmFile_);
     return;
   }
   const bool primed = priming_;
   priming_ = false;
-  primeLimit_.stop();
+  loadLimit_.stop();
+  positionPoll_.stop();
   applyAudio();
   status_ = MediaStatus::Loaded;
-  if (!fixedRate_) {
+  if (!fixedRate_ && qtCanSeek()) {
     const double qtRate = timeScale_ == 1.0 ? rate_ : 1.0;
     if (player_->playbackRate() != qtRate) player_->setPlaybackRate(qtRate);
   }
   // A primed file has moved on while muted: back to the start unless told otherwise.
-  if (primed && !pendingSeekMs_) pendingSeekMs_ = 0;
+  if (primed && !positioned && !pendingSeekMs_) pendingSeekMs_ = 0;
   if (pendingSeekMs_) {
     player_->setPosition(toQtMs(*pendingSeekMs_));
     pendingSeekMs_.reset();
   }
   if (state_ == PlayState::Playing) {
     player_->play();
-  } else if (state_ == PlayState::Paused && !primed) {
+    logPlaying();
+  } else if (state_ == PlayState::Paused && !primed && !positioned) {
     player_->pause();
   }
   emit loaded();
 }
 
+void QtMediaPlayer::logPlaying() const {
+  qCDebug(lcMedia, "plays from %lld ms: %s", static_cast<long long>(fromQtMs(player_->position())),
+          qUtf8Printable(source_));
+}
+
 void QtMediaPlayer::fail() {
   priming_ = false;
-  primeLimit_.stop();
+  loadLimit_.stop();
+  positionPoll_.stop();
   pendingSeekMs_.reset();
   status_ = MediaStatus::Invalid;
   applyAudio();
@@ -467,8 +552,8 @@ void QtMediaPlayer::applyAudio() {
   audio_->setMuted(muted_ || priming_);
 }
 
-DefaultEnginePlayer::DefaultEnginePlayer(QObject* parent)
-    : QtMediaPlayer(PositionUnit::Seconds, /*fixedRate=*/false, parent) {}
+DefaultEnginePlayer::DefaultEnginePlayer(QObject* parent, PlayerBackendMaker makeBackend)
+    : QtMediaPlayer(PositionUnit::Seconds, /*fixedRate=*/false, parent, std::move(makeBackend)) {}
 
 qint64 DefaultEnginePlayer::toMs(double seconds) const {
   if (!std::isfinite(seconds)) return 0;
@@ -477,8 +562,8 @@ qint64 DefaultEnginePlayer::toMs(double seconds) const {
 
 double DefaultEnginePlayer::fromMs(qint64 ms) const { return static_cast<double>(ms) / 1000.0; }
 
-BackupEnginePlayer::BackupEnginePlayer(QObject* parent)
-    : QtMediaPlayer(PositionUnit::Milliseconds, /*fixedRate=*/true, parent) {}
+BackupEnginePlayer::BackupEnginePlayer(QObject* parent, PlayerBackendMaker makeBackend)
+    : QtMediaPlayer(PositionUnit::Milliseconds, /*fixedRate=*/true, parent, std::move(makeBackend)) {}
 
 qint32 BackupEnginePlayer::WholeMs(double ms) {
   if (!std::isfinite(ms)) return 0;

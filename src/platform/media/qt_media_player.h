@@ -6,14 +6,20 @@
 //   BackupEnginePlayer   positions in whole milliseconds (32-bit), rate fixed at 1;
 //                        a play runs on to the end of the file.
 //
-// Seeking waits for the file to be loaded: the GStreamer player of Qt 6.4 ignores
-// a seek until it has found the file seekable (which it reports only just after
-// "loaded"), drops one made before it knows the duration (it seeks to the range
-// [position, duration], empty then) and even ends playback at once when one comes
-// in while paused. Some MP3 files (no header frame, or MPEG-2 rates) report their
-// duration only after playing for a while; for those the engine plays them muted
-// until the duration is known, then pauses and reports "loaded". A position set
-// before that is kept and applied then.
+// Seeking waits for the file to be loaded: the GStreamer player of Qt 6.4 ignores a seek
+// until it has found the file seekable (which it reports only just after "loaded"), and
+// one made while it does not know the duration goes to the range [position, duration],
+// empty then: the seek is lost and a playback ends at once. So no seek reaches it before
+// it is seekable with a known duration. Some MP3 files (no header frame, or MPEG-2 rates)
+// report their duration only after playing for a while; for those the engine plays them
+// muted until the duration is known, then seeks, and reports "loaded". A file that is
+// still not seekable with a known duration kLoadLimitMs after "loaded" is positioned by
+// playing instead: it plays muted from its start (opened again when the muted play has
+// gone past the point) until it reaches the point asked for, and is "loaded" there; a
+// later seek the Qt player could not take is made the same way, and the play rate of such a
+// file stays as it was (the Qt player changes a rate by a seek). A position set before
+// "loaded" is kept and applied then, and a play asked for meanwhile is heard from there,
+// whatever the order in which the Qt player reports the file.
 //
 // A local MP3 file is played from a PCM copy (decoded_audio.h): GStreamer's MP3
 // seeks land up to a frame before the time they report. The player stays loading
@@ -38,11 +44,11 @@
 #include <optional>
 
 #include "platform/media/media_player.h"
+#include "platform/media/player_backend.h"
 
 class QAudioOutput;
 class QUrl;
 class QVideoWidget;
-class QMediaPlayer;
 
 namespace sundrel {
 
@@ -78,8 +84,10 @@ class QtMediaPlayer : public MediaPlayer {
   void setVideoOutput(QVideoWidget* widget) override;
 
   // The longest time a loaded file may take to become seekable and tell its
-  // duration (played muted meanwhile).
-  static constexpr int kPrimeLimitMs = 5000;
+  // duration (played muted meanwhile) before it is positioned by playing.
+  static constexpr int kLoadLimitMs = 5000;
+  // Another limit, for the tests of the loading.
+  void setLoadLimit(int ms) { loadLimit_.setInterval(ms); }
 
   // What is heard: the file the Qt player has open (the recording, its PCM copy or a
   // stretched copy) and the rate it plays it at.
@@ -87,7 +95,7 @@ class QtMediaPlayer : public MediaPlayer {
   double playedRate() const;
 
  protected:
-  QtMediaPlayer(PositionUnit unit, bool fixedRate, QObject* parent);
+  QtMediaPlayer(PositionUnit unit, bool fixedRate, QObject* parent, PlayerBackendMaker makeBackend);
 
   // Conversion of the engine's unit to the player's milliseconds and back.
   virtual qint64 toMs(double position) const = 0;
@@ -98,8 +106,19 @@ class QtMediaPlayer : public MediaPlayer {
   void tryFinishLoading();
   void onQtState(int state);
   void onError();
+  // Seekable with a known duration: a seek given to the Qt player now takes.
+  bool qtCanSeek() const;
+  // The point the loading is to reach, in the Qt player's milliseconds.
+  qint64 wantedQtMs() const;
   void startPriming();
-  void finishLoading();
+  void onLoadLimit();
+  void onPositionPoll();
+  // Opens the Qt player's file again, to be positioned by playing from its start.
+  void reopenToPlayThrough();
+  // `positioned`: the muted play has brought the file to the point asked for; no seek is made.
+  void finishLoading(bool positioned = false);
+  // What is heard from now on, in the developer's log.
+  void logPlaying() const;
   void fail();
   void setState(PlayState state);
   void applyAudio();
@@ -119,8 +138,9 @@ class QtMediaPlayer : public MediaPlayer {
 
   const PositionUnit unit_;
   const bool fixedRate_;
+  const PlayerBackendMaker makeBackend_;
   // Made when the first file is opened and the players may start (player_start.h).
-  QMediaPlayer* player_ = nullptr;
+  PlayerBackend* player_ = nullptr;
   QAudioOutput* audio_ = nullptr;
   bool silentOutput_ = false;  // audio_ was made with no device (sound_output.h)
   DecodedAudio* pcmCopy_ = nullptr;
@@ -130,7 +150,10 @@ class QtMediaPlayer : public MediaPlayer {
   MediaStatus status_ = MediaStatus::NoMedia;
   PlayState state_ = PlayState::Stopped;
   bool autoStart_ = false;
+  // Playing muted while loading: to learn the duration, or to reach the point asked for.
   bool priming_ = false;
+  // This file is positioned by playing, not by seeking (its load limit has passed).
+  bool playThrough_ = false;
   // Set while the Qt player lets go of its source: what it reports then is about the file
   // being let go, never about the one being opened.
   bool clearing_ = false;
@@ -138,7 +161,9 @@ class QtMediaPlayer : public MediaPlayer {
   double rate_ = 1.0;
   int volume_ = 100;
   bool muted_ = false;
-  QTimer primeLimit_;
+  QTimer loadLimit_;
+  // Watches the muted play reach the point asked for.
+  QTimer positionPoll_;
   // The PCM WAV file played (a copy of an MP3 or the source itself), empty otherwise.
   QString pcmFile_;
   // Recording milliseconds per millisecond of the file the Qt player plays: the rate of
@@ -154,7 +179,7 @@ class DefaultEnginePlayer : public QtMediaPlayer {
   Q_OBJECT
 
  public:
-  explicit DefaultEnginePlayer(QObject* parent = nullptr);
+  explicit DefaultEnginePlayer(QObject* parent = nullptr, PlayerBackendMaker makeBackend = MakeQtPlayerBackend);
 
  protected:
   qint64 toMs(double seconds) const override;
@@ -165,7 +190,7 @@ class BackupEnginePlayer : public QtMediaPlayer {
   Q_OBJECT
 
  public:
-  explicit BackupEnginePlayer(QObject* parent = nullptr);
+  explicit BackupEnginePlayer(QObject* parent = nullptr, PlayerBackendMaker makeBackend = MakeQtPlayerBackend);
 
   // A start point in milliseconds as the engine takes it: rounded to the nearest
   // whole millisecond, a half to the even neighbour, kept within 32 bits.

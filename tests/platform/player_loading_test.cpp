@@ -1,0 +1,297 @@
+// The loading of the real engines against a Qt player whose reports come in the order a test
+// chooses: whatever the order in which it tells that the file is loaded, that it can seek and how
+// long the file is (also late, or never), a reading asked for before is heard from its start, and
+// no seek is handed to the Qt player while it would lose it.
+#include <gtest/gtest.h>
+
+#include <QAudioOutput>
+#include <QTest>
+#include <algorithm>
+
+#include "platform/media/player_backend.h"
+#include "platform/media/player_start.h"
+#include "platform/media/qt_media_player.h"
+
+namespace sundrel {
+namespace {
+
+// A stretch of the file that was heard, in the file's milliseconds.
+struct Heard {
+  qint64 from = 0;
+  qint64 to = 0;
+};
+
+// The GStreamer player of Qt 6.4 as the engines see it: a seek before the file is seekable is
+// ignored, and one while the duration is not known goes to an empty range, so playback ends at
+// once. The file plays only when the test moves its time on.
+class ScriptedPlayer : public PlayerBackend {
+ public:
+  explicit ScriptedPlayer(QObject* parent) : PlayerBackend(parent) {}
+
+  // The test's reports. A file given to it again is loaded again by itself, and tells again what
+  // it told the first time.
+  void reportLoaded() {
+    knowsFile_ = true;
+    setStatus(QMediaPlayer::LoadedMedia);
+  }
+  void reportSeekable() {
+    toldSeekable_ = true;
+    seekable_ = true;
+    emit seekableChanged();
+  }
+  void reportDuration() {
+    toldDuration_ = true;
+    duration_ = fileMs;
+    emit durationChanged();
+  }
+  // The file plays on for `ms`; unmuted, what it plays is heard.
+  void advance(qint64 ms) {
+    if (!playing_) return;
+    const qint64 to = std::min(position_ + ms, fileMs);
+    if (audio_ && !audio_->isMuted()) {
+      if (!heard.isEmpty() && heard.back().to == position_) {
+        heard.back().to = to;
+      } else {
+        heard.append({position_, to});
+      }
+    }
+    position_ = to;
+    if (position_ == fileMs) {
+      playing_ = false;
+      emit playbackStateChanged(QMediaPlayer::StoppedState);
+      setStatus(QMediaPlayer::EndOfMedia);
+    }
+  }
+
+  bool isAvailable() const override { return true; }
+  void setAudioOutput(QAudioOutput* output) override { audio_ = output; }
+  void setVideoOutput(QVideoWidget*) override {}
+  QUrl source() const override { return source_; }
+  void setSource(const QUrl& source) override {
+    source_ = source;
+    seekable_ = false;
+    duration_ = 0;
+    position_ = 0;
+    playing_ = false;
+    setStatus(source.isEmpty() ? QMediaPlayer::NoMedia : QMediaPlayer::LoadingMedia);
+    if (source.isEmpty() || !knowsFile_) return;
+    ++reopened;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          reportLoaded();
+          if (toldSeekable_) reportSeekable();
+          if (toldDuration_) reportDuration();
+        },
+        Qt::QueuedConnection);
+  }
+  void play() override {
+    if (status_ == QMediaPlayer::EndOfMedia) {
+      position_ = 0;
+      setStatus(QMediaPlayer::LoadedMedia);
+    }
+    playing_ = true;
+    emit playbackStateChanged(QMediaPlayer::PlayingState);
+  }
+  void pause() override {
+    playing_ = false;
+    emit playbackStateChanged(QMediaPlayer::PausedState);
+  }
+  void stop() override {
+    playing_ = false;
+    position_ = 0;
+    emit playbackStateChanged(QMediaPlayer::StoppedState);
+  }
+  qint64 position() const override { return position_; }
+  void setPosition(qint64 ms) override {
+    if (!seekable_) {
+      ++lostSeeks;
+      return;
+    }
+    if (duration_ <= 0) {
+      ++lostSeeks;
+      if (playing_) {
+        playing_ = false;
+        emit playbackStateChanged(QMediaPlayer::StoppedState);
+      }
+      setStatus(QMediaPlayer::EndOfMedia);
+      return;
+    }
+    position_ = std::min(ms, fileMs);
+    if (status_ == QMediaPlayer::EndOfMedia) setStatus(QMediaPlayer::LoadedMedia);
+  }
+  qint64 duration() const override { return duration_; }
+  bool isSeekable() const override { return seekable_; }
+  QMediaPlayer::MediaStatus mediaStatus() const override { return status_; }
+  qreal playbackRate() const override { return 1.0; }
+  void setPlaybackRate(qreal) override {}
+
+  qint64 fileMs = 30000;
+  QList<Heard> heard;
+  int lostSeeks = 0;
+  int reopened = 0;  // how often the file was given to it again
+
+ private:
+  void setStatus(QMediaPlayer::MediaStatus status) {
+    status_ = status;
+    emit mediaStatusChanged(status);
+  }
+
+  QAudioOutput* audio_ = nullptr;
+  bool knowsFile_ = false, toldSeekable_ = false, toldDuration_ = false;
+  QUrl source_;
+  QMediaPlayer::MediaStatus status_ = QMediaPlayer::NoMedia;
+  bool seekable_ = false;
+  qint64 duration_ = 0;
+  qint64 position_ = 0;
+  bool playing_ = false;
+};
+
+// A default engine on a scripted player, with a load limit of a test's length.
+struct Engine {
+  Engine() : player(nullptr, [this](QObject* parent) { return qt = new ScriptedPlayer(parent); }) {
+    player.setLoadLimit(kLimitMs);
+    QObject::connect(&player, &MediaPlayer::loaded, [this] { ++loaded; });
+  }
+  // A case that failed half-way leaves no hold to the next.
+  ~Engine() {
+    if (PlayerStartHeld()) ReleasePlayerStart();
+  }
+
+  // Lets the file play on for `ms` in steps of 10 ms, the engine's timers running meanwhile.
+  void run(qint64 ms) {
+    for (qint64 t = 0; t < ms; t += 10) {
+      if (qt) qt->advance(10);
+      QTest::qWait(10);
+    }
+  }
+
+  static constexpr int kLimitMs = 150;
+  ScriptedPlayer* qt = nullptr;
+  DefaultEnginePlayer player;
+  int loaded = 0;
+};
+
+// Release: the players' start, held from before the file was opened (the running program holds it
+// until its window has shown), is released; the Qt player is made then.
+enum class Step { Play, Pause, Release, Loaded, Seekable, Duration, Run, PastLimit };
+
+struct Order {
+  const char* name;
+  QList<Step> steps;
+  double start = 0.49;  // the reading's start, in seconds
+  qint64 fileMs = 30000;
+};
+
+// Plays the steps on an engine that opened its file and was told the reading's start.
+void Perform(Engine& e, const Order& order) {
+  const bool held = order.steps.contains(Step::Release);
+  if (held) HoldPlayerStart();
+  e.player.open(QStringLiteral("file:///lessons/1.mp3"));
+  ASSERT_EQ(e.qt == nullptr, held) << "the Qt player is made once the players may start";
+  if (e.qt) e.qt->fileMs = order.fileMs;
+  e.player.setPosition(order.start);
+  for (Step step : order.steps) {
+    switch (step) {
+      case Step::Play: e.player.play(); break;
+      case Step::Pause: e.player.pause(); break;
+      case Step::Release:
+        ReleasePlayerStart();
+        ASSERT_NE(e.qt, nullptr);
+        e.qt->fileMs = order.fileMs;
+        break;
+      case Step::Loaded: e.qt->reportLoaded(); break;
+      case Step::Seekable: e.qt->reportSeekable(); break;
+      case Step::Duration: e.qt->reportDuration(); break;
+      case Step::Run: e.run(200); break;
+      case Step::PastLimit: e.run(Engine::kLimitMs + 50); break;
+    }
+    // While loading, the engine stands at the reading's start: the sentence-end watch sees it.
+    if (e.player.status() == MediaStatus::Loading) {
+      EXPECT_DOUBLE_EQ(e.player.position(), order.start);
+    }
+  }
+}
+
+// How far the heard sound may start after the point asked for: a file positioned by playing is
+// watched every 10 ms.
+constexpr qint64 kPlayedToTheStartMs = 20;
+
+TEST(PlayerLoadingTest, AReadingAskedForWhileLoadingIsHeardFromItsStartInEveryOrderAndAPausedOneWaitsThere) {
+  using enum Step;
+  const Order orders[] = {
+      {"duration, loaded, seekable (Qt 6.4 on a WAV file)", {Play, Duration, Loaded, Seekable}},
+      {"the play asked for once loaded", {Duration, Loaded, Seekable, Run, Play}},
+      {"seekable told before loaded", {Play, Seekable, Duration, Loaded}},
+      {"held until the window shows", {Play, Run, Release, Duration, Loaded, Seekable}},
+      {"held, the play asked for once released, the duration late", {Release, Play, Loaded, Seekable, Run, Duration}},
+      {"the duration told after a while of muted play", {Play, Loaded, Seekable, Run, Duration}},
+      {"the duration told only after the load limit", {Play, Loaded, Seekable, PastLimit, Duration}},
+      {"the duration never told, the start still ahead of the muted play",
+       {Play, Loaded, Seekable, PastLimit, Run, Run}},
+      {"the duration never told, the muted play past the start", {Play, Loaded, Seekable, PastLimit, Run}, 0.05},
+      {"never seekable", {Play, Duration, Loaded, PastLimit, Run, Run}},
+      {"paused, loaded at once", {Play, Pause, Duration, Loaded, Seekable}},
+      {"paused, the duration told after muted play", {Play, Pause, Loaded, Seekable, Run, Duration}},
+      {"paused, the duration never told", {Play, Pause, Loaded, Seekable, PastLimit, Run, Run}},
+      {"paused, never seekable", {Play, Pause, Duration, Loaded, PastLimit, Run, Run}},
+  };
+  for (const Order& order : orders) {
+    SCOPED_TRACE(order.name);
+    Engine e;
+    Perform(e, order);
+    e.run(500);
+    const bool paused = order.steps.contains(Pause);
+    EXPECT_EQ(e.player.status(), MediaStatus::Loaded);
+    EXPECT_EQ(e.player.state(), paused ? PlayState::Paused : PlayState::Playing);
+    EXPECT_EQ(e.loaded, 1);
+    EXPECT_EQ(e.qt->lostSeeks, 0) << "a seek the Qt player could not take was handed to it";
+    const qint64 startMs = qRound64(order.start * 1000);
+    if (paused) {
+      EXPECT_TRUE(e.qt->heard.isEmpty());
+      EXPECT_GE(e.player.position(), order.start);
+      EXPECT_LE(e.player.position(), order.start + kPlayedToTheStartMs / 1000.0);
+      continue;
+    }
+    ASSERT_FALSE(e.qt->heard.isEmpty()) << "nothing was heard";
+    EXPECT_GE(e.qt->heard.front().from, startMs);
+    EXPECT_LE(e.qt->heard.front().from, startMs + kPlayedToTheStartMs);
+    EXPECT_GE(e.qt->heard.front().to, startMs + 250) << "the reading goes on";
+    EXPECT_EQ(e.qt->heard.size(), 1) << "one stretch, from the start on";
+  }
+}
+
+TEST(PlayerLoadingTest, AFileThatCannotSeekIsPlayedUpToEachLaterStartAgain) {
+  using enum Step;
+  Engine e;
+  Perform(e, {"never seekable", {Play, Duration, Loaded, PastLimit, Run, Run}});
+  e.run(300);
+  ASSERT_EQ(e.player.status(), MediaStatus::Loaded);
+  // The next sentence: the file is loaded again and played up to its start, muted.
+  e.player.pause();
+  e.qt->heard.clear();
+  e.player.setPosition(2.0);
+  e.player.play();
+  EXPECT_EQ(e.player.status(), MediaStatus::Loading);
+  EXPECT_DOUBLE_EQ(e.player.position(), 2.0);
+  e.run(2300);
+  EXPECT_EQ(e.player.status(), MediaStatus::Loaded);
+  ASSERT_FALSE(e.qt->heard.isEmpty());
+  EXPECT_GE(e.qt->heard.front().from, 2000);
+  EXPECT_LE(e.qt->heard.front().from, 2000 + kPlayedToTheStartMs);
+  EXPECT_EQ(e.qt->lostSeeks, 0);
+
+  // A start past the end of such a file: it stands at its end, and says so.
+  int finished = 0;
+  QObject::connect(&e.player, &MediaPlayer::finished, [&] { ++finished; });
+  e.qt->fileMs = 3000;
+  e.player.setPosition(5.0);
+  e.run(3300);
+  EXPECT_EQ(e.player.status(), MediaStatus::Ended);
+  EXPECT_EQ(e.player.state(), PlayState::Stopped);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(e.qt->lostSeeks, 0);
+}
+
+}  // namespace
+}  // namespace sundrel
