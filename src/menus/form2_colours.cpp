@@ -31,7 +31,6 @@ constexpr Theme kThemes[] = {
     {RGB(199, 237, 204), RGB(227, 227, 227), RGB(220, 220, 220), RGB(215, 215, 215)},  // "护眼色（标准）"
 };
 constexpr int kCustomPageColour = 4;
-constexpr int kListResetPanel = 45;
 
 // A chosen pure black is stored as RGB(1,1,1) where black would read as no colour (the covers,
 // the new-word colour); the plain colour of new words while their highlight is off looks black
@@ -76,7 +75,7 @@ void Form2::BackColorSet_Click(int index) {
   ChooseIn(BackColorSet, index, [&] {
     Label& band = f.Label1(elements::kWordListBand);
     band.SetBackColor(theme.band);
-    f.Picture7(kListResetPanel).SetBackColor(band.BackColor());
+    f.Picture7(elements::kListResetPanel).SetBackColor(band.BackColor());
     SetPageColour(theme.page);
     f.Label1(elements::kEnglishCover).SetBackColor(theme.englishCover);
     f.Label1(elements::kChineseCover).SetBackColor(theme.chineseCover);

@@ -26,7 +26,6 @@ namespace {
 constexpr qint32 kBlack = RGB(0, 0, 0);
 constexpr int kBackspace = 8, kSpace = 32, kBackslash = 92;
 constexpr int kWordRightText = 73;   // Label1(73) in Picture7(6)
-constexpr int kTypedWidth = 67;      // Label1(67): measures the typed text
 constexpr int kBoxBackdrop = 44;     // Picture7(44): as wide as the box
 constexpr int kRewriteIcon = 13;     // IconImage(13) at the box's right end
 const QString kWrongEnds = QStringLiteral(" ,.?!");
@@ -109,7 +108,7 @@ void Dictation::BackText_Change() {
   form.IconImage(kRewriteIcon).SetVisible(false);
   s.WordEditMode = false;
   // 4. The box as wide as its text, at least 1245.
-  Label& measure = form.Label1(kTypedWidth);
+  Label& measure = form.Label1(elements::kSpellingMeasure);
   measure.SetCaption(box.Text());
   box.SetWidth(std::max(1245 * r, measure.Width()));
   form.Picture7(kBoxBackdrop).SetWidth(box.Width());

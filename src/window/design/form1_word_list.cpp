@@ -82,7 +82,7 @@ void Form1::CreateWordListControls() {
   ClickTarget(ChineseClickLabel.Add(0, list), 3540);
 
   // The reset strip over the menu-icon column, out of sight until the list has rows.
-  PictureBox* reset = Picture7.Add(45, list);
+  PictureBox* reset = Picture7.Add(elements::kListResetPanel, list);
   reset->Move(-5888, 0, 600, kHeaderHeight);
   reset->SetBackColor(kHeaderBandColor);
   reset->SetVisible(false);
