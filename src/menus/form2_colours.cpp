@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "menus/form2.h"
@@ -146,7 +147,7 @@ void Form2::nlf_Click(int index) {
     case kHowToMark:
       MsgBox(QStringLiteral("添加生词方法：鼠标右键点击句中单词，在弹出的查词窗口中点击文本图标并选择“将当前单词设为生词”，"
                             "取消生词请重复该操作（快捷键：Ctrl+鼠标右键点击单词）。"),
-             vbInformation, QStringLiteral("提示"));
+             vbInformation, kNoticeTitle);
       return;
     case kHighlightSwitch:
       if (nlf(kHighlightSwitch).Checked()) {

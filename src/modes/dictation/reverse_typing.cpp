@@ -7,6 +7,7 @@
 // every step on the pointed word then does nothing.
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "menus/form2.h"
 #include "modes/dictation/dictation.h"
 #include "modes/mode_control.h"
@@ -219,7 +220,7 @@ void Dictation::FillBackWord(bool wholeWord) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   if (s.WriteTestMode == 1) {
-    MsgBox(QStringLiteral("测试模式下请使用键盘进行输入"), vbInformation, QStringLiteral("提示"));
+    MsgBox(QStringLiteral("测试模式下请使用键盘进行输入"), vbInformation, kNoticeTitle);
     return;
   }
   form.Picture7(elements::kReversePointerMark).SetVisible(true);
