@@ -2,7 +2,6 @@
 // these templates each time the list is built (src/modes/full_text/full_text_word_list.cpp); the header band
 // with its three column captions and its separator, and the reset strip, stay.
 
-#include "app/app.h"
 #include "window/design/form1.h"
 #include "window/design/form1_design.h"
 #include "window/design/form1_elements.h"
