@@ -12,7 +12,6 @@
 #include "app/fake_platform.h"
 #include "stats/statistics.h"
 #include "support/program_folder.h"
-#include "window/design/form1.h"
 
 namespace {
 

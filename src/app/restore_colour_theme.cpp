@@ -51,9 +51,9 @@ void StartUp::RestoreColourThemeAndFonts() {
   if (theme) {
     m.BackColorSet(theme->item).SetChecked(true);
     form.Label1(elements::kWordListBand).SetBackColor(theme->shade);
-    form.Picture7(45).SetBackColor(form.Label1(elements::kWordListBand).BackColor());
+    form.Picture7(elements::kListResetPanel).SetBackColor(form.Label1(elements::kWordListBand).BackColor());
   } else {
-    form.Picture7(45).SetBackColor(form.Label1(elements::kWordListBand).BackColor());
+    form.Picture7(elements::kListResetPanel).SetBackColor(form.Label1(elements::kWordListBand).BackColor());
     for (int item : {1, 0, 2}) m.BackColorSet(item).SetChecked(false);
   }
   // 4, 5.

@@ -59,16 +59,16 @@ void StartUp::RestoreDisplaySwitches() {
   m.MiniChinese->SetCaption(s.MiniShowChinese == 0 ? kHideChinese : kShowChinese);
   // 3.
   RestoreField(20);
-  ShowChineseRule(s.ClickChineseCheck, m.ClickSetChinese, form.ClickWordChineseLabel, &form.Label1(122));
+  ShowChineseRule(s.ClickChineseCheck, m.ClickSetChinese, form.ClickWordChineseLabel, &form.Label1(elements::kByEarMask));
   RestoreField(21);
-  ShowChineseRule(s.WordChineseCheck, m.SenSetChinese, form.WriteWordChineseLabel, &form.Label1(115));
+  ShowChineseRule(s.WordChineseCheck, m.SenSetChinese, form.WriteWordChineseLabel, &form.Label1(elements::kDictationMask));
   RestoreField(58);
-  ShowChineseRule(s.GetChineseCheck, m.GetChinese, &form.Label1(118), &form.Label1(119));
+  ShowChineseRule(s.GetChineseCheck, m.GetChinese, &form.Label1(elements::kFillInChinese), &form.Label1(elements::kFillInMask));
   RestoreField(59);
   ShowChineseRule(s.OrderChineseCheck, m.OrderSetChinese, &form.Label1(elements::kOrderingChinese),
                   &form.Label1(elements::kOrderingMask));
   RestoreField(60);
-  ShowChineseRule(s.BackChineseCheck, m.BackSetChinese, &form.Label1(elements::kReverseChinese), &form.Label1(117));
+  ShowChineseRule(s.BackChineseCheck, m.BackSetChinese, &form.Label1(elements::kReverseChinese), &form.Label1(elements::kReverseMask));
   // 4. Free spelling's switches, only stored.
   RestoreField(22);
   RestoreField(23);

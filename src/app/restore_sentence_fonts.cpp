@@ -73,14 +73,14 @@ void StartUp::RestoreSentencePanelFonts() {
   // 6.
   RestoreToolColor();
   // 7. (The free-spelling word template comes with free spelling's word labels.)
-  CopySize(bar.Label2, &form.Label1(55));
+  CopySize(bar.Label2, &form.Label1(elements::kCaptionChineseMeasure));
   CopySize(chinese, &form.Label1(elements::kChineseLineReference));
   CopySize(english, &form.Label1(elements::kEnglishLineReference));
-  CopySize(form.MiniChineseTextLabel, &form.Label1(76));
-  CopyName(bar.Label2, &form.Label1(55));
+  CopySize(form.MiniChineseTextLabel, &form.Label1(elements::kMiniChineseLineReference));
+  CopyName(bar.Label2, &form.Label1(elements::kCaptionChineseMeasure));
   CopyName(chinese, &form.Label1(elements::kChineseLineReference));
   CopyName(english, &form.Label1(elements::kEnglishLineReference));
-  CopyName(form.MiniChineseTextLabel, &form.Label1(76));
+  CopyName(form.MiniChineseTextLabel, &form.Label1(elements::kMiniChineseLineReference));
   // 8.
   for (Label* line : {form.WriteSenChineseLabel, form.ClickWordChineseLabel}) {
     CopySize(chinese, line);
@@ -115,10 +115,10 @@ void StartUp::RestoreSentencePanelFonts() {
   CopyName(english, &form.Label1(152));
   for (int part : {153, 158, 161}) card.Label1(part).SetFontName(QStringLiteral("Arial"));
   CopyName(english, &form.RecordWordLabel(0));
-  form.Label1(56).SetFontName(QStringLiteral("Times New Roman"));
+  form.Label1(elements::kSegmentTipText).SetFontName(QStringLiteral("Times New Roman"));
   CopyName(english, &form.Label1(elements::kWordBrowsingHeadword));
   CopySize(english, &form.Label1(elements::kWordBrowsingHeadword), panel_fonts::kHeadwordScale);
-  CopySize(english, &form.Label1(143), panel_fonts::kPhoneticScale);
+  CopySize(english, &form.Label1(elements::kWordBrowsingPhonetic), panel_fonts::kPhoneticScale);
   CopyName(english, form.CueWordTextLabel);
   form.SenNumLabel(0).SetFontName(QStringLiteral("Arial"));
   form.SenNumLabel(0).SetFontSize(11 * ratio);
@@ -132,7 +132,7 @@ void StartUp::RestoreSentencePanelFonts() {
   CopyName(form.WriteWordText, &form.Text1(3));
   // 17, 18. The headword block of word browsing, then the sentence's first row below it.
   Label& headword = form.Label1(elements::kWordBrowsingHeadword);
-  Label& phonetic = form.Label1(143);
+  Label& phonetic = form.Label1(elements::kWordBrowsingPhonetic);
   phonetic.SetTop(headword.Top() + headword.Height() + 90 * ratio);
   form.Label1(elements::kWordBrowsingMeaning).SetTop(phonetic.Top() + phonetic.Height() + 150 * ratio);
   app.words().SetCnTop();

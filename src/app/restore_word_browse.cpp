@@ -52,7 +52,7 @@ void StartUp::RestoreWordBrowseOptions() {
   }
   // 8, 9. The player's crop and the video-size items were set after the first lesson opened.
   // 10.
-  form.Picture7(37).SetHeight(form.SenWordLabel(0).Height());
+  form.Picture7(elements::kRewriteStrip).SetHeight(form.SenWordLabel(0).Height());
   // 11. Loaded hidden, above the screen; not scaled.
   app.Form6.Get().SetTop(-8560);
   // 12. The engine panel in the middle of the window.

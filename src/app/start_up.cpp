@@ -99,7 +99,7 @@ void StartUp::SetLoaderSwitchAndFilmList() {
 void StartUp::LoadInterfacePictures() {
   auto& form = app.Form1.Get();
   form.IconImage(31).LoadPicture(app.Path("Bitmap\\Point.gif"));
-  form.IconImage(33).LoadPicture(app.Path("Bitmap\\Read_0.gif"));
+  form.IconImage(elements::kWordBrowsingSpeaker).LoadPicture(app.Path("Bitmap\\Read_0.gif"));
   form.WordReadImage(0).LoadPicture(app.Path("Bitmap\\Read_0.gif"));
   form.WordAddImage(0).LoadPicture(app.Path("Bitmap\\WordAdd.gif"));
   form.IconImage(14).LoadPicture(app.Path("Bitmap\\Point.gif"));

@@ -14,7 +14,6 @@
 #include "platform/dialogs.h"
 #include "platform/services/download_progress.h"
 #include "platform/values.h"
-#include "window/design/form1.h"
 
 namespace sundrel {
 

@@ -9,6 +9,7 @@
 #include "media/video_form.h"
 #include "platform/units.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 
 namespace sundrel {
@@ -86,7 +87,7 @@ void Video::xdp() {
   chinese.SetAutoSize(true);
   in.chineseWidth = chinese.Width();
   in.chineseHeight = chinese.Height();
-  const Label& measure = form.Label1(55);
+  const Label& measure = form.Label1(elements::kCaptionChineseMeasure);
   in.measureWidth = measure.Width();
   in.measureHeight = measure.Height();
   in.chineseShown = s.VideoChineseCheck == 1;

@@ -5,6 +5,7 @@
 // only the caption of the menu item AllScreen. Only the default engine has full screen.
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "media/caption_bar.h"
 #include "media/playback.h"
 #include "media/video.h"
@@ -37,7 +38,7 @@ void Form2::AllScreen_Click() {
   if (app.Form1->Option3->Value()) {
     MsgBox(QStringLiteral("您当前使用的备用发音引擎不支持全屏播放，请在“全文浏览”界面右上角点击“设置”-“选择发音引擎”，"
                           "选择“默认引擎”。"),
-           vbInformation, QStringLiteral("提示"));
+           vbInformation, kNoticeTitle);
     return;
   }
   xxcc();

@@ -10,17 +10,11 @@
 #include "media/video.h"
 #include "presentation/current_sentence.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
-
-namespace {
-
-// The tip under the bar, and its text.
-constexpr int kSegmentTipText = 56;
-
-}  // namespace
 
 void Video::SetPos() {
   const SharedState& s = app.state;
@@ -52,7 +46,7 @@ void Video::SetPos() {
     if (d >= 0) before->SetWidth(d);
   }
   // 4.
-  form.Picture7(kSegmentTip).SetTop(model.Top() + 230 * r);
+  form.Picture7(elements::kSegmentTip).SetTop(model.Top() + 230 * r);
 }
 
 void Video::Label3_Click(int i) {
@@ -75,14 +69,14 @@ void Video::Label3_Click(int i) {
 void Video::Label3_MouseMove(int i) {
   Form1& form = *app.Form1;
   const float r = app.state.DpiRatio;
-  PictureBox& tip = form.Picture7(kSegmentTip);
+  PictureBox& tip = form.Picture7(elements::kSegmentTip);
   // 1-2. The same segment again keeps the tip's text and place.
   tip.SetVisible(true);
   tip.ZOrder(0);  // above the control bar it may overlap
   if (i == LastSegmentIndex) return;
   // 3-5.
   LastSegmentIndex = i;
-  Label& text = form.Label1(kSegmentTipText);
+  Label& text = form.Label1(elements::kSegmentTipText);
   text.SetCaption(form.EnglishTextLabel(i).Caption());
   tip.SetWidth(text.Width() + 210 * r);
   // 6-8. Under the segment, inside the panel.
@@ -95,7 +89,7 @@ void Video::Label3_MouseMove(int i) {
 void Video::VideoModePicture_Click() { app.wordCard().HideWordPictureForm(); }
 
 void Video::VideoModePicture_MouseMove() {
-  app.Form1->Picture7(kSegmentTip).SetVisible(false);
+  app.Form1->Picture7(elements::kSegmentTip).SetVisible(false);
   if (!app.state.WordEditMode) app.wordCard().HideWordPictureForm();
 }
 

@@ -45,9 +45,6 @@ class Video {
   void VideoModePicture_Click();
   void VideoModePicture_MouseMove();
 
-  // The segment bar's hover tip, Picture7(36).
-  static constexpr int kSegmentTip = 36;
-
   // ---- The caption bar (src/media/caption_bar.cpp)
   // Lays the caption bar out for its width: the English tokens on one centred line or wrapped,
   // the Chinese line below them, the bar's height, and its place on the video's bottom edge

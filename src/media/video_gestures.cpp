@@ -22,6 +22,7 @@
 #include "platform/controls/video_surface.h"
 #include "platform/values.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 
 namespace sundrel {
@@ -117,7 +118,7 @@ void VideoForm::WindowsMediaPlayer1_MouseMove() {
   if (video.InCaptionArea(at, kHoverBelow)) return;
   // 4.
   if (!s.WordEditMode) app.wordCard().HideWordPictureForm();
-  app.Form1->Picture7(Video::kSegmentTip).SetVisible(false);
+  app.Form1->Picture7(elements::kSegmentTip).SetVisible(false);
 }
 
 void VideoForm::WindowsMediaPlayer1_MouseUp(int button) {

@@ -30,8 +30,7 @@ void Video::Picture4_MouseDown() { app.wordCard().HideWordPictureForm(); }
 
 void Video::Picture4_MouseMove() {
   Form1& form = *app.Form1;
-  using elements::Number;
-  for (int tip : {Number(elements::kVideoLessonEndHint), Number(elements::kVideoSubtitleTip), kSegmentTip})
+  for (auto tip : {elements::kVideoLessonEndHint, elements::kVideoSubtitleTip, elements::kSegmentTip})
     form.Picture7(tip).SetVisible(false);
   if (!app.state.WordEditMode) app.wordCard().HideWordPictureForm();
 }
@@ -68,7 +67,7 @@ void Video::Picture13_MouseMove(int button, float x, float y) {
 
 void Video::Picture8_MouseMove() {
   // 1-3. Off the caption (90 twips below it still on), the word card goes.
-  app.Form1->Picture7(kSegmentTip).SetVisible(false);
+  app.Form1->Picture7(elements::kSegmentTip).SetVisible(false);
   if (InCaptionArea(PointerTwips(app.state.DpiRatio), kHoverBelow)) return;
   if (!app.state.WordEditMode) app.wordCard().HideWordPictureForm();
 }

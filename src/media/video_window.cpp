@@ -30,7 +30,6 @@ const QString kVideoClosed = QStringLiteral("打开视频");
 
 constexpr int kEnlarge = 0, kReduce = 1, kCloseVideo = 3;
 constexpr int kSmallestStep = 1, kLargestStep = 4;
-constexpr int kPreviewFrame = 51;
 
 }  // namespace
 
@@ -102,7 +101,7 @@ void Video::ApplyVideoSizeStep() {
   PictureBox& preview = *form.Picture6;
   preview.SetHeight(step.previewHeight * r);
   preview.SetWidth(step.previewWidth * r);
-  form.Label1(kPreviewFrame).SetWidth(preview.Width() + 15 * r);
+  form.Label1(elements::kPreviewBackdrop).SetWidth(preview.Width() + 15 * r);
   form.Label1(elements::kDividerStrip).SetLeft(preview.Left() + preview.Width());
   // 6. The player, larger than the preview and shifted by the book's crop, so the window shows
   // a cut-out.

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "menus/form2.h"
@@ -31,7 +32,6 @@ constexpr Theme kThemes[] = {
     {RGB(199, 237, 204), RGB(227, 227, 227), RGB(220, 220, 220), RGB(215, 215, 215)},  // "护眼色（标准）"
 };
 constexpr int kCustomPageColour = 4;
-constexpr int kListResetPanel = 45;
 
 // A chosen pure black is stored as RGB(1,1,1) where black would read as no colour (the covers,
 // the new-word colour); the plain colour of new words while their highlight is off looks black
@@ -76,7 +76,7 @@ void Form2::BackColorSet_Click(int index) {
   ChooseIn(BackColorSet, index, [&] {
     Label& band = f.Label1(elements::kWordListBand);
     band.SetBackColor(theme.band);
-    f.Picture7(kListResetPanel).SetBackColor(band.BackColor());
+    f.Picture7(elements::kListResetPanel).SetBackColor(band.BackColor());
     SetPageColour(theme.page);
     f.Label1(elements::kEnglishCover).SetBackColor(theme.englishCover);
     f.Label1(elements::kChineseCover).SetBackColor(theme.chineseCover);
@@ -147,7 +147,7 @@ void Form2::nlf_Click(int index) {
     case kHowToMark:
       MsgBox(QStringLiteral("添加生词方法：鼠标右键点击句中单词，在弹出的查词窗口中点击文本图标并选择“将当前单词设为生词”，"
                             "取消生词请重复该操作（快捷键：Ctrl+鼠标右键点击单词）。"),
-             vbInformation, QStringLiteral("提示"));
+             vbInformation, kNoticeTitle);
       return;
     case kHighlightSwitch:
       if (nlf(kHighlightSwitch).Checked()) {

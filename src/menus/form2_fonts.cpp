@@ -292,7 +292,8 @@ void Form2::MiniSize_Click(int index) {
     default: return;  // the separator
   }
   // The mini strip's measuring line follows its Chinese line.
-  if (index != kEnglishFont && chinese) GiveFont(&f.Label1(76), chinese->FontName(), chinese->FontSize());
+  if (index != kEnglishFont && chinese)
+    GiveFont(&f.Label1(elements::kMiniChineseLineReference), chinese->FontName(), chinese->FontSize());
   app.library().LoadData();
   app.frame().SetMiniMode();
 }

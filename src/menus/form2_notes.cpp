@@ -28,8 +28,6 @@ namespace sundrel {
 
 namespace {
 
-constexpr int kLessonTitle = 1;      // Label1(1), the open lesson's title
-
 // The notebook-name list with entry `index` (from 0) replaced; nullopt when the list has no such
 // entry.
 std::optional<QString> RenamedList(const QString& list, int index, const QString& name) {
@@ -197,7 +195,7 @@ void Form2::ShowRenamePanel() {
   panel.Move(timing.Left(), timing.Top());
   panel.SetVisible(true);
   panel.ZOrder(0);
-  form.Text1(elements::kRenameBox).SetText(form.Label1(kLessonTitle).Caption());
+  form.Text1(elements::kRenameBox).SetText(form.Label1(elements::kFullTextTitle).Caption());
 }
 
 // The typed name is trimmed and checked; should either file fail to be read or written, a message
@@ -236,7 +234,7 @@ bool Form2::RenameNotebook(const QString& typed) {
     return false;
   }
   if (s.NodeIndex >= 1 && s.NodeIndex <= form.TreeView1->NodeCount()) form.TreeView1->Nodes(s.NodeIndex).SetText(name);
-  form.Label1(kLessonTitle).SetCaption(name);
+  form.Label1(elements::kFullTextTitle).SetCaption(name);
   CurrentNoteIndex(s.LessonIndex - 1).SetCaption(name);
   form.Picture7(elements::kRenamePanel).SetVisible(false);
   return true;

@@ -31,7 +31,7 @@ void Form2::dml() {
   form.ModeShape(3).SetFillColor(page);
   form.ModeShape(4).SetFillColor(page);
   back(form.RichTextBox5);
-  back(&form.Picture7(62));
+  back(&form.Picture7(elements::kDictionaryFrame));
   // 5 to 11.
   for (int shape : {5, 7, 13, 0, 10}) form.ModeShape(shape).SetFillColor(page);
   const qint32 ordering = form.ModeShape(10).FillColor();

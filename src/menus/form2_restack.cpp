@@ -40,7 +40,7 @@ void Form2::ndm() {
     return;
   }
   Label& headword = f.Label1(elements::kWordBrowsingHeadword);
-  Label& phonetic = f.Label1(143);
+  Label& phonetic = f.Label1(elements::kWordBrowsingPhonetic);
   Label& meaning = f.Label1(elements::kWordBrowsingMeaning);
   // 1, 2. The phonetic line keeps its own font name.
   headword.SetFontName(english.FontName());

@@ -36,13 +36,16 @@ struct ChineseSwitch {
   ElementIndex<elements::Label1> mask;
 };
 const ChineseSwitch kChineseSwitches[] = {
-    {&Form2::ClickSetChinese, &SharedState::ClickChineseCheck, [](Form1& f) -> ControlProperties* { return f.ClickWordChineseLabel; }, 122},
-    {&Form2::SenSetChinese, &SharedState::WordChineseCheck, [](Form1& f) -> ControlProperties* { return f.WriteWordChineseLabel; }, 115},
-    {&Form2::GetChinese, &SharedState::GetChineseCheck, [](Form1& f) -> ControlProperties* { return &f.Label1(118); }, 119},
+    {&Form2::ClickSetChinese, &SharedState::ClickChineseCheck,
+     [](Form1& f) -> ControlProperties* { return f.ClickWordChineseLabel; }, elements::kByEarMask},
+    {&Form2::SenSetChinese, &SharedState::WordChineseCheck,
+     [](Form1& f) -> ControlProperties* { return f.WriteWordChineseLabel; }, elements::kDictationMask},
+    {&Form2::GetChinese, &SharedState::GetChineseCheck,
+     [](Form1& f) -> ControlProperties* { return &f.Label1(elements::kFillInChinese); }, elements::kFillInMask},
     {&Form2::OrderSetChinese, &SharedState::OrderChineseCheck,
      [](Form1& f) -> ControlProperties* { return &f.Label1(elements::kOrderingChinese); }, elements::kOrderingMask},
     {&Form2::BackSetChinese, &SharedState::BackChineseCheck,
-     [](Form1& f) -> ControlProperties* { return &f.Label1(elements::kReverseChinese); }, 117},
+     [](Form1& f) -> ControlProperties* { return &f.Label1(elements::kReverseChinese); }, elements::kReverseMask},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/services/desktop_opener.h"
 #include "app/platform.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 
@@ -19,7 +20,6 @@ namespace sundrel {
 namespace {
 
 constexpr int kPartWords[] = {153, 158, 161};  // the card's headwords of phrase parts 1 to 3
-constexpr int kWordBrowseHeadword = 142;       // Label1: the current word's base form
 enum ListItem : int { kListLookUp = 0, kListSentence = 2, kListKeySentence = 3, kListNotebook = 4 };  // WebListWord
 
 }  // namespace
@@ -46,7 +46,7 @@ void Form2::ConnectWordMenuActions() {
     app.wordCard().LookChinese();
   });
   WebListWord.Connect(&MenuItem::Click, this, [this](int index) {
-    if (index == kListLookUp) WebLookUp(app.Form1->Label1(kWordBrowseHeadword).Caption());
+    if (index == kListLookUp) WebLookUp(app.Form1->Label1(elements::kWordBrowsingHeadword).Caption());
     if (index == kListSentence) emit LookThisSen->Click(0);  // the same tip as "查看单词所在句"
     if (index == kListKeySentence) ToggleKeySentence();
     if (index == kListNotebook) ToNote_Click();

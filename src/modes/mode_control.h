@@ -136,9 +136,10 @@ class ModeControl {
   void SetBackSet(bool enabled);
   void SetNextSet(bool enabled);
   int SentenceCount() const;
-  // The tick of a repeat timer whose mode advances by itself (modes 1, 2, 12) or only has
-  // the Chinese read-aloud after the readings (the other five).
-  void RepeatTick(Timer& timer, int readCount, bool advances, void (ModeControl::*advance)());
+  // The tick of the repeat timer of `mode`, whose timer and read count its pacing row gives: the
+  // mode advances by itself (modes 2 and 12) or only has the Chinese read-aloud after the
+  // readings (the other five).
+  void RepeatTick(StudyMode mode, bool advances, void (ModeControl::*advance)());
   void KeepSentenceInView();
   // Shows the panel of a window mode (1..11) and hides the ten others.
   void ShowModePanel(StudyMode mode);

@@ -2,7 +2,8 @@
 // How each repeating study mode paces its readings: how often a sentence is read (a count and
 // the menu that marks it), how long it waits between readings (a pause code, the menu that marks
 // it and the repeat timer that waits), and the two settings fields that keep both. Start-up, the
-// save, the menus, the current sentence and the sentence-end watch all read this one table.
+// save, the menus, the current sentence, the sentence-end watch, the repeat ticks and the first
+// reading of a sentence stepped to all read this one table.
 
 #include <span>
 

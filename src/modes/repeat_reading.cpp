@@ -13,6 +13,7 @@
 #include "menus/form2.h"
 #include "modes/full_text/full_text_page.h"
 #include "modes/mode_control.h"
+#include "modes/mode_pacing.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
 #include "presentation/lesson_view.h"
@@ -30,10 +31,11 @@ void ModeControl::ReadAgain() {
   app.media().CloseTimer();
 }
 
-void ModeControl::RepeatTick(Timer& timer, int readCount, bool advances, void (ModeControl::*advance)()) {
+void ModeControl::RepeatTick(StudyMode mode, bool advances, void (ModeControl::*advance)()) {
   auto& s = app.state;
-  timer.setEnabled(false);
-  if (s.CurrentReadCount < readCount) {
+  const ModePacing& pacing = *PacingOf(mode);
+  pacing.repeatTimer(app.Form1.Get())->setEnabled(false);
+  if (s.CurrentReadCount < s.*pacing.count) {
     ReadAgain();
     return;
   }
@@ -49,17 +51,15 @@ void ModeControl::RepeatTick(Timer& timer, int readCount, bool advances, void (M
   }
 }
 
-void ModeControl::Timer3_Timer() {
-  RepeatTick(*app.Form1->Timer3, app.state.SenReadCount, true, &ModeControl::SenAutoRead);
-}
+void ModeControl::Timer3_Timer() { RepeatTick(StudyMode::SentenceStudy, true, &ModeControl::SenAutoRead); }
 
-void ModeControl::Timer4_Timer() { RepeatTick(*app.Form1->Timer4, app.state.WriteReadCount, false, nullptr); }
+void ModeControl::Timer4_Timer() { RepeatTick(StudyMode::DictationTest, false, nullptr); }
 
 void ModeControl::Timer5_Timer() {
   auto& s = app.state;
-  auto& form = app.Form1.Get();
-  form.Timer5->setEnabled(false);
-  if (s.CurrentReadCount < s.AllReadCount) {
+  const ModePacing& pacing = *PacingOf(StudyMode::FullText);
+  pacing.repeatTimer(app.Form1.Get())->setEnabled(false);
+  if (s.CurrentReadCount < s.*pacing.count) {
     // The full-text page shows the sentence again before each replay.
     app.presentation().ShowCurrentSen();
     app.words().GetWord();
@@ -73,17 +73,15 @@ void ModeControl::Timer5_Timer() {
   }
 }
 
-void ModeControl::Timer6_Timer() { RepeatTick(*app.Form1->Timer6, app.state.ClickReadCount, false, nullptr); }
+void ModeControl::Timer6_Timer() { RepeatTick(StudyMode::ByEar, false, nullptr); }
 
-void ModeControl::Timer7_Timer() { RepeatTick(*app.Form1->Timer7, app.state.PenReadCount, false, nullptr); }
+void ModeControl::Timer7_Timer() { RepeatTick(StudyMode::FreeSpelling, false, nullptr); }
 
-void ModeControl::Timer9_Timer() { RepeatTick(*app.Form1->Timer9, app.state.OrderReadCount, false, nullptr); }
+void ModeControl::Timer9_Timer() { RepeatTick(StudyMode::WordOrdering, false, nullptr); }
 
-void ModeControl::Timer10_Timer() { RepeatTick(*app.Form1->Timer10, app.state.BackReadCount, false, nullptr); }
+void ModeControl::Timer10_Timer() { RepeatTick(StudyMode::ReverseDictation, false, nullptr); }
 
-void ModeControl::Timer12_Timer() {
-  RepeatTick(*app.Form1->Timer12, app.state.MiniReadCount, true, &ModeControl::MiniNextSen);
-}
+void ModeControl::Timer12_Timer() { RepeatTick(StudyMode::Mini, true, &ModeControl::MiniNextSen); }
 
 void ModeControl::SenAutoRead() {
   auto& s = app.state;

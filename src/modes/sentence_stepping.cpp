@@ -10,6 +10,7 @@
 #include "menus/form2.h"
 #include "modes/logging.h"
 #include "modes/mode_control.h"
+#include "modes/mode_pacing.h"
 #include "modes/study_mode.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
@@ -93,22 +94,11 @@ void ModeControl::SenNextCommand_Click() {
 void ModeControl::SenPlaySound() {
   auto& s = app.state;
   s.CurrentReadCount = 0;
-  bool plays = false;
-  switch (s.ModeIndex) {
-    case StudyMode::FullText: plays = s.AllReadCount > 0; break;
-    case StudyMode::SentenceStudy: plays = s.SenReadCount > 0; break;
-    case StudyMode::TextRecall: plays = true; break;
-    case StudyMode::DictationTest: plays = s.WriteReadCount > 0; break;
-    case StudyMode::Video: plays = true; break;
-    case StudyMode::WordBrowsing: plays = s.RecordReadCount > 0; break;
-    case StudyMode::FreeSpelling: plays = s.PenReadCount > 0; break;
-    case StudyMode::ByEar: plays = s.ClickReadCount > 0; break;
-    case StudyMode::SentenceFillIn: plays = false; break;
-    case StudyMode::WordOrdering: plays = s.OrderReadCount > 0; break;
-    case StudyMode::ReverseDictation: plays = s.BackReadCount > 0; break;
-    case StudyMode::Mini: plays = s.MiniReadCount > 0; break;
-    default: break;
-  }
+  // A repeating mode reads while its read count is above 0; text recall and the video always
+  // read, sentence fill-in never does.
+  const ModePacing* pacing = PacingOf(s.ModeIndex);
+  const bool plays = pacing ? s.*pacing->count > 0
+                            : s.ModeIndex == StudyMode::TextRecall || s.ModeIndex == StudyMode::Video;
   // A mode that does not read pauses nothing: a reading still running goes on, and the
   // watch ends it at the end of the sentence now shown.
   if (plays) {

@@ -35,7 +35,6 @@ namespace {
 using Slot = Form1::Timer25Slot;
 
 // The unnamed Picture7 element a slot shows.
-constexpr int kWordBrowseMeaningBox = 62;
 constexpr qint32 kBlack = 0;
 
 const QString kExitFullScreen = QStringLiteral("退出全屏");
@@ -71,7 +70,7 @@ void NextWordReading(App& app, Form1& form) {
       form.Label1(elements::kWordBrowsingMeaning).SetForeColor(kBlack);
       form.Label1(elements::kWordBrowsingMeaning).SetCaption(app.wordCard().WordChineseText());
       form.RichTextBox5->SetVisible(true);
-      form.Picture7(kWordBrowseMeaningBox).SetVisible(true);
+      form.Picture7(elements::kDictionaryFrame).SetVisible(true);
       form.VoiceChineseTextLabel->SetVisible(true);
       form.Label1(elements::kWordBrowsingChineseCover).SetVisible(false);
     }

@@ -12,6 +12,8 @@
 
 namespace sundrel {
 
+using namespace elements;
+
 // Every mask and Chinese-line copy takes the place and size of the line it stands for. The
 // dictation mask follows its own panel's Chinese line only in height on the panel; the ordering
 // panel's pair stands under the word bank, whose last entry is on the bank's last line.
@@ -22,13 +24,14 @@ void CurrentSentence::SetChineseLabel() {
   auto place = [](Label& label, const Label& like, float top) {
     label.Move(like.Left(), top, like.Width(), like.Height());
   };
-  for (int i : {114, 116, 117, 118, 119, 122}) place(f1.Label1(i), sentence, sentence.Top());
-  place(f1.Label1(115), sentence, f1.WriteWordChineseLabel->Top());
+  for (auto i : {kChinesePlaceholder, kReverseChinese, kReverseMask, kFillInChinese, kFillInMask, kByEarMask})
+    place(f1.Label1(i), sentence, sentence.Top());
+  place(f1.Label1(kDictationMask), sentence, f1.WriteWordChineseLabel->Top());
   const DrawnLabel& lastEntry = f1.ShowClickLabel(app.state.SenBlankCount);
-  for (auto i : {elements::kOrderingChinese, elements::kOrderingMask}) {
+  for (auto i : {kOrderingChinese, kOrderingMask}) {
     place(f1.Label1(i), sentence, lastEntry.Top() + lastEntry.Height() + 150 * r);
   }
-  place(f1.Label1(elements::kWordBrowsingChineseCover), *f1.VoiceChineseTextLabel, f1.VoiceChineseTextLabel->Top());
+  place(f1.Label1(kWordBrowsingChineseCover), *f1.VoiceChineseTextLabel, f1.VoiceChineseTextLabel->Top());
 }
 
 void CurrentSentence::ShowChineseLines() {
@@ -39,15 +42,14 @@ void CurrentSentence::ShowChineseLines() {
   const QString chinese = f1.SenChineseLabel->Caption();
 
   // Copies, the mask and its copies.
-  for (int i : {116, 118, 120}) f1.Label1(i).SetCaption(chinese);
-  f1.Label1(elements::kChinesePlaceholder).SetCaption(MaskedChineseLine(chinese));
-  for (int i : {115, 117, 119, 121, 151, 122})
-    f1.Label1(i).SetCaption(f1.Label1(elements::kChinesePlaceholder).Caption());
+  for (auto i : {kReverseChinese, kFillInChinese, kOrderingChinese}) f1.Label1(i).SetCaption(chinese);
+  f1.Label1(kChinesePlaceholder).SetCaption(MaskedChineseLine(chinese));
+  for (auto i : {kDictationMask, kReverseMask, kFillInMask, kOrderingMask, kWordBrowsingChineseCover, kByEarMask})
+    f1.Label1(i).SetCaption(f1.Label1(kChinesePlaceholder).Caption());
   SetChineseLabel();
   // The reverse-dictation input area goes under that panel's Chinese line.
-  f1.Picture7(elements::kReverseTypingArea)
-      .SetTop(f1.Label1(elements::kReverseChinese).Top() + f1.Label1(elements::kReverseChinese).Height() +
-              45 * r);
+  f1.Picture7(kReverseTypingArea)
+      .SetTop(f1.Label1(kReverseChinese).Top() + f1.Label1(kReverseChinese).Height() + 45 * r);
 
   // Line or mask, with the caption of the menu item.
   auto pair = [](bool shown, MenuItem& item, Control* line, Control* mask) {
@@ -55,12 +57,12 @@ void CurrentSentence::ShowChineseLines() {
     if (line) line->SetVisible(shown);
     if (mask) mask->SetVisible(!shown);
   };
-  pair(s.ClickChineseCheck != 0, *f2.ClickSetChinese, f1.ClickWordChineseLabel, f1.Label1[122]);
-  pair(s.WordChineseCheck != 0, *f2.SenSetChinese, f1.WriteWordChineseLabel, f1.Label1[115]);
+  pair(s.ClickChineseCheck != 0, *f2.ClickSetChinese, f1.ClickWordChineseLabel, f1.Label1[kByEarMask]);
+  pair(s.WordChineseCheck != 0, *f2.SenSetChinese, f1.WriteWordChineseLabel, f1.Label1[kDictationMask]);
 
   // In the sentence panel the note goes with the Chinese line.
   const bool sentenceShown = s.SenChineseCheck != 0;
-  pair(sentenceShown, *f2.SenModeChinese, f1.SenChineseLabel, f1.Label1[114]);
+  pair(sentenceShown, *f2.SenModeChinese, f1.SenChineseLabel, f1.Label1[kChinesePlaceholder]);
   if (sentenceShown) {
     f1.NoneNotePicture->SetVisible(f1.SenNoteText->Text().isEmpty());
     f1.SenNoteText->SetVisible(true);
@@ -76,14 +78,14 @@ void CurrentSentence::ShowChineseLines() {
     spelling.SetForeColor(0);
     f2.SetChineseText->SetCaption(QStringLiteral("隐藏中文"));
   } else {
-    spelling.SetCaption(f1.Label1(elements::kChinesePlaceholder).Caption());
-    spelling.SetForeColor(f1.Label1(elements::kChinesePlaceholder).ForeColor());
+    spelling.SetCaption(f1.Label1(kChinesePlaceholder).Caption());
+    spelling.SetForeColor(f1.Label1(kChinesePlaceholder).ForeColor());
     f2.SetChineseText->SetCaption(QStringLiteral("显示中文"));
   }
 
-  pair(s.OrderChineseCheck != 0, *f2.OrderSetChinese, f1.Label1[120], f1.Label1[121]);
-  pair(s.GetChineseCheck != 0, *f2.GetChinese, f1.Label1[118], f1.Label1[119]);
-  pair(s.BackChineseCheck != 0, *f2.BackSetChinese, f1.Label1[116], f1.Label1[117]);
+  pair(s.OrderChineseCheck != 0, *f2.OrderSetChinese, f1.Label1[kOrderingChinese], f1.Label1[kOrderingMask]);
+  pair(s.GetChineseCheck != 0, *f2.GetChinese, f1.Label1[kFillInChinese], f1.Label1[kFillInMask]);
+  pair(s.BackChineseCheck != 0, *f2.BackSetChinese, f1.Label1[kReverseChinese], f1.Label1[kReverseMask]);
 }
 
 }  // namespace sundrel

@@ -41,6 +41,7 @@ QStringList LessonView::records(int count) const {
 }
 
 int LessonView::sentenceCount() const { return Count(form_.SenCountLabel); }
+double LessonView::sentenceCountNumber() const { return Number(form_.SenCountLabel); }
 int LessonView::newWordCount() const { return Count(form_.WordCountLabel); }
 int LessonView::currentNewWord() const { return Count(form_.CurrentWordIndex); }
 int LessonView::bookLessonCount() const { return Count(form_.BookLessonCountLabel); }

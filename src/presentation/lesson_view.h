@@ -28,6 +28,9 @@ class LessonView {
 
   // ---- The counts of the lesson and its book (0 while a caption holds none).
   int sentenceCount() const;     // SenCountLabel
+  // The sentence count as the caption's number stands, not rounded: "-1" before a lesson is
+  // loaded, and whatever else the caption holds, for the walks that must end on any caption.
+  double sentenceCountNumber() const;
   int newWordCount() const;      // WordCountLabel
   int currentNewWord() const;    // CurrentWordIndex: the new word shown, from 1
   int bookLessonCount() const;   // BookLessonCountLabel

@@ -15,7 +15,6 @@
 #include "platform/dialogs.h"
 #include "presentation/current_sentence.h"
 #include "presentation/lesson_view.h"
-#include "window/design/form1.h"
 
 namespace sundrel {
 

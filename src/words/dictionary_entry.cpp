@@ -8,6 +8,7 @@
 #include "menus/form2.h"
 #include "platform/controls/rich_text_box.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 
@@ -15,10 +16,7 @@ namespace sundrel {
 
 namespace {
 
-constexpr int kDictionaryFrame = 62;    // Picture7: the frame under the box
-constexpr int kBrowseHeadword = 142;    // Label1: the word-browsing panel's word
-constexpr int kBrowsePhonetic = 143;    // Label1: its phonetic
-constexpr int kLineLimit = 101;         // an entry of more lines ends on a whole word item
+constexpr int kLineLimit = 101;  // an entry of more lines ends on a whole word item
 
 const QString kBlockEnd = QStringLiteral("</单词块>");
 const QString kWordEnd = QStringLiteral("]]></单词>");
@@ -199,7 +197,7 @@ void WordLookup::FindDic() {
   RichTextBox& box = *form.RichTextBox5;
   // 1.
   box.SetVisible(false);
-  form.Picture7(kDictionaryFrame).SetVisible(false);
+  form.Picture7(elements::kDictionaryFrame).SetVisible(false);
   // 2, 3. An entry that cannot be loaded gives the short entry, never the entry shown before.
   const std::optional<QString> path = DictionaryEntryPath(s.CurrentDic);
   const bool loaded = path && QFileInfo(*path).isFile() && box.LoadFile(*path);
@@ -213,8 +211,8 @@ void WordLookup::FindDic() {
     hts();
   } else {
     // 8.
-    const QString w = form.Label1(kBrowseHeadword).Caption();
-    const QString p = form.Label1(kBrowsePhonetic).Caption();
+    const QString w = form.Label1(elements::kWordBrowsingHeadword).Caption();
+    const QString p = form.Label1(elements::kWordBrowsingPhonetic).Caption();
     const QString m = app.wordCard().WordChineseText();
     const QString text = p.isEmpty() ? QStringLiteral("\n%1\n\n \n%2").arg(w, m)
                                      : QStringLiteral("\n%1\n\n %2\n\n%3").arg(w, p, m);
@@ -234,7 +232,7 @@ void WordLookup::FindDic() {
   // 11.
   if (app.Form2->WordLate && app.Form2->WordLate->Checked()) return;
   box.SetVisible(true);
-  form.Picture7(kDictionaryFrame).SetVisible(true);
+  form.Picture7(elements::kDictionaryFrame).SetVisible(true);
 }
 
 }  // namespace sundrel

@@ -16,8 +16,8 @@ namespace sundrel {
 namespace {
 
 using enum elements::Hint;
-constexpr int kDictationRight = 38, kDictationWrong = 34, kDictationTip = 33;
-constexpr int kLevelIcon = 66, kFillInChinese = 118;
+constexpr int kDictationWrong = 34;  // Picture7
+constexpr int kLevelIcon = 66;       // IconImage
 constexpr float kOffWindow = -8760;
 
 // Half a height in whole twips, the remainder dropped.
@@ -41,9 +41,9 @@ void WordLookup::SetCue() {
     form.Picture7(k).SetLeft(meaning.Left() - 15);
   // 3.
   const float dictationLeft = form.WordCuePicture->Visible() ? kOffWindow * r : form.Picture7(elements::kDictationDoneBubble).Left();
-  form.Picture7(kDictationRight).SetLeft(dictationLeft);
+  form.Picture7(elements::kWordSpelledBubble).SetLeft(dictationLeft);
   form.Picture7(kDictationWrong).SetLeft(dictationLeft);
-  form.Picture7(kDictationTip).SetLeft(form.Picture7(kDictationRight).Left());
+  form.Picture7(elements::kDictationTip).SetLeft(form.Picture7(elements::kWordSpelledBubble).Left());
   // 4.
   meaning.SetTop(form.SenChineseLabel->Top() + form.SenChineseLabel->Height() + 165 * r);
   // 5 to 7.
@@ -64,7 +64,7 @@ void WordLookup::SetCue() {
     icon.SetLeft(whole.Left() + whole.Width() + 30 * r);
   } else {
     done.SetTop(form.SenChineseLabel->Top());
-    icon.SetLeft(form.Label1(kFillInChinese).Left());
+    icon.SetLeft(form.Label1(elements::kFillInChinese).Left());
   }
   form.Picture7(elements::kFillInReturnTip).SetTop(done.Top());
   // 10.

@@ -11,6 +11,7 @@
 #include "tutorials/form11.h"
 #include "tutorials/form19.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_levels.h"
 #include "words/word_lookup.h"
@@ -29,7 +30,6 @@ constexpr int kLevelTip = 58, kExamTip = 3;  // Picture7: the hint boxes, with L
 constexpr int kLevelTipText = 254, kExamTipText = 3;
 constexpr int kHeadwordTagBox = 64;
 constexpr int kInflectionLead = 168, kInflectionWord = 169;
-constexpr int kWordBrowseReturnHint = 63;  // the main window's "请点击页面空白处或按回车键返回"
 constexpr float kPressedShift = 15;        // the speaker's pressed look, plain twips
 
 const QString kLevelMessage = QStringLiteral(
@@ -137,7 +137,7 @@ void WordCard::HeldPressUp(int holdSlot) {
 }
 
 void WordCard::HeadwordMenu_Click() {
-  app.Form1->Picture7(kWordBrowseReturnHint).SetVisible(false);
+  app.Form1->Picture7(elements::kWordBrowsingReturnTip).SetVisible(false);
   app.words().WordMoreSet();
 }
 

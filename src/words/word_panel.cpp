@@ -20,12 +20,13 @@ namespace sundrel {
 
 namespace {
 
-// Label1
-constexpr int kHeadword = 142, kPhonetic = 143, kExamTagText = 272;
+using elements::kDictionaryFrame, elements::kWordBrowsingExamTag, elements::kWordBrowsingExamTagText,
+    elements::kWordBrowsingHeadword, elements::kWordBrowsingPhonetic, elements::kWordBrowsingSpeaker;
 // IconImage
-constexpr int kSpeaker = 33, kLevelPicture = 64, kHelpIcon = 2, kFrameIcon = 70;
+constexpr int kHelpIcon = 2, kFrameIcon = 70;
 // Picture7
-constexpr int kExamTag = 64, kDictionaryFrame = 62;
+// The word card's own exam tag, Picture7(64) of the card's window.
+constexpr int kCardExamTag = 64;
 constexpr qint32 kBlack = RGB(0, 0, 0);
 
 float Right(const Control& c) { return c.Left() + c.Width(); }
@@ -55,19 +56,19 @@ void WordLookup::WordView() {
   WordCard& card = app.wordCard();
   // 1 to 3.
   if (DrawnLabel* word = form.RecordWordLabel[s.CurrentWriteIndex]) word->SetForeColor(s.ToolColor);
-  Label& headword = form.Label1(kHeadword);
+  Label& headword = form.Label1(kWordBrowsingHeadword);
   headword.SetCaption(QString());
   headword.SetCaption(s.ParsedBaseForm);
   card.SetWordLevel();
   SetCnTop();
   // 4 to 6.
-  form.Label1(kPhonetic).SetCaption("[" + card.Window->WordPronTextLabel->Caption() + "]");
+  form.Label1(kWordBrowsingPhonetic).SetCaption("[" + card.Window->WordPronTextLabel->Caption() + "]");
   form.Label1(elements::kWordBrowsingMeaning).SetCaption(card.WordChineseText());
   if (wordMode) ReadWord();
   form.Label1(elements::kWordBrowsingCounter).SetCaption(form.Label1(elements::kFillInWordCounter).Caption());
   // 7. The speaker and the level picture follow the word.
-  Image& speaker = form.IconImage(kSpeaker);
-  Image& level = form.IconImage(kLevelPicture);
+  Image& speaker = form.IconImage(kWordBrowsingSpeaker);
+  Image& level = form.IconImage(elements::kWordBrowsingLevelIcon);
   speaker.SetLeft(Right(headword) + 45 * r);
   speaker.SetTop(headword.Top() + headword.Height() / 2 - speaker.Height() / 2 + 30 * r);
   level.SetTop(speaker.Top() + 30 * r);
@@ -108,14 +109,14 @@ void WordLookup::SetCnTop() {
   const float r = s.DpiRatio;
   PictureBox& panel = *form.VoiceModePicture;
   // 1. The exam tag boxes show only for a word that has a tag.
-  const bool tagged = !form.Label1(kExamTagText).Caption().isEmpty();
-  form.Label1(kExamTagText).SetVisible(tagged);
-  form.Picture7(kExamTag).SetVisible(tagged);
+  const bool tagged = !form.Label1(kWordBrowsingExamTagText).Caption().isEmpty();
+  form.Label1(kWordBrowsingExamTagText).SetVisible(tagged);
+  form.Picture7(kWordBrowsingExamTag).SetVisible(tagged);
   form.Picture7(elements::kFillInExamTag).SetVisible(tagged);
-  if (auto* card = app.wordCard().Window.IfLoaded()) card->Picture7(kExamTag).SetVisible(tagged);
+  if (auto* card = app.wordCard().Window.IfLoaded()) card->Picture7(kCardExamTag).SetVisible(tagged);
   // 2 to 4.
-  PictureBox& tag = form.Picture7(kExamTag);
-  const Image& level = form.IconImage(kLevelPicture);
+  PictureBox& tag = form.Picture7(kWordBrowsingExamTag);
+  const Image& level = form.IconImage(elements::kWordBrowsingLevelIcon);
   tag.SetTop(level.Top() - 15 * r);
   tag.SetLeft(level.Visible() ? Right(level) + 75 * r : Right(level) - 60 * r);
   form.Picture7(elements::kWordBrowsingReturnTip).SetLeft((tag.Visible() ? Right(tag) : Right(level)) + 150 * r);

@@ -15,7 +15,6 @@
 #include "platform/run_events.h"
 #include "stats/statistics.h"
 #include "support/program_folder.h"
-#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -14,7 +14,6 @@
 #include "platform/media/qt_media_player.h"
 #include "platform/run_events.h"
 #include "support/program_folder.h"
-#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

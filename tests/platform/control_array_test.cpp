@@ -12,7 +12,6 @@
 #include "platform/controls/menu_item.h"
 #include "platform/controls/picture_box.h"
 #include "platform/controls/text_box.h"
-#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

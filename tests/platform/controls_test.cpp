@@ -29,7 +29,6 @@
 #include "platform/controls/ranges.h"
 #include "platform/controls/shape.h"
 #include "platform/controls/text_box.h"
-#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

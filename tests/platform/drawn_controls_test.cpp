@@ -14,7 +14,6 @@
 #include "platform/controls/drawn_array.h"
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
-#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

@@ -9,7 +9,6 @@
 #include "platform/controls/form.h"
 #include "platform/rtf.h"
 #include "platform/text_files.h"
-#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

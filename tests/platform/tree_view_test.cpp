@@ -9,7 +9,6 @@
 
 #include "platform/controls/form.h"
 #include "platform/controls/image_list.h"
-#include "window/design/form1.h"
 
 namespace sundrel {
 namespace {

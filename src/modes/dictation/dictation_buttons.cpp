@@ -359,7 +359,7 @@ void Dictation::WriteWordLabel_MouseUp(int index, int button) {
 void Dictation::WriteWordChineseLabel_Click() {
   auto& form = app.Form1.Get();
   form.WriteWordChineseLabel->SetVisible(false);
-  form.Label1(115).SetVisible(true);
+  form.Label1(elements::kDictationMask).SetVisible(true);
 }
 
 void Dictation::WriteWordModePicture_MouseDown(int button) {

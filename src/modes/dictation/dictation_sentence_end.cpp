@@ -89,7 +89,7 @@ void Dictation::GotoNextBlank() {
 
   // 1.
   for (PictureBox* bubble :
-       {&completion, &form.Picture7(elements::kWordSpelledBubble), &form.Picture7(34), &form.Picture7(37)})
+       {&completion, &form.Picture7(elements::kWordSpelledBubble), &form.Picture7(34), &form.Picture7(elements::kRewriteStrip)})
     bubble->SetVisible(false);
   s.WordEditMode = false;
   WordRightSeenCount = 0;
@@ -140,7 +140,7 @@ void Dictation::CompleteSentence() {
   form.WriteCommand(5).SetEnabled(false);
   SetWritePicture();
   completion.SetVisible(true);
-  for (PictureBox* bubble : {&form.Picture7(elements::kWordSpelledBubble), &form.Picture7(34), &form.Picture7(37),
+  for (PictureBox* bubble : {&form.Picture7(elements::kWordSpelledBubble), &form.Picture7(34), &form.Picture7(elements::kRewriteStrip),
                              &form.Picture7(elements::kDictationTip)})
     bubble->SetVisible(false);
   s.WordEditMode = false;

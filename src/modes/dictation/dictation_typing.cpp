@@ -112,7 +112,7 @@ void Dictation::WriteWordText_Change() {
     form.Picture7(elements::kWordSpelledBubble).SetVisible(true);
     s.WordEditMode = true;
     form.Picture7(34).SetVisible(false);
-    form.Picture7(37).SetVisible(true);
+    form.Picture7(elements::kRewriteStrip).SetVisible(true);
     if (WordRightSeenCount == 1 && app.Form2->WriteReadWord->Checked()) {
       form.Picture7(elements::kWordSpelledBubble).SetTop(-380 * r);
       s.SenCurrentWord = blank;
@@ -127,7 +127,7 @@ void Dictation::WriteWordText_Change() {
       app.words().SetWordNavEnabled();
     }
     // The rewrite strip just right of the typed text, reaching to the next word's right edge.
-    PictureBox& strip = form.Picture7(37);
+    PictureBox& strip = form.Picture7(elements::kRewriteStrip);
     if (const DrawnLabel* label = form.WriteWordLabel[blank]) {
       strip.SetLeft(label->Left() + form.Label1(elements::kTypedTextMeasure).Width() + 15 * r);
       if (blank < s.SenWordCount) {
@@ -142,7 +142,7 @@ void Dictation::WriteWordText_Change() {
     }
   } else {
     form.Picture7(elements::kWordSpelledBubble).SetVisible(false);
-    form.Picture7(37).SetVisible(false);
+    form.Picture7(elements::kRewriteStrip).SetVisible(false);
     s.WordEditMode = false;
   }
 

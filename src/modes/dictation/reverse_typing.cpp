@@ -7,6 +7,7 @@
 // every step on the pointed word then does nothing.
 
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "menus/form2.h"
 #include "modes/dictation/dictation.h"
 #include "modes/mode_control.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr qint32 kBlack = RGB(0, 0, 0);
 constexpr int kBackspace = 8, kSpace = 32, kBackslash = 92;
 constexpr int kWordRightText = 73;   // Label1(73) in Picture7(6)
-constexpr int kTypedWidth = 67;      // Label1(67): measures the typed text
 constexpr int kBoxBackdrop = 44;     // Picture7(44): as wide as the box
 constexpr int kRewriteIcon = 13;     // IconImage(13) at the box's right end
 const QString kWrongEnds = QStringLiteral(" ,.?!");
@@ -109,7 +109,7 @@ void Dictation::BackText_Change() {
   form.IconImage(kRewriteIcon).SetVisible(false);
   s.WordEditMode = false;
   // 4. The box as wide as its text, at least 1245.
-  Label& measure = form.Label1(kTypedWidth);
+  Label& measure = form.Label1(elements::kSpellingMeasure);
   measure.SetCaption(box.Text());
   box.SetWidth(std::max(1245 * r, measure.Width()));
   form.Picture7(kBoxBackdrop).SetWidth(box.Width());
@@ -220,7 +220,7 @@ void Dictation::FillBackWord(bool wholeWord) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   if (s.WriteTestMode == 1) {
-    MsgBox(QStringLiteral("测试模式下请使用键盘进行输入"), vbInformation, QStringLiteral("提示"));
+    MsgBox(QStringLiteral("测试模式下请使用键盘进行输入"), vbInformation, kNoticeTitle);
     return;
   }
   form.Picture7(elements::kReversePointerMark).SetVisible(true);

@@ -132,7 +132,7 @@ void Exercises::ClickModeRest() {
   s.LastBackClick = QString();
   if (s.ClickChineseCheck == 0) {
     form.ClickWordChineseLabel->SetVisible(false);
-    form.Label1(122).SetVisible(true);
+    form.Label1(kByEarMask).SetVisible(true);
   }
   form.ModeShape(kByEarWordFrame).SetVisible(false);
 }
@@ -352,7 +352,7 @@ void Exercises::ClickWordModeCommand_Click(int index) {
           return;
         }
         form.ClickWordChineseLabel->SetVisible(true);
-        form.Label1(122).SetVisible(false);
+        form.Label1(kByEarMask).SetVisible(false);
         ShowByEarBubble(kShowAllGoOnText);
         return;
       }
@@ -363,7 +363,7 @@ void Exercises::ClickWordModeCommand_Click(int index) {
     case 3: {
       const bool shown = form.ClickWordChineseLabel->Visible();
       form.ClickWordChineseLabel->SetVisible(!shown);
-      form.Label1(122).SetVisible(shown);
+      form.Label1(kByEarMask).SetVisible(shown);
       return;
     }
     case 4: ClickModeRest(); return;
@@ -380,7 +380,7 @@ void Exercises::WordBegainCommand_MouseMove() { OrderModeCommand_MouseMove(0); }
 void Exercises::ClickWordChineseLabel_Click() {
   Form1& form = *app.Form1;
   form.ClickWordChineseLabel->SetVisible(false);
-  form.Label1(122).SetVisible(true);
+  form.Label1(kByEarMask).SetVisible(true);
 }
 
 // ---- The menu items

@@ -7,6 +7,7 @@
 #include "modes/full_text/full_text.h"
 #include "modes/study_mode.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
@@ -26,10 +27,15 @@ void FullText::AutoShowChinese() {
     form.ChinesePointLabel(s.f).SetBackStyle(0);
   }
   // 3. Every panel's mask hidden, its line shown; the sentence panel's note goes with its line.
-  const std::pair<int, Label*> masked[] = {
-      {114, form.SenChineseLabel},     {115, form.WriteWordChineseLabel}, {151, form.VoiceChineseTextLabel},
-      {122, form.ClickWordChineseLabel}, {119, &form.Label1(118)},        {121, &form.Label1(120)},
-      {117, &form.Label1(116)},
+  using namespace elements;
+  const std::pair<elements::Label1, Label*> masked[] = {
+      {kChinesePlaceholder, form.SenChineseLabel},
+      {kDictationMask, form.WriteWordChineseLabel},
+      {kWordBrowsingChineseCover, form.VoiceChineseTextLabel},
+      {kByEarMask, form.ClickWordChineseLabel},
+      {kFillInMask, &form.Label1(kFillInChinese)},
+      {kOrderingMask, &form.Label1(kOrderingChinese)},
+      {kReverseMask, &form.Label1(kReverseChinese)},
   };
   for (const auto& [mask, line] : masked) {
     form.Label1(mask).SetVisible(false);

@@ -35,7 +35,6 @@ namespace {
 using elements::kEngineTip;
 using elements::kLookUpTip;
 using elements::kSentenceTipBox;
-constexpr int kBubbleText = 129;   // Label1: the text of the translation bubble
 constexpr float kSpeakerPress = 15;  // twips, not scaled: the pressed speaker's shift
 
 bool IsPageWord(const DrawnLabel& token) { return word_flow::IsWord(token.Caption()); }
@@ -185,7 +184,7 @@ void FullText::AllWordTextLabel_DblClick(int k) {
       form.AllWordTextLabel.Exists(e)) {
     // 1.
     bubble.SetVisible(true);
-    Label& text = form.Label1(kBubbleText);
+    Label& text = form.Label1(elements::kFullTextTipText);
     text.SetCaption(form.ChineseTextLabel(s.f).Caption());
     // 2, 3. Under the sentence: from the margin, or in running text where the sentence starts.
     const DrawnLabel& end = form.AllWordTextLabel(e);
@@ -216,7 +215,7 @@ void FullText::ShowReadAloudBubble() {
   if (s.AllWordCount < 1 || !form.AllWordTextLabel.Exists(1) || !form.ChineseTextLabel.Exists(s.f)) return;
   PictureBox& bubble = form.Picture7(elements::kFullTextTip);
   bubble.SetVisible(true);
-  form.Label1(kBubbleText).SetCaption(form.ChineseTextLabel(s.f).Caption());
+  form.Label1(elements::kFullTextTipText).SetCaption(form.ChineseTextLabel(s.f).Caption());
   // The last underlined token of the page (the current sentence's last); with none, token 1.
   int a = s.AllWordCount;
   while (a >= 1 && !(form.AllWordLine[a] && form.AllWordLine[a]->Visible())) --a;
@@ -238,7 +237,7 @@ void FullText::SizeTranslationBubble() {
   auto& form = app.Form1.Get();
   const float r = s.DpiRatio;
   const float wrap = app.library().TextRowWidth;
-  Label& text = form.Label1(kBubbleText);
+  Label& text = form.Label1(elements::kFullTextTipText);
   text.Move(30 * r, 45 * r);
   text.SetWordWrap(false);
   text.SetAutoSize(true);

@@ -26,12 +26,9 @@ namespace sundrel {
 
 namespace {
 
-constexpr int kSentenceTipBox = 49;
-constexpr int kLevelStrip = 61;
-constexpr int kLevelCaption = 270;    // Label1, on kLevelStrip
-constexpr int kBrowseHeadword = 142;  // Label1: the word-by-word panel's word (its base form)
-constexpr int kHoverFrame = 29;       // ModeShape
-constexpr int kHearAndReveal = 3;     // the list study mode that reads a row on hover
+using elements::kListHoverFrame, elements::kListLevelStrip, elements::kListLevelText, elements::kSentenceTipBox,
+    elements::kWordBrowsingHeadword;
+constexpr int kHearAndReveal = 3;  // the list study mode that reads a row on hover
 
 // The list study modes in which a click on the cell reads the word (the others reveal or hide).
 bool ReadsOnClick(FullText::ListCell cell, int mode) {
@@ -87,7 +84,7 @@ void FullText::AddKeyWord() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   if (s.f < 1 || !LessonView(form).hasRecord(s.f)) return;
-  const auto surface = SurfaceOf(LessonView(form).record(s.f), form.Label1(kBrowseHeadword).Caption(), u"");
+  const auto surface = SurfaceOf(LessonView(form).record(s.f), form.Label1(kWordBrowsingHeadword).Caption(), u"");
   if (surface) s.CurrentWriteIndex = SentenceWordWith(form, s.SenWordCount, *surface);
 }
 
@@ -97,7 +94,7 @@ void FullText::DelKeyWord() {
   // 1.
   const bool fromList = s.ModeIndex == StudyMode::FullText;
   if (fromList && (s.ListWordIndex < 1 || s.ListWordIndex > s.NewWordRowCount)) return;
-  const QString word = fromList ? form.WordEnglishLabel(s.ListWordIndex).Caption() : form.Label1(kBrowseHeadword).Caption();
+  const QString word = fromList ? form.WordEnglishLabel(s.ListWordIndex).Caption() : form.Label1(kWordBrowsingHeadword).Caption();
   // 2, 3. The first marked token of the lesson with that word, on the page.
   const auto surface = SurfaceOf(app.library().LessonText, word, lesson::kNewWordMark);
   if (!surface) return;
@@ -141,7 +138,7 @@ void FullText::PrepareListMenu() {
     if (auto* item = menus.findChild<MenuItem*>(QLatin1String(name))) item->SetVisible(true);
   }
   menus.WebListWord(2).SetVisible(true);
-  const bool phrase = IsPhrase(form.Label1(kBrowseHeadword).Caption());
+  const bool phrase = IsPhrase(form.Label1(kWordBrowsingHeadword).Caption());
   menus.CutListWord->SetVisible(phrase);
   menus.LookWordFind->SetVisible(phrase);
   tzb();
@@ -193,9 +190,9 @@ void FullText::ClickLabel_Click(ListCell cell, int r) {
   form.Picture7(kSentenceTipBox).SetVisible(false);
   app.modes().SetFoc();
   // 4, 5. The word's levels beside its menu icon.
-  Label& level = form.Label1(kLevelCaption);
+  Label& level = form.Label1(kListLevelText);
   level.SetCaption(form.Label7(0).Caption());
-  PictureBox& strip = form.Picture7(kLevelStrip);
+  PictureBox& strip = form.Picture7(kListLevelStrip);
   strip.SetVisible(!level.Caption().isEmpty());
   const Image& icon = form.WordAddImage(r);
   strip.Move(icon.Left() + 375 * ratio, icon.Top() + 30 * ratio);
@@ -224,13 +221,13 @@ void FullText::ClickLabel_MouseMove(ListCell cell, int r) {
   }
   // 3. The hover frame around the target.
   const Label& target = cell == ListCell::English ? form.EnglishClickLabel(r) : form.ChineseClickLabel(r);
-  Shape& frame = form.ModeShape(kHoverFrame);
+  Shape& frame = form.ModeShape(kListHoverFrame);
   if (frame.Left() != target.Left() - 30 * ratio || frame.Top() != target.Top())
     frame.Move(target.Left() - 30 * ratio, target.Top(), target.Width() + 30 * ratio, target.Height() + 15 * ratio);
   frame.SetVisible(s.WordStudyIndex == kHearAndReveal);
   // 4.
   if (r != s.LastHoverIndex) {
-    form.Picture7(kLevelStrip).SetVisible(false);
+    form.Picture7(kListLevelStrip).SetVisible(false);
     form.Picture7(elements::kListExamTag).SetVisible(false);
     if (!s.MenuWordSen) form.Picture7(kSentenceTipBox).SetVisible(false);
   }
@@ -293,7 +290,7 @@ void FullText::WordListPicture_MouseMove() {
     s.CtrlDown = 0;
     s.NoteSetWord = false;
   }
-  form.Picture7(kLevelStrip).SetVisible(false);
+  form.Picture7(kListLevelStrip).SetVisible(false);
   form.Picture7(elements::kListExamTag).SetVisible(false);
 }
 

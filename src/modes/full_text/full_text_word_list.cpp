@@ -159,7 +159,7 @@ void FullText::LoadWordList() {
   if (n == 0) {
     phoneticHeader.SetLeft(wordHeader.Left() + kNoRowsColumn * r);
     meaningHeader.SetLeft(phoneticHeader.Left() + kNoRowsColumn * r);
-    form.Picture7(45).SetLeft(kResetOutOfSight * r);
+    form.Picture7(elements::kListResetPanel).SetLeft(kResetOutOfSight * r);
   } else {
     const Label& widestEnglish = form.WordEnglishLabel(Widest(form.WordEnglishLabel, n));
     const float phoneticLeft = widestEnglish.Left() + widestEnglish.Width() + kColumnGap * r;
@@ -188,7 +188,7 @@ void FullText::LoadWordList() {
       meaningClick.SetWidth(iconLeft - meaningLeft);
     }
     // 9. The reset strip over the menu icons.
-    form.Picture7(45).SetLeft(iconLeft - 75 * r);
+    form.Picture7(elements::kListResetPanel).SetLeft(iconLeft - 75 * r);
   }
 
   // 10. The rows for the next build's lookups, in the word library's shape.
@@ -214,7 +214,7 @@ void FullText::ListMode() {
     form.WordPronLabel(i).SetForeColor(hideEnglish ? hidden : shown);
     form.WordChineseLabel(i).SetForeColor(hideMeaning ? hidden : shown);
   }
-  form.Picture7(45).SetVisible(mode == HideMeanings || mode == HideEnglish || mode == HideAll);
+  form.Picture7(elements::kListResetPanel).SetVisible(mode == HideMeanings || mode == HideEnglish || mode == HideAll);
   form.ModeShape(elements::kListHoverFrame).SetVisible(false);
 }
 

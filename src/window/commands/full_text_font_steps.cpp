@@ -6,6 +6,7 @@
 #include "modes/full_text/full_text.h"
 #include "window/commands/font_stepping.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
@@ -20,7 +21,6 @@ constexpr int kClickReference = 152;  // "点击": the height of the list's head
 constexpr int kPhoneticHeader = 132, kMeaningHeader = 133, kSettingsHeader = 141;
 constexpr int kFirstRule = 136, kLastRule = 140;
 constexpr int kPhoneticRule = 137, kMeaningRule = 138, kSettingsRule = 139;
-constexpr int kResetBox = 45;
 
 // A font the control refuses (a size of 0 or below) leaves it at its size.
 template <typename C>
@@ -88,7 +88,7 @@ void FontStepping::StepFullText(int sign) {
   // 15.
   app.fullText().SetWordTop();
   // 16.
-  form.Picture7(kResetBox).SetLeft(form.WordAddImage.Count() > 1 ? form.WordAddImage(1).Left() - 75 * r
+  form.Picture7(elements::kListResetPanel).SetLeft(form.WordAddImage.Count() > 1 ? form.WordAddImage(1).Left() - 75 * r
                                                                   : kResetOutOfSight * r);
 }
 

@@ -28,8 +28,6 @@ namespace sundrel {
 namespace {
 
 constexpr int kTitleIcon = 20;
-constexpr int kWordSpeaker = 33;
-constexpr int kRewriteStrip = 37;  // Picture7(37): the dictation test's rewrite strip
 
 }  // namespace
 
@@ -40,7 +38,8 @@ void Commands::IconImage_MouseDown(int index, float x, float y) {
   // 2.
   if (index == kTitleIcon) app.frame().DragSource_MouseDown(x, y);
   // 3. A picture that cannot be read leaves the icon as it was.
-  if (index == kWordSpeaker) f1.IconImage(kWordSpeaker).LoadPicture(app.Path(QStringLiteral("Bitmap\\Read_1.gif")));
+  if (index == elements::kWordBrowsingSpeaker)
+    f1.IconImage(elements::kWordBrowsingSpeaker).LoadPicture(app.Path(QStringLiteral("Bitmap\\Read_1.gif")));
   // 4.
   if (index == 17) app.Form2->MiniSet->Popup();
   // 5.
@@ -73,11 +72,11 @@ void Commands::IconImage_MouseUp(int index) {
   // 4.
   if (index == 23) {
     app.dictation().RewriteBlank();
-    f1.Picture7(kRewriteStrip).SetVisible(false);
+    f1.Picture7(elements::kRewriteStrip).SetVisible(false);
   }
   // 5.
-  if (index == kWordSpeaker) {
-    f1.IconImage(kWordSpeaker).LoadPicture(app.Path(QStringLiteral("Bitmap\\Read_0.gif")));
+  if (index == elements::kWordBrowsingSpeaker) {
+    f1.IconImage(elements::kWordBrowsingSpeaker).LoadPicture(app.Path(QStringLiteral("Bitmap\\Read_0.gif")));
     app.media().VoicePause();
     app.words().ReadWord();
   }

@@ -24,21 +24,28 @@ namespace {
 
 // The "更多" links and the mode whose help box each opens.
 struct HelpLink {
-  int label;
+  elements::Label1 label;
   StudyMode mode;
 };
 constexpr HelpLink kHelpLinks[] = {
-    {267, StudyMode::FullText},       {74, StudyMode::DictationTest},     {85, StudyMode::SentenceFillIn},
-    {109, StudyMode::ReverseDictation}, {155, StudyMode::FreeSpelling},
+    {elements::kFullTextHelpLink, StudyMode::FullText},
+    {elements::kDictationHelpLink, StudyMode::DictationTest},
+    {elements::kFillInHelpLink, StudyMode::SentenceFillIn},
+    {elements::kReverseHelpLink, StudyMode::ReverseDictation},
+    {elements::kFreeSpellingHelpLink, StudyMode::FreeSpelling},
 };
 
 // The Chinese-line pairs of modes 9, 10 and 11: a click on either shows the other.
 struct LinePair {
-  int shown, other;
+  elements::Label1 shown, other;
 };
-constexpr LinePair kChinesePairs[] = {{118, 119}, {119, 118}, {120, 121}, {121, 120}, {116, 117}, {117, 116}};
+using elements::kFillInChinese, elements::kFillInMask, elements::kOrderingChinese, elements::kOrderingMask,
+    elements::kReverseChinese, elements::kReverseMask;
+constexpr LinePair kChinesePairs[] = {
+    {kFillInChinese, kFillInMask},   {kFillInMask, kFillInChinese},   {kOrderingChinese, kOrderingMask},
+    {kOrderingMask, kOrderingChinese}, {kReverseChinese, kReverseMask}, {kReverseMask, kReverseChinese},
+};
 
-constexpr int kEngineHint = 30, kTipSentenceBox = 49, kWordRowFrame = 29;
 constexpr float kOpenedTimingHeight = 2370;
 
 }  // namespace
@@ -54,16 +61,16 @@ void Commands::Label1_Click(int index) {
   auto& s = app.state;
   Form1& form = *app.Form1;
   for (const HelpLink& link : kHelpLinks) {
-    if (link.label == index) return ShowModeHelp(link.mode);
+    if (index == link.label) return ShowModeHelp(link.mode);
   }
   for (const LinePair& pair : kChinesePairs) {
-    if (pair.shown != index) continue;
+    if (index != pair.shown) continue;
     form.Label1(pair.shown).SetVisible(false);
     form.Label1(pair.other).SetVisible(true);
     return;
   }
   switch (index) {
-    case 272:
+    case Number(elements::kWordBrowsingExamTagText):
     case 273:
       s.CurrentWordLevel = form.Label1(index).Caption();
       app.words().msl();
@@ -71,17 +78,17 @@ void Commands::Label1_Click(int index) {
     case 93:
     case 94:
       // The engine switch: the option is set without its own handler, then the move.
-      form.Picture7(kEngineHint).SetVisible(false);
+      form.Picture7(elements::kEngineTip).SetVisible(false);
       form.Option3->SetValue(true);
       app.media().ChangePlayMode();
       MsgBox(QStringLiteral("语音引擎更换完毕"), vbInformation, kNoticeTitle);
       return;
-    case 122:
-      form.Label1(122).SetVisible(false);
+    case Number(elements::kByEarMask):
+      form.Label1(elements::kByEarMask).SetVisible(false);
       form.ClickWordChineseLabel->SetVisible(true);
       return;
-    case 115:
-      form.Label1(115).SetVisible(false);
+    case Number(elements::kDictationMask):
+      form.Label1(elements::kDictationMask).SetVisible(false);
       form.WriteWordChineseLabel->SetVisible(true);
       return;
     case Number(elements::kChinesePlaceholder):
@@ -90,27 +97,27 @@ void Commands::Label1_Click(int index) {
       form.NoneNotePicture->SetVisible(form.SenNoteText->Text().isEmpty());
       form.SenNoteText->SetVisible(true);
       return;
-    case 127:
-    case 128:
+    case Number(elements::kLessonEndHintText):
+    case Number(elements::kLessonEndHintLink):
       if (s.ModeIndex == StudyMode::WordBrowsing || s.ModeIndex == StudyMode::SentenceFillIn) {
         app.words().WordFrist();
       } else {
         app.modes().SenFrist();
       }
       return;
-    case 143: app.Form19->Show(form); return;
+    case Number(elements::kWordBrowsingPhonetic): app.Form19->Show(form); return;
     case Number(elements::kWordBrowsingMeaning):
     case Number(elements::kWordBrowsingOriginTag):
     case Number(elements::kWordBrowsingChineseCover): app.words().Label1_Click(index); return;
     case 166:
       app.fullText().ListMode();
       s.LastHoverWordRow = 0;
-      form.ModeShape(kWordRowFrame).SetVisible(false);
+      form.ModeShape(elements::kListHoverFrame).SetVisible(false);
       return;
-    case 227: app.wordCard().HideWordPictureForm(); return;
+    case Number(elements::kSentenceTipChinese): app.wordCard().HideWordPictureForm(); return;
     case Number(elements::kWordListBand):
       app.wordCard().HideWordPictureForm();
-      form.Picture7(kTipSentenceBox).SetVisible(false);
+      form.Picture7(elements::kSentenceTipBox).SetVisible(false);
       return;
     case 234: form.Picture7(elements::kSentenceTiming).SetHeight(kOpenedTimingHeight * s.DpiRatio); return;
     default: return;

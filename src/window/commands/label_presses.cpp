@@ -19,12 +19,6 @@ namespace {
 
 using namespace elements;
 
-constexpr int kStartCaption = 124, kEndCaption = 123;
-constexpr int kEndHintText = 127, kEndHintLink = 128;
-constexpr int kSegmentTipText = 56, kSegmentTip = 36;
-constexpr int kFullTextTipText = 129;
-constexpr int kListLevelText = 270;
-
 // The panel that a title label carries, or -1.
 int PanelOfTitle(int index) {
   if (index == kNoteTitle) return Number(kNotePanel);
@@ -50,7 +44,7 @@ void Commands::Label1_MouseDown(int index, float x, float y) {
     words.ShowWordCardOfCurrentWord();
   }
   if (index == kSentenceTipChinese || PanelOfTitle(index) >= 0) FloatingPanel_MouseDown(x, y);
-  if (index == kStartCaption || index == kEndCaption) TimingLabel_MouseDown(index);
+  if (index == kTimingStartCaption || index == kTimingEndCaption) TimingLabel_MouseDown(index);
   if (index == kRightEdgeStrip || index == kBottomEdgeStrip) app.frame().DragSource_MouseDown(x, y);
 }
 
@@ -60,7 +54,7 @@ void Commands::Label1_MouseMove(int index, int button, float x, float y) {
   // The word-browse exam tag's tip (the fill-in panel's tag has none).
   if (index == kWordBrowsingExamTagText) app.words().ShowExamTip();
   // The return hint stays up while the pointer is on it.
-  if (index == kEndHintText || index == kEndHintLink) f1.Timer25[Form1::kHideEndHints]->setEnabled(false);
+  if (index == kLessonEndHintText || index == kLessonEndHintLink) f1.Timer25[Form1::kHideEndHints]->setEnabled(false);
   // Moving onto a tip's own text closes it.
   if (index == kSegmentTipText) Hide(f1, kSegmentTip);
   if (index == kSentenceTipChinese) FloatingPanel_MouseMove(f1.Picture7(kSentenceTipBox), button, x, y);

@@ -13,6 +13,7 @@
 #include "platform/text_files.h"
 #include "platform/values.h"
 #include "presentation/current_sentence.h"
+#include "presentation/lesson_view.h"
 #include "window/commands/font_stepping.h"
 #include "window/design/form1.h"
 #include "window/logging.h"
@@ -31,7 +32,7 @@ int FontStepping::WalkedSentenceCount() {
   auto& form = app.Form1.Get();
   // Only a whole positive count is walked: the caption reads "-1" before any lesson is loaded,
   // and the walk must end whatever it reads.
-  const double count = Val(form.SenCountLabel ? form.SenCountLabel->Caption() : QString());
+  const double count = LessonView(form).sentenceCountNumber();
   if (!(count >= 1) || count != std::floor(count)) return 0;
   return static_cast<int>(std::min<double>(count, std::max(0, form.BasicLabel.UBound())));
 }

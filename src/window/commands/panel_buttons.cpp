@@ -80,7 +80,7 @@ void Commands::SenChineseLabel_Click() {
   Form1& f1 = *app.Form1;
   app.wordCard().HideWordPictureForm();
   f1.SenChineseLabel->SetVisible(false);
-  f1.Label1(114).SetVisible(true);
+  f1.Label1(elements::kChinesePlaceholder).SetVisible(true);
   if (f1.NoneNotePicture) f1.NoneNotePicture->SetVisible(false);
   if (f1.SenNoteText) f1.SenNoteText->SetVisible(false);
 }

@@ -8,6 +8,7 @@
 #include "presentation/current_sentence.h"
 #include "window/commands/font_stepping.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -20,12 +21,13 @@ constexpr float kFirstWordEdge = 390;  // where the first word of a sentence sta
 constexpr float kNoteMargin = 300;
 constexpr float kPhoneticLineGap = 90, kMeaningLineGap = 150;
 // The font-holder and measuring labels, in the order they step.
-constexpr int kHolderLabels[] = {55, 53, 57, 59, 60, 75, 76};
-constexpr int kMiniEnglishHolder = 75, kMiniChineseHolder = 76;
-constexpr int kDictationMarker = 37;
-constexpr int kFirstMask = 114, kLastPanelMask = 121, kWordBrowsingMask = 151, kByEarMask = 122;
-constexpr int kWordLine = 142, kPhoneticLine = 143, kMeaningLine = 144;
-constexpr int kHintWord = 0, kHintMeaning = 1, kHintPhonetic = 2, kHintFirstLetter = 3;
+using namespace elements;
+constexpr Label1 kMiniEnglishHolder{75};  // the mini strip's English font holder
+constexpr Label1 kHolderLabels[] = {kCaptionChineseMeasure, kChineseLineReference, kEnglishLineReference,
+                                    kTypedTextMeasure,      kOneLetterMeasure,     kMiniEnglishHolder,
+                                    kMiniChineseLineReference};
+// The masks and Chinese-line copies of the exercise panels, 114 to 121.
+constexpr int kFirstMask = Number(kChinesePlaceholder), kLastPanelMask = Number(kOrderingMask);
 
 // A size the control refuses (0 or below) leaves it at the size it had.
 template <typename C>
@@ -49,7 +51,7 @@ void FontStepping::StepMiniHolders(int sign) {
   auto& form = app.Form1.Get();
   const float d = sign * kFontStep * app.state.DpiRatio;
   StepFont(&form.Label1(kMiniEnglishHolder), d);
-  StepFont(&form.Label1(kMiniChineseHolder), d);
+  StepFont(&form.Label1(kMiniChineseLineReference), d);
   ShowSentenceAgain();
 }
 
@@ -73,9 +75,9 @@ void FontStepping::StepSentencePanels(int sign) {
   // 3, 4.
   Label* chinese = form.SenChineseLabel;
   StepFont(chinese, d);
-  for (int holder : kHolderLabels) StepFont(&form.Label1(holder), d);
+  for (Label1 holder : kHolderLabels) StepFont(&form.Label1(holder), d);
   // 5.
-  form.Picture7(kDictationMarker).SetHeight(words.Height());
+  form.Picture7(kRewriteStrip).SetHeight(words.Height());
   // 6, 7.
   StepFont(form.WriteSenEnglishLabel, d);
   StepFont(form.RichTextBox2, d);
@@ -107,7 +109,7 @@ void FontStepping::StepSentencePanels(int sign) {
     };
     for (int mask = kFirstMask; mask <= kLastPanelMask; ++mask) alignToChinese(&form.Label1(mask));
     alignToChinese(form.VoiceChineseTextLabel);
-    alignToChinese(&form.Label1(kWordBrowsingMask));
+    alignToChinese(&form.Label1(kWordBrowsingChineseCover));
     alignToChinese(&form.Label1(kByEarMask));
     if (form.ClickWordChineseLabel) form.ClickWordChineseLabel->SetLeft(chinese->Left());
     alignToChinese(form.WriteWordChineseLabel);
@@ -123,15 +125,15 @@ void FontStepping::StepSentencePanels(int sign) {
     CopySize(form.RecordWordLabel[i], browseWords);
   }
   // 21, 22. Word browsing's lines, restacked at their new heights.
-  Label& wordLine = form.Label1(kWordLine);
-  Label& phoneticLine = form.Label1(kPhoneticLine);
-  Label& meaningLine = form.Label1(kMeaningLine);
+  Label& wordLine = form.Label1(kWordBrowsingHeadword);
+  Label& phoneticLine = form.Label1(kWordBrowsingPhonetic);
+  Label& meaningLine = form.Label1(kWordBrowsingMeaning);
   for (Label* line : {&wordLine, &phoneticLine, &meaningLine}) StepFont(line, d);
   phoneticLine.SetTop(wordLine.Top() + wordLine.Height() + kPhoneticLineGap * r);
   meaningLine.SetTop(phoneticLine.Top() + phoneticLine.Height() + kMeaningLineGap * r);
   // 23, 24. The hint labels by the smaller step; the phonetic hint copies the word hint.
-  for (int hint : {kHintWord, kHintMeaning, kHintFirstLetter}) StepFont(&form.CurrentWordTextLabel(hint), e);
-  CopySize(&form.CurrentWordTextLabel(kHintPhonetic), form.CurrentWordTextLabel(kHintWord));
+  for (int hint : {kWholeWord, kMeaning, kLetters}) StepFont(&form.CurrentWordTextLabel(hint), e);
+  CopySize(&form.CurrentWordTextLabel(kPhonetic), form.CurrentWordTextLabel(kWholeWord));
   // 25, 26.
   ShowSentenceAgain();
 }

@@ -12,6 +12,7 @@
 #include "modes/mode_control.h"
 #include "modes/recall_rows.h"
 #include "platform/values.h"
+#include "presentation/lesson_view.h"
 #include "window/commands/font_stepping.h"
 #include "window/design/form1.h"
 
@@ -87,7 +88,7 @@ void FontStepping::RelayoutTextRows() {
   modes.SetVScroll();
   // 3. Rows 1 to the lesson's sentence count; a count that is not a positive number touches none,
   // and a row whose labels were never made is left out.
-  const double count = Val(form.SenCountLabel ? form.SenCountLabel->Caption() : QString());
+  const double count = LessonView(form).sentenceCountNumber();
   const int made = std::min(form.EnglishTextLabel.UBound(), form.ChineseTextLabel.UBound());
   const int rows = count >= 1 ? static_cast<int>(std::min<double>(count, made)) : 0;
   if (app.library().TextRowWidth > 0) {

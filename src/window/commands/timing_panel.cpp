@@ -51,13 +51,12 @@ void Commands::StoreSenTimes(int sentence) {
 }
 
 void Commands::TimingLabel_MouseDown(int index) {
-  constexpr int kStartCaption = 124, kEndCaption = 123;
-  if (index != kStartCaption && index != kEndCaption) return;
+  if (index != elements::kTimingStartCaption && index != elements::kTimingEndCaption) return;
   Playback& media = app.media();
   // The backup engine counts in milliseconds, the default engine in seconds.
   const double position = media.SentencePlayer().position();
   const double seconds = media.BackupEngine() ? position / 1000 : position;
-  app.Form1->Text1(index == kStartCaption ? kStartBox : kEndBox).SetText(NumberText(seconds));
+  app.Form1->Text1(index == elements::kTimingStartCaption ? kStartBox : kEndBox).SetText(NumberText(seconds));
   StoreSenTimes(app.state.f);
   app.library().SaveData();
   app.modes().SetFoc();

@@ -65,10 +65,8 @@ constexpr auto kPointerMark = elements::kReversePointerMark;       // 24, mode 1
 constexpr auto kSentenceRight = elements::kSentenceRightBubble;    // 31, mode 7
 constexpr auto kDictationWordRight = elements::kWordSpelledBubble; // 38, mode 4
 constexpr auto kReverseDoneBefore = elements::kReverseDoneBanner;  // 42, mode 11
-constexpr int kDictionaryFrame = 62;
-constexpr auto kMeaningLine = elements::kWordBrowsingMeaning;
-constexpr int kDictationMask = 115, kReverseMask = 117, kFillInChinese = 118, kFillInMask = 119;
-constexpr auto kReverseChinese = elements::kReverseChinese, kWordBrowsingMask = elements::kWordBrowsingChineseCover;
+using elements::kDictationMask, elements::kDictionaryFrame, elements::kFillInChinese, elements::kFillInMask,
+    elements::kReverseChinese, elements::kReverseMask, elements::kWordBrowsingChineseCover, elements::kWordBrowsingMeaning;
 constexpr int kClearBox = 2;  // Command7(2), the fill-in box's clear button
 constexpr int kFillButton = 5, kDeleteButton = 6;
 constexpr qint32 kBlack = 0;
@@ -335,7 +333,7 @@ void FillInMeaning(App& app) {
 }
 void WordBrowsingMeaning(App& app) {
   Form1& form = F(app);
-  Label& meaning = form.Label1(kMeaningLine);
+  Label& meaning = form.Label1(kWordBrowsingMeaning);
   meaning.SetForeColor(kBlack);
   meaning.SetCaption(app.wordCard().WordChineseText());
   form.RichTextBox5->SetVisible(true);
@@ -609,7 +607,7 @@ void FillInChinese(App& app) {
 }
 void WordBrowsingChinese(App& app) {
   F(app).VoiceChineseTextLabel->SetMousePointer(vbArrow);
-  Reveal(app, F(app).Label1(kWordBrowsingMask), *F(app).VoiceChineseTextLabel);
+  Reveal(app, F(app).Label1(kWordBrowsingChineseCover), *F(app).VoiceChineseTextLabel);
 }
 
 constexpr StudyMode M1 = StudyMode::FullText, M4 = StudyMode::DictationTest, M6 = StudyMode::WordBrowsing,

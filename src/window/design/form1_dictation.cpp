@@ -39,7 +39,7 @@ CommandButton* ResultsButton(ControlArray<CommandButton>& buttons, int index, QW
 
 void Form1::CreateDictationControls() {
   // ---- Typing in fill-in dictation: the bubbles' texts (their boxes are the sentence area's).
-  CaptionLabel(Label1, 82, &Picture7(38), QStringLiteral("拼写正确，请按空格键继续，或按删除键重写"), 60, 60, kSmallFont);
+  CaptionLabel(Label1, 82, &Picture7(elements::kWordSpelledBubble), QStringLiteral("拼写正确，请按空格键继续，或按删除键重写"), 60, 60, kSmallFont);
   CaptionLabel(Label1, 87, &Picture7(34), QStringLiteral("拼写错误，按F2可以查看输错字母（可连按），F5显示单词"), 60, 60, kSmallFont);
   CaptionLabel(Label1, 88, &Picture7(elements::kDictationTip), QStringLiteral("点击当前单词可提示，连续点击顺序提示"), 60, 60,
                kSmallFont);
@@ -53,14 +53,14 @@ void Form1::CreateDictationControls() {
   }
   Label1(72).SetFont(kSmallFont);
   // The rewrite strip just right of the typed text, holding the rewrite icon.
-  PictureBox* rewrite = Hidden(Picture7.Add(37, WriteWordModePicture));
+  PictureBox* rewrite = Hidden(Picture7.Add(elements::kRewriteStrip, WriteWordModePicture));
   rewrite->Move(390, 900, 315, 375);
   rewrite->SetBackColor(RGB(255, 255, 255));
   Image* rewriteIcon = IconImage.Add(23, rewrite);
   rewriteIcon->Move(30, 60, 240, 240);
   rewriteIcon->SetToolTipText(QStringLiteral("重写"));
   // Never shown: the typed text's width in the box's font (Label1(60), "A", gives its least width).
-  Hidden(CaptionLabel(Label1, 59, WriteWordModePicture, QString(), 0, 0, design::kSentenceWordFont));
+  Hidden(CaptionLabel(Label1, elements::kTypedTextMeasure, WriteWordModePicture, QString(), 0, 0, design::kSentenceWordFont));
   WriteWordText->SetFont(design::kSentenceWordFont);
   WriteWordText->SetNoContextMenu(true);
 

@@ -24,11 +24,14 @@ constexpr Label1 kOrderingCounter{20};          // word ordering: current senten
 constexpr Label1 kDictationProgressCount{27};   // dictation: written " / " blanks, left of the progress bar
 constexpr Label1 kRecallCounter{43};            // text recall: current sentence " / " count
 constexpr Label1 kVideoTitle{45};               // video panel: the lesson title
+constexpr Label1 kSegmentTipText{56};           // video panel: the text of kSegmentTip
 constexpr Label1 kFillInWordDoneText{46};       // word fill-in: the text of kFillInWordDoneBubble
 constexpr Label1 kFillInWordCounter{49};        // sentence fill-in: current new word " / " count
 constexpr Label1 kVersionLabel{52};             // "版本： 1.0" in the bottom bar
 constexpr Label1 kChineseLineReference{53};     // never shown: measures one line of Chinese
 constexpr Label1 kEnglishLineReference{57};     // never shown: measures one line of English
+constexpr Label1 kCaptionChineseMeasure{55};    // never shown: measures one line of the caption bar's Chinese font
+constexpr Label1 kMiniChineseLineReference{76}; // never shown: one line of the mini strip's wrapped Chinese line
 constexpr Label1 kHintButtonTipText{91};        // dictation: the text of the hint button's tip
 constexpr Label1 kWordHintTipText{95};          // the text of the word-row tip "再次点击或直接双击将自动进行填写"
 constexpr Label1 kWordLabelTipText{97};         // the text of the phrase tip "右键点击可查看词组单词解释"
@@ -44,13 +47,27 @@ constexpr Label1 kBottomEdgeStrip{238};         // the window's bottom edge: dra
 constexpr Label1 kDividerStrip{112};            // transparent strip over the left column's divider
 constexpr Label1 kReverseCounter{83};           // reverse dictation: current sentence " / " count
 constexpr Label1 kReverseHelpLink{109};         // "更多" help link after kReverseTypingHint
+constexpr Label1 kDictationHelpLink{74};        // "更多" help link of the dictation panel's key hints
+constexpr Label1 kFillInHelpLink{85};           // "更多" help link of the word fill-in panel's key hints
+constexpr Label1 kFreeSpellingHelpLink{155};    // "更多" help link of the free-spelling panel's hint
+constexpr Label1 kFullTextHelpLink{267};        // "更多" help link of the full-text panel's hint
 constexpr Label1 kChinesePlaceholder{114};      // masked Chinese line shown before it is revealed
+constexpr Label1 kDictationMask{115};           // dictation: the mask over its panel's Chinese line
+constexpr Label1 kReverseMask{117};             // reverse dictation: the mask over kReverseChinese
+constexpr Label1 kFillInChinese{118};           // word fill-in: the Chinese line
+constexpr Label1 kFillInMask{119};              // word fill-in: the mask over kFillInChinese
+constexpr Label1 kByEarMask{122};               // by ear: the mask over its panel's Chinese line
 constexpr Label1 kWordBrowsingMeaning{144};     // word browsing: the word's meaning, or its mask
+constexpr Label1 kWordBrowsingPhonetic{143};    // word browsing: the word's phonetic
 constexpr Label1 kWordBrowsingOriginTag{150};   // word browsing: "用户指定", opens the tag's explanation
 constexpr Label1 kWordBrowsingChineseCover{151}; // word browsing: covers the sentence's Chinese line until clicked
 constexpr Label1 kReverseChinese{116};          // reverse dictation: the Chinese line
 constexpr Label1 kOrderingChinese{120};         // word ordering: the Chinese line
 constexpr Label1 kVideoLessonEndText{131};      // text of the video panel's end-of-lesson hint
+constexpr Label1 kLessonEndHintText{127};       // text of kLessonEndHint "点击    或按Home键返回首句"
+constexpr Label1 kLessonEndHintLink{128};       // the link "这里" in the gap of kLessonEndHintText
+constexpr Label1 kTimingStartCaption{124};      // sentence-timing panel: "开始点：", takes the playing position
+constexpr Label1 kTimingEndCaption{123};        // sentence-timing panel: "结束点：", takes the playing position
 constexpr Label1 kWordBrowsingCounter{147};     // word browsing: current new word " / " count
 constexpr Label1 kStudyTimeTotal{66};           // statistics: study time, total, as a duration
 constexpr Label1 kReadAloudTimeTotal{145};      // statistics: read-aloud time, total, as a duration
@@ -101,6 +118,7 @@ constexpr Label1 kEngineTitle{35};              // Label1: "选择发音引擎"
 constexpr Picture7 kVideoLessonEndHint{15};     // end-of-lesson hint of the video panel
 constexpr Picture7 kFullTextTip{16};            // tip bubble of the full-text page
 constexpr Picture7 kVideoSubtitleTip{18};       // video panel: tip on the English subtitles shown for now
+constexpr Picture7 kSegmentTip{36};             // video panel: the segment bar's hover tip, text kSegmentTipText
 constexpr Picture7 kLessonEndHint{17};          // end-of-lesson hint
 constexpr Picture7 kWordBrowseFirstNotice{19};  // word browsing: "当前已是第1词"
 constexpr Picture7 kStarTip{21};                // statistics: tip box under a rating star
@@ -111,6 +129,7 @@ constexpr Picture7 kFillInFirstNotice{28};      // word fill-in: "当前已是�
 constexpr Picture7 kFirstSentenceNotice{29};    // "当前已是第1句"
 constexpr Picture7 kSentenceRightBubble{31};    // "句子拼写正确" of the dictation panel
 constexpr Picture7 kDictationTip{33};           // dictation: "点击当前单词可提示，连续点击顺序提示"
+constexpr Picture7 kRewriteStrip{37};           // dictation: the strip right of the typed text, holding the rewrite icon
 constexpr Picture7 kDictationDoneBanner{35};    // dictation: "本句已听写完成"
 constexpr Picture7 kAbRepeatHint{39};           // sentence panel: the A-B button's hint, text kAbRepeatHintText
 constexpr Picture7 kReverseDoneBanner{42};      // reverse dictation: "本句已听写完成"
@@ -122,6 +141,7 @@ constexpr Picture7 kWordBrowsingReturnTip{63};  // word browsing: "请点击页�
 constexpr Picture7 kFillInExamTag{65};          // word fill-in: the word's exam tag beside its level icon
 constexpr Picture7 kSpellingRightBubble{10};    // word browsing: "拼写正确，请按空格继续，或按删除键重写"
 constexpr Picture7 kSpellingGroup{11};          // word browsing: the spelling box and its caption
+constexpr Picture7 kDictionaryFrame{62};        // word browsing: the frame of the dictionary box, under the meaning
 constexpr Picture7 kHintButtonTip{32};          // dictation: the tip of the hint button "提示"
 
 // ---- CurrentWordTextLabel: the word fill-in panel's hint row, by what each hint shows
@@ -193,6 +213,8 @@ constexpr Label1 kWordBrowsingExamTagText{272}; // the current word's exam tag, 
 constexpr Label1 kWordBrowsingLevelTipText{265}; // word browsing: the text of kWordBrowsingLevelTip
 constexpr Label1 kWordBrowsingExamTipText{276}; // word browsing: the text of kWordBrowsingExamTip
 constexpr Label1 kListExamTagText{275};         // the exam tag in kListExamTag
+constexpr Label1 kFullTextTipText{129};         // the text of kFullTextTip
+constexpr Label1 kListLevelText{270};           // new-word list: the text of kListLevelStrip
 // Picture7
 constexpr Picture7 kEnglishOnlyHint{8};         // shown after switching the page to English only
 constexpr Picture7 kEngineTip{30};              // first-run tip "如果不能朗读请点击这里更换发音引擎"
@@ -203,6 +225,7 @@ constexpr Picture7 kWordBrowsingExamTag{64};    // word browsing: the exam tag s
 constexpr Picture7 kWordBrowsingLevelTip{60};   // word browsing: the frequency level, under the level icon
 constexpr Picture7 kWordBrowsingExamTip{68};    // word browsing: "四级词汇" and the like, under the exam tag strip
 constexpr Picture7 kListExamTag{67};            // new-word list: the clicked row's exam tag
+constexpr Picture7 kListResetPanel{45};         // new-word list: the reset strip over the menu-icon column
 // IconImage
 constexpr IconImage kSentenceTipBackground{69}; // the background picture of kSentenceTipBox
 constexpr IconImage kWordBrowsingLevelIcon{64}; // word browsing: the current word's frequency stars
@@ -240,5 +263,6 @@ constexpr Label1 kAbRepeatHintText{84};         // the text of kAbRepeatHint: wh
 constexpr Picture7 kSpellingStrip{40};          // word browsing: the strip under the spelling box, as wide as it
 // IconImage
 constexpr IconImage kSpellingBoxIcon{32};       // word browsing: the icon at the spelling box's right end
+constexpr IconImage kWordBrowsingSpeaker{33};   // word browsing: the word's speaker
 
 }  // namespace sundrel::elements

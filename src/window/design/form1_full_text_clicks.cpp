@@ -16,9 +16,6 @@ using design::Hidden;
 
 namespace {
 
-constexpr int kLevelStrip = 61;
-constexpr int kHoverFrame = 29;  // ModeShape
-
 Label* BubbleText(Label* label, const QString& caption, float left = 90, float top = 60) {
   label->SetFont(design::kSmallFont);
   label->SetBackStyle(0);
@@ -48,13 +45,13 @@ void Form1::CreateFullTextClickControls() {
     text->SetCaption(caption);
   }
   // The translation bubble's text.
-  BubbleText(Label1.Add(129, &Picture7(elements::kFullTextTip)), QString(), 30, 15)->SetFont(design::kTextChineseFont);
+  BubbleText(Label1.Add(elements::kFullTextTipText, &Picture7(elements::kFullTextTip)), QString(), 30, 15)->SetFont(design::kTextChineseFont);
   // The new-word list: the clicked row's frequency strip and the hover frame (the exam-tag strip is the page's).
-  PictureBox* level = Hidden(Picture7.Add(kLevelStrip, WordListPicture));
+  PictureBox* level = Hidden(Picture7.Add(elements::kListLevelStrip, WordListPicture));
   level->Move(0, 0, 1800, 240);
   level->SetBackColor(design::kPageColor);
-  BubbleText(Label1.Add(270, level), QString(), 240, 15);
-  Shape* frame = Hidden(ModeShape.Add(kHoverFrame, WordListPicture));
+  BubbleText(Label1.Add(elements::kListLevelText, level), QString(), 240, 15);
+  Shape* frame = Hidden(ModeShape.Add(elements::kListHoverFrame, WordListPicture));
   frame->SetBorderColor(RGB(153, 180, 209));
 }
 

@@ -95,7 +95,7 @@ void Form1::CreateLibraryControls() {
 
   // Text-recall panel (mode 3): the viewport, its page of rows and the scroll thumb.
   TextModePicture = Panel(this, "TextModePicture", 3030, 1020, 9045, 7065);
-  TitleLabel(Label1.Add(13, TextModePicture), 390, 60);
+  TitleLabel(Label1.Add(elements::kTextViewTitle, TextModePicture), 390, 60);
   TextPicture = Panel(TextModePicture, "TextPicture", 60, 360, 8865, 6210, true);
   MainPicture = Page(TextPicture, "MainPicture", 390, 2880, 3975, 1575);
   MoveImage = Thumb(TextPicture, "MoveImage");
@@ -126,12 +126,12 @@ void Form1::CreateLibraryControls() {
 
   // Full-text panel (mode 1): the viewport, its page and the scroll thumb.
   AllWordModePicture = Panel(this, "AllWordModePicture", 3030, 1020, 9045, 7065);
-  TitleLabel(Label1.Add(1, AllWordModePicture), 390, 60);
+  TitleLabel(Label1.Add(elements::kFullTextTitle, AllWordModePicture), 390, 60);
   AllWordTextPicture = Panel(AllWordModePicture, "AllWordTextPicture", 60, 360, 8865, 6210, true);
   AllWordMainPicture = Page(AllWordTextPicture, "AllWordMainPicture", 735, 3840, 7605, 1800);
   AllWordMoveImage = Thumb(AllWordTextPicture, "AllWordMoveImage");
   // The translation bubble lies on the page, under the sentence it translates.
-  PictureBox* fullTextTip = Hidden(Picture7.Add(16, AllWordMainPicture));
+  PictureBox* fullTextTip = Hidden(Picture7.Add(elements::kFullTextTip, AllWordMainPicture));
   fullTextTip->Move(4620, 6735, 1935, 255);
 
   DrawnLabel* token = Hidden(AllWordTextLabel.Add(0, AllWordMainPicture));
@@ -170,7 +170,7 @@ void Form1::CreateLibraryControls() {
   // Video panel (mode 5): the video area, the segment bar and the control bar.
   VideoModePicture = Page(this, "VideoModePicture", 3000, 1020, 9075, 7065);
   VideoModePicture->SetVisible(false);
-  TitleLabel(Label1.Add(45, VideoModePicture), 390, 60);
+  TitleLabel(Label1.Add(elements::kVideoTitle, VideoModePicture), 390, 60);
   Picture8 = Panel(VideoModePicture, "Picture8", 75, 360, 8955, 5490, true);
   Picture8->SetBackColor(RGB(0, 0, 0));
   // The segment bar's template: the first segment starts 120 twips right of its left edge,
@@ -182,10 +182,10 @@ void Form1::CreateLibraryControls() {
   segment->SetForeColor(RGB(172, 193, 223));
   segment->SetMousePointer(vbCustom);
   // The tip under the bar with the English of the segment under the pointer.
-  PictureBox* segmentTip = Hidden(Picture7.Add(36, VideoModePicture));
+  PictureBox* segmentTip = Hidden(Picture7.Add(elements::kSegmentTip, VideoModePicture));
   segmentTip->Move(255, 300, 8415, 330);
   segmentTip->SetBackColor(RGB(255, 255, 225));
-  Label* segmentText = Label1.Add(56, segmentTip);
+  Label* segmentText = Label1.Add(elements::kSegmentTipText, segmentTip);
   segmentText->Move(120, 30, 0, 0);
   segmentText->SetBackStyle(0);
   segmentText->SetFont(kTextChineseFont);
@@ -253,7 +253,7 @@ void Form1::CreateLibraryControls() {
   WriteText->Move(705, 4200, 7860, 1500);
   WriteText->SetMultiLine(true);
   // The word-browse spelling box stands in its group under the word's meaning.
-  PictureBox* spellingGroup = Picture7.Add(11, VoiceModePicture);
+  PictureBox* spellingGroup = Picture7.Add(elements::kSpellingGroup, VoiceModePicture);
   spellingGroup->Move(390, 3630, 4200, 420);
   TextBox* spelling = Text1.Add(3, spellingGroup);
   spelling->Move(1290, 30, 2400, 360);
@@ -265,13 +265,13 @@ void Form1::CreateLibraryControls() {
   IconImage.Add(elements::kSpellingBoxIcon, spellingGroup)->Move(3690, 90, 240, 240);
 
   // Word ordering: the Chinese line under the word bank and the score box below it.
-  Label* orderChinese = Label1.Add(120, OrderModePicture);
+  Label* orderChinese = Label1.Add(elements::kOrderingChinese, OrderModePicture);
   orderChinese->Move(390, 3000, 8200, 300);
   orderChinese->SetBackStyle(0);
-  Hidden(Picture7.Add(55, OrderModePicture))->Move(390, 3435, 4200, 600);
+  Hidden(Picture7.Add(elements::kOrderingResults, OrderModePicture))->Move(390, 3435, 4200, 600);
 
   // The dictation progress group: its caption, the done count, bar and fill.
-  PictureBox* progress = Hidden(Picture7.Add(27, this));
+  PictureBox* progress = Hidden(Picture7.Add(elements::kDictationProgressStrip, this));
   progress->Move(7500, 645, 4575, 315);
   Label* doneCaption = Label1.Add(26, progress);
   doneCaption->Move(60, 60, 600, 195);
@@ -279,7 +279,7 @@ void Form1::CreateLibraryControls() {
   doneCaption->SetAutoSize(true);
   doneCaption->SetCaption(QStringLiteral("完成："));
   // The count just right of its caption; the bar follows the count's width (PlaceDictationProgress).
-  Label* doneCount = Label1.Add(27, progress);
+  Label* doneCount = Label1.Add(elements::kDictationProgressCount, progress);
   doneCount->Move(doneCaption->Left() + doneCaption->Width(), 60, 600, 195);
   doneCount->SetBackStyle(0);
   doneCount->SetAutoSize(true);

@@ -2,7 +2,6 @@
 // Label1(77), the word labels MiniEnglishTextLabel, the minimise and close buttons Command12(3) and
 // (2), and the "迷你模式" label of the top-right strip Picture7(7) that enters mini mode.
 
-#include "app/app.h"
 #include "menus/form2.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/drawn_controls.h"

@@ -78,14 +78,14 @@ void Form1::CreatePanelFrameControls() {
   PanelFrame(ModeShape.Add(7, WriteModePicture), 15, 435, 8925, 6165);
   HintLabel(Label1.Add(38, SenModePicture), 405, 6780, 3060, QStringLiteral("点击句中单词查词，按住查看详细解释"));
   HintIcon(IconImage.Add(1, SenModePicture), *this, 60, 6735);
-  HintLabel(Label1.Add(41, ClickWordModePicture), 405, 6780, 4680,
+  HintLabel(Label1.Add(elements::kByEarInstruction, ClickWordModePicture), 405, 6780, 4680,
             QStringLiteral("左键点击单词可显示或隐藏，右键点击提示，双击显示整句"));
   HintIcon(IconImage.Add(0, ClickWordModePicture), *this, 60, 6735);
   HintLabel(Label1.Add(14, WriteModePicture), 405, 6780, 3780, QStringLiteral("F9复读，F10英文提示，F11中文提示，回车检查"));
   HintIcon(IconImage.Add(5, WriteModePicture), *this, 60, 6735);
   // Each part of the word-browsing row follows the one before it, as wide as its caption.
   Label* currentWord = HintLabel(Label1.Add(11, VoiceModePicture), 60, 6780, 900, QStringLiteral("当前单词："));
-  Label* chosenBy = HintLabel(Label1.Add(150, VoiceModePicture), 930, 6780, 720, QStringLiteral("用户指定"));
+  Label* chosenBy = HintLabel(Label1.Add(elements::kWordBrowsingOriginTag, VoiceModePicture), 930, 6780, 720, QStringLiteral("用户指定"));
   chosenBy->SetLeft(std::max(930.0f, currentWord->Left() + currentWord->Width() + 15));
   HintIcon(IconImage.Add(2, VoiceModePicture), *this, std::max(1710.0f, chosenBy->Left() + chosenBy->Width() + 60),
            6750);
@@ -101,20 +101,20 @@ void Form1::CreatePanelFrameControls() {
   PanelFrame(ModeShape.Add(0, CurrentWordModePicture), 15, 435, 8925, 6165);
   PanelFrame(ModeShape.Add(13, BackModePicture), 15, 435, 8925, 6165);
   const QString keyHints = QStringLiteral("F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示");
-  HintMore(Label1.Add(74, WriteWordModePicture),
+  HintMore(Label1.Add(elements::kDictationHelpLink, WriteWordModePicture),
            *HintLabel(Label1.Add(42, WriteWordModePicture), 405, 6780, 4680, keyHints));
   HintIcon(IconImage.Add(3, WriteWordModePicture), *this, 60, 6735);
-  HintMore(Label1.Add(85, CurrentWordModePicture),
+  HintMore(Label1.Add(elements::kFillInHelpLink, CurrentWordModePicture),
            *HintLabel(Label1.Add(48, CurrentWordModePicture), 405, 6780, 4680, keyHints));
   HintIcon(IconImage.Add(6, CurrentWordModePicture), *this, 60, 6735);
-  HintMore(Label1.Add(155, WriteModePicture), Label1(14));
+  HintMore(Label1.Add(elements::kFreeSpellingHelpLink, WriteModePicture), Label1(14));
   HintLabel(Label1.Add(65, OrderModePicture), 405, 6780, 4680, QStringLiteral("点击乱序的的单词，将其按句子顺序排列"));
   HintIcon(IconImage.Add(8, OrderModePicture), *this, 60, 6735);
-  Label* backHint = HintLabel(Label1.Add(70, BackModePicture), 405, 6780, 4680,
+  Label* backHint = HintLabel(Label1.Add(elements::kReverseTypingHint, BackModePicture), 405, 6780, 4680,
                               QStringLiteral("请输入听到的单词，无需按句子顺序，F6提示，F9复读"));
-  HintMore(Label1.Add(109, BackModePicture), *backHint);
+  HintMore(Label1.Add(elements::kReverseHelpLink, BackModePicture), *backHint);
   HintIcon(IconImage.Add(15, BackModePicture), *this, 60, 6735);
-  HintMore(Label1.Add(267, AllWordModePicture),
+  HintMore(Label1.Add(elements::kFullTextHelpLink, AllWordModePicture),
            *HintLabel(Label1.Add(266, AllWordModePicture), 405, 6780, 3000, QStringLiteral("点击句子朗读，右键点击查词")));
   HintIcon(IconImage.Add(65, AllWordModePicture), *this, 60, 6735);
 

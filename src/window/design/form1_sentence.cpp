@@ -79,10 +79,10 @@ void Form1::CreateSentenceControls() {
   for (Control* placeholder : std::initializer_list<Control*>{NoneNotePicture, NoneNoteLabel})
     connect(placeholder, &Control::Click, this, [this](int) { app.fullText().NoneNoteLabel_Click(); });
   // The caption "注释：" and its switch lie outside the panel's left edge.
-  CaptionLabel(Label1, 2, SenModePicture, QStringLiteral("注释："), -800, 2325);
+  CaptionLabel(Label1, elements::kNoteCaption, SenModePicture, QStringLiteral("注释："), -800, 2325);
   SenNoteCheckImage = new Image(SenModePicture, "SenNoteCheckImage");
   SenNoteCheckImage->Move(-810, 2325, 195, 195);
-  CaptionLabel(Label1, 9, SenModePicture, QString(), 7800, 120);  // counter "f / N"
+  CaptionLabel(Label1, elements::kSentenceCounter, SenModePicture, QString(), 7800, 120);  // counter "f / N"
   // The button row: play, A-B repeat, own voice, then the steps; the first-sentence and
   // end-of-lesson twins lie over the step buttons.
   SenPlayCommand = PanelButton(new CommandButton(SenModePicture, "SenPlayCommand"), *SenModePicture, 1000,
@@ -104,13 +104,13 @@ void Form1::CreateSentenceControls() {
       Over(new CommandButton(SenModePicture, "SenBegainCommand"), *SenNextCommand, QStringLiteral("首句"));
   Hidden(Icon(IconImage.Add(28, SenModePicture), 8400, 900));  // the key-sentence icon
   // Reference labels: the height of one English line (word-label font) and one Chinese line.
-  Label* englishLine = CaptionLabel(Label1, 57, SenModePicture, QStringLiteral("Ag"));
+  Label* englishLine = CaptionLabel(Label1, elements::kEnglishLineReference, SenModePicture, QStringLiteral("Ag"));
   englishLine->SetFont(kSentenceLineFont);
   englishLine->SetVisible(false);
-  Label* chineseLine = CaptionLabel(Label1, 53, SenModePicture, QStringLiteral("中文"));
+  Label* chineseLine = CaptionLabel(Label1, elements::kChineseLineReference, SenModePicture, QStringLiteral("中文"));
   chineseLine->SetFont(kSentenceChineseFont);
   chineseLine->SetVisible(false);
-  CaptionLabel(Label1, 114, SenModePicture, QString())->SetForeColor(RGB(224, 224, 224));  // mask
+  CaptionLabel(Label1, elements::kChinesePlaceholder, SenModePicture, QString())->SetForeColor(RGB(224, 224, 224));  // mask
 
   // ---- Dictation test (4)
   WriteWordText = TypingBox(WriteWordModePicture, "WriteWordText", 390, 900, 1500);
@@ -123,8 +123,8 @@ void Form1::CreateSentenceControls() {
   WordCueCountLabel = TextLabel(WriteWordModePicture, "WordCueCountLabel", 2400, 120, kSmallFont);
   SenFractionLabel = TextLabel(WriteWordModePicture, "SenFractionLabel", 3400, 120, kSmallFont);
   for (Label* count : {WrongCountLabel, NextCueCountLabel, WordCueCountLabel, SenFractionLabel}) count->SetWidth(900);
-  CaptionLabel(Label1, 71, WriteWordModePicture, QString(), 7800, 120);
-  CaptionLabel(Label1, 115, WriteWordModePicture, QString())->SetForeColor(RGB(224, 224, 224));
+  CaptionLabel(Label1, elements::kFillInCounter, WriteWordModePicture, QString(), 7800, 120);
+  CaptionLabel(Label1, elements::kDictationMask, WriteWordModePicture, QString())->SetForeColor(RGB(224, 224, 224));
   PanelButton(WriteCommand.Add(1, WriteWordModePicture), *WriteWordModePicture, 5400, QStringLiteral("上一句"));
   PanelButton(WriteCommand.Add(2, WriteWordModePicture), *WriteWordModePicture, 6500, QStringLiteral("下一句"));
   Over(WriteCommand.Add(9, WriteWordModePicture), WriteCommand(1), QStringLiteral("上一句"));
@@ -135,12 +135,12 @@ void Form1::CreateSentenceControls() {
   PanelButton(WriteCommand.Add(3, WriteWordModePicture), *WriteWordModePicture, 2445, QStringLiteral("朗读"));
   PanelButton(WriteCommand.Add(7, WriteWordModePicture), *WriteWordModePicture, 6000, QStringLiteral("提示"));
   PanelButton(WriteCommand.Add(8, WriteWordModePicture), *WriteWordModePicture, 7185, QStringLiteral("重置"));
-  Bubble(Picture7, 5, WriteWordModePicture, 390, 2800, 5200);
+  Bubble(Picture7, elements::kDictationDoneBubble, WriteWordModePicture, 390, 2800, 5200);
   CaptionLabel(Label1, 72, &Picture7(elements::kDictationDoneBubble), QString());
-  Bubble(Picture7, 38, WriteWordModePicture, 390, 2800, 5200);
+  Bubble(Picture7, elements::kWordSpelledBubble, WriteWordModePicture, 390, 2800, 5200);
   Bubble(Picture7, 34, WriteWordModePicture, 390, 2800, 5200);
-  Bubble(Picture7, 33, WriteWordModePicture, 390, 2800, 4200);
-  Bubble(Picture7, 35, WriteWordModePicture, 6000, 120, 1800);
+  Bubble(Picture7, elements::kDictationTip, WriteWordModePicture, 390, 2800, 4200);
+  Bubble(Picture7, elements::kDictationDoneBanner, WriteWordModePicture, 6000, 120, 1800);
   Text1.Add(2, WriteWordModePicture)->Move(390, 2400, 8000, 375);
   Text1(2).SetVisible(false);
   // The sentence-timing panel "语音调整": the start and end boxes with their step buttons, "朗读"
@@ -149,12 +149,12 @@ void Form1::CreateSentenceControls() {
   timing->SetHeight(1890);
   CaptionLabel(Label1, 125, timing, QStringLiteral("语音调整"), 360, 150);
   design::RowButton(Command12.Add(22, timing), 5265, 0, QStringLiteral("×"), 645, 315);
-  CaptionLabel(Label1, 124, timing, QStringLiteral("开始点："), 165, 885)->SetToolTipText(QStringLiteral("朗读状态下点击可以选取开始点"));
+  CaptionLabel(Label1, elements::kTimingStartCaption, timing, QStringLiteral("开始点："), 165, 885)->SetToolTipText(QStringLiteral("朗读状态下点击可以选取开始点"));
   ModeShape.Add(20, timing)->Move(975, 855, 1395, 360);
   Text1.Add(0, timing)->Move(990, 870, 1365, 330);
   design::RowButton(Command12.Add(16, timing), 2460, 600, QStringLiteral("-"), 420, 360);
   design::RowButton(Command12.Add(17, timing), 2460, 978, QStringLiteral("+"), 420, 360);
-  CaptionLabel(Label1, 123, timing, QStringLiteral("结束点："), 3135, 885)->SetToolTipText(QStringLiteral("朗读状态下点击可以选取结束点"));
+  CaptionLabel(Label1, elements::kTimingEndCaption, timing, QStringLiteral("结束点："), 3135, 885)->SetToolTipText(QStringLiteral("朗读状态下点击可以选取结束点"));
   ModeShape.Add(21, timing)->Move(3945, 855, 1320, 360);
   Text1.Add(1, timing)->Move(3960, 870, 1290, 330);
   design::RowButton(Command12.Add(18, timing), 5415, 600, QStringLiteral("-"), 420, 360);
@@ -173,23 +173,23 @@ void Form1::CreateSentenceControls() {
   // ---- Word browsing (6)
   VoiceEnglishTextLabel = TextLabel(VoiceModePicture, "VoiceEnglishTextLabel", 390, 900, kSentenceLineFont);
   VoiceChineseTextLabel = TextLabel(VoiceModePicture, "VoiceChineseTextLabel", 390, 2100, kSentenceChineseFont);
-  CaptionLabel(Label1, 151, VoiceModePicture, QString())->SetForeColor(RGB(235, 235, 235));
-  CaptionLabel(Label1, 147, VoiceModePicture, QString(), 7800, 120);
+  CaptionLabel(Label1, elements::kWordBrowsingChineseCover, VoiceModePicture, QString())->SetForeColor(RGB(235, 235, 235));
+  CaptionLabel(Label1, elements::kWordBrowsingCounter, VoiceModePicture, QString(), 7800, 120);
   Over(VoiceModeCommand.Add(0, VoiceModePicture), *SenNextCommand, QStringLiteral("首词"));
-  Bubble(Picture7, 19, VoiceModePicture, 5400, ButtonRowTop(*VoiceModePicture) - 450, 1600);
+  Bubble(Picture7, elements::kWordBrowseFirstNotice, VoiceModePicture, 5400, ButtonRowTop(*VoiceModePicture) - 450, 1600);
   // The word, its phonetic and its meaning over the dictionary box.
-  CaptionLabel(Label1, 142, VoiceModePicture, QString(), 390, 2900)->SetFont({QStringLiteral("Arial"), 12.0f, true});
-  Label* pron = CaptionLabel(Label1, 143, VoiceModePicture, QString(), 390, 3250);
+  CaptionLabel(Label1, elements::kWordBrowsingHeadword, VoiceModePicture, QString(), 390, 2900)->SetFont({QStringLiteral("Arial"), 12.0f, true});
+  Label* pron = CaptionLabel(Label1, elements::kWordBrowsingPhonetic, VoiceModePicture, QString(), 390, 3250);
   pron->SetFont({QStringLiteral("pron"), 12.0f});
   pron->SetToolTipText(QStringLiteral("点击查看音标教程"));
-  CaptionLabel(Label1, 144, VoiceModePicture, QString(), 390, 3600);
+  CaptionLabel(Label1, elements::kWordBrowsingMeaning, VoiceModePicture, QString(), 390, 3600);
   // The dictionary box under the Chinese line, over its frame; the spelling box's pointer and the
   // word's speaker.
-  Hidden(Picture7.Add(62, VoiceModePicture))->Move(375, 3585, 8230, 300);
+  Hidden(Picture7.Add(elements::kDictionaryFrame, VoiceModePicture))->Move(375, 3585, 8230, 300);
   RichTextBox5 = new RichTextBox(VoiceModePicture, QStringLiteral("RichTextBox5"));
   RichTextBox5->Move(390, 3855, 8200, 2200);
   Hidden(Icon(IconImage.Add(31, VoiceModePicture), 1380, 6060));
-  Hidden(Icon(IconImage.Add(33, VoiceModePicture), 390, 6060));
+  Hidden(Icon(IconImage.Add(elements::kWordBrowsingSpeaker, VoiceModePicture), 390, 6060));
 
   // ---- Free spelling (7): the English line (or its letter mask) with its rich-text twin over it,
   // the Chinese line, their switches and captions, the typing box and the button row.
@@ -200,12 +200,12 @@ void Form1::CreateSentenceControls() {
   WriteSenChineseLabel = TextLabel(WriteModePicture, "WriteSenChineseLabel", 1200, 1500, kSentenceChineseFont);
   EnglishCheckImage = Icon(new Image(WriteModePicture, "EnglishCheckImage"), 150, 640, 210);
   ChineseCheckImage = Icon(new Image(WriteModePicture, "ChineseCheckImage"), 150, 1500, 210);
-  CaptionLabel(Label1, 3, WriteModePicture, QStringLiteral("英文："), 390, 640);
-  CaptionLabel(Label1, 4, WriteModePicture, QStringLiteral("中文："), 390, 1500);
+  CaptionLabel(Label1, elements::kEnglishCaption, WriteModePicture, QStringLiteral("英文："), 390, 640);
+  CaptionLabel(Label1, elements::kDictationChineseCaption, WriteModePicture, QStringLiteral("中文："), 390, 1500);
   // The typing box's caption stands left of it, where the switches of the lines above stand.
-  CaptionLabel(Label1, 5, WriteModePicture, QStringLiteral("拼写："), 150, 2400);
-  Hidden(CaptionLabel(Label1, 6, WriteModePicture, QStringLiteral("A:"), 150, 2385));
-  CaptionLabel(Label1, 10, WriteModePicture, QString(), 7800, 120);
+  CaptionLabel(Label1, elements::kSpellingCaption, WriteModePicture, QStringLiteral("拼写："), 150, 2400);
+  Hidden(CaptionLabel(Label1, elements::kAnswerMark, WriteModePicture, QStringLiteral("A:"), 150, 2385));
+  CaptionLabel(Label1, elements::kFreeSpellingCounter, WriteModePicture, QString(), 7800, 120);
   // The row in the panel's order: previous, read, delete, fill, next, redo.
   WriteSenBackCommand = PanelButton(new CommandButton(WriteModePicture, "WriteSenBackCommand"), *WriteModePicture,
                                     1000, QStringLiteral("上一句"));
@@ -217,12 +217,12 @@ void Form1::CreateSentenceControls() {
   PanelButton(WriteModeCommand.Add(1, WriteModePicture), *WriteModePicture, 6500, QStringLiteral("重置"));
   Over(WriteModeCommand.Add(2, WriteModePicture), *WriteSenBackCommand, QStringLiteral("上一句"));
   Over(WriteModeCommand.Add(3, WriteModePicture), *WriteSenNextCommand, QStringLiteral("首句"));
-  Bubble(Picture7, 31, WriteModePicture, 1200, 3000, 5600);
+  Bubble(Picture7, elements::kSentenceRightBubble, WriteModePicture, 1200, 3000, 5600);
 
   // ---- Sentence identification by ear (8)
   ClickWordChineseLabel = TextLabel(ClickWordModePicture, "ClickWordChineseLabel", 390, 2100, kSentenceChineseFont);
-  CaptionLabel(Label1, 122, ClickWordModePicture, QString())->SetForeColor(RGB(230, 230, 230));
-  CaptionLabel(Label1, 43, ClickWordModePicture, QString(), 7800, 120);
+  CaptionLabel(Label1, elements::kByEarMask, ClickWordModePicture, QString())->SetForeColor(RGB(230, 230, 230));
+  CaptionLabel(Label1, elements::kRecallCounter, ClickWordModePicture, QString(), 7800, 120);
   WordBackCommand = PanelButton(new CommandButton(ClickWordModePicture, "WordBackCommand"), *ClickWordModePicture,
                                 5400, QStringLiteral("上一句"));
   WordNextCommand = PanelButton(new CommandButton(ClickWordModePicture, "WordNextCommand"), *ClickWordModePicture,
@@ -230,17 +230,17 @@ void Form1::CreateSentenceControls() {
   Over(ClickWordModeCommand.Add(1, ClickWordModePicture), *WordBackCommand, QStringLiteral("上一句"));
   WordBegainCommand =
       Over(new CommandButton(ClickWordModePicture, "WordBegainCommand"), *WordNextCommand, QStringLiteral("首句"));
-  ModeShape.Add(31, ClickWordModePicture)->Move(300, 800, 8400, 1200);
-  Bubble(Picture7, 57, ClickWordModePicture, 390, 2800, 1800);
+  ModeShape.Add(elements::kByEarWordFrame, ClickWordModePicture)->Move(300, 800, 8400, 1200);
+  Bubble(Picture7, elements::kByEarEndBubble, ClickWordModePicture, 390, 2800, 1800);
 
   // ---- Sentence fill-in (9)
   CurrentWordWriteText = Hidden(TypingBox(CurrentWordModePicture, "CurrentWordWriteText", 390, 900, 1500));
   CurrentWordIndex = TextLabel(CurrentWordModePicture, "CurrentWordIndex", 390, 120, kSmallFont);
   CurrentWordIndex->SetVisible(false);
   CurrentWordIndex->SetCaption(QStringLiteral("0"));
-  CaptionLabel(Label1, 49, CurrentWordModePicture, QString(), 7800, 120);
-  CaptionLabel(Label1, 118, CurrentWordModePicture, QString());
-  CaptionLabel(Label1, 119, CurrentWordModePicture, QString())->SetForeColor(RGB(224, 224, 224));
+  CaptionLabel(Label1, elements::kFillInWordCounter, CurrentWordModePicture, QString(), 7800, 120);
+  CaptionLabel(Label1, elements::kFillInChinese, CurrentWordModePicture, QString());
+  CaptionLabel(Label1, elements::kFillInMask, CurrentWordModePicture, QString())->SetForeColor(RGB(224, 224, 224));
   Command5 = PanelButton(new CommandButton(CurrentWordModePicture, "Command5"), *CurrentWordModePicture, 5400,
                          QStringLiteral("上一词"));
   Command1 = PanelButton(new CommandButton(CurrentWordModePicture, "Command1"), *CurrentWordModePicture, 6500,
@@ -249,7 +249,7 @@ void Form1::CreateSentenceControls() {
   PanelButton(Command7.Add(2, CurrentWordModePicture), *CurrentWordModePicture, 2100, QStringLiteral("删除"));
   Over(Command7.Add(3, CurrentWordModePicture), *Command5, QStringLiteral("上一词"));
   Over(Command7.Add(4, VoiceModePicture), *Command5, QStringLiteral("上一词"));
-  Bubble(Picture7, 28, CurrentWordModePicture, 5400, ButtonRowTop(*CurrentWordModePicture) - 450, 1600);
+  Bubble(Picture7, elements::kFillInFirstNotice, CurrentWordModePicture, 5400, ButtonRowTop(*CurrentWordModePicture) - 450, 1600);
   // The hint row under the Chinese line, the word's level icon and exam tag, the word-done return tip.
   const FontSpec hintFonts[] = {{QStringLiteral("Arial"), 12.0f}, kSmallFont, {QStringLiteral("pron"), 12.0f},
                                 {QStringLiteral("Arial"), 12.0f}, kSmallFont};
@@ -259,23 +259,23 @@ void Form1::CreateSentenceControls() {
   }
   CurrentWordTextLabel(4).SetVisible(false);
   Hidden(Icon(IconImage.Add(66, CurrentWordModePicture), 390, 2900));
-  PictureBox* examTag = Hidden(Picture7.Add(65, CurrentWordModePicture));
+  PictureBox* examTag = Hidden(Picture7.Add(elements::kFillInExamTag, CurrentWordModePicture));
   examTag->Move(720, 2900, 900, 255);
   CaptionLabel(Label1, 273, examTag, QStringLiteral("初中词汇"), 0, 0);
-  Bubble(Picture7, 59, CurrentWordModePicture, 390, 3400, 3600);
+  Bubble(Picture7, elements::kFillInReturnTip, CurrentWordModePicture, 390, 3400, 3600);
   // The cover that hides the panel while a lesson step reloads.
-  PictureBox* cover = Hidden(Picture7.Add(14, CurrentWordModePicture));
+  PictureBox* cover = Hidden(Picture7.Add(elements::kFillInCover, CurrentWordModePicture));
   cover->Move(30, 30, CurrentWordModePicture->Width() - 60, CurrentWordModePicture->Height() - 60);
   cover->SetBackColor(RGB(255, 255, 255));
 
   // ---- Word ordering (10)
-  CaptionLabel(Label1, 20, OrderModePicture, QString(), 7800, 120);
-  CaptionLabel(Label1, 121, OrderModePicture, QString())->SetForeColor(RGB(224, 224, 224));
+  CaptionLabel(Label1, elements::kOrderingCounter, OrderModePicture, QString(), 7800, 120);
+  CaptionLabel(Label1, elements::kOrderingMask, OrderModePicture, QString())->SetForeColor(RGB(224, 224, 224));
   PanelButton(OrderModeCommand.Add(1, OrderModePicture), *OrderModePicture, 5400, QStringLiteral("上一句"));
   PanelButton(OrderModeCommand.Add(2, OrderModePicture), *OrderModePicture, 6500, QStringLiteral("下一句"));
   Over(OrderModeCommand.Add(5, OrderModePicture), OrderModeCommand(1), QStringLiteral("上一句"));
   Over(OrderModeCommand.Add(0, OrderModePicture), OrderModeCommand(2), QStringLiteral("首句"));
-  Bubble(Picture7, 1, OrderModePicture, 390, 3400, 3600);
+  Bubble(Picture7, elements::kOrderingBubble, OrderModePicture, 390, 3400, 3600);
 
   // ---- Reverse dictation (11): the Chinese line, the input area with the typing box
   // and its prompt, the button row and the bubbles.
@@ -283,12 +283,12 @@ void Form1::CreateSentenceControls() {
   // learner sees is Label1(116) under its mask (117), so 69 never shows (it would give the Chinese away
   // while it is hidden, and lie over 116 while it is shown).
   CaptionLabel(Label1, elements::kReverseChineseLine, BackModePicture, QString(), 390, 2100)->SetVisible(false);
-  CaptionLabel(Label1, 83, BackModePicture, QString(), 7800, 120);
-  CaptionLabel(Label1, 116, BackModePicture, QString());
-  CaptionLabel(Label1, 117, BackModePicture, QString())->SetForeColor(RGB(230, 230, 230));
-  PictureBox* backInput = Picture7.Add(3, BackModePicture);
+  CaptionLabel(Label1, elements::kReverseCounter, BackModePicture, QString(), 7800, 120);
+  CaptionLabel(Label1, elements::kReverseChinese, BackModePicture, QString());
+  CaptionLabel(Label1, elements::kReverseMask, BackModePicture, QString())->SetForeColor(RGB(230, 230, 230));
+  PictureBox* backInput = Picture7.Add(elements::kReverseTypingArea, BackModePicture);
   backInput->Move(390, 2600, 8000, 900);
-  CaptionLabel(Label1, 62, backInput, QString(), 0, 480);
+  CaptionLabel(Label1, elements::kReverseTypingCaption, backInput, QString(), 0, 480);
   BackText = TypingBox(backInput, "BackText", 0, 0, 6000);
   Hidden(Icon(IconImage.Add(14, backInput), 6090, 60));
   // The row in the panel's order: previous, next, read, fill, hint, redo (SetModeCommand
@@ -301,45 +301,45 @@ void Form1::CreateSentenceControls() {
   PanelButton(BackModeCommand.Add(5, BackModePicture), *BackModePicture, 6500, QStringLiteral("重置"));
   Over(BackModeCommand.Add(6, BackModePicture), BackModeCommand(1), QStringLiteral("上一句"));
   Over(BackModeCommand.Add(0, BackModePicture), BackModeCommand(2), QStringLiteral("首句"));
-  PictureBox* backDone = Bubble(Picture7, 2, BackModePicture, 390, 3600, 5000);
-  CaptionLabel(Label1, 64, backDone, QStringLiteral("拼写完成！请按空格进入下一句，或按F12重做"));
+  PictureBox* backDone = Bubble(Picture7, elements::kCompletionBubble, BackModePicture, 390, 3600, 5000);
+  CaptionLabel(Label1, elements::kReverseCompletionText, backDone, QStringLiteral("拼写完成！请按空格进入下一句，或按F12重做"));
   ModeShape.Add(14, backDone)->Move(0, 0, 5000, 375);
-  Bubble(Picture7, 6, BackModePicture, 390, 3600, 5000);
-  Bubble(Picture7, 42, BackModePicture, 6000, 120, 1800);
+  Bubble(Picture7, elements::kWordRightBubble, BackModePicture, 390, 3600, 5000);
+  Bubble(Picture7, elements::kReverseDoneBanner, BackModePicture, 6000, 120, 1800);
 
   // ---- Mini strip (12)
   MiniChineseTextLabel = TextLabel(MiniModePicture, "MiniChineseTextLabel", 300, 480, kSmallFont);
   design::WordTemplate(MiniEnglishTextLabel, MiniModePicture, FontSpec{QStringLiteral("Times New Roman"), 14.25f});
   // Never shown: the height of one line of the strip's Chinese line when it wraps.
-  Hidden(CaptionLabel(Label1, 76, MiniModePicture, QStringLiteral("中文"), 300, 480, kSmallFont));
+  Hidden(CaptionLabel(Label1, elements::kMiniChineseLineReference, MiniModePicture, QStringLiteral("中文"), 300, 480, kSmallFont));
   app.frame().CreateMiniStrip(*this);
 
   // ---- Bubbles over the panels
   // The template, which is also the fill-in panel's word-done bubble.
-  Bubble(Picture7, 0, CurrentWordModePicture, 390, 3400, 5200);
-  Bubble(Picture7, 29, SenModePicture, 5400, ButtonRowTop(*SenModePicture) - 450, 1600);
-  Bubble(Picture7, 26, this, 3500, 4000, 3600);
-  Bubble(Picture7, 43, this, 3500, 4000, 3000);
+  Bubble(Picture7, elements::kFillInWordDoneBubble, CurrentWordModePicture, 390, 3400, 5200);
+  Bubble(Picture7, elements::kFirstSentenceNotice, SenModePicture, 5400, ButtonRowTop(*SenModePicture) - 450, 1600);
+  Bubble(Picture7, elements::kWordHintTip, this, 3500, 4000, 3600);
+  Bubble(Picture7, elements::kWordLabelTip, this, 3500, 4000, 3000);
   // The A-B button's hint stands over the button; its text says what the next press does.
   if (PictureBox* abHint = Bubble(Picture7, elements::kAbRepeatHint, SenModePicture, ABReadCommand->Left(),
                                   ButtonRowTop(*SenModePicture) - 450, 1800)) {
     CaptionLabel(Label1, elements::kAbRepeatHintText, abHint, QString(), 75, 60);
   }
-  PictureBox* endHint = Bubble(Picture7, 17, this, 9000, 2085, 3200);
+  PictureBox* endHint = Bubble(Picture7, elements::kLessonEndHint, this, 9000, 2085, 3200);
   // The link "这里" stands in the gap of its sentence.
-  CaptionLabel(Label1, 127, endHint, QStringLiteral("点击    或按Home键返回首句"));
-  CaptionLabel(Label1, 128, endHint, QStringLiteral("这里"), 420);
-  PictureBox* videoHint = Bubble(Picture7, 15, this, 3100, 7600, 4000);
-  CaptionLabel(Label1, 131, videoHint, QStringLiteral("继续点击将进入下一课，点击“■”返回首句"));
+  CaptionLabel(Label1, elements::kLessonEndHintText, endHint, QStringLiteral("点击    或按Home键返回首句"));
+  CaptionLabel(Label1, elements::kLessonEndHintLink, endHint, QStringLiteral("这里"), 420);
+  PictureBox* videoHint = Bubble(Picture7, elements::kVideoLessonEndHint, this, 3100, 7600, 4000);
+  CaptionLabel(Label1, elements::kVideoLessonEndText, videoHint, QStringLiteral("继续点击将进入下一课，点击“■”返回首句"));
 
   // ---- Marks the layout pass places: the word fill-in box's smallest width (one letter in the
   // word font), the ordering panel's slot marker and reverse dictation's pointer mark.
-  Label* oneLetter = Hidden(CaptionLabel(Label1, 60, this, QStringLiteral("A")));
+  Label* oneLetter = Hidden(CaptionLabel(Label1, elements::kOneLetterMeasure, this, QStringLiteral("A")));
   oneLetter->SetFont(design::kSentenceWordFont);
-  Label* slotMarker = Hidden(CaptionLabel(Label1, 68, OrderModePicture, QString()));
+  Label* slotMarker = Hidden(CaptionLabel(Label1, elements::kSlotMarker, OrderModePicture, QString()));
   slotMarker->SetAutoSize(false);
   slotMarker->Move(0, 0, 120, 120);
-  Hidden(Picture7.Add(24, BackModePicture))->Move(0, 0, 60, 60);
+  Hidden(Picture7.Add(elements::kReversePointerMark, BackModePicture))->Move(0, 0, 60, 60);
 }
 
 }  // namespace sundrel

@@ -14,7 +14,8 @@ using design::Hidden;
 void Form1::CreateStartUpControls() {
   // Counters, dates and lists kept in the captions of the label array; the statistics panel's
   // cells are made with the panel (form1_statistics.cpp).
-  for (auto i : {186, 187, 207}) Hidden(Label1.Add(i, this));
+  for (int i : {186, 187}) Hidden(Label1.Add(i, this));
+  Hidden(Label1.Add(elements::kSavedDate, this));
   for (int i = elements::Number(elements::kWordReadingsToday); i <= elements::Number(elements::kReadAloudTimeToday); ++i) Label1(i).SetCaption(QStringLiteral("0"));
   Label1(elements::kWordReadingsTotal).SetCaption(QStringLiteral("-1"));
   Label1(elements::kSavedDate).SetCaption(QStringLiteral("今天"));

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include "app/app.h"
 #include "stats/statistics_panel.h"
 #include "window/design/form1.h"
 #include "window/design/form1_design.h"

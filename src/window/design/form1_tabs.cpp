@@ -6,6 +6,7 @@
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "window/design/form1_design.h"
 #include "window/design/form1_tabs.h"
 
@@ -67,7 +68,7 @@ void Form1::CreateTabControls() {
   Combo1 = FocusHolder(TextModePicture, "Combo1");
 
   // The preview area and its backdrop, hidden until a video lesson is open.
-  Label* backdrop = Hidden(Label1.Add(51, this));
+  Label* backdrop = Hidden(Label1.Add(elements::kPreviewBackdrop, this));
   backdrop->Move(30, 1020, 2975, 2327);
   backdrop->SetBackColor(RGB(203, 221, 239));
   Picture6 = Hidden(new PictureBox(this, "Picture6"));

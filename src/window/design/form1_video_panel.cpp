@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "media/video.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
@@ -17,7 +18,7 @@ void Form1::CreateVideoPanelControls() {
 
   // Never shown: one line of the Chinese caption font measures the wrapped Chinese caption; the
   // start-up and the font menu give it that font's name and size, its weight stays regular.
-  Label* measure = Label1.Add(55, this);
+  Label* measure = Label1.Add(elements::kCaptionChineseMeasure, this);
   measure->SetVisible(false);
   measure->SetBackStyle(0);
   measure->SetAutoSize(true);

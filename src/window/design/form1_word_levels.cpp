@@ -4,6 +4,7 @@
 // them; the panels' own layouts place them beside their words.
 
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
@@ -37,8 +38,8 @@ void TagBox(PictureBox* box, Label* tag, float left, float top) {
 void Form1::CreateWordLevelControls() {
   for (int k = 0; k <= 4; ++k) Label7.Add(k, this)->SetVisible(false);
   StarIcon(IconImage.Add(64, VoiceModePicture), 1200, 1005);
-  PictureBox* browseTag = Picture7.Add(64, VoiceModePicture);
-  TagBox(browseTag, Label1.Add(272, browseTag), 1500, 990);
+  PictureBox* browseTag = Picture7.Add(elements::kWordBrowsingExamTag, VoiceModePicture);
+  TagBox(browseTag, Label1.Add(elements::kWordBrowsingExamTagText, browseTag), 1500, 990);
   // The fill-in panel's IconImage(66) and Picture7(65) with Label1(273) are that panel's own.
   // The hint panel's word row, the last of its rows.
   StarIcon(IconImage.Add(68, &CueOrderPicture(5)), 120, 85)->SetVisible(true);

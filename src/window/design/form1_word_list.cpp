@@ -2,7 +2,6 @@
 // these templates each time the list is built (src/modes/full_text/full_text_word_list.cpp); the header band
 // with its three column captions and its separator, and the reset strip, stay.
 
-#include "app/app.h"
 #include "window/design/form1.h"
 #include "window/design/form1_design.h"
 #include "window/design/form1_elements.h"
@@ -82,7 +81,7 @@ void Form1::CreateWordListControls() {
   ClickTarget(ChineseClickLabel.Add(0, list), 3540);
 
   // The reset strip over the menu-icon column, out of sight until the list has rows.
-  PictureBox* reset = Picture7.Add(45, list);
+  PictureBox* reset = Picture7.Add(elements::kListResetPanel, list);
   reset->Move(-5888, 0, 600, kHeaderHeight);
   reset->SetBackColor(kHeaderBandColor);
   reset->SetVisible(false);

@@ -7,6 +7,7 @@
 #include "modes/exercises.h"
 #include "presentation/current_sentence.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "window/design/form1_design.h"
 #include "window/design/form1_elements.h"
 #include "window/commands/commands.h"
@@ -35,14 +36,14 @@ void Form1::CreateWordPanelControls() {
   Hidden(PanelButton(VoiceModeCommand.Add(5, VoiceModePicture), *VoiceModePicture, 0, QStringLiteral("上一词")));
   // "标准读音" is the sentence panel's, at the end of its row.
   PanelButton(VoiceModeCommand.Add(3, SenModePicture), *SenModePicture, 7600, QStringLiteral("标准读音"));
-  CaptionLabel(Label1, 146, &Picture7(11), QStringLiteral("拼写单词："), 0, 75);
+  CaptionLabel(Label1, 146, &Picture7(elements::kSpellingGroup), QStringLiteral("拼写单词："), 0, 75);
   // The spelling box's measure, and its bubble beside the box: the group reaches across the panel
   // to hold it.
-  Hidden(CaptionLabel(Label1, 67, &Picture7(11), QString(), 0, 0));
-  Picture7(11).SetWidth(8200);
-  if (PictureBox* right = Bubble(Picture7, 10, &Picture7(11), 3940, 15, 3600)) {
-    CaptionLabel(Label1, 148, right, QString(), 90, 60);
-    if (Shape* frame = ModeShape.Add(26, right)) frame->Move(0, 0, 3600, 375);
+  Hidden(CaptionLabel(Label1, elements::kSpellingMeasure, &Picture7(elements::kSpellingGroup), QString(), 0, 0));
+  Picture7(elements::kSpellingGroup).SetWidth(8200);
+  if (PictureBox* right = Bubble(Picture7, elements::kSpellingRightBubble, &Picture7(elements::kSpellingGroup), 3940, 15, 3600)) {
+    CaptionLabel(Label1, elements::kSpellingRightText, right, QString(), 90, 60);
+    if (Shape* frame = ModeShape.Add(elements::kSpellingRightFrame, right)) frame->Move(0, 0, 3600, 375);
   }
   // The level picture IconImage(64) and the exam tag Picture7(64) are the word levels' design; their
   // hover tips are the panel's, placed under them as the pointer comes.
@@ -50,11 +51,11 @@ void Form1::CreateWordPanelControls() {
                    elements::kWordBrowsingLevelTipText, 1200, 1200, 1500);
   design::HoverTip(Picture7, elements::kWordBrowsingExamTip, VoiceModePicture, Label1,
                    elements::kWordBrowsingExamTipText, 1500, 1200, 1500);
-  if (PictureBox* tip = Bubble(Picture7, 63, VoiceModePicture, 5400, 2810, 3200)) {
+  if (PictureBox* tip = Bubble(Picture7, elements::kWordBrowsingReturnTip, VoiceModePicture, 5400, 2810, 3200)) {
     CaptionLabel(Label1, 271, tip, back, 90, 60);
   }
-  CaptionLabel(Label1, 149, &Picture7(19), QStringLiteral("当前已是第1词"), 90, 60);
-  if (Image* frameIcon = IconImage.Add(70, &Picture7(62))) frameIcon->Move(4115, 0, 4115, 240);
+  CaptionLabel(Label1, 149, &Picture7(elements::kWordBrowseFirstNotice), QStringLiteral("当前已是第1词"), 90, 60);
+  if (Image* frameIcon = IconImage.Add(70, &Picture7(elements::kDictionaryFrame))) frameIcon->Move(4115, 0, 4115, 240);
 
   // ---- Fill-in (9): its buttons, the word-done bubble's text and frame, the return tip's text and the
   // first-word notice's text (the labels that measure the typed text are the dictation area's and
@@ -73,12 +74,12 @@ void Form1::CreateWordPanelControls() {
   Command5->SetToolTipText(QStringLiteral("快捷键：PageUp或方向键上"));
   Command1->SetToolTipText(QStringLiteral("快捷键：PageDown或方向键下"));
   Command6->SetToolTipText(QStringLiteral("快捷键：Home"));
-  PictureBox& bubble = Picture7(0);
-  CaptionLabel(Label1, 46, &bubble, QStringLiteral("拼写正确！请按空格进入下一词"), 90, 60);
+  PictureBox& bubble = Picture7(elements::kFillInWordDoneBubble);
+  CaptionLabel(Label1, elements::kFillInWordDoneText, &bubble, QStringLiteral("拼写正确！请按空格进入下一词"), 90, 60);
   if (Shape* frame = ModeShape.Add(11, &bubble)) frame->Move(0, 0, 5200, 375);
-  CaptionLabel(Label1, 264, &Picture7(59), back, 90, 60);
-  if (Shape* frame = ModeShape.Add(34, &Picture7(59))) frame->Move(0, 0, 3600, 375);
-  CaptionLabel(Label1, 96, &Picture7(28), QStringLiteral("当前已是第1词"), 90, 60);
+  CaptionLabel(Label1, 264, &Picture7(elements::kFillInReturnTip), back, 90, 60);
+  if (Shape* frame = ModeShape.Add(34, &Picture7(elements::kFillInReturnTip))) frame->Move(0, 0, 3600, 375);
+  CaptionLabel(Label1, 96, &Picture7(elements::kFillInFirstNotice), QStringLiteral("当前已是第1词"), 90, 60);
   CurrentWordWriteText->SetInputMethodEnabled(false);
 }
 

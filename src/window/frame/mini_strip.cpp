@@ -18,6 +18,7 @@
 #include "platform/timer.h"
 #include "presentation/word_flow.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "window/frame/window_frame.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
@@ -89,7 +90,7 @@ void WindowFrame::SetMiniMode() {
     chinese.SetAutoSize(false);
     const long wide = WholeTwips(chinese.Width() + 45 * r);
     const long room = WholeTwips(limit - chinese.Left());
-    if (room > 0) chinese.SetHeight(static_cast<float>(wide / room + 1) * f1.Label1(76).Height());
+    if (room > 0) chinese.SetHeight(static_cast<float>(wide / room + 1) * f1.Label1(elements::kMiniChineseLineReference).Height());
     chinese.SetWidth(static_cast<float>(room));
     chinese.SetWordWrap(true);
   }

@@ -200,8 +200,8 @@ class LayoutPass {
 
     // The bottom rows: the lesson buttons, the labels and their icons, the reset button.
     // (Elements are reached through pointers: two stand-ins of one array cannot be held at once.)
-    CommandButton* previous = f1.Command12[24];
-    CommandButton* next = f1.Command12[25];
+    CommandButton* previous = f1.Command12[elements::kPreviousLessonButton];
+    CommandButton* next = f1.Command12[elements::kNextLessonButton];
     if (previous) previous->SetTop(page.Height() - 465 * r);
     if (previous && next) next->SetTop(previous->Top());
     if (next) next->SetLeft(page.Width() - next->Width() - 350 * r);
@@ -592,7 +592,7 @@ class LayoutPass {
     f1.IconImage(65).SetTop(f1.IconImage(1).Top());
     Label& fullTextHint = f1.Label1(266);
     fullTextHint.SetTop(f1.Label1(38).Top());
-    f1.Label1(267).SetTop(fullTextHint.Top());
+    f1.Label1(elements::kFullTextHelpLink).SetTop(fullTextHint.Top());
     // The ordering score box under the bubble while it shows, else under the word bank's mask.
     PictureBox& score = f1.Picture7(elements::kOrderingResults);
     const PictureBox& bubble = f1.Picture7(elements::kOrderingBubble);
