@@ -51,9 +51,10 @@ std::optional<QString> ReadLessonFile(const QString& path) { return ReadDocument
 bool SaveLessonFile(const QString& path, const QString& lessonText) { return SaveDocumentRtf(path, lessonText); }
 
 QString NormalisedLessonText(QString text) {
-  text.replace(QStringLiteral("^？^"), QStringLiteral("^?^"));
-  text.replace(QStringLiteral("^。^"), QStringLiteral("^.^"));
-  text.replace(QStringLiteral("￥"), QStringLiteral("＄"));
+  // A character search is much faster than a text search: the marks are looked for first.
+  if (text.contains(u'？')) text.replace(QStringLiteral("^？^"), QStringLiteral("^?^"));
+  if (text.contains(u'。')) text.replace(QStringLiteral("^。^"), QStringLiteral("^.^"));
+  if (text.contains(u'￥')) text.replace(u'￥', u'＄');
   text.replace(QStringLiteral("^   ^"), QStringLiteral("^, ^"));
   return text;
 }
