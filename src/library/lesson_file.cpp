@@ -51,9 +51,10 @@ std::optional<QString> ReadLessonFile(const QString& path) { return ReadDocument
 bool SaveLessonFile(const QString& path, const QString& lessonText) { return SaveDocumentRtf(path, lessonText); }
 
 QString NormalisedLessonText(QString text) {
-  text.replace(QStringLiteral("^？^"), QStringLiteral("^?^"));
-  text.replace(QStringLiteral("^。^"), QStringLiteral("^.^"));
-  text.replace(QStringLiteral("￥"), QStringLiteral("＄"));
+  // A character search is much faster than a text search: the marks are looked for first.
+  if (text.contains(u'？')) text.replace(QStringLiteral("^？^"), QStringLiteral("^?^"));
+  if (text.contains(u'。')) text.replace(QStringLiteral("^。^"), QStringLiteral("^.^"));
+  if (text.contains(u'￥')) text.replace(u'￥', u'＄');
   text.replace(QStringLiteral("^   ^"), QStringLiteral("^, ^"));
   return text;
 }
@@ -221,16 +222,24 @@ QString NotebookCopy(QStringView record, QStringView book, int lessonIndex) {
 
 // ---- WordToken ------------------------------------------------------------
 
-QStringList Pieces(QStringView englishField) {
-  QStringList pieces;
+std::vector<QStringView> PieceViews(QStringView englishField) {
+  std::vector<QStringView> pieces;
   qsizetype start = englishField.indexOf(kPieceSeparator);
   if (start < 0) return pieces;
   for (;;) {
     const qsizetype end = englishField.indexOf(kPieceSeparator, start + 1);
     if (end < 0) break;
-    pieces.append(englishField.sliced(start + 1, end - start - 1).toString());
+    pieces.push_back(englishField.sliced(start + 1, end - start - 1));
     start = end;
   }
+  return pieces;
+}
+
+QStringList Pieces(QStringView englishField) {
+  QStringList pieces;
+  const std::vector<QStringView> views = PieceViews(englishField);
+  pieces.reserve(static_cast<qsizetype>(views.size()));
+  for (QStringView piece : views) pieces.append(piece.toString());
   return pieces;
 }
 
@@ -259,10 +268,12 @@ std::array<QString, kWordTokenParts> WordTokenParts(QStringView piece) {
   return parts;
 }
 
-QString DisplayedWord(QStringView piece) {
+QStringView ShownText(QStringView piece) {
   const qsizetype end = piece.indexOf(kPartSeparator);
-  return (end < 0 ? piece : piece.first(end)).toString();
+  return end < 0 ? piece : piece.first(end);
 }
+
+QString DisplayedWord(QStringView piece) { return ShownText(piece).toString(); }
 
 bool IsNewWord(QStringView piece) { return WordTokenParts(piece)[2] == kNewWordMark; }
 

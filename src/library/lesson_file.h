@@ -144,6 +144,8 @@ QString NotebookCopy(QStringView record, QStringView book, int lessonIndex);
 // and after the last "^" is no piece). Two word tokens in a row leave an empty
 // piece between them.
 QStringList Pieces(QStringView englishField);
+// The same pieces as views into `englishField`.
+std::vector<QStringView> PieceViews(QStringView englishField);
 
 // A piece that holds "$" is a word token; any other piece is separator text.
 bool IsWordToken(QStringView piece);
@@ -157,6 +159,8 @@ std::array<QString, kWordTokenParts> WordTokenParts(QStringView piece);
 
 // A word's displayed text: its piece up to the first "$".
 QString DisplayedWord(QStringView piece);
+// The shown text of a piece: a word token's displayed text, separator text as it is.
+QStringView ShownText(QStringView piece);
 
 // Part 3 holds the new-word mark.
 bool IsNewWord(QStringView piece);

@@ -40,11 +40,15 @@ void LessonLibrary::SetLessonEnd() {
   const bool backupEngine = app.Form1->Option3->Value();
   // The end of the lesson is that of its last timed sentence: an untimed record at the end (end
   // time 0) would otherwise end the lesson at any position.
+  // The records are read from the last one back, in place.
   std::optional<double> lessonEnd;
-  const QStringList records = lesson::SplitRecords(LessonText);
-  for (auto it = records.crbegin(); it != records.crend() && !lessonEnd; ++it) {
-    const double end = Val(lesson::Field(*it, 4).value_or(QString()));
+  const QStringView text(LessonText);
+  const qsizetype first = text.indexOf(lesson::kRecordSeparator);
+  for (qsizetype after = text.lastIndexOf(lesson::kRecordSeparator); after > first && !lessonEnd;) {
+    const qsizetype before = text.lastIndexOf(lesson::kRecordSeparator, after - 1);
+    const double end = Val(lesson::Field(text.sliced(before + 1, after - before - 1), 4).value_or(QString()));
     if (end != 0) lessonEnd = end;
+    after = before;
   }
   const double start = s.S1.number();
   const double unit = backupEngine ? 1000 : 1;

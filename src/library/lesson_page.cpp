@@ -6,8 +6,9 @@
 // Controls are created only above the counts of the largest lesson seen so far and never removed:
 // a shorter lesson leaves the rest hidden with their old content. Only the rows and tokens the
 // previous lesson showed are hidden (every element above them was hidden when that lesson was
-// built) and each row and token is reset as a sentence takes it, so opening a short lesson costs
-// the same after a long one.
+// built); each row and token above those is reset as a sentence takes it, and one made now is
+// already as a reset leaves it, so opening a short lesson costs the same after a long one and no
+// element is reset twice.
 
 #include "app/app.h"
 #include "app/settings_slots.h"
@@ -93,17 +94,19 @@ void LessonLibrary::BuildLessonPage() {
   auto& form = app.Form1.Get();
 
   // 1, 2. Hide every row and token left from the previous lesson, the tokens reset to the
-  // template; the sentences reset each row and token again as they take it.
-  const int rows = std::min(s.AllSenCount, LessonView(form).recordSlots() - 1);
-  for (int i = 1; i <= rows; ++i) ResetRow(form, i);
-  const int tokens = std::min(s.AllWordCount, form.AllWordTextLabel.Count() - 1);
-  for (int j = 1; j <= tokens; ++j) ResetToken(form, j, s.SenColor);
+  // template; the sentences reset the rows and tokens above those as they take them.
+  PageBuild build;
+  build.resetRows = std::min(s.AllSenCount, LessonView(form).recordSlots() - 1);
+  for (int i = 1; i <= build.resetRows; ++i) ResetRow(form, i);
+  build.resetTokens = std::min(s.AllWordCount, form.AllWordTextLabel.Count() - 1);
+  for (int j = 1; j <= build.resetTokens; ++j) ResetToken(form, j, s.SenColor);
+  build.highlightNewWords = app.Form2->nlf(2).Checked();
 
   // 3. The sentences.
   const QStringList records = lesson::SplitRecords(LessonText);
   const int count = LessonView(form).sentenceCount();
   int k = 0;
-  for (int i = 1; i <= count && i <= records.size(); ++i) BuildSentence(i, records[i - 1], k);
+  for (int i = 1; i <= count && i <= records.size(); ++i) BuildSentence(i, records[i - 1], k, build);
   if (count == 0 || records.isEmpty()) {
     // An empty lesson shows nothing of the previous one.
     s.AllSenCount = 0;
@@ -176,29 +179,24 @@ void LessonLibrary::LoadWordLabels(int n) {
   }
 }
 
-void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k) {
+void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k, PageBuild& build) {
   auto& s = app.state;
   auto& form = *app.Form1.IfLoaded();
   const float r = s.DpiRatio;
 
-  // 3.1 New rows only above the largest lesson seen.
+  // 3.1 New rows only above the largest lesson seen. A row made now is hidden with its templates'
+  // fonts already; one the first steps did not reset is reset as the sentence takes it.
+  bool madeNow = false;
   if (i > s.LastSenCount) {
-    form.BasicLabel.Load(i);
-    form.EnglishTextLabel.Load(i);
-    form.Text2.Load(i);
+    madeNow = form.BasicLabel.Load(i);
+    for (bool made : {form.EnglishTextLabel.Load(i), form.Text2.Load(i), form.ChineseTextLabel.Load(i),
+                      form.ChinesePointLabel.Load(i), form.SenLine.Load(i), form.HornImage.Load(i),
+                      form.NoteImage.Load(i), form.KeyImage.Load(i), form.SenNumLabel.Load(i),
+                      form.AllVoiceImage.Load(i), form.Label3.Load(i), form.AllChineseLabel.Load(i)})
+      madeNow = madeNow && made;
     form.Text2(i).SetNoContextMenu(true);
-    form.ChineseTextLabel.Load(i);
-    form.ChinesePointLabel.Load(i);
-    form.SenLine.Load(i);
-    form.HornImage.Load(i);
-    form.NoteImage.Load(i);
-    form.KeyImage.Load(i);
-    form.SenNumLabel.Load(i);
-    form.AllVoiceImage.Load(i);
-    form.Label3.Load(i);
-    form.AllChineseLabel.Load(i);
   }
-  ResetRow(form, i);
+  if (!madeNow && i > build.resetRows) ResetRow(form, i);
 
   // 3.2, 3.3 The record, completed, and its first thirteen "#".
   const QString record = lesson::CompletedRecord(sourceRecord);
@@ -219,13 +217,14 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k) {
   if (speakerLabel.Width() > CharLabelMaxWidth) CharLabelMaxWidth = speakerLabel.Width();
 
   // 3.6 The English row: the pieces' shown texts joined.
-  const QStringList pieces = lesson::Pieces(english);
+  const std::vector<QStringView> pieces = lesson::PieceViews(english);
   DrawnLabel& row = form.EnglishTextLabel(i);
   row.SetAutoSize(true);
   row.SetBackStyle(0);
   form.Text2(i).SetBackColor(form.AllWordTextPicture->BackColor());
   QString line;
-  for (const QString& piece : pieces) line += lesson::DisplayedWord(piece);
+  line.reserve(english.size());
+  for (QStringView piece : pieces) line += lesson::ShownText(piece);
   row.SetCaption(line);
   row.SetVisible(true);
   form.Text2(i).SetVisible(true);
@@ -233,35 +232,18 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k) {
 
   // 3.7 One token per piece.
   const int firstToken = k + 1;
-  const bool highlightNewWords = app.Form2->nlf(2).Checked();
-  for (const QString& piece : pieces) {
-    ++k;
-    if (k > s.LastWordCount) {
-      form.AllWordTextLabel.Load(k);
-      form.AllWordLine.Load(k);
-    }
-    ResetToken(form, k, s.SenColor);
-    DrawnLabel& token = form.AllWordTextLabel(k);
-    if (lesson::IsWordToken(piece)) {
-      if (piece.contains(lesson::kNewWordMark))
-        token.SetForeColor(highlightNewWords ? s.WordColor : kPlainNewWordColor);
-      token.SetCaption(lesson::DisplayedWord(piece));
-    } else {
-      token.SetCaption(piece);
-    }
+  for (QStringView piece : pieces) {
+    DrawnLabel& token = TakeToken(++k, build);
+    if (lesson::IsWordToken(piece) && piece.contains(lesson::kNewWordMark))
+      token.SetForeColor(build.highlightNewWords ? s.WordColor : kPlainNewWordColor);
+    token.SetCaption(build.Caption(lesson::ShownText(piece)));
     token.SetAutoSize(true);
     token.ZOrder(0);
     form.AllWordLine(k).ZOrder(0);
   }
 
   // 3.8 The end token: the record from its first "#" on.
-  ++k;
-  if (k > s.LastWordCount) {
-    form.AllWordTextLabel.Load(k);
-    form.AllWordLine.Load(k);
-  }
-  ResetToken(form, k, s.SenColor);
-  DrawnLabel& end = form.AllWordTextLabel(k);
+  DrawnLabel& end = TakeToken(++k, build);
   end.SetAutoSize(false);
   end.SetCaption(p[0] > 0 ? record.mid(p[0] - 1) : QString());
   end.SetWidth(15 * r);
@@ -285,6 +267,34 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k) {
   s.AllSenCount = i;
   form.KeyImage(i).ZOrder(0);
   form.KeyImage(i).SetVisible(lesson::IsKeySentence(record) && s.ShowLessonMode == 0);
+}
+
+const QString& LessonLibrary::PageBuild::Caption(QStringView text) {
+  auto kept = captions.find(text);
+  if (kept == captions.end()) {
+    QString caption = text.toString();
+    const QStringView key(caption);
+    kept = captions.emplace(key, std::move(caption)).first;
+  }
+  return kept->second;
+}
+
+DrawnLabel& LessonLibrary::TakeToken(int k, const PageBuild& build) {
+  auto& s = app.state;
+  auto& form = *app.Form1.IfLoaded();
+  // A token made now is its hidden template with a hidden underline, as a reset leaves it but for
+  // the highlight colour.
+  bool madeNow = false;
+  if (k > s.LastWordCount) {
+    madeNow = form.AllWordTextLabel.Load(k);
+    madeNow = form.AllWordLine.Load(k) && madeNow;
+  }
+  if (madeNow) {
+    form.AllWordTextLabel(k).SetBackColor(s.SenColor);
+  } else if (k > build.resetTokens) {
+    ResetToken(form, k, s.SenColor);
+  }
+  return form.AllWordTextLabel(k);
 }
 
 void LessonLibrary::GetLonggestSen() {

@@ -6,6 +6,8 @@
 #include "app/settings_fields.h"
 
 #include <QDir>
+#include <iterator>
+#include <limits>
 
 #include "app/settings_record.h"
 #include "library/lesson_file.h"
@@ -242,6 +244,36 @@ TEST(LessonLoadingTest, CountersProgressAndLessonEnd) {
   EXPECT_DOUBLE_EQ(program.app().library().LessonEndSpan, 9 - 1.5);
   EXPECT_EQ(program.state().f, 1);
   EXPECT_EQ(form.SenEnglishTextLabel->Caption(), "One");
+}
+
+// The lesson ends where its last timed sentence ends: untimed records after it do not count, and
+// a lesson without one has no end to reach.
+TEST(LessonLoadingTest, TheLessonEndsWithItsLastTimedSentence) {
+  struct Case {
+    QStringList ends;  // of the sentences in order, each starting at 1
+    double span;
+  };
+  const Case cases[] = {
+      {{"3", "4.5", "9"}, 9 - 1},
+      {{"3", "4.5", "0", "0"}, 4.5 - 1},
+      {{"3"}, 3 - 1},
+      {{"0", "0"}, std::numeric_limits<double>::infinity()},
+  };
+  LessonProgram program;
+  program.WriteTitles(kTextbook, QStringLiteral("^1^2^3^4^5^"));
+  program.WriteLesson(kTextbook, 1, LessonOf(1));
+  for (int c = 0; c < static_cast<int>(std::size(cases)); ++c) {
+    QStringList records;
+    for (const QString& end : cases[c].ends) records << Record("Word", U("词"), "1", end);
+    program.WriteLesson(kTextbook, c + 2, Lesson(records));
+  }
+  program.Start();
+  for (int c = 0; c < static_cast<int>(std::size(cases)); ++c) {
+    SCOPED_TRACE(cases[c].ends.join(' ').toStdString());
+    program.Click(kTextbookNode + c + 2);
+    ASSERT_EQ(program.state().AllSenCount, cases[c].ends.size());
+    EXPECT_DOUBLE_EQ(program.app().library().LessonEndSpan, cases[c].span);
+  }
 }
 
 TEST(LessonLoadingTest, StepButtonsAtTheLessonsEnds) {

@@ -80,6 +80,110 @@ TEST(DrawnArrayTest, ElementsComeFromTheTemplateAndStay) {
   EXPECT_FALSE(labels.Load(40000));
 }
 
+// Every property of a drawn control that a statement can set, as text to compare: the shared
+// ones and those of its kind.
+std::string SharedState(const DrawnControl& c) {
+  return (QStringList{QString::number(c.Left()), QString::number(c.Top()), QString::number(c.Width()),
+                      QString::number(c.Height()), QString::number(c.Visible()), QString::number(c.Enabled()),
+                      QString::number(c.ForeColor()), QString::number(c.BackColor()), c.FontName(),
+                      QString::number(c.FontSize()), QString::number(c.FontBold()), QString::number(c.FontItalic()),
+                      QString::number(c.FontUnderline()), c.ToolTipText(), c.Tag(), QString::number(c.MousePointer())})
+      .join(u'|')
+      .toStdString();
+}
+std::string State(const DrawnLabel& c) {
+  return SharedState(c) + c.Caption().toStdString() + std::to_string(c.AutoSize()) + std::to_string(c.WordWrap()) +
+         std::to_string(c.Alignment()) + std::to_string(c.BackStyle()) + std::to_string(c.BorderStyle());
+}
+std::string State(const DrawnImage& c) {
+  return SharedState(c) + std::to_string(c.Picture().isNull()) + std::to_string(c.Stretch());
+}
+std::string State(const DrawnLine& c) {
+  return SharedState(c) + std::to_string(c.X1()) + std::to_string(c.Y1()) + std::to_string(c.X2()) +
+         std::to_string(c.Y2()) + std::to_string(c.BorderColor()) + std::to_string(c.BorderWidth()) +
+         std::to_string(c.BorderStyle());
+}
+std::string State(const DrawnTextBox& c) {
+  return SharedState(c) + c.Text().toStdString() + std::to_string(c.BorderStyle()) + std::to_string(c.Locked()) +
+         std::to_string(c.NoContextMenu());
+}
+
+void SetShared(DrawnControl& c) {
+  c.Move(11, 22, 333, 444);
+  c.SetVisible(false);
+  c.SetEnabled(false);
+  c.SetForeColor(RGB(1, 2, 3));
+  c.SetBackColor(RGB(4, 5, 6));
+  c.SetFont(FontSpec{QStringLiteral("Arial"), 20, true, true, true});
+  c.SetToolTipText(QStringLiteral("tip"));
+  c.SetTag(QStringLiteral("tag"));
+  c.SetMousePointer(vbCustom);
+}
+void SetEverything(DrawnLabel& c) {
+  c.SetCaption(QStringLiteral("lost"));
+  c.SetWordWrap(true);
+  c.SetAutoSize(true);
+  c.SetAlignment(2);
+  c.SetBackStyle(0);
+  c.SetBorderStyle(1);
+  SetShared(c);
+}
+void SetEverything(DrawnImage& c) {
+  QPixmap picture(4, 4);
+  picture.fill(Qt::red);
+  c.SetPicture(picture);
+  c.SetStretch(true);
+  SetShared(c);
+}
+void SetEverything(DrawnLine& c) {
+  c.SetX1(1);
+  c.SetY1(2);
+  c.SetX2(3);
+  c.SetY2(4);
+  c.SetBorderColor(RGB(7, 8, 9));
+  c.SetBorderWidth(3);
+  c.SetBorderStyle(2);
+  SetShared(c);
+}
+void SetEverything(DrawnTextBox& c) {
+  c.SetText(QStringLiteral("lost"));
+  c.SetBorderStyle(0);
+  c.SetLocked(true);
+  c.SetNoContextMenu(true);
+  SetShared(c);
+}
+
+template <typename T>
+class StandInTest : public ::testing::Test {};
+using DrawnKinds = ::testing::Types<DrawnLabel, DrawnImage, DrawnLine, DrawnTextBox>;
+TYPED_TEST_SUITE(StandInTest, DrawnKinds);
+
+// Every missing index gives the one stand-in, which reads as a new detached element whatever a
+// miss before wrote into it, and is never shown nor joins the array.
+TYPED_TEST(StandInTest, AMissReadsNothingAnEarlierMissWrote) {
+  Page page;
+  DrawnArray<TypeParam> array("T");
+  array.Add(0, page.box);
+  const TypeParam fresh(nullptr, "T", -1);
+  TypeParam& first = array(5);
+  EXPECT_EQ(State(first), State(fresh)) << "the first miss";
+  EXPECT_EQ(first.Container(), nullptr);
+  EXPECT_EQ(first.Index(), -1);
+  SetEverything(first);
+  ASSERT_NE(State(first), State(fresh)) << "every property was set";
+  for (int index : {5, 6, 40000, -1}) {
+    SCOPED_TRACE(index);
+    TypeParam& again = array(index);
+    EXPECT_EQ(&again, &first) << "made once";
+    EXPECT_EQ(State(again), State(fresh));
+    SetEverything(again);
+  }
+  array(7).SetVisible(true);
+  EXPECT_EQ(array.Count(), 1);
+  EXPECT_EQ(array[5], nullptr);
+  EXPECT_EQ(page.box->DrawnControls().size(), 1u) << "the stand-in is not in the picture box";
+}
+
 TEST(DrawnLabelTest, AutoSizeMeasuresAsALabelDoes) {
   Page page;
   DrawnArray<DrawnLabel> labels("T");

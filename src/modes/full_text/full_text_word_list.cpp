@@ -3,6 +3,7 @@
 // previous list, else the word library), a speaker icon and a menu icon. The list study modes hide
 // cells by painting them in the page colour.
 
+#include <QHash>
 #include <optional>
 
 #include "app/app.h"
@@ -37,6 +38,12 @@ QString BaseForm(const QString& lessonText, const QString& surface) {
 struct Entry {
   QString phonetic;
   QString meaning;
+};
+
+// A marked token's row texts: the base form and its entry, if any.
+struct RowWords {
+  QString base;
+  std::optional<Entry> entry;
 };
 
 // "$" word "[" phonetic "]" meaning, searched ignoring case; the earliest entry wins.
@@ -93,6 +100,7 @@ void FullText::LoadWordList() {
   // A new word is known by its colour; a token in the template's colour never is one, whatever
   // the new-word colour (a black one would otherwise list every token of the page).
   const qint32 plain = form.AllWordTextLabel(0).ForeColor();
+  QHash<QString, RowWords> rowWords;
   int n = 0;
   for (int i = 1; i <= s.AllWordCount; ++i) {
     const DrawnLabel& token = form.AllWordTextLabel(i);
@@ -123,14 +131,19 @@ void FullText::LoadWordList() {
     phonetic.SetTop(middle - phonetic.Height() / 2);
     line.SetTop(english.Top() + english.Height() + 60 * r);
     line.SetWidth(list.Width() - 90 * r);
-    // 3.6, 3.7 The base form, its phonetic and meaning.
-    const QString base = BaseForm(lessonText, token.Caption());
-    english.SetCaption(base);
-    std::optional<Entry> entry = FindEntry(s.WordListCache, base);
-    if (!entry) entry = FindEntry(s.WordData, base);
-    if (entry) {
-      phonetic.SetCaption(entry->phonetic);
-      meaning.SetCaption(entry->meaning);
+    // 3.6, 3.7 The base form, its phonetic and meaning, looked up once for each word the page
+    // marks (a lesson marks the same word many times, and the texts searched stay as they are).
+    auto found = rowWords.constFind(token.Caption());
+    if (found == rowWords.constEnd()) {
+      RowWords words{BaseForm(lessonText, token.Caption()), std::nullopt};
+      words.entry = FindEntry(s.WordListCache, words.base);
+      if (!words.entry) words.entry = FindEntry(s.WordData, words.base);
+      found = rowWords.insert(token.Caption(), std::move(words));
+    }
+    english.SetCaption(found->base);
+    if (found->entry) {
+      phonetic.SetCaption(found->entry->phonetic);
+      meaning.SetCaption(found->entry->meaning);
     }
     // 3.8, 3.9
     for (Label* cell : {&english, &englishClick, &meaning, &meaningClick, &phonetic, &line}) cell->SetVisible(true);

@@ -8,12 +8,11 @@
 //   AllWordTextLabel.Connect(&DrawnEvents::MouseUp, this, &Form1::AllWordTextLabel_MouseUp);
 //
 // Access: arr[i] gives the element or nullptr; arr(i) gives the element or, for a missing index, a
-// detached stand-in that is never shown. The stand-in is made once, on the first miss; every miss
-// gives it back as a new element would be (the index asked for, no property a miss before set),
-// without the allocation a layout pass over a long lesson would make thousands of times.
+// detached stand-in that is never shown. The stand-in is no element (Index() is -1) and is made
+// once, on the first miss, beside an untouched copy it is reset from on every later miss, so that
+// no property a miss set reaches a later one and no miss makes an object.
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/controls/drawn_controls.h"
@@ -62,7 +61,7 @@ class DrawnArray {
   T& operator()(int index) {
     if (T* element = (*this)[index]) return *element;
     qCDebug(lcPlatform) << "DrawnArray: stand-in for missing element" << name_ << index;
-    return standIn_.emplace(nullptr, name_, index);
+    return StandIn();
   }
 
   // The number of elements, and the lowest and highest index (-1 for an empty array).
@@ -99,6 +98,20 @@ class DrawnArray {
     const int lowest = LBound();
     return lowest < 0 ? nullptr : (*this)[lowest];
   }
+  // The stand-in as a new detached element would be: every property the array's elements take
+  // from their template, then those that no template gives.
+  T& StandIn() {
+    if (!standIn_) {
+      blank_ = std::make_unique<const T>(nullptr, name_, -1);
+      standIn_ = std::make_unique<T>(nullptr, name_, -1);
+      return *standIn_;
+    }
+    standIn_->CopyFrom(*blank_);
+    standIn_->SetVisible(blank_->Visible());
+    if constexpr (requires(T & box) { box.SetNoContextMenu(true); })
+      standIn_->SetNoContextMenu(blank_->NoContextMenu());
+    return *standIn_;
+  }
   T* Insert(int index, std::unique_ptr<T> element) {
     if (index >= static_cast<int>(elements_.size())) elements_.resize(index + 1);
     element->events_ = &events_;
@@ -111,7 +124,8 @@ class DrawnArray {
   DrawnEvents events_;
   std::vector<std::unique_ptr<T>> elements_;
   int count_ = 0;
-  std::optional<T> standIn_;
+  std::unique_ptr<T> standIn_;
+  std::unique_ptr<const T> blank_;
 };
 
 }  // namespace sundrel
