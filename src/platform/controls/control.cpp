@@ -86,7 +86,8 @@ Form* Control::ParentForm() const {
 
 void Control::ApplyGeometry() {
   if (!HasPlaceAndSize()) return;
-  setGeometry(TwipsRect(Left(), Top(), Width(), Height()));
+  // A size still to be worked out is shown once it is (SettleSize).
+  setGeometry(TwipsRect(Left(), Top(), StoredWidth(), StoredHeight()));
 }
 
 void Control::PropertySet(Property property) {
