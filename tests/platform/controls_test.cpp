@@ -428,6 +428,31 @@ TEST_F(ControlsTest, TextBoxWithoutContextMenuOpensNone) {
   }
 }
 
+TEST_F(ControlsTest, ATextBoxShowsInItsLastFontWhereverItWasSet) {
+  // One set while the box was on screen, one while its panel was hidden, one while the box
+  // itself was: each box draws its text in its own last font once it shows.
+  PictureBox panel(&form, QStringLiteral("Panel"));
+  panel.Move(0, 0, 9000, 6000);
+  TextBox onScreen(&form, QStringLiteral("Text1"), 1);
+  TextBox inHiddenPanel(&panel, QStringLiteral("Text1"), 2);
+  TextBox hidden(&form, QStringLiteral("Text1"), 3);
+  panel.SetVisible(false);
+  hidden.SetVisible(false);
+  const FontSpec fonts[] = {{QStringLiteral("DejaVu Serif"), 14.25f}, {QStringLiteral("DejaVu Sans"), 10.5f, true}};
+  for (const FontSpec& font : fonts) {
+    SCOPED_TRACE(font.name.toStdString());
+    for (TextBox* box : {&onScreen, &inHiddenPanel, &hidden}) box->SetFont(font);
+    panel.SetVisible(true);
+    hidden.SetVisible(true);
+    for (TextBox* box : {&onScreen, &inHiddenPanel, &hidden}) {
+      EXPECT_EQ(box->findChild<QLineEdit*>()->font(), ToQFont(font)) << box->objectName().toStdString();
+      EXPECT_EQ(box->FontSize(), font.size);
+    }
+    panel.SetVisible(false);
+    hidden.SetVisible(false);
+  }
+}
+
 TEST_F(ControlsTest, TextBoxTextSelectionAndChange) {
   TextBox box(&form, QStringLiteral("BackText"));
   log.Watch(box, "box");

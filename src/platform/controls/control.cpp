@@ -144,7 +144,10 @@ void Control::ApplyColors() {
   update();
 }
 
-void Control::ApplyFont() { QWidget::setFont(ToQFont(Font())); }
+void Control::ApplyFont() {
+  fontDue_ = !IsLight() && !isWindow() && !isVisible();
+  if (!fontDue_) QWidget::setFont(ToQFont(Font()));
+}
 
 // ---- Z-order ----------------------------------------------------------------------------------------
 
@@ -355,6 +358,10 @@ bool Control::event(QEvent* event) {
       if (input_ == this) HandleFocus(static_cast<QFocusEvent*>(event), event->type() == QEvent::FocusIn);
       break;
     case QEvent::ContextMenu: event->accept(); return true;
+    case QEvent::Show:
+      // Before the first paint on screen.
+      if (fontDue_) ApplyFont();
+      break;
     default: break;
   }
   return QWidget::event(event);
