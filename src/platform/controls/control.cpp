@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/controls/form.h"
+#include "platform/fonts.h"
 #include "platform/logging.h"
 #include "platform/units.h"
 #include "platform/values.h"
@@ -33,7 +34,8 @@ QFont ToQFont(const FontSpec& spec) {
   constexpr std::size_t kMostFonts = 64;
   for (const auto& [madeSpec, font] : *made)
     if (madeSpec == spec) return font;
-  QFont font(spec.name);
+  // A missing family (the Windows names of the program's data) is given its substitute at once.
+  QFont font(InstalledFamily(spec.name));
   if (spec.size > 0) font.setPointSizeF(spec.size);
   font.setBold(spec.bold);
   font.setItalic(spec.italic);
