@@ -61,8 +61,9 @@ void StartUp::RestoreColourThemeAndFonts() {
   // 6. The English size by the leading number; a size the label refuses leaves its own.
   DrawnLabel& english = form.AllWordTextLabel(0);
   RestoreField(88);
-  // 7. The word card's layout follows the English size.
-  app.wordCard().stb();
+  // 7. The word card's layout follows the English size: its fonts now, its places when it is next
+  // laid out, before it is first shown (nothing reads them before).
+  app.wordCard().SetCardFonts();
   // 8 to 10. The Chinese size only from a text that is wholly a number.
   RestoreField(89);
   DrawnLabel& chinese = form.AllChineseLabel(0);

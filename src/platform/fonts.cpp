@@ -54,6 +54,18 @@ bool LoadPhoneticFont(const QString& programFolder) {
   return QFontDatabase::addApplicationFont(PhoneticFontPath(programFolder)) >= 0;
 }
 
+QString InstalledFamily(const QString& name) {
+  const QStringList substitutes = QFont::substitutes(name);
+  if (substitutes.isEmpty()) return name;
+  // Only the family asked about is looked up: listing every family reads them all.
+  const auto isInstalled = [](const QString& family) { return !QFontDatabase::styles(family).isEmpty(); };
+  if (isInstalled(name)) return name;
+  for (const QString& substitute : substitutes) {
+    if (isInstalled(substitute)) return substitute;
+  }
+  return name;
+}
+
 bool FontInstalled(const QString& family) {
   if (QFontDatabase::hasFamily(family)) return true;
   for (const QString& sub : QFont::substitutes(family)) {

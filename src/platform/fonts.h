@@ -16,6 +16,11 @@ bool LoadPhoneticFont(const QString& programFolder);
 // The path of the phonetic font inside a program folder.
 QString PhoneticFontPath(const QString& programFolder);
 
+// The family a font named `name` is drawn in: the name when it is installed, else its first
+// installed substitute, else the name as it stands. Qt would come to the same family, but only
+// after a fallback search for the missing name that costs more than the font itself.
+QString InstalledFamily(const QString& name);
+
 // True when a font family of that name (or a substitute for it) can be used.
 bool FontInstalled(const QString& family);
 

@@ -266,18 +266,41 @@ void WordCard::SetCardHeight(float height) {
 // ---- Layout pass
 
 void WordCard::stb() {
+  SetCardFonts();
+  PlaceCardParts();
+}
+
+void WordCard::SetCardFonts() {
   WordPictureForm& card = *Window;
-  const float r = Ratio();
   const Form1* main = app.Form1.IfLoaded();
   const DrawnLabel* pageWord = main ? main->AllWordTextLabel[0] : nullptr;
   const float wordSize = pageWord ? pageWord->FontSize() : kHeadwordFont.size;
   const float meaningSize = word_card::MeaningSize(wordSize);
   Label& headword = *card.WordEnglishTextLabel;
-  Label& pron = *card.WordPronTextLabel;
   Label& model = card.Label5(0);
   // 1.
   headword.SetFontSize(wordSize);
   headword.SetFontName(QStringLiteral("Arial"));
+  // 6.
+  model.SetFontSize(meaningSize);
+  card.WordChineseTextLabel->SetFontSize(meaningSize);
+  // 7-10.
+  for (const PartDesign& part : kParts) {
+    card.Label1(part.word).SetFontSize(headword.FontSize());
+    card.Label1(part.meaning).SetFontSize(model.FontSize());
+  }
+  // 11, 12, 14.
+  card.Text1(5).SetFontSize(headword.FontSize());
+  card.Text1(4).SetFontSize(card.WordPronTextLabel->FontSize());
+  card.Text1(6).SetFontSize(model.FontSize());
+}
+
+void WordCard::PlaceCardParts() {
+  WordPictureForm& card = *Window;
+  const float r = Ratio();
+  Label& headword = *card.WordEnglishTextLabel;
+  Label& pron = *card.WordPronTextLabel;
+  Label& model = card.Label5(0);
   // 2.
   Image& more = *card.WordMoreImage;
   more.SetTop(headword.Top() + headword.Height() / 2 - more.Height() / 2 + 15 * r);
@@ -292,8 +315,6 @@ void WordCard::stb() {
   card.Label1(90).SetLeft(Right(pron));
   // 6.
   model.SetTop(Bottom(pron) + 90 * r);
-  model.SetFontSize(meaningSize);
-  card.WordChineseTextLabel->SetFontSize(meaningSize);
   // 7-10. Each part under the one before it; part 1 under the meaning as the last flow left it.
   const Label* above = &LastMeaningLabel();
   for (const PartDesign& part : kParts) {
@@ -301,8 +322,6 @@ void WordCard::stb() {
     Label& phonetic = card.Label1(part.phonetic);
     Label& meaning = card.Label1(part.meaning);
     Image& speaker = card.IconImage(part.speaker);
-    word.SetFontSize(headword.FontSize());
-    meaning.SetFontSize(model.FontSize());
     word.SetTop(Bottom(*above) + 60 * r);
     card.Label1(part.separator).SetTop(word.Top() - 15 * r);
     card.Label1(part.separator).SetWidth(card.Width() - 360 * r);
@@ -313,12 +332,9 @@ void WordCard::stb() {
     above = &meaning;
   }
   // 11.
-  TextBox& headwordEditor = card.Text1(5);
-  headwordEditor.SetFontSize(headword.FontSize());
-  headwordEditor.Move(headword.Left(), headword.Top(), headword.Width(), headword.Height());
+  card.Text1(5).Move(headword.Left(), headword.Top(), headword.Width(), headword.Height());
   // 12.
   TextBox& pronEditor = card.Text1(4);
-  pronEditor.SetFontSize(pron.FontSize());
   pronEditor.SetHeight(pron.Height());
   pronEditor.SetTop(pron.Top());
   pronEditor.SetLeft(card.Label1(89).Left());
@@ -326,7 +342,6 @@ void WordCard::stb() {
   card.Picture7(48).SetTop(Bottom(pron));
   // 14. Before the first flow there are no character labels to span.
   TextBox& meaningEditor = card.Text1(6);
-  meaningEditor.SetFontSize(model.FontSize());
   meaningEditor.SetWidth(card.Width() - meaningEditor.Left() - 45 * r);
   if (const Label* first = card.Label5[1]) {
     meaningEditor.SetHeight(Bottom(LastMeaningLabel()) - first->Top());

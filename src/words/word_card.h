@@ -112,6 +112,11 @@ class WordCard {
   // Layout pass: font sizes from the full-text word size, rows stacked under the headword, parts
   // under the meaning the previous flow left, editors over what they edit.
   void stb();
+  // Its two halves: the font sizes, then the places, which follow from the sizes. The start-up
+  // sets the fonts alone; the places are made when the card is next laid out (WordPictureSet and
+  // the meaning flow begin with stb), so that the hidden card loads no font for its measures.
+  void SetCardFonts();
+  void PlaceCardParts();
   // Meaning flow: WordChineseTextLabel's caption, one label per character, inside MeaningWrapWidth.
   void bmr();
   // The headword row (more icon, stars, exam badge, press area) after the headword, and the

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,6 +188,65 @@ TEST_F(ControlsTest, AutoSizeLabelsFollowTheirCaptionAndFont) {
   label.SetCaption(QStringLiteral("one two three four five six seven eight nine ten"));
   EXPECT_FLOAT_EQ(label.Width(), 1500);
   EXPECT_GT(label.Height(), oneLine * 2);
+}
+
+TEST_F(ControlsTest, ALabelOffScreenTakesTheSizeItWouldHaveOnScreen) {
+  // A label that is not on screen sizes itself when it is shown or its size is read; either way
+  // it ends as a label on screen does after the same steps, a size set after its caption included.
+  const QString longCaption = QStringLiteral("one two three four five six seven eight nine ten");
+  const struct {
+    const char* what;
+    std::function<void(Label&)> steps;
+  } cases[] = {
+      {"caption", [](Label& l) { l.SetAutoSize(true); l.SetCaption(QStringLiteral("Hello, world")); }},
+      {"caption, then font and size",
+       [](Label& l) {
+         l.SetAutoSize(true); l.SetCaption(QStringLiteral("Hello")); l.SetFontName(QStringLiteral("DejaVu Serif"));
+         l.SetFontSize(18);
+       }},
+      {"width set after the caption",
+       [](Label& l) { l.SetAutoSize(true); l.SetCaption(QStringLiteral("Hello, world")); l.SetWidth(450); }},
+      {"size set after the caption",
+       [](Label& l) { l.SetAutoSize(true); l.SetCaption(QStringLiteral("Hello")); l.Move(30, 45, 600, 600); }},
+      {"sizing stopped, then a new caption",
+       [](Label& l) {
+         l.SetAutoSize(true); l.SetCaption(QStringLiteral("Hi")); l.SetAutoSize(false);
+         l.SetCaption(QStringLiteral("a much longer caption"));
+       }},
+      {"wrapping at a width set before the caption",
+       [&](Label& l) { l.SetWordWrap(true); l.SetAutoSize(true); l.SetWidth(1500); l.SetCaption(longCaption); }},
+      {"wrapping, then a new width",
+       [&](Label& l) { l.SetWordWrap(true); l.SetAutoSize(true); l.SetCaption(longCaption); l.SetWidth(3000); }},
+      {"border",
+       [](Label& l) { l.SetAutoSize(true); l.SetCaption(QStringLiteral("x")); l.SetBorderStyle(1); }},
+      {"copy of a label off screen",
+       [](Label& l) {
+         Label source(l.Container(), QStringLiteral("Source"));
+         source.SetVisible(false);
+         source.SetAutoSize(true); source.SetFontSize(14.25f); source.SetCaption(QStringLiteral("copied"));
+         l.CopyFrom(source);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Label shown(&form, QStringLiteral("Shown"));
+    c.steps(shown);
+    for (const bool readFirst : {false, true}) {
+      PictureBox panel(&form, QStringLiteral("Panel"));
+      panel.Move(0, 0, 9000, 6000);
+      panel.SetVisible(false);
+      Label hidden(&panel, QStringLiteral("Hidden"));
+      c.steps(hidden);
+      if (readFirst) {
+        EXPECT_FLOAT_EQ(hidden.Width(), shown.Width());
+        EXPECT_FLOAT_EQ(hidden.Height(), shown.Height());
+      }
+      panel.SetVisible(true);
+      EXPECT_EQ(hidden.geometry(), shown.geometry()) << "read first: " << readFirst;
+      EXPECT_FLOAT_EQ(hidden.Width(), shown.Width());
+      EXPECT_FLOAT_EQ(hidden.Height(), shown.Height());
+    }
+  }
 }
 
 TEST_F(ControlsTest, LightControlsStayBelowWindowedOnes) {
@@ -365,6 +425,31 @@ TEST_F(ControlsTest, TextBoxWithoutContextMenuOpensNone) {
     if (popup) popup->close();
     // The right button still reaches the handlers.
     EXPECT_EQ(log.lines, Lines({"box down -1 2 0 45 45", "box up -1 2 0 45 45"}));
+  }
+}
+
+TEST_F(ControlsTest, ATextBoxShowsInItsLastFontWhereverItWasSet) {
+  // One set while the box was on screen, one while its panel was hidden, one while the box
+  // itself was: each box draws its text in its own last font once it shows.
+  PictureBox panel(&form, QStringLiteral("Panel"));
+  panel.Move(0, 0, 9000, 6000);
+  TextBox onScreen(&form, QStringLiteral("Text1"), 1);
+  TextBox inHiddenPanel(&panel, QStringLiteral("Text1"), 2);
+  TextBox hidden(&form, QStringLiteral("Text1"), 3);
+  panel.SetVisible(false);
+  hidden.SetVisible(false);
+  const FontSpec fonts[] = {{QStringLiteral("DejaVu Serif"), 14.25f}, {QStringLiteral("DejaVu Sans"), 10.5f, true}};
+  for (const FontSpec& font : fonts) {
+    SCOPED_TRACE(font.name.toStdString());
+    for (TextBox* box : {&onScreen, &inHiddenPanel, &hidden}) box->SetFont(font);
+    panel.SetVisible(true);
+    hidden.SetVisible(true);
+    for (TextBox* box : {&onScreen, &inHiddenPanel, &hidden}) {
+      EXPECT_EQ(box->findChild<QLineEdit*>()->font(), ToQFont(font)) << box->objectName().toStdString();
+      EXPECT_EQ(box->FontSize(), font.size);
+    }
+    panel.SetVisible(false);
+    hidden.SetVisible(false);
   }
 }
 

@@ -365,6 +365,35 @@ TEST(DrawnPictureBoxTest, MouseInputGoesToTheTopmostDrawnControl) {
   EXPECT_EQ(page.log, (std::vector<std::string>{"box down 1"}));
 }
 
+TEST(DrawnPictureBoxTest, AnAutoSizedElementIsPaintedAndHitAtItsCaptionsSize) {
+  // Its size is worked out when first needed: by the paint and the hit test alike, with no read
+  // of Width or Height before them.
+  Page page;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page.form));
+  DrawnArray<DrawnLabel> labels("T");
+  page.Watch(labels.Events(), "label");
+  DrawnLabel& label = *labels.Add(1, page.box);
+  label.Move(0, 0, 15, 15);
+  label.SetBackColor(RGB(255, 0, 0));
+  label.SetFont(FontSpec{QStringLiteral("DejaVu Sans"), 14.25f});
+  label.SetAutoSize(true);
+  label.SetCaption(QStringLiteral("Hello, world"));
+  const QSize size = CaptionSizeInPixels(ToQFont(label.Font()), label.Caption(), false, 1, 0);
+  ASSERT_GT(size.width(), 20);
+  const QImage image = page.box->grab().toImage();
+  EXPECT_EQ(image.pixelColor(size.width() - 1, size.height() - 1), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(size.width() + 1, 1), QColor(255, 255, 255));
+  QTest::mouseClick(page.box, Qt::LeftButton, {}, QPoint(size.width() - 2, size.height() - 2));
+  EXPECT_EQ(page.log, (std::vector<std::string>{"label down 1 1 " + std::to_string((size.width() - 2) * 15) + " " +
+                                                     std::to_string((size.height() - 2) * 15),
+                                                 "label up 1", "label click 1"}));
+  // A width set after the caption stays.
+  label.SetCaption(QStringLiteral("Hello, world, hello"));
+  label.SetWidth(300);
+  EXPECT_EQ(label.Width(), 300);
+  EXPECT_EQ(page.box->grab().toImage().pixelColor(size.width() - 1, 1), QColor(255, 255, 255));
+}
+
 TEST(DrawnTextBoxTest, CharacterUnderThePointer) {
   Page page;
   DrawnArray<DrawnTextBox> boxes("Text2");

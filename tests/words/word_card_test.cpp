@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRectF>
 #include <functional>
 
 #include "app/app.h"
@@ -423,6 +424,22 @@ TEST_F(WordCardSession, TheMeaningSizeFollowsTheFullTextWordSize) {
     EXPECT_EQ(window.Label5(0).FontSize(), MeaningSize(size));
     EXPECT_EQ(window.Label1(157).FontSize(), MeaningSize(size));
   }
+}
+
+TEST_F(WordCardSession, ACardWhoseFontsAloneWereSetIsPlacedByItsSizesWhenItIsSet) {
+  // As the start-up leaves it: the fonts follow a larger full-text word, the places do not yet.
+  f1.AllWordTextLabel(0).SetFontSize(20.25f);
+  card.SetCardFonts();
+  Pick(QStringLiteral("tree"));
+  const Label& headword = *window.WordEnglishTextLabel;
+  const Label& pron = *window.WordPronTextLabel;
+  EXPECT_EQ(headword.FontSize(), 20.25f);
+  EXPECT_EQ(pron.Top(), Bottom(headword) + 60);
+  EXPECT_EQ(window.Label5(0).Top(), Bottom(pron) + 90);
+  const TextBox& editor = window.Text1(5);
+  EXPECT_EQ(editor.FontSize(), headword.FontSize());
+  EXPECT_EQ(QRectF(editor.Left(), editor.Top(), editor.Width(), editor.Height()),
+            QRectF(headword.Left(), headword.Top(), headword.Width(), headword.Height()));
 }
 
 TEST_F(WordCardSession, TheCardOpensBesideThePointerOwnedByTheRightWindow) {

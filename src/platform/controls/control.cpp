@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/controls/form.h"
+#include "platform/fonts.h"
 #include "platform/logging.h"
 #include "platform/units.h"
 #include "platform/values.h"
@@ -33,7 +34,8 @@ QFont ToQFont(const FontSpec& spec) {
   constexpr std::size_t kMostFonts = 64;
   for (const auto& [madeSpec, font] : *made)
     if (madeSpec == spec) return font;
-  QFont font(spec.name);
+  // A missing family (the Windows names of the program's data) is given its substitute at once.
+  QFont font(InstalledFamily(spec.name));
   if (spec.size > 0) font.setPointSizeF(spec.size);
   font.setBold(spec.bold);
   font.setItalic(spec.italic);
@@ -86,7 +88,8 @@ Form* Control::ParentForm() const {
 
 void Control::ApplyGeometry() {
   if (!HasPlaceAndSize()) return;
-  setGeometry(TwipsRect(Left(), Top(), Width(), Height()));
+  // A size still to be worked out is shown once it is (SettleSize).
+  setGeometry(TwipsRect(Left(), Top(), StoredWidth(), StoredHeight()));
 }
 
 void Control::PropertySet(Property property) {
@@ -143,7 +146,10 @@ void Control::ApplyColors() {
   update();
 }
 
-void Control::ApplyFont() { QWidget::setFont(ToQFont(Font())); }
+void Control::ApplyFont() {
+  fontDue_ = !IsLight() && !isWindow() && !isVisible();
+  if (!fontDue_) QWidget::setFont(ToQFont(Font()));
+}
 
 // ---- Z-order ----------------------------------------------------------------------------------------
 
@@ -354,6 +360,10 @@ bool Control::event(QEvent* event) {
       if (input_ == this) HandleFocus(static_cast<QFocusEvent*>(event), event->type() == QEvent::FocusIn);
       break;
     case QEvent::ContextMenu: event->accept(); return true;
+    case QEvent::Show:
+      // Before the first paint on screen.
+      if (fontDue_) ApplyFont();
+      break;
     default: break;
   }
   return QWidget::event(event);

@@ -103,6 +103,8 @@ class Control : public QWidget, public ControlProperties {
   // means something else (a choice in a list, a button) raise it themselves.
   virtual bool ClicksOnMouseRelease() const { return true; }
   // Re-applied after a change of font or colours; the default sets them on the input widget.
+  // A windowed control that is not on screen takes its font when it is shown: a font set on a
+  // Qt control lays its text out again, which loads the font.
   virtual void ApplyFont();
   virtual void ApplyColors();
   // Called after Width or Height changed (AutoSize labels and images resize themselves).
@@ -151,6 +153,7 @@ class Control : public QWidget, public ControlProperties {
   Layer layer_ = Layer::Windowed;
   QPixmap mouseIcon_;
   bool suppressContextMenu_ = false;
+  bool fontDue_ = false;
   QPointer<QWidget> input_;
   std::vector<QPointer<QWidget>> mouseSources_;
 };

@@ -23,10 +23,12 @@ void ControlProperties::SetLeft(float twips) { SetMeasure(left_, twips, Property
 void ControlProperties::SetTop(float twips) { SetMeasure(top_, twips, Property::Place); }
 
 void ControlProperties::SetWidth(float twips) {
+  SettleSize();
   if (Accepts(twips >= 0, "Width", twips)) SetMeasure(width_, twips, Property::Width);
 }
 
 void ControlProperties::SetHeight(float twips) {
+  SettleSize();
   if (Accepts(twips >= 0, "Height", twips)) SetMeasure(height_, twips, Property::Height);
 }
 
@@ -39,6 +41,7 @@ void ControlProperties::Move(float left, float top) {
 
 void ControlProperties::Move(float left, float top, float width, float height) {
   if (!Accepts(HasPlaceAndSize(), "a place and size (it has none)", left)) return;
+  SettleSize();
   Accepts(width >= 0, "Width", width);
   Accepts(height >= 0, "Height", height);
   left_ = left;
@@ -49,12 +52,14 @@ void ControlProperties::Move(float left, float top, float width, float height) {
 }
 
 void ControlProperties::SetSizeInPixels(int width, int height) {
+  sizeDeferred_ = false;
   width_ = static_cast<float>(PixelsToTwips(width));
   height_ = static_cast<float>(PixelsToTwips(height));
   PropertySet(Property::Place);
 }
 
 void ControlProperties::StorePlace(float left, float top, float width, float height) {
+  sizeDeferred_ = false;
   left_ = left;
   top_ = top;
   width_ = width;
@@ -116,6 +121,7 @@ void ControlProperties::SetMousePointer(int pointer) {
 }
 
 void ControlProperties::CopyPropertiesFrom(const ControlProperties& source) {
+  source.SettleSize();
   StorePlace(source.left_, source.top_, source.width_, source.height_);
   enabled_ = source.enabled_;
   foreColor_ = source.foreColor_;

@@ -59,8 +59,14 @@ class ControlProperties {
   // width or height is refused.
   float Left() const { return left_; }
   float Top() const { return top_; }
-  float Width() const { return width_; }
-  float Height() const { return height_; }
+  float Width() const {
+    SettleSize();
+    return width_;
+  }
+  float Height() const {
+    SettleSize();
+    return height_;
+  }
   void SetLeft(float twips);
   void SetTop(float twips);
   void SetWidth(float twips);
@@ -128,6 +134,21 @@ class ControlProperties {
   void SetSizeInPixels(int width, int height);
   // Takes place and size as they are on screen, without showing them again.
   void StorePlace(float left, float top, float width, float height);
+  // A size that follows from other properties (an auto-sized caption) may be worked out only when
+  // it is first needed: DeferSize() marks it due, and SettleSize() has SettleDeferredSize() work it
+  // out before Width or Height is read or written, or the place and size are copied. The control
+  // may settle it earlier itself (a label when it is shown). Until then Width and Height as stored
+  // (StoredWidth(), StoredHeight()) are the size from before.
+  void DeferSize() { sizeDeferred_ = true; }
+  void SettleSize() const {
+    if (!sizeDeferred_) return;
+    sizeDeferred_ = false;
+    // Only a control's own reads come here: no control is made const.
+    const_cast<ControlProperties*>(this)->SettleDeferredSize();
+  }
+  virtual void SettleDeferredSize() {}
+  float StoredWidth() const { return width_; }
+  float StoredHeight() const { return height_; }
   // Copies what a new element of a control array takes over from its template: place, size,
   // enabled flag, colours, font, tool tip, tag and pointer. Nothing is shown again.
   void CopyPropertiesFrom(const ControlProperties& source);
@@ -143,6 +164,7 @@ class ControlProperties {
   int index_ = -1;
   OnSet onSet_;
   float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  mutable bool sizeDeferred_ = false;
   bool visible_ = true;
   bool enabled_ = true;
   qint32 foreColor_ = RGB(0, 0, 0);

@@ -110,6 +110,8 @@ void DrawnLabel::SetCaption(const QString& caption) {
 
 void DrawnLabel::SetAutoSize(bool on) {
   if (autoSize_ == on) return;
+  // A label that stops sizing itself keeps the size its caption gave it.
+  if (!on) SettleSize();
   autoSize_ = on;
   FitToCaption();
   Changed(Visible());
@@ -142,11 +144,19 @@ void DrawnLabel::SetBorderStyle(int style) {
 }
 
 void DrawnLabel::FitToCaption() {
+  // Measuring a caption loads its font: the size is worked out when it is first read (by the
+  // paint of a shown label, a hit test or the program), most elements being on pages not shown.
+  if (autoSize_) DeferSize();
+}
+
+void DrawnLabel::SettleDeferredSize() {
   if (!autoSize_) return;
   const int border = borderStyle_ == 1 ? 2 : 0;
   const QSize size = CaptionSizeInPixels(Measured(Font()).font, CaptionDisplayText(caption_), wordWrap_,
                                          TwipsToPixels(Width()), border);
-  SetSizeInPixels(size.width(), size.height());
+  // Every change that made the size due has already asked for a paint.
+  StorePlace(Left(), Top(), static_cast<float>(PixelsToTwips(size.width())),
+             static_cast<float>(PixelsToTwips(size.height())));
 }
 
 void DrawnLabel::CopyFrom(const DrawnLabel& source) {

@@ -124,6 +124,7 @@ class DrawnLabel : public DrawnControl {
   void WidthChanged() override {
     if (autoSize_ && wordWrap_) FitToCaption();
   }
+  void SettleDeferredSize() override;
 
  private:
   void FitToCaption();

@@ -109,6 +109,8 @@ void Label::SetCaption(const QString& caption) {
 }
 
 void Label::SetAutoSize(bool on) {
+  // A label that stops sizing itself keeps the size its caption gave it.
+  if (!on) SettleSize();
   autoSize_ = on;
   FitToCaption();
 }
@@ -150,6 +152,25 @@ void Label::SizeChanged() {
 
 void Label::FitToCaption() {
   if (!autoSize_ || fitting_) return;
+  // Measuring a caption loads its font: a label that is not on screen takes its size when it is
+  // shown or its size is read (most of a window's labels are on panels that are not shown yet).
+  if (!isVisible()) {
+    DeferSize();
+    return;
+  }
+  FitNow();
+}
+
+void Label::SettleDeferredSize() {
+  if (autoSize_) FitNow();
+}
+
+void Label::showEvent(QShowEvent* event) {
+  SettleSize();
+  Control::showEvent(event);
+}
+
+void Label::FitNow() {
   fitting_ = true;
   const QSize size = CaptionSizeInPixels(font(), CaptionDisplayText(caption_), wordWrap_, TwipsToPixels(Width()),
                                          borderStyle_ == 1 ? 2 : 0);

@@ -60,9 +60,14 @@ class Label : public Control {
   void ApplyFont() override;
   void ApplyColors() override { update(); }
   void SizeChanged() override;
+  void SettleDeferredSize() override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // Sizes an auto-sized label to its caption: at once when it is on screen, else when its size
+  // is next needed.
   void FitToCaption();
+  void FitNow();
 
   QString caption_;
   bool autoSize_ = false;

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontInfo>
+#include <QStringList>
+
+#include "platform/controls/control.h"
+#include "platform/fonts.h"
+
+namespace sundrel {
+namespace {
+
+// Installs the program's substitutions for one test and takes away what it added, so that the
+// other tests of the program see Qt's own choices.
+class FontSubstitutionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    before_ = QFont::substitutions();
+    InstallFontSubstitutions();
+  }
+  void TearDown() override {
+    for (const QString& name : QFont::substitutions()) {
+      if (!before_.contains(name)) QFont::removeSubstitutions(name);
+    }
+  }
+
+ private:
+  QStringList before_;
+};
+
+TEST_F(FontSubstitutionsTest, AMissingFamilyTakesItsFirstInstalledSubstitute) {
+  QFont::insertSubstitutions(QStringLiteral("Missing Family For Fonts Test"),
+                             {QStringLiteral("No Such Font Either"), QStringLiteral("Liberation Mono")});
+  QFont::insertSubstitution(QStringLiteral("Missing Everywhere For Fonts Test"), QStringLiteral("No Such Font"));
+  struct Case {
+    const char* name;
+    const char* family;
+  };
+  const Case cases[] = {
+      {"宋体", "Noto Serif CJK SC"},
+      {"微软雅黑", "Noto Sans CJK SC"},
+      {"Arial", "Liberation Sans"},
+      {"Times New Roman", "Liberation Serif"},
+      // Installed itself, though it has a substitute for the Chinese inside it.
+      {"Liberation Sans", "Liberation Sans"},
+      {"Missing Family For Fonts Test", "Liberation Mono"},
+      // Nothing installed to take: the name stays, and Qt falls back as it would.
+      {"Missing Everywhere For Fonts Test", "Missing Everywhere For Fonts Test"},
+      {"No Substitutes For Fonts Test", "No Substitutes For Fonts Test"},
+  };
+  // Qt keeps substitutes in lower case and matches families regardless of case.
+  for (const Case& c : cases) {
+    EXPECT_EQ(InstalledFamily(QString::fromUtf8(c.name)).toLower(), QString::fromUtf8(c.family).toLower()) << c.name;
+  }
+}
+
+TEST_F(FontSubstitutionsTest, AControlsFontIsDrawnInTheFamilyQtChoosesForItsName) {
+  // Sizes no other test makes, so that the fonts are made here, after the substitutions.
+  for (const char* name : {"宋体", "新宋体", "Arial", "Times New Roman", "Courier New"}) {
+    const FontSpec spec{QString::fromUtf8(name), 9.75f};
+    QFont asNamed(spec.name);
+    asNamed.setPointSizeF(spec.size);
+    EXPECT_EQ(QFontInfo(ToQFont(spec)).family(), QFontInfo(asNamed).family()) << name;
+  }
+}
+
+}  // namespace
+}  // namespace sundrel
