@@ -77,11 +77,11 @@ void StartUp::RestoreColourThemeAndFonts() {
   rowBox.SetFontSize(english.FontSize());
   row.SetFontName(english.FontName());
   rowBox.SetFontName(english.FontName());
-  Label& listWord = form.WordEnglishLabel(0);
+  DrawnLabel& listWord = form.WordEnglishLabel(0);
   listWord.SetFontName(english.FontName());
   listWord.SetFontSize(english.FontSize());
   form.WordPronLabel(0).SetFontSize(panel_fonts::Scaled(english.FontSize(), panel_fonts::kListPhoneticScale));
-  Label& listMeaning = form.WordChineseLabel(0);
+  DrawnLabel& listMeaning = form.WordChineseLabel(0);
   listMeaning.SetFontSize(panel_fonts::Scaled(english.FontSize(), panel_fonts::kListMeaningScale));
   listMeaning.SetFontName(chinese.FontName());
   DrawnLabel& chineseRow = form.ChineseTextLabel(0);

@@ -118,15 +118,16 @@ TEST(ScreenScalingTest, DrawnElementsOfAPictureBoxAreScaledAsItsControlsAre) {
 // places, sizes and line ends are too (the loaded elements are laid out by their measured captions).
 // Auto-sized labels and images that take their picture's size keep their measured pixels, so only
 // their place is compared.
-const QStringList kSavedSizeArrays = {"SenWordLabel",    "RecordWordLabel", "AllWordTextLabel", "AllChineseLabel",
-                                      "EnglishTextLabel", "Text2",           "ChineseTextLabel", "MiniEnglishTextLabel"};
+const QStringList kSavedSizeArrays = {"SenWordLabel",     "RecordWordLabel", "AllWordTextLabel", "AllChineseLabel",
+                                      "EnglishTextLabel", "Text2",           "ChineseTextLabel", "MiniEnglishTextLabel",
+                                      "WordEnglishLabel", "WordPronLabel",   "WordChineseLabel"};
 // The ordering bank takes the size of the sentence's first word too (ShowClickSet).
 const QStringList kSentenceSizeWords = {"WriteWordLabel", "ClickWordLabel", "CurrentWordSenLabel", "OrderLabel",
                                         "BackLabel",      "ShowClickLabel"};
 // Placed at the first-word margin by their width, or below a line of saved-font labels by its height.
 const QStringList kPlacedByFont = {"SenWordLabel", "RecordWordLabel", "WriteWordLabel", "ClickWordLabel",
                                    "CurrentWordSenLabel", "OrderLabel", "BackLabel", "ChineseTextLabel",
-                                   "ShowClickLabel"};
+                                   "ShowClickLabel", "WordEnglishLabel"};
 
 TEST(ScreenScalingTest, MainWindowsDrawnElementsFollowTheScreen) {
   ProgramFolder folder = ProgramFolder::CopyOfSample();
@@ -157,7 +158,8 @@ TEST(ScreenScalingTest, MainWindowsDrawnElementsFollowTheScreen) {
         SCOPED_TRACE(element.Name().toStdString() + "(" + std::to_string(element.Index()) + ")");
         ASSERT_TRUE(reference.count({element.Name(), element.Index()}));
         const DrawnControl& designed = *reference.at({element.Name(), element.Index()});
-        // The sentence and full-text fonts are the saved ones, applied as saved on every screen;
+        // The sentence and full-text fonts are the saved ones (the new-word list follows them),
+        // applied as saved on every screen;
         // the words of the other sentence panels take the sentence's size when they are shown.
         const QString& name = element.Name();
         if (kSavedSizeArrays.contains(name)) {

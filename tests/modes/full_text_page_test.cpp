@@ -2,6 +2,7 @@
 // and without Chinese lines, numbers and speaker icons, note and key icons, the running-text and
 // picture layouts, the page's extent and centring, the new-word list and the key-sentence filter.
 #include <QBuffer>
+#include <algorithm>
 #include <cmath>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -376,14 +377,19 @@ TEST_F(FullTextPageTest, TheNewWordListShowsBaseFormsAndLibraryEntries) {
   // Each row's click targets lie over its cells, the meaning's over the word's, on a first build
   // and on a build that reuses the rows.
   auto checkClickTargetsOnTop = [&] {
-    const QObjectList& stack = form().WordListPicture->children();
+    const std::vector<DrawnControl*> stack = form().WordListPicture->DrawnControls();
+    const auto place = [&stack](const DrawnControl* element) {
+      const auto at = std::find(stack.begin(), stack.end(), element);
+      EXPECT_NE(at, stack.end());
+      return at - stack.begin();
+    };
     for (int i = 1; i <= 3; ++i) {
       SCOPED_TRACE(i);
-      const qsizetype englishClick = stack.indexOf(&form().EnglishClickLabel(i));
-      for (Label* cell : {&form().WordEnglishLabel(i), &form().WordChineseLabel(i), &form().WordPronLabel(i),
-                          &form().WordLineLabel(i)})
-        EXPECT_LT(stack.indexOf(cell), englishClick) << cell->objectName().toStdString();
-      EXPECT_LT(englishClick, stack.indexOf(&form().ChineseClickLabel(i)));
+      const auto englishClick = place(&form().EnglishClickLabel(i));
+      for (DrawnLabel* cell : {&form().WordEnglishLabel(i), &form().WordChineseLabel(i), &form().WordPronLabel(i),
+                               &form().WordLineLabel(i)})
+        EXPECT_LT(place(cell), englishClick) << cell->Name().toStdString();
+      EXPECT_LT(englishClick, place(&form().ChineseClickLabel(i)));
     }
   };
   checkClickTargetsOnTop();

@@ -393,7 +393,7 @@ TEST_F(SentenceTipTest, TheListMenuOpensTheBoxUnderTheRowAndAMoveOverThePageKeep
   ASSERT_TRUE(box().Visible());
   // At the right end of the row's word, under the row (the viewport's and the page's left offsets
   // are not added).
-  const Label& row = form().EnglishClickLabel(1);
+  const DrawnLabel& row = form().EnglishClickLabel(1);
   const float containers = form().WordListPicture->Top() + form().AllWordMainPicture->Top() +
                            form().AllWordTextPicture->Top() + form().AllWordModePicture->Top();
   const float below = row.Top() + row.Height() + containers;
@@ -414,7 +414,7 @@ TEST_F(SentenceTipTest, TheBoxGoesAboveTheRowOnlyWhenItWouldReachPastTheWindowsB
   program.app().library().LoadData();
   ASSERT_EQ(state().NewWordRowCount, 3);
   state().ListWordIndex = 2;
-  Label& row = form().EnglishClickLabel(2);
+  DrawnLabel& row = form().EnglishClickLabel(2);
   const float containers = form().WordListPicture->Top() + form().AllWordMainPicture->Top() +
                            form().AllWordTextPicture->Top() + form().AllWordModePicture->Top();
   box().SetHeight(900);

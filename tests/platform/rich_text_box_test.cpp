@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include "platform/controls/form.h"
 #include "platform/rtf.h"
@@ -105,6 +106,38 @@ TEST_F(RichTextBoxTest, SelectionPositionsCountLineBreaksAsOneCharacter) {
   EXPECT_EQ(box.Text(), QStringLiteral("<词性变化>\nWORD\nmore"));
   box.SetSelStart(500);
   EXPECT_EQ(box.SelStart(), static_cast<int>(box.Text().size()));
+}
+
+// A box out of sight reads back the text set on it as its document holds it, line breaks of every
+// kind included, before and after the document takes it; a font changed in between is not the text's.
+TEST_F(RichTextBoxTest, ABoxOutOfSightReadsItsTextAsItsDocumentHoldsIt) {
+  ASSERT_FALSE(box.isVisible());
+  const QString texts[] = {QString(), QStringLiteral("one line"), QStringLiteral("a\r\nb\nc\rd"),
+                           QStringLiteral("\r\r\n\n"), QStringLiteral("end\r"),
+                           QStringLiteral("p\u2029l\u2028f\uFDD0g\uFDD1h"), QStringLiteral("tab\tnbsp\u00A0")};
+  for (const QString& text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    box.SetFontName(QStringLiteral("宋体"));
+    box.SetText(text);
+    box.SetFontName(QStringLiteral("Arial"));
+    const QString held = box.Text();
+    box.SetSelStart(0);  // the document takes the text
+    EXPECT_EQ(box.Text(), held);
+    if (!text.isEmpty()) {
+      box.SetSelLength(1);
+      EXPECT_EQ(box.SelFontName(), QStringLiteral("宋体"));
+    }
+  }
+  // Shown, it shows the text set last while it was hidden.
+  box.SetText(QStringLiteral("shown\r\ntext"));
+  form.show();
+  const QTextEdit* edit = box.findChild<QTextEdit*>();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("shown\ntext"));
+  EXPECT_EQ(box.Text(), QStringLiteral("shown\ntext"));
+  box.SetSelStart(6);
+  box.SetSelLength(4);
+  EXPECT_EQ(box.SelText(), QStringLiteral("text"));
 }
 
 TEST_F(RichTextBoxTest, SelectionFormatsApplyToTheSelectionOnly) {

@@ -89,7 +89,6 @@ TEST_F(DesignTest, ControlsStandInTheContainersOfTheirDesign) {
       {"WordBackCommand", "ClickWordModePicture"},     {"SenPlayCommand", "SenModePicture"},
       {"UserVoiceCommand", "SenModePicture"},          {"SenNoteText", "SenModePicture"},
       {"Picture9", "Picture8"},                        {"VideoNextCommand", "Picture4"},
-      {"WordReadImage(0)", "WordListPicture"},
       // The word-browse panel's badge tips, and the notebook notice beside the exam tip's number.
       {"Picture7(60)", "VoiceModePicture"},            {"Label1(265)", "Picture7(60)"},
       {"Picture7(68)", "VoiceModePicture"},            {"Label1(276)", "Picture7(68)"},
@@ -101,6 +100,8 @@ TEST_F(DesignTest, ControlsStandInTheContainersOfTheirDesign) {
     ASSERT_NE(control->Container(), nullptr) << name;
     EXPECT_EQ(control->Container()->objectName().toStdString(), container) << name;
   }
+  // The new-word list's rows are drawn by the list.
+  EXPECT_EQ(form().WordReadImage(0).Container(), form().WordListPicture);
 }
 
 TEST_F(DesignTest, ShownControlsLieWithinTheirContainers) {
@@ -119,18 +120,25 @@ TEST_F(DesignTest, ShownControlsLieWithinTheirContainers) {
   for (int k = 0; k <= 4; ++k) outside << QStringLiteral("Image3(%1)").arg(k) << QStringLiteral("WordCueImage(%1)").arg(k + 1);
   for (int k = 99; k <= 108; ++k) outside << QStringLiteral("Label1(%1)").arg(k);
   outside << QStringLiteral("ModeShape(17)");
+  const auto expectInside = [](const ControlProperties& control, const QString& name, const Control& container) {
+    constexpr float kTolerance = 1;
+    const bool inside = control.Left() >= -kTolerance && control.Top() >= -kTolerance &&
+                        control.Left() + control.Width() <= container.Width() + kTolerance &&
+                        control.Top() + control.Height() <= container.Height() + kTolerance;
+    EXPECT_TRUE(inside) << name.toStdString() << " (" << control.Left() << ", " << control.Top() << ", "
+                        << control.Width() << " x " << control.Height() << ") past "
+                        << container.objectName().toStdString() << " (" << container.Width() << " x "
+                        << container.Height() << ")";
+  };
   for (Control* control : form().findChildren<Control*>()) {
     auto* container = dynamic_cast<Control*>(control->Container());
     if (!control->Visible() || !container || container == &form()) continue;
     if (outside.contains(control->objectName())) continue;
-    constexpr float kTolerance = 1;
-    const bool inside = control->Left() >= -kTolerance && control->Top() >= -kTolerance &&
-                        control->Left() + control->Width() <= container->Width() + kTolerance &&
-                        control->Top() + control->Height() <= container->Height() + kTolerance;
-    EXPECT_TRUE(inside) << control->objectName().toStdString() << " (" << control->Left() << ", "
-                        << control->Top() << ", " << control->Width() << " x " << control->Height()
-                        << ") past " << container->objectName().toStdString() << " (" << container->Width()
-                        << " x " << container->Height() << ")";
+    expectInside(*control, control->objectName(), *container);
+  }
+  // The new-word list's drawn rows lie within the list.
+  for (const DrawnControl* row : form().WordListPicture->DrawnControls()) {
+    if (row->Visible()) expectInside(*row, QStringLiteral("%1(%2)").arg(row->Name()).arg(row->Index()), *form().WordListPicture);
   }
 }
 

@@ -95,7 +95,7 @@ TEST_F(FullTextFontStepsTest, AfterAStepTheRowsAndTheListAreLaidOutForTheNewSize
   EXPECT_FLOAT_EQ(form().WordEnglishLabel(1).Top(), form().Label1(152).Height() + 130 * r);
   float widestEnglish = 0;
   for (int j = 1; j <= rows; ++j) {
-    const Label& english = form().WordEnglishLabel(j);
+    const DrawnLabel& english = form().WordEnglishLabel(j);
     widestEnglish = std::max(widestEnglish, english.Left() + english.Width());
   }
   for (int j = 1; j <= rows; ++j) {
@@ -106,14 +106,14 @@ TEST_F(FullTextFontStepsTest, AfterAStepTheRowsAndTheListAreLaidOutForTheNewSize
     EXPECT_FLOAT_EQ(form().WordChineseLabel(j).Width(), form().WordChineseLabel(1).Width());
     EXPECT_FLOAT_EQ(form().ChineseClickLabel(j).Left(), form().WordChineseLabel(j).Left());
     if (j > 1) {
-      const Label& above = form().WordEnglishLabel(j - 1);
+      const DrawnLabel& above = form().WordEnglishLabel(j - 1);
       EXPECT_FLOAT_EQ(form().WordEnglishLabel(j).Top(), above.Top() + above.Height() + 130 * r);
     }
   }
   EXPECT_FLOAT_EQ(form().Label1(132).Left(), form().WordPronLabel(1).Left());
   EXPECT_FLOAT_EQ(form().Label1(133).Left(), form().WordChineseLabel(1).Left());
   EXPECT_FLOAT_EQ(form().Picture7(45).Left(), form().WordAddImage(1).Left() - 75 * r);
-  const Label& last = form().WordEnglishLabel(rows);
+  const DrawnLabel& last = form().WordEnglishLabel(rows);
   EXPECT_FLOAT_EQ(form().WordListPicture->Height(), last.Top() + last.Height() + 135 * r);
 }
 

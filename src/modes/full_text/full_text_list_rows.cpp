@@ -146,7 +146,7 @@ void FullText::PrepareListMenu() {
 
 void FullText::ShowRowSpeaker(int r, bool active) {
   auto& form = app.Form1.Get();
-  if (Image* speaker = form.WordReadImage[r])
+  if (DrawnImage* speaker = form.WordReadImage[r])
     speaker->LoadPicture(app.Path(active ? QStringLiteral("Bitmap\\Read_1.gif") : QStringLiteral("Bitmap\\Read_0.gif")));
 }
 
@@ -194,7 +194,7 @@ void FullText::ClickLabel_Click(ListCell cell, int r) {
   level.SetCaption(form.Label7(0).Caption());
   PictureBox& strip = form.Picture7(kListLevelStrip);
   strip.SetVisible(!level.Caption().isEmpty());
-  const Image& icon = form.WordAddImage(r);
+  const DrawnImage& icon = form.WordAddImage(r);
   strip.Move(icon.Left() + 375 * ratio, icon.Top() + 30 * ratio);
   SetListLevel();
 }
@@ -220,7 +220,7 @@ void FullText::ClickLabel_MouseMove(ListCell cell, int r) {
     s.LastHoverWordRow = r;
   }
   // 3. The hover frame around the target.
-  const Label& target = cell == ListCell::English ? form.EnglishClickLabel(r) : form.ChineseClickLabel(r);
+  const DrawnLabel& target = cell == ListCell::English ? form.EnglishClickLabel(r) : form.ChineseClickLabel(r);
   Shape& frame = form.ModeShape(kListHoverFrame);
   if (frame.Left() != target.Left() - 30 * ratio || frame.Top() != target.Top())
     frame.Move(target.Left() - 30 * ratio, target.Top(), target.Width() + 30 * ratio, target.Height() + 15 * ratio);
@@ -266,7 +266,7 @@ void FullText::WordPronLabel_Click(int r) {
   if (r < 1 || r > s.NewWordRowCount) return;
   s.ListWordIndex = r;
   WordInLesson();
-  Label& phonetic = form.WordPronLabel(r);
+  DrawnLabel& phonetic = form.WordPronLabel(r);
   const qint32 shown = form.WordPronLabel(0).ForeColor();
   phonetic.SetForeColor(phonetic.ForeColor() == shown ? form.AllWordTextPicture->BackColor() : shown);
 }

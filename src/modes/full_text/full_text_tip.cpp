@@ -110,7 +110,7 @@ void FullText::hdw() {
   PictureBox& box = form.Picture7(elements::kSentenceTipBox);
   const int i = app.state.ListWordIndex;
   if (i < 1 || !form.EnglishClickLabel.Exists(i) || !form.WordEnglishLabel.Exists(i)) return;
-  const Label& english = form.EnglishClickLabel(i);
+  const DrawnLabel& english = form.EnglishClickLabel(i);
   const PictureBox& list = *form.WordListPicture;
   const PictureBox& panel = *form.AllWordModePicture;
   // 1. At the right end of the row's word; the viewport's and the page's left offsets are not added.

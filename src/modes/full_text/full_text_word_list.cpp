@@ -61,7 +61,7 @@ std::optional<Entry> FindEntry(const QString& text, const QString& word) {
 }
 
 // The row (from 1) whose label is widest; the earlier row on equal widths.
-int Widest(ControlArray<Label>& labels, int rows) {
+int Widest(DrawnArray<DrawnLabel>& labels, int rows) {
   int widest = 1;
   for (int i = 2; i <= rows; ++i)
     if (labels(i).Width() > labels(widest).Width()) widest = i;
@@ -107,22 +107,21 @@ void FullText::LoadWordList() {
     if (token.ForeColor() != s.WordColor || token.ForeColor() == plain) continue;
     ++n;
     // A new row's click targets are made after its cells, in the order step 3.9 brings them
-    // forward, so that they already stand where it would put them: moving a control walks every
-    // row of the list.
+    // forward, so that they already stand where it would put them.
     const bool newRow = !form.EnglishClickLabel.Exists(n) && !form.ChineseClickLabel.Exists(n);
-    Label& english = page::FreshElement(form.WordEnglishLabel, n);
-    Label& meaning = page::FreshElement(form.WordChineseLabel, n);
-    Label& phonetic = page::FreshElement(form.WordPronLabel, n);
-    Label& line = page::FreshElement(form.WordLineLabel, n);
-    Label& englishClick = page::FreshElement(form.EnglishClickLabel, n);
-    Label& meaningClick = page::FreshElement(form.ChineseClickLabel, n);
+    DrawnLabel& english = page::FreshElement(form.WordEnglishLabel, n);
+    DrawnLabel& meaning = page::FreshElement(form.WordChineseLabel, n);
+    DrawnLabel& phonetic = page::FreshElement(form.WordPronLabel, n);
+    DrawnLabel& line = page::FreshElement(form.WordLineLabel, n);
+    DrawnLabel& englishClick = page::FreshElement(form.EnglishClickLabel, n);
+    DrawnLabel& meaningClick = page::FreshElement(form.ChineseClickLabel, n);
     // 3.2 Stacked under the previous row (the first under the header).
-    Label& englishTemplate = form.WordEnglishLabel(0);
+    DrawnLabel& englishTemplate = form.WordEnglishLabel(0);
     englishTemplate.SetTop(form.Label1(152).Height() - english.Height());
-    const Label& above = n == 1 ? englishTemplate : form.WordEnglishLabel(n - 1);
+    const DrawnLabel& above = n == 1 ? englishTemplate : form.WordEnglishLabel(n - 1);
     english.SetTop(above.Top() + above.Height() + kRowGap * r);
     // 3.3 - 3.5
-    for (Label* click : {&englishClick, &meaningClick}) {
+    for (DrawnLabel* click : {&englishClick, &meaningClick}) {
       click->SetTop(english.Top() - 60 * r);
       click->SetHeight(english.Height() + 105 * r);
     }
@@ -146,13 +145,13 @@ void FullText::LoadWordList() {
       meaning.SetCaption(found->entry->meaning);
     }
     // 3.8, 3.9
-    for (Label* cell : {&english, &englishClick, &meaning, &meaningClick, &phonetic, &line}) cell->SetVisible(true);
+    for (DrawnLabel* cell : {&english, &englishClick, &meaning, &meaningClick, &phonetic, &line}) cell->SetVisible(true);
     if (!newRow) {
       englishClick.ZOrder(0);
       meaningClick.ZOrder(0);
     }
-    Image& read = page::FreshElement(form.WordReadImage, n);
-    Image& add = page::FreshElement(form.WordAddImage, n);
+    DrawnImage& read = page::FreshElement(form.WordReadImage, n);
+    DrawnImage& add = page::FreshElement(form.WordAddImage, n);
     read.SetTop(middle - read.Height() / 2);
     add.SetTop(read.Top());
     read.SetVisible(true);
@@ -161,7 +160,7 @@ void FullText::LoadWordList() {
   s.NewWordRowCount = n;
 
   // 4, 5. The list's height, then its place under the text.
-  const Label& lowest = form.WordEnglishLabel(n);
+  const DrawnLabel& lowest = form.WordEnglishLabel(n);
   list.SetHeight(lowest.Top() + lowest.Height() + 135 * r);
   SetWordTop();
 
@@ -174,7 +173,7 @@ void FullText::LoadWordList() {
     meaningHeader.SetLeft(phoneticHeader.Left() + kNoRowsColumn * r);
     form.Picture7(elements::kListResetPanel).SetLeft(kResetOutOfSight * r);
   } else {
-    const Label& widestEnglish = form.WordEnglishLabel(Widest(form.WordEnglishLabel, n));
+    const DrawnLabel& widestEnglish = form.WordEnglishLabel(Widest(form.WordEnglishLabel, n));
     const float phoneticLeft = widestEnglish.Left() + widestEnglish.Width() + kColumnGap * r;
     const int p = Widest(form.WordPronLabel, n);
     const float phoneticWidth = form.WordPronLabel(p).Width();
@@ -186,17 +185,17 @@ void FullText::LoadWordList() {
     meaningHeader.SetLeft(meaningLeft);
     const float englishClickLeft = form.EnglishClickLabel(0).Left();
     for (int i = 1; i <= n; ++i) {
-      Label& phonetic = form.WordPronLabel(i);
+      DrawnLabel& phonetic = form.WordPronLabel(i);
       phonetic.SetLeft(phoneticLeft);
       phonetic.SetAutoSize(false);
       phonetic.SetWidth(phoneticWidth);
-      Label& meaning = form.WordChineseLabel(i);
+      DrawnLabel& meaning = form.WordChineseLabel(i);
       meaning.SetLeft(meaningLeft);
       meaning.SetAutoSize(false);
       meaning.SetWidth(meaningWidth);
       form.WordAddImage(i).SetLeft(iconLeft);
       form.EnglishClickLabel(i).SetWidth(meaningLeft - englishClickLeft);
-      Label& meaningClick = form.ChineseClickLabel(i);
+      DrawnLabel& meaningClick = form.ChineseClickLabel(i);
       meaningClick.SetLeft(meaningLeft);
       meaningClick.SetWidth(iconLeft - meaningLeft);
     }

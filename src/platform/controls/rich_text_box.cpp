@@ -1,6 +1,7 @@
 #include "platform/controls/rich_text_box.h"
 
 #include <QTextBlock>
+#include <algorithm>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextList>
@@ -11,6 +12,29 @@
 #include "platform/values.h"
 
 namespace sundrel {
+
+namespace {
+
+// What the box's document gives back as Text for `text` inserted whole: a carriage return with or
+// without its line feed, a line feed, a paragraph or line separator and a frame mark each stand
+// for one line break.
+QString TextAsTheBoxHoldsIt(const QString& text) {
+  const auto breaksLine = [](QChar ch) {
+    return ch == u'\r' || ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator || ch == QChar(0xFDD0) ||
+           ch == QChar(0xFDD1);
+  };
+  if (std::none_of(text.begin(), text.end(), breaksLine)) return text;
+  QString held;
+  held.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar ch = text.at(i);
+    if (ch == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') continue;
+    held.append(breaksLine(ch) ? QChar(u'\n') : ch);
+  }
+  return held;
+}
+
+}  // namespace
 
 RichTextBox::RichTextBox(QWidget* container, const QString& name, int index)
     : Control(container, name, index), edit_(new QTextEdit(this)) {
@@ -24,6 +48,7 @@ RichTextBox::RichTextBox(QWidget* container, const QString& name, int index)
 }
 
 QString RichTextBox::Text() const {
+  if (pending_) return TextAsTheBoxHoldsIt(pending_->text);
   QString text = edit_->document()->toRawText();
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   text.replace(QChar::LineSeparator, QLatin1Char('\n'));
@@ -31,20 +56,34 @@ QString RichTextBox::Text() const {
 }
 
 void RichTextBox::SetText(const QString& text) {
-  // The whole text anew, all of it in the box's own font and colour; one Change at the end.
+  // The whole text anew, all of it in the box's own font and colour; one Change at the end. A box
+  // out of sight keeps it until it is shown or something else than its text is asked of it.
+  pending_ = PendingText{text, ToQFont(Font()), *ColorFromNumber(ForeColor())};
+  if (isVisible()) PutPendingText();
+  TextEdited();
+}
+
+void RichTextBox::PutPendingText() const {
+  if (!pending_) return;
+  const PendingText pending = std::move(*pending_);
+  pending_.reset();
   replacing_ = true;
   edit_->clear();
   QTextCharFormat plain;
-  plain.setFont(ToQFont(Font()));
-  plain.setForeground(*ColorFromNumber(ForeColor()));
+  plain.setFont(pending.font);
+  plain.setForeground(pending.color);
   QTextCursor cursor(edit_->document());
   cursor.setBlockFormat(QTextBlockFormat());
-  cursor.insertText(text, plain);
+  cursor.insertText(pending.text, plain);
   cursor.setPosition(0);
   edit_->setTextCursor(cursor);
   edit_->setCurrentCharFormat(plain);
   replacing_ = false;
-  TextEdited();
+}
+
+QTextEdit* RichTextBox::Edit() const {
+  PutPendingText();
+  return edit_;
 }
 
 void RichTextBox::TextEdited() {
@@ -71,6 +110,7 @@ bool RichTextBox::SetFileName(const QString& path) {
     return true;
   }
   replacing_ = true;
+  pending_.reset();
   rtf::ReadDocument(*document, *edit_->document());
   QTextCursor start(edit_->document());
   edit_->setTextCursor(start);
@@ -88,15 +128,15 @@ void RichTextBox::SetLocked(bool on) {
   edit_->setReadOnly(on);
 }
 
-int RichTextBox::SelStart() const { return edit_->textCursor().selectionStart(); }
+int RichTextBox::SelStart() const { return Edit()->textCursor().selectionStart(); }
 
 int RichTextBox::SelLength() const {
-  const QTextCursor cursor = edit_->textCursor();
+  const QTextCursor cursor = Edit()->textCursor();
   return cursor.selectionEnd() - cursor.selectionStart();
 }
 
 QString RichTextBox::SelText() const {
-  QString text = edit_->textCursor().selectedText();
+  QString text = Edit()->textCursor().selectedText();
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   text.replace(QChar::LineSeparator, QLatin1Char('\n'));
   return text;
@@ -104,43 +144,43 @@ QString RichTextBox::SelText() const {
 
 void RichTextBox::SetSelStart(int start) {
   if (start < 0) return;
-  QTextCursor cursor = edit_->textCursor();
+  QTextCursor cursor = Edit()->textCursor();
   cursor.movePosition(QTextCursor::End);
   cursor.setPosition(std::min(start, cursor.position()));
-  edit_->setTextCursor(cursor);
+  Edit()->setTextCursor(cursor);
 }
 
 void RichTextBox::SetSelLength(int length) {
   if (length < 0) return;
-  QTextCursor cursor = edit_->textCursor();
+  QTextCursor cursor = Edit()->textCursor();
   const int start = cursor.selectionStart();
   cursor.movePosition(QTextCursor::End);
   const int end = std::min(start + length, cursor.position());
   cursor.setPosition(start);
   cursor.setPosition(end, QTextCursor::KeepAnchor);
-  edit_->setTextCursor(cursor);
+  Edit()->setTextCursor(cursor);
 }
 
 void RichTextBox::SetSelText(const QString& text) {
-  QTextCursor cursor = edit_->textCursor();
+  QTextCursor cursor = Edit()->textCursor();
   cursor.insertText(text);
-  edit_->setTextCursor(cursor);
+  Edit()->setTextCursor(cursor);
 }
 
 QTextCharFormat RichTextBox::FormatAtSelection() const {
-  QTextCursor cursor = edit_->textCursor();
-  if (!cursor.hasSelection()) return edit_->currentCharFormat();
+  QTextCursor cursor = Edit()->textCursor();
+  if (!cursor.hasSelection()) return Edit()->currentCharFormat();
   // The format of the first selected character is the one after its position.
   cursor.setPosition(cursor.selectionStart() + 1);
   return cursor.charFormat();
 }
 
 void RichTextBox::MergeSelectionFormat(const QTextCharFormat& format) {
-  QTextCursor cursor = edit_->textCursor();
+  QTextCursor cursor = Edit()->textCursor();
   if (cursor.hasSelection()) {
     cursor.mergeCharFormat(format);
   } else {
-    edit_->mergeCurrentCharFormat(format);
+    Edit()->mergeCurrentCharFormat(format);
   }
 }
 
@@ -165,7 +205,7 @@ qint32 RichTextBox::SelColor() const {
 }
 
 bool RichTextBox::SelBullet() const {
-  const QTextList* list = edit_->textCursor().currentList();
+  const QTextList* list = Edit()->textCursor().currentList();
   return list && list->format().style() == QTextListFormat::ListDisc;
 }
 
@@ -210,7 +250,7 @@ bool RichTextBox::SetSelColor(qint64 number) {
 }
 
 void RichTextBox::SetSelBullet(bool on) {
-  QTextCursor cursor = edit_->textCursor();
+  QTextCursor cursor = Edit()->textCursor();
   if (on) {
     if (SelBullet()) return;
     QTextListFormat bullets;
@@ -219,7 +259,7 @@ void RichTextBox::SetSelBullet(bool on) {
     return;
   }
   // Take every paragraph of the selection out of its list.
-  QTextDocument* document = edit_->document();
+  QTextDocument* document = Edit()->document();
   QTextBlock block = document->findBlock(cursor.selectionStart());
   const QTextBlock last = document->findBlock(cursor.selectionEnd());
   while (block.isValid()) {
@@ -237,12 +277,17 @@ void RichTextBox::SetSelBullet(bool on) {
 
 int RichTextBox::CharFromPos(float x, float y) const {
   const QPoint at(TwipsToPixels(x), TwipsToPixels(y));
-  return edit_->cursorForPosition(edit_->viewport()->mapFrom(this, at)).position();
+  return Edit()->cursorForPosition(Edit()->viewport()->mapFrom(this, at)).position();
 }
 
 void RichTextBox::HideCaret() { edit_->setCursorWidth(0); }
 
 void RichTextBox::FocusArriving() { edit_->setCursorWidth(1); }
+
+void RichTextBox::showEvent(QShowEvent* event) {
+  PutPendingText();
+  Control::showEvent(event);
+}
 
 void RichTextBox::resizeEvent(QResizeEvent* event) {
   edit_->setGeometry(rect());

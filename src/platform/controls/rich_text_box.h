@@ -4,8 +4,14 @@
 // box loads a file by name (rich text and plain text both load; the box holds the file's text), the
 // program works on Text, and the box saves its text as a rich-text document or as plain text.
 //
-// Replacing the whole text puts all of it in the box's own font and colour. Positions (SelStart) count
-// characters from 0, a line break being one character "\n". The box has no context menu.
+// Replacing the whole text puts all of it in the box's own font and colour (a box out of sight takes
+// it into its document only when it is shown or something besides its text is asked of it).
+// Positions (SelStart) count characters from 0, a line break being one character "\n". The box has
+// no context menu.
+
+#include <QColor>
+#include <QFont>
+#include <optional>
 
 #include "platform/controls/control.h"
 
@@ -72,18 +78,31 @@ class RichTextBox : public Control {
   void CopyFrom(const RichTextBox& source);
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void FocusArriving() override;
 
  private:
+  // A whole text set while the box was out of sight, with the font and colour it takes.
+  struct PendingText {
+    QString text;
+    QFont font;
+    QColor color;
+  };
+
   void MergeSelectionFormat(const QTextCharFormat& format);
   QTextCharFormat FormatAtSelection() const;
   void TextEdited();
+  // The text set last put in the document, if it is not there yet.
+  void PutPendingText() const;
+  // The editor, holding every text set.
+  QTextEdit* Edit() const;
 
   QTextEdit* edit_;
+  mutable std::optional<PendingText> pending_;
   QString lastText_;
   bool locked_ = false;
-  bool replacing_ = false;
+  mutable bool replacing_ = false;
 };
 
 }  // namespace sundrel

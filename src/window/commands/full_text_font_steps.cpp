@@ -30,14 +30,14 @@ void StepFont(C& control, float step) {
 
 // The widest label of a column: element 0 unless a row is strictly wider, the earlier row on equal
 // widths, and row 1 when no row is wider than element 0.
-int WidestRow(ControlArray<Label>& column, int lastRow) {
+int WidestRow(DrawnArray<DrawnLabel>& column, int lastRow) {
   int widest = 0;
   for (int j = 1; j <= lastRow; ++j)
     if (column.Exists(j) && column(j).Width() > column(widest).Width()) widest = j;
   return widest == 0 ? 1 : widest;
 }
 
-float RightEdge(const Label& label) { return label.Left() + label.Width(); }
+float RightEdge(const DrawnLabel& label) { return label.Left() + label.Width(); }
 
 }  // namespace
 
@@ -101,53 +101,53 @@ void FontStepping::StepWordList(int sign) {
   // 8.
   StepFont(form.WordEnglishLabel(0), d);
   StepFont(form.WordChineseLabel(0), d);
-  Label& phoneticTemplate = form.WordPronLabel(0);
+  DrawnLabel& phoneticTemplate = form.WordPronLabel(0);
   const float phoneticSize = phoneticTemplate.FontSize() + sign * kPhoneticStep * r;
   phoneticTemplate.SetFontSize(phoneticSize);
   // 9. The anchor's bottom at the header row's height.
-  Label& anchor = form.WordEnglishLabel(0);
+  DrawnLabel& anchor = form.WordEnglishLabel(0);
   anchor.SetTop(0);
   anchor.SetTop(anchor.Top() - (anchor.Height() - form.Label1(kClickReference).Height()));
   // 10.
   const int lastRow = form.WordEnglishLabel.Count() - 1;
   PictureBox& list = *form.WordListPicture;
   for (int j = 1; j <= lastRow; ++j) {
-    Label& english = form.WordEnglishLabel(j);
-    Label& phonetic = form.WordPronLabel(j);
-    Label& meaning = form.WordChineseLabel(j);
-    for (Label* cell : {&english, &phonetic, &meaning}) cell->SetAutoSize(true);
+    DrawnLabel& english = form.WordEnglishLabel(j);
+    DrawnLabel& phonetic = form.WordPronLabel(j);
+    DrawnLabel& meaning = form.WordChineseLabel(j);
+    for (DrawnLabel* cell : {&english, &phonetic, &meaning}) cell->SetAutoSize(true);
     StepFont(english, d);
     phonetic.SetFontSize(phoneticSize);
     StepFont(meaning, d);
-    const Label& above = form.WordEnglishLabel(j - 1);
+    const DrawnLabel& above = form.WordEnglishLabel(j - 1);
     english.SetTop(above.Top() + above.Height() + kRowGap * r);
-    Label& englishClick = form.EnglishClickLabel(j);
+    DrawnLabel& englishClick = form.EnglishClickLabel(j);
     englishClick.SetTop(english.Top() - 60 * r);
     englishClick.SetHeight(english.Height() + 105 * r);
     meaning.SetTop(english.Top() + 30 * r);
-    Label& meaningClick = form.ChineseClickLabel(j);
+    DrawnLabel& meaningClick = form.ChineseClickLabel(j);
     meaningClick.SetTop(englishClick.Top());
     meaningClick.SetHeight(englishClick.Height());
     const float middle = english.Top() + english.Height() / 2;
     phonetic.SetTop(middle - phonetic.Height() / 2);
-    Label& line = form.WordLineLabel(j);
+    DrawnLabel& line = form.WordLineLabel(j);
     line.SetTop(english.Top() + english.Height() + 60 * r);
     line.SetWidth(list.Width() - 90 * r);
-    Image& read = form.WordReadImage(j);
+    DrawnImage& read = form.WordReadImage(j);
     read.SetTop(middle - read.Height() / 2);
     form.WordAddImage(j).SetTop(read.Top());
     list.SetHeight(english.Top() + english.Height() + 135 * r);
   }
   // 11, 12. The columns by their widest labels; the English column and the speakers keep their left.
-  const Label& widestEnglish = form.WordEnglishLabel(WidestRow(form.WordEnglishLabel, lastRow));
+  const DrawnLabel& widestEnglish = form.WordEnglishLabel(WidestRow(form.WordEnglishLabel, lastRow));
   for (int j = 1; j <= lastRow; ++j) form.WordPronLabel(j).SetLeft(RightEdge(widestEnglish) + kColumnGap * r);
-  const Label& widestPhonetic = form.WordPronLabel(WidestRow(form.WordPronLabel, lastRow));
+  const DrawnLabel& widestPhonetic = form.WordPronLabel(WidestRow(form.WordPronLabel, lastRow));
   for (int j = 1; j <= lastRow; ++j) {
-    Label& meaning = form.WordChineseLabel(j);
+    DrawnLabel& meaning = form.WordChineseLabel(j);
     meaning.SetLeft(RightEdge(widestPhonetic) + kColumnGap * r);
     form.ChineseClickLabel(j).SetLeft(meaning.Left());
   }
-  const Label& widestMeaning = form.WordChineseLabel(WidestRow(form.WordChineseLabel, lastRow));
+  const DrawnLabel& widestMeaning = form.WordChineseLabel(WidestRow(form.WordChineseLabel, lastRow));
   for (int j = 1; j <= lastRow; ++j) form.WordAddImage(j).SetLeft(RightEdge(widestMeaning) + kColumnGap * r);
   // 13. The header over row 1's columns.
   if (s.NewWordRowCount > 0) {
@@ -164,15 +164,15 @@ void FontStepping::StepWordList(int sign) {
   const float phoneticWidth = widestPhonetic.Width();
   const float meaningWidth = widestMeaning.Width();
   for (int j = 1; j <= lastRow; ++j) {
-    Label& english = form.WordEnglishLabel(j);
-    Label& phonetic = form.WordPronLabel(j);
-    Label& meaning = form.WordChineseLabel(j);
-    for (Label* cell : {&english, &phonetic, &meaning}) cell->SetAutoSize(false);
+    DrawnLabel& english = form.WordEnglishLabel(j);
+    DrawnLabel& phonetic = form.WordPronLabel(j);
+    DrawnLabel& meaning = form.WordChineseLabel(j);
+    for (DrawnLabel* cell : {&english, &phonetic, &meaning}) cell->SetAutoSize(false);
     english.SetWidth(englishWidth);
     phonetic.SetWidth(phoneticWidth);
     meaning.SetWidth(meaningWidth);
     form.EnglishClickLabel(j).SetWidth(form.Label1(kMeaningHeader).Left() - form.EnglishClickLabel(0).Left());
-    Label& meaningClick = form.ChineseClickLabel(j);
+    DrawnLabel& meaningClick = form.ChineseClickLabel(j);
     meaningClick.SetWidth(form.WordAddImage(j).Left() - meaningClick.Left());
   }
 }

@@ -71,20 +71,20 @@ class Form1 : public Form {
   TextBox* CurrentWordWriteText = nullptr;  // sentence fill-in (mode 9)
   TextBox* WriteWordText = nullptr;         // dictation test (mode 4)
   TextBox* BackText = nullptr;              // reverse dictation (mode 11)
-  // The new-word list panel; its height follows the screen's ratio.
-  PictureBox* WordListPicture = nullptr;
+  // The new-word list panel; its height follows the screen's ratio. Its rows are drawn elements.
+  DrawnPictureBox* WordListPicture = nullptr;
   // Icons whose pictures are loaded at start.
-  ControlArray<Image> WordReadImage{"WordReadImage"};  // template of the list rows' speaker
-  ControlArray<Image> WordAddImage{"WordAddImage"};    // template of the list rows' add icon
+  DrawnArray<DrawnImage> WordReadImage{"WordReadImage"};  // template of the list rows' speaker
+  DrawnArray<DrawnImage> WordAddImage{"WordAddImage"};    // template of the list rows' add icon
   // The thin separator under each row of the list; element 0 is the template and the header's.
-  ControlArray<Label> WordLineLabel{"WordLineLabel"};
+  DrawnArray<DrawnLabel> WordLineLabel{"WordLineLabel"};
   // The new-word list's rows (element 0 each the hidden template) and their click targets, made
   // with the list (form1_word_list.cpp).
-  ControlArray<Label> WordEnglishLabel{"WordEnglishLabel"};
-  ControlArray<Label> WordPronLabel{"WordPronLabel"};
-  ControlArray<Label> WordChineseLabel{"WordChineseLabel"};
-  ControlArray<Label> EnglishClickLabel{"EnglishClickLabel"};
-  ControlArray<Label> ChineseClickLabel{"ChineseClickLabel"};
+  DrawnArray<DrawnLabel> WordEnglishLabel{"WordEnglishLabel"};
+  DrawnArray<DrawnLabel> WordPronLabel{"WordPronLabel"};
+  DrawnArray<DrawnLabel> WordChineseLabel{"WordChineseLabel"};
+  DrawnArray<DrawnLabel> EnglishClickLabel{"EnglishClickLabel"};
+  DrawnArray<DrawnLabel> ChineseClickLabel{"ChineseClickLabel"};
   // The note box of sentence study.
   TextBox* SenNoteText = nullptr;
   // The dictation panels: free spelling (mode 7), fill-in dictation (mode 4), sentence

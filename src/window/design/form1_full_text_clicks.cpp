@@ -81,23 +81,23 @@ void Form1::ConnectFullTextClicks() {
   using Cell = FullText::ListCell;
   for (auto [labels, cell] : {std::pair{&EnglishClickLabel, Cell::English}, std::pair{&ChineseClickLabel, Cell::Meaning}}) {
     const Cell which = cell;
-    labels->Connect(&Control::MouseDown, this, [&page, which](int r, int button, int, float, float) {
+    labels->Connect(&DrawnEvents::MouseDown, this, [&page, which](int r, int button, int, float, float) {
       page.ClickLabel_MouseDown(which, r, button);
     });
-    labels->Connect(&Control::MouseUp, this, [&page](int, int, int, float, float) { page.ClickLabel_MouseUp(); });
-    labels->Connect(&Control::Click, this, [&page, which](int r) { page.ClickLabel_Click(which, r); });
-    labels->Connect(&Control::DblClick, this, [&page](int) { page.ClickLabel_DblClick(); });
-    labels->Connect(&Control::MouseMove, this,
+    labels->Connect(&DrawnEvents::MouseUp, this, [&page](int, int, int, float, float) { page.ClickLabel_MouseUp(); });
+    labels->Connect(&DrawnEvents::Click, this, [&page, which](int r) { page.ClickLabel_Click(which, r); });
+    labels->Connect(&DrawnEvents::DblClick, this, [&page](int) { page.ClickLabel_DblClick(); });
+    labels->Connect(&DrawnEvents::MouseMove, this,
                     [&page, which](int r, int, int, float, float) { page.ClickLabel_MouseMove(which, r); });
   }
-  WordReadImage.Connect(&Control::MouseDown, this, [&page](int r, int, int, float, float) { page.WordReadImage_MouseDown(r); });
-  WordReadImage.Connect(&Control::MouseUp, this, [&page](int r, int, int, float, float) { page.WordReadImage_MouseUp(r); });
-  WordReadImage.Connect(&Control::DblClick, this, [&page](int) { page.ClickLabel_DblClick(); });
-  WordAddImage.Connect(&Control::MouseDown, this,
+  WordReadImage.Connect(&DrawnEvents::MouseDown, this, [&page](int r, int, int, float, float) { page.WordReadImage_MouseDown(r); });
+  WordReadImage.Connect(&DrawnEvents::MouseUp, this, [&page](int r, int, int, float, float) { page.WordReadImage_MouseUp(r); });
+  WordReadImage.Connect(&DrawnEvents::DblClick, this, [&page](int) { page.ClickLabel_DblClick(); });
+  WordAddImage.Connect(&DrawnEvents::MouseDown, this,
                        [&page](int r, int button, int, float, float) { page.WordAddImage_MouseDown(r, button); });
-  WordAddImage.Connect(&Control::MouseUp, this,
+  WordAddImage.Connect(&DrawnEvents::MouseUp, this,
                        [&page](int, int button, int, float, float) { page.WordAddImage_MouseUp(button); });
-  WordPronLabel.Connect(&Control::Click, this, [&page](int r) { page.WordPronLabel_Click(r); });
+  WordPronLabel.Connect(&DrawnEvents::Click, this, [&page](int r) { page.WordPronLabel_Click(r); });
   connect(WordListPicture, &Control::Click, this, [&page](int) { page.WordListPicture_Click(); });
   connect(WordListPicture, &Control::MouseMove, this,
           [&page](int, int, int, float, float) { page.WordListPicture_MouseMove(); });

@@ -25,7 +25,7 @@ void Form1::CreateStartUpControls() {
 
   // The new-word list on the full-text page, under the text (its height follows the screen's
   // ratio), and the templates of its rows' icons; the rest of its design is CreateWordListControls'.
-  WordListPicture = Hidden(new PictureBox(AllWordMainPicture, QStringLiteral("WordListPicture")));
+  WordListPicture = Hidden(new DrawnPictureBox(AllWordMainPicture, QStringLiteral("WordListPicture")));
   WordListPicture->Move(0, 7000, 8865, 360);
   Hidden(WordReadImage.Add(0, WordListPicture))->Move(60, 60, 240, 240);
   Hidden(WordAddImage.Add(0, WordListPicture))->Move(360, 60, 255, 255);

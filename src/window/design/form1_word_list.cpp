@@ -15,7 +15,8 @@ namespace {
 constexpr qint32 kHeaderBandColor = RGB(245, 245, 245);
 constexpr float kHeaderHeight = 345;
 
-Label* TextTemplate(Label* label, const QString& caption, const FontSpec& font, float left) {
+template <typename L>
+L* TextTemplate(L* label, const QString& caption, const FontSpec& font, float left) {
   Hidden(label);
   label->SetFont(font);
   label->SetCaption(caption);
@@ -26,7 +27,7 @@ Label* TextTemplate(Label* label, const QString& caption, const FontSpec& font, 
   return label;
 }
 
-Label* ClickTarget(Label* label, float left) {
+DrawnLabel* ClickTarget(DrawnLabel* label, float left) {
   Hidden(label);
   label->SetAutoSize(false);
   label->SetBackStyle(0);
@@ -39,7 +40,7 @@ Label* ClickTarget(Label* label, float left) {
 }  // namespace
 
 void Form1::CreateWordListControls() {
-  PictureBox* list = WordListPicture;
+  DrawnPictureBox* list = WordListPicture;
   list->SetBackColor(design::kPageColor);
 
   // The header band with the caption row on it, and the right-edge mark the layout pass fits the
@@ -53,7 +54,7 @@ void Form1::CreateWordListControls() {
   Label* rightEdge = Label1.Add(elements::kWordListRightEdge, list);
   rightEdge->Move(8835, 0, 15, kHeaderHeight);
   rightEdge->SetBackStyle(0);
-  Label* separator = WordLineLabel.Add(0, list);
+  DrawnLabel* separator = WordLineLabel.Add(0, list);
   separator->Move(45, kHeaderHeight, 8775, 15);
   separator->SetBackColor(RGB(220, 224, 232));
 

@@ -559,14 +559,14 @@ class LayoutPass {
     Label& rightEdge = f1.Label1(elements::kWordListRightEdge);
     rightEdge.SetLeft(f1.AllWordMainPicture->Width());
     list.SetWidth(rightEdge.Left() + 30 * r);
-    Label& headerLine = f1.WordLineLabel(0);
-    SetIfNotNegative(headerLine, &Label::SetWidth, list.Width() - 90 * r);
+    DrawnLabel& headerLine = f1.WordLineLabel(0);
+    SetIfNotNegative(headerLine, &DrawnLabel::SetWidth, list.Width() - 90 * r);
     f1.Label1(elements::kWordListBand).SetWidth(list.Width());
     f1.Label1(elements::kWordListCaptions).SetWidth(headerLine.Width());
     // Separators kept from a longer list before are resized too.
     if (s.NewWordRowCount > 0) {
-      for (Label* separator : f1.WordLineLabel.Elements())
-        if (separator->Index() >= 1) SetIfNotNegative(*separator, &Label::SetWidth, list.Width() - 90 * r);
+      for (DrawnLabel* separator : f1.WordLineLabel.Elements())
+        if (separator->Index() >= 1) SetIfNotNegative(*separator, &DrawnLabel::SetWidth, list.Width() - 90 * r);
     }
     app.fullText().SetWordTop();
     // The completion bubbles of fill-in dictation and free spelling.
