@@ -66,12 +66,4 @@ QString InstalledFamily(const QString& name) {
   return name;
 }
 
-bool FontInstalled(const QString& family) {
-  if (QFontDatabase::hasFamily(family)) return true;
-  for (const QString& sub : QFont::substitutes(family)) {
-    if (QFontDatabase::hasFamily(sub)) return true;
-  }
-  return false;
-}
-
 }  // namespace sundrel

@@ -21,7 +21,4 @@ QString PhoneticFontPath(const QString& programFolder);
 // after a fallback search for the missing name that costs more than the font itself.
 QString InstalledFamily(const QString& name);
 
-// True when a font family of that name (or a substitute for it) can be used.
-bool FontInstalled(const QString& family);
-
 }  // namespace sundrel
