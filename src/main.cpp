@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/qt_platform.h"
 #include "platform/fonts.h"
+#include "platform/heap_pages.h"
 #include "platform/media/media_framework.h"
 #include "platform/media/player_start.h"
 #include "platform/media/sound_output.h"
@@ -62,6 +63,8 @@ class FirstView : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before the windows are built in it.
+  sundrel::TakeHeapInLargePages();
   // The sound libraries read their settings from the environment, before any other thread runs.
   sundrel::PrepareSoundOutputs();
   // GStreamer starts in its own thread while the windows are built.

@@ -212,7 +212,7 @@ VideoSurface& Playback::DisplaySurface(PictureBox& window) {
   return *surface;
 }
 
-void Playback::SetBackupDisplay(PictureBox& window) { MMControl2().setVideoOutput(DisplaySurface(window).Output()); }
+void Playback::SetBackupDisplay(PictureBox& window) { MMControl2().setVideoOutput(&DisplaySurface(window)); }
 
 void Playback::PlaceBackupVideo(StudyMode mode) {
   Form1& form = *app.Form1;

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <QVideoWidget>
 #include <tuple>
 
 #include "app/app.h"
@@ -71,13 +70,12 @@ void VideoForm::Form_Load() {
   // Without a picture to draw into there is no default engine: the program runs on the backup
   // engine instead, without a word to the learner (the engine switch tells them when they ask
   // for this engine themselves).
-  QVideoWidget* output = WindowsMediaPlayer1->Output();
-  if (!output || !output->videoSink()) {
+  if (!WindowsMediaPlayer1) {
     app.state.WmpEnable = 0;
     return;
   }
   MediaPlayer& lesson = app.media().WindowsMediaPlayer1();
-  lesson.setVideoOutput(output);
+  lesson.setVideoOutput(WindowsMediaPlayer1);
   connect(&lesson, &MediaPlayer::stateChanged, this, [this] { WindowsMediaPlayer1_PlayStateChange(); });
   // 3-7.
   ScaleForScreen();

@@ -11,6 +11,7 @@
 #include "media/video_form.h"
 #include "menus/form2.h"
 #include "modes/study_mode.h"
+#include "platform/controls/video_surface.h"
 #include "platform/media/fake_media_player.h"
 #include "presentation/current_sentence.h"
 #include "support/study_fixture.h"

@@ -57,14 +57,16 @@ struct PictureChanges {
 };
 
 TEST(VideoLessonTest, TheDefaultEngineShowsThePicturesOfTheSampleVideo) {
-  QVideoWidget widget;
-  widget.resize(320, 240);
-  widget.show();
-  PictureChanges changes(widget.videoSink());
+  QWidget window;
+  window.resize(320, 240);
+  VideoSurface surface(&window, QStringLiteral("surface"));
+  surface.setGeometry(window.rect());
+  window.show();
+  PictureChanges changes(surface.Output()->videoSink());
   DefaultEnginePlayer player;
-  player.setVideoOutput(&widget);
+  player.setVideoOutput(&surface);
   bool failed = false;
-  QObject::connect(&player, &MediaPlayer::failed, &widget, [&failed] { failed = true; });
+  QObject::connect(&player, &MediaPlayer::failed, &window, [&failed] { failed = true; });
   player.open(SampleVideo(1));
   if (!QTest::qWaitFor([&] { return player.status() == MediaStatus::Loaded || failed; }, 10000) || failed)
     GTEST_SKIP() << "the media service cannot open the sample video here (GStreamer's asfdemux missing?)";

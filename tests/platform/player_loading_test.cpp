@@ -6,8 +6,10 @@
 
 #include <QAudioOutput>
 #include <QTest>
+#include <QVideoWidget>
 #include <algorithm>
 
+#include "platform/controls/video_surface.h"
 #include "platform/media/player_backend.h"
 #include "platform/media/player_start.h"
 #include "platform/media/qt_media_player.h"
@@ -65,7 +67,7 @@ class ScriptedPlayer : public PlayerBackend {
 
   bool isAvailable() const override { return true; }
   void setAudioOutput(QAudioOutput* output) override { audio_ = output; }
-  void setVideoOutput(QVideoWidget*) override {}
+  void setVideoOutput(QVideoWidget* widget) override { video = widget; }
   QUrl source() const override { return source_; }
   void setSource(const QUrl& source) override {
     source_ = source;
@@ -128,6 +130,7 @@ class ScriptedPlayer : public PlayerBackend {
 
   qint64 fileMs = 30000;
   QList<Heard> heard;
+  QVideoWidget* video = nullptr;  // where the picture is drawn
   int lostSeeks = 0;
   int reopened = 0;  // how often the file was given to it again
 
@@ -291,6 +294,40 @@ TEST(PlayerLoadingTest, AFileThatCannotSeekIsPlayedUpToEachLaterStartAgain) {
   EXPECT_EQ(e.player.state(), PlayState::Stopped);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(e.qt->lostSeeks, 0);
+}
+
+// The picture widget of a video surface is made when the player first draws into it, or when the
+// surface shows, not with the surface: the program starts with its video window out of sight and
+// its players held until the first view.
+TEST(PlayerLoadingTest, AVideoSurfaceMakesItsPictureWidgetOnlyWhenAPlayerDrawsIntoItOrItShows) {
+  QWidget window;
+  window.resize(200, 150);
+  VideoSurface surface(&window, QStringLiteral("surface"));
+  surface.setGeometry(0, 0, 200, 150);
+  Engine e;
+  HoldPlayerStart();
+  e.player.setVideoOutput(&surface);
+  e.player.open(QStringLiteral("file:///lessons/1.wmv"));
+  EXPECT_FALSE(surface.HasOutput()) << "made before the players may start";
+  ReleasePlayerStart();
+  ASSERT_NE(e.qt, nullptr);
+  ASSERT_TRUE(surface.HasOutput());
+  EXPECT_EQ(e.qt->video, surface.Output()) << "the player draws into the surface's own picture widget";
+  EXPECT_EQ(surface.Output()->parentWidget(), &surface);
+  EXPECT_EQ(surface.Output()->geometry(), surface.rect());
+  e.player.setVideoOutput(nullptr);
+  EXPECT_EQ(e.qt->video, nullptr);
+
+  QWidget shown;
+  shown.resize(200, 150);
+  VideoSurface onScreen(&shown, QStringLiteral("onScreen"));
+  onScreen.setGeometry(10, 10, 120, 90);
+  EXPECT_FALSE(onScreen.HasOutput());
+  shown.show();
+  ASSERT_TRUE(onScreen.HasOutput()) << "a surface on screen shows its picture widget";
+  EXPECT_TRUE(onScreen.Output()->isVisible());
+  onScreen.resize(160, 100);
+  EXPECT_EQ(onScreen.Output()->geometry(), QRect(0, 0, 160, 100)) << "the picture fills the surface";
 }
 
 }  // namespace

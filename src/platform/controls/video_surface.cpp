@@ -8,6 +8,11 @@
 namespace sundrel {
 
 VideoSurface::VideoSurface(QWidget* container, const QString& name, int index) : Control(container, name, index) {
+  SetContextMenuSuppressed(true);
+}
+
+QVideoWidget* VideoSurface::Output() {
+  if (video_) return video_;
   AwaitMediaFrameworkAhead();
   video_ = new QVideoWidget(this);
   video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
@@ -15,11 +20,19 @@ VideoSurface::VideoSurface(QWidget* container, const QString& name, int index) :
   video_->setGeometry(rect());
   SetInputWidget(video_);
   SetContextMenuSuppressed(true);
+  // A child made after its parent is on screen is not shown with it.
+  if (isVisible()) video_->show();
+  return video_;
 }
 
 void VideoSurface::resizeEvent(QResizeEvent* event) {
-  video_->setGeometry(QRect(QPoint(0, 0), event->size()));
+  if (video_) video_->setGeometry(QRect(QPoint(0, 0), event->size()));
   Control::resizeEvent(event);
+}
+
+void VideoSurface::showEvent(QShowEvent* event) {
+  Output();
+  Control::showEvent(event);
 }
 
 }  // namespace sundrel

@@ -16,11 +16,16 @@ class VideoSurface : public Control {
  public:
   VideoSurface(QWidget* container, const QString& name, int index = -1);
 
-  // Where a player draws its picture.
-  QVideoWidget* Output() const { return video_; }
+  // Where a player draws its picture. The media service's picture widget is made when it is
+  // first asked for or when the control first shows, not with the control: a program that
+  // starts with its video window out of sight does not start the video side of the media
+  // service before its first view.
+  QVideoWidget* Output();
+  bool HasOutput() const { return video_ != nullptr; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QVideoWidget* video_ = nullptr;

@@ -268,9 +268,9 @@ void FakeMediaPlayer::setMuted(bool muted) {
   muted_ = muted;
 }
 
-void FakeMediaPlayer::setVideoOutput(QVideoWidget* widget) {
-  calls_.append(PlayerCall::SetVideoOutput(widget != nullptr));
-  video_ = widget;
+void FakeMediaPlayer::setVideoOutput(VideoSurface* surface) {
+  calls_.append(PlayerCall::SetVideoOutput(surface != nullptr));
+  video_ = surface;
 }
 
 }  // namespace sundrel

@@ -11,7 +11,6 @@
 #include <QList>
 #include <QSet>
 #include <QString>
-#include <QVideoWidget>
 #include <iosfwd>
 #include <optional>
 
@@ -74,7 +73,7 @@ class FakeMediaPlayer : public MediaPlayer {
   QList<double> seeks() const;
   // How many calls of one kind were made.
   qsizetype count(PlayerCall::Kind kind) const;
-  QVideoWidget* videoOutput() const { return video_; }
+  VideoSurface* videoOutput() const { return video_; }
 
   PositionUnit unit() const override { return unit_; }
   bool available() override { return available_; }
@@ -96,7 +95,7 @@ class FakeMediaPlayer : public MediaPlayer {
   int volume() const override { return volume_; }
   void setMuted(bool muted) override;
   bool muted() const override { return muted_; }
-  void setVideoOutput(QVideoWidget* widget) override;
+  void setVideoOutput(VideoSurface* surface) override;
 
  private:
   // Moves the model forward to the clock's present; records due events.
@@ -113,7 +112,7 @@ class FakeMediaPlayer : public MediaPlayer {
   qint64 durationMs_ = 60000;
   QSet<QString> missing_;
   QList<PlayerCall> calls_;
-  QVideoWidget* video_ = nullptr;
+  VideoSurface* video_ = nullptr;
   QString source_;
   bool autoStart_ = false;
   bool available_ = true;

@@ -11,9 +11,10 @@
 #include <QObject>
 #include <QString>
 
-class QVideoWidget;
 
 namespace sundrel {
+
+class VideoSurface;
 
 enum class PositionUnit { Seconds, Milliseconds };
 
@@ -75,8 +76,9 @@ class MediaPlayer : public QObject {
   virtual void setMuted(bool muted) = 0;
   virtual bool muted() const = 0;
 
-  // The widget that shows the picture of a video file; null for none.
-  virtual void setVideoOutput(QVideoWidget* widget) = 0;
+  // The control that shows the picture of a video file; null for none. Its picture widget is made
+  // only when the player first draws into it.
+  virtual void setVideoOutput(VideoSurface* surface) = 0;
 
  signals:
   // The opened file is ready: duration known, positions can be set.

@@ -1,5 +1,6 @@
 #include "platform/media/qt_media_player.h"
 
+#include "platform/controls/video_surface.h"
 #include "platform/media/decoded_audio.h"
 #include "platform/media/media_log.h"
 #include "platform/media/player_start.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QUrl>
-#include <QVideoWidget>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -112,7 +112,7 @@ void QtMediaPlayer::attachOutputs() {
   silentOutput_ = silent;
   player_->setAudioOutput(audio_);
   applyAudio();
-  if (videoOutput_) player_->setVideoOutput(videoOutput_);
+  if (videoOutput_) player_->setVideoOutput(videoOutput_->Output());
 }
 
 bool QtMediaPlayer::available() {
@@ -361,9 +361,9 @@ void QtMediaPlayer::setMuted(bool muted) {
   applyAudio();
 }
 
-void QtMediaPlayer::setVideoOutput(QVideoWidget* widget) {
-  videoOutput_ = widget;
-  if (audio_) player_->setVideoOutput(widget);
+void QtMediaPlayer::setVideoOutput(VideoSurface* surface) {
+  videoOutput_ = surface;
+  if (audio_) player_->setVideoOutput(surface ? surface->Output() : nullptr);
 }
 
 void QtMediaPlayer::onMediaStatus(int s) {

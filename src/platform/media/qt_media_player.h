@@ -48,7 +48,6 @@
 
 class QAudioOutput;
 class QUrl;
-class QVideoWidget;
 
 namespace sundrel {
 
@@ -81,7 +80,7 @@ class QtMediaPlayer : public MediaPlayer {
   int volume() const override { return volume_; }
   void setMuted(bool muted) override;
   bool muted() const override { return muted_; }
-  void setVideoOutput(QVideoWidget* widget) override;
+  void setVideoOutput(VideoSurface* surface) override;
 
   // The longest time a loaded file may take to become seekable and tell its
   // duration (played muted meanwhile) before it is positioned by playing.
@@ -144,7 +143,7 @@ class QtMediaPlayer : public MediaPlayer {
   QAudioOutput* audio_ = nullptr;
   bool silentOutput_ = false;  // audio_ was made with no device (sound_output.h)
   DecodedAudio* pcmCopy_ = nullptr;
-  QPointer<QVideoWidget> videoOutput_;
+  QPointer<VideoSurface> videoOutput_;
   QString source_;
   bool startWaiting_ = false;
   MediaStatus status_ = MediaStatus::NoMedia;
