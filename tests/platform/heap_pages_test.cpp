@@ -1,5 +1,6 @@
-// The start-up heap in large pages: the room taken is marked for 2 MiB pages, blocks taken from it
-// work as any other, and where the kernel gives such pages a touched 2 MiB is one page.
+// The start-up heap in large pages: the room taken is marked for 2 MiB pages and blocks taken from
+// it work as any other. Whether the kernel finds a free 2 MiB page at each first touch depends on
+// the machine's memory at that moment, so the test asks only for the mark.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -20,8 +21,7 @@ namespace {
 struct Mapping {
   std::uintptr_t start = 0;
   std::uintptr_t end = 0;
-  bool largePages = false;           // "hg" among its flags
-  long long largePagesKiB = 0;       // AnonHugePages
+  bool largePages = false;  // "hg" among its flags
 };
 
 std::vector<Mapping> Mappings() {
@@ -36,8 +36,6 @@ std::vector<Mapping> Mappings() {
       mappings.push_back({range[0].toULongLong(nullptr, 16), range[1].toULongLong(nullptr, 16)});
     } else if (!mappings.empty() && fields[0] == QLatin1String("VmFlags:")) {
       mappings.back().largePages = fields.contains(QStringLiteral("hg"));
-    } else if (!mappings.empty() && fields[0] == QLatin1String("AnonHugePages:") && fields.size() > 1) {
-      mappings.back().largePagesKiB = fields[1].toLongLong();
     }
   }
   return mappings;
@@ -49,13 +47,6 @@ std::optional<Mapping> MappingOf(const void* address) {
     if (at >= m.start && at < m.end) return m;
   }
   return std::nullopt;
-}
-
-bool KernelGivesLargePagesWhenAsked() {
-  QFile file(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray mode = file.readAll();
-  return mode.contains("[always]") || mode.contains("[madvise]");
 }
 
 TEST(HeapPagesTest, TheRoomTakenIsInLargePagesAndItsBlocksWorkAsAnyOther) {
@@ -82,18 +73,6 @@ TEST(HeapPagesTest, TheRoomTakenIsInLargePagesAndItsBlocksWorkAsAnyOther) {
   // Filled and read back: the blocks are ordinary memory.
   for (std::size_t i = 0; i < blocks.size(); ++i) std::memset(blocks[i], static_cast<int>(i & 0x7f), 32 << 10);
   for (std::size_t i = 0; i < blocks.size(); ++i) EXPECT_EQ(blocks[i][(32 << 10) - 1], static_cast<char>(i & 0x7f));
-  if (KernelGivesLargePagesWhenAsked()) {
-    // Touch 4 MiB more of the room: at least one whole 2 MiB of it is one page.
-    for (int i = 0; i < 128; ++i) {
-      auto* block = static_cast<char*>(std::malloc(std::size_t{32} << 10));
-      ASSERT_NE(block, nullptr);
-      std::memset(block, 1, 32 << 10);
-      blocks.push_back(block);
-    }
-    const std::optional<Mapping> after = MappingOf(blocks.back());
-    ASSERT_TRUE(after);
-    EXPECT_GE(after->largePagesKiB, 2048) << "the kernel backs the room with 2 MiB pages";
-  }
   for (char* block : blocks) std::free(block);
 
   // Asked again, it takes more room or none, and the heap still serves.

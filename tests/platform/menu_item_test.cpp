@@ -89,5 +89,67 @@ TEST_F(MenuItemTest, PopupsGoThroughTheHookInTests) {
   EXPECT_EQ(opened, std::vector<QString>({QStringLiteral("SenModeSet"), QStringLiteral("SenModeRead")}));
 }
 
+// A menu's entries are made when it is first needed, and show what was set on the items before:
+// captions, separators, marks, bullets, hidden and disabled items, submenus and the order that
+// PlaceAfter gave, the same as entries made at once.
+TEST_F(MenuItemTest, EntriesMadeWhenTheMenuIsFirstNeededShowWhatWasSetBefore) {
+  MenuItem lazyMenu(&form2, QStringLiteral("Lazy"));
+  lazyMenu.SetCaption(QStringLiteral("显示"));
+  MenuItem first(&lazyMenu, QStringLiteral("First"));
+  first.SetCaption(QStringLiteral("第一"));
+  first.SetChecked(true);
+  first.SetRadioStyle(true);
+  MenuItem line(&lazyMenu, QStringLiteral("Line"));
+  line.SetCaption(QStringLiteral("-"));
+  MenuItem hidden(&lazyMenu, QStringLiteral("Hidden"));
+  hidden.SetCaption(QStringLiteral("隐藏"));
+  hidden.SetVisible(false);
+  hidden.SetEnabled(false);
+  MenuItem sub(&lazyMenu, QStringLiteral("Sub"));
+  sub.SetCaption(QStringLiteral("子菜单"));
+  MenuItem inner(&sub, QStringLiteral("Inner"));
+  inner.SetCaption(QStringLiteral("里面"));
+  MenuItem moved(&lazyMenu, QStringLiteral("Moved"));
+  moved.SetCaption(QStringLiteral("移动"));
+  moved.PlaceAfter(&first);
+  EXPECT_EQ(lazyMenu.findChild<QAction*>(), nullptr) << "no entry is made with the items";
+  EXPECT_EQ(lazyMenu.Items(), (std::vector<MenuItem*>{&first, &moved, &line, &hidden, &sub}));
+
+  MenuPopup* popup = lazyMenu.Submenu();
+  QList<QAction*> entries = popup->actions();
+  ASSERT_EQ(entries.size(), 5);
+  EXPECT_EQ(popup->title(), QStringLiteral("显示"));
+  EXPECT_EQ(entries[0], first.Action());
+  EXPECT_EQ(entries[0]->text(), QStringLiteral("第一"));
+  EXPECT_TRUE(entries[0]->isChecked());
+  QStyleOptionMenuItem option;
+  popup->initStyleOption(&option, entries[0]);
+  EXPECT_EQ(option.checkType, QStyleOptionMenuItem::Exclusive);
+  EXPECT_EQ(entries[1]->text(), QStringLiteral("移动"));
+  EXPECT_TRUE(entries[2]->isSeparator());
+  EXPECT_FALSE(entries[3]->isVisible());
+  EXPECT_FALSE(entries[3]->isEnabled());
+  ASSERT_NE(entries[4]->menu(), nullptr) << "an entry with items opens its own menu";
+  EXPECT_EQ(entries[4]->menu()->actions(), QList<QAction*>{inner.Action()});
+
+  // Made now, the entries follow later changes and later items as before.
+  moved.PlaceAfter(&sub);
+  hidden.SetVisible(true);
+  MenuItem added(&lazyMenu, QStringLiteral("Added"));
+  added.SetCaption(QStringLiteral("新加"));
+  entries = popup->actions();
+  ASSERT_EQ(entries.size(), 6);
+  EXPECT_EQ(entries[4], moved.Action());
+  EXPECT_EQ(entries[5]->text(), QStringLiteral("新加"));
+  EXPECT_TRUE(hidden.Action()->isVisible());
+  MenuItem firstInner(&inner, QStringLiteral("FirstInner"));
+  ASSERT_NE(inner.Action()->menu(), nullptr) << "an entry shown before it had items opens a menu once it has";
+  EXPECT_EQ(inner.Action()->menu()->actions(), QList<QAction*>{firstInner.Action()});
+  std::vector<int> clicked;
+  QObject::connect(&added, &MenuItem::Click, &form2, [&clicked](int index) { clicked.push_back(index); });
+  added.Action()->trigger();
+  EXPECT_EQ(clicked, std::vector<int>{-1});
+}
+
 }  // namespace
 }  // namespace sundrel

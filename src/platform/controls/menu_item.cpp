@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QStyleOptionMenuItem>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/controls/control.h"
 #include "platform/units.h"
@@ -32,46 +33,66 @@ void MenuPopup::initStyleOption(QStyleOptionMenuItem* option, const QAction* act
 
 void SetPopupHook(PopupHook hook) { Hook() = std::move(hook); }
 
-MenuItem::MenuItem(QObject* parent, const QString& name, int index)
-    : QObject(parent), name_(name), index_(index), action_(new QAction(this)) {
+MenuItem::MenuItem(QObject* parent, const QString& name, int index) : QObject(parent), name_(name), index_(index) {
   setObjectName(Control::ObjectNameFor(name, index));
-  if (auto* owner = qobject_cast<MenuItem*>(parent)) owner->Submenu()->addAction(action_);
-  connect(action_, &QAction::triggered, this, [this] {
-    // Choosing an item leaves its mark as it was; the handler decides.
-    action_->setChecked(checked_);
-    emit Click(index_);
-  });
+  if (auto* owner = qobject_cast<MenuItem*>(parent)) {
+    owner->items_.push_back(this);
+    if (owner->submenu_) {
+      owner->submenu_->addAction(Action());
+    } else if (owner->action_) {
+      owner->Submenu();  // the owner's entry opens its menu from now on
+    }
+  }
 }
 
-MenuItem::~MenuItem() { delete submenu_.data(); }
+MenuItem::~MenuItem() {
+  delete submenu_.data();
+  // An owner that is going away is a plain QObject by now.
+  if (auto* owner = qobject_cast<MenuItem*>(parent())) std::erase(owner->items_, this);
+}
+
+QAction* MenuItem::Action() const {
+  if (action_) return action_;
+  auto* self = const_cast<MenuItem*>(this);
+  action_ = new QAction(self);
+  action_->setSeparator(IsSeparator());
+  action_->setText(IsSeparator() ? QString() : caption_);
+  action_->setCheckable(checked_);
+  action_->setChecked(checked_);
+  action_->setVisible(visible_);
+  action_->setEnabled(enabled_);
+  action_->setProperty(kRadioProperty, radio_);
+  connect(action_, &QAction::triggered, self, [self] {
+    // Choosing an item leaves its mark as it was; the handler decides.
+    self->action_->setChecked(self->checked_);
+    emit self->Click(self->index_);
+  });
+  if (!items_.empty()) action_->setMenu(self->Submenu());
+  return action_;
+}
 
 MenuPopup* MenuItem::Submenu() {
   if (!submenu_) {
     submenu_ = new MenuPopup;
     submenu_->setTitle(caption_);
-    action_->setMenu(submenu_);
+    for (MenuItem* item : items_) submenu_->addAction(item->Action());
+    if (action_) action_->setMenu(submenu_);
   }
   return submenu_;
 }
 
-std::vector<MenuItem*> MenuItem::Items() const {
-  std::vector<MenuItem*> items;
-  if (!submenu_) return items;
-  for (QAction* action : submenu_->actions()) {
-    if (auto* item = qobject_cast<MenuItem*>(action->parent())) items.push_back(item);
-  }
-  return items;
-}
-
 void MenuItem::SetCaption(const QString& caption) {
   caption_ = caption;
-  action_->setSeparator(IsSeparator());
-  action_->setText(IsSeparator() ? QString() : caption);
+  if (action_) {
+    action_->setSeparator(IsSeparator());
+    action_->setText(IsSeparator() ? QString() : caption);
+  }
   if (submenu_) submenu_->setTitle(caption);
 }
 
 void MenuItem::SetChecked(bool checked) {
   checked_ = checked;
+  if (!action_) return;
   // Only a marked item shows a check column entry; an unmarked one looks like a plain item.
   action_->setCheckable(checked);
   action_->setChecked(checked);
@@ -79,17 +100,17 @@ void MenuItem::SetChecked(bool checked) {
 
 void MenuItem::SetVisible(bool visible) {
   visible_ = visible;
-  action_->setVisible(visible);
+  if (action_) action_->setVisible(visible);
 }
 
 void MenuItem::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  action_->setEnabled(enabled);
+  if (action_) action_->setEnabled(enabled);
 }
 
 void MenuItem::SetRadioStyle(bool on) {
   radio_ = on;
-  action_->setProperty(kRadioProperty, on);
+  if (action_) action_->setProperty(kRadioProperty, on);
 }
 
 void MenuItem::Popup() { PopupAt(QCursor::pos()); }
@@ -117,11 +138,16 @@ void MenuItem::CopyFrom(const MenuItem& source) {
 void MenuItem::PlaceAfter(MenuItem* item) {
   auto* owner = qobject_cast<MenuItem*>(parent());
   if (!owner || !item || item == this || item->parent() != owner) return;
-  QMenu* menu = owner->Submenu();
-  menu->removeAction(action_);
-  const QList<QAction*> actions = menu->actions();
-  const qsizetype at = actions.indexOf(item->action_);
-  menu->insertAction(at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr, action_);
+  std::erase(owner->items_, this);
+  const auto at = std::find(owner->items_.begin(), owner->items_.end(), item);
+  const auto next = at == owner->items_.end() ? at : at + 1;
+  const bool last = next == owner->items_.end();
+  MenuItem* const before = last ? nullptr : *next;
+  owner->items_.insert(next, this);
+  if (!owner->submenu_) return;
+  QMenu* menu = owner->submenu_;
+  menu->removeAction(Action());
+  menu->insertAction(before ? before->Action() : nullptr, Action());
 }
 
 }  // namespace sundrel

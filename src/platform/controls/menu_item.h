@@ -52,10 +52,12 @@ class MenuItem : public QObject {
   bool RadioStyle() const { return radio_; }
   void SetRadioStyle(bool on);
 
-  // The item's entry in its parent menu, and its own popup (made when the first item goes in).
-  QAction* Action() const { return action_; }
+  // The item's entry in its parent menu and its own popup with the items in it. Both are made
+  // when first asked for or when the menu first pops up, not with the item: the menu window's
+  // several hundred items are built at start-up and most of them are never seen.
+  QAction* Action() const;
   MenuPopup* Submenu();
-  std::vector<MenuItem*> Items() const;
+  const std::vector<MenuItem*>& Items() const { return items_; }
 
   // Pops this item's submenu up at the mouse pointer, or at (x, y) twips inside `over`.
   void Popup();
@@ -78,7 +80,8 @@ class MenuItem : public QObject {
   bool visible_ = true;
   bool enabled_ = true;
   bool radio_ = false;
-  QAction* action_;
+  std::vector<MenuItem*> items_;  // the items of this item's menu, in their order
+  mutable QAction* action_ = nullptr;
   QPointer<MenuPopup> submenu_;
 };
 
