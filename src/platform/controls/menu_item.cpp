@@ -138,16 +138,14 @@ void MenuItem::CopyFrom(const MenuItem& source) {
 void MenuItem::PlaceAfter(MenuItem* item) {
   auto* owner = qobject_cast<MenuItem*>(parent());
   if (!owner || !item || item == this || item->parent() != owner) return;
-  std::erase(owner->items_, this);
-  const auto at = std::find(owner->items_.begin(), owner->items_.end(), item);
-  const auto next = at == owner->items_.end() ? at : at + 1;
-  const bool last = next == owner->items_.end();
-  MenuItem* const before = last ? nullptr : *next;
-  owner->items_.insert(next, this);
+  std::vector<MenuItem*>& items = owner->items_;
+  std::erase(items, this);
+  const auto at = std::find(items.begin(), items.end(), item);
+  const auto placed = items.insert(at == items.end() ? at : at + 1, this);
   if (!owner->submenu_) return;
-  QMenu* menu = owner->submenu_;
-  menu->removeAction(Action());
-  menu->insertAction(before ? before->Action() : nullptr, Action());
+  const auto next = placed + 1;
+  owner->submenu_->removeAction(Action());
+  owner->submenu_->insertAction(next == items.end() ? nullptr : (*next)->Action(), Action());
 }
 
 }  // namespace sundrel
