@@ -60,6 +60,9 @@ std::size_t TakeHeapInLargePages() {
     blocks = before;
   }
   if (static_cast<std::size_t>(end - top) < kLargeHeapStep / 2) return 0;
+  // Freeing the blocks gave back what lay beyond the kept room at the top; only what is still
+  // mapped can be marked.
+  end = ProgramBreak();
   // The room from its first 2 MiB boundary on: what was never touched is given as one page for
   // each 2 MiB at its first touch.
   const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(top) + kLargePage - 1) & ~(kLargePage - 1);

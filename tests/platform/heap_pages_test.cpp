@@ -11,18 +11,22 @@
 namespace sundrel {
 namespace {
 
+// Where the heap's top lies against the 2 MiB boundaries differs from start to start; the probe is
+// run with its top moved across one whole 2 MiB period.
 TEST(HeapPagesTest, TheRoomTakenIsInLargePagesAndItsBlocksWorkAsAnyOther) {
-  QProcess probe;
-  probe.start(QStringLiteral(SUNDREL_HEAP_PAGES_PROBE), {});
-  ASSERT_TRUE(probe.waitForFinished(30000));
-  ASSERT_EQ(probe.exitStatus(), QProcess::NormalExit);
+  for (int kib = 0; kib < 2048; kib += 16) {
+    QProcess probe;
+    probe.start(QStringLiteral(SUNDREL_HEAP_PAGES_PROBE), {QString::number(kib)});
+    ASSERT_TRUE(probe.waitForFinished(30000)) << kib << " KiB before";
+    ASSERT_EQ(probe.exitStatus(), QProcess::NormalExit) << kib << " KiB before";
 #if defined(__SANITIZE_ADDRESS__)
-  EXPECT_EQ(probe.exitCode(), heap_probe::kNotMarked) << "the sanitizers' allocator has no heap at the program break";
+    ASSERT_EQ(probe.exitCode(), heap_probe::kNotMarked) << "the sanitizers' allocator has no heap at the program break";
 #else
-  EXPECT_EQ(probe.exitCode(), heap_probe::kMarked)
-      << "10 not marked, 11 too little, 12 not aligned, 13 no block in the room, 14 room too small, "
-         "15 blocks differ, 16 no heap afterwards";
+    ASSERT_EQ(probe.exitCode(), heap_probe::kMarked)
+        << kib << " KiB before: 10 not marked, 11 too little, 12 not aligned, 13 no block in the room, "
+        << "14 room too small, 15 blocks differ, 16 no heap afterwards";
 #endif
+  }
 }
 
 }  // namespace

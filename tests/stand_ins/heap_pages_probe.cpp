@@ -86,4 +86,12 @@ Found TakeAndCheck() {
 
 }  // namespace
 
-int main() { return TakeAndCheck(); }
+// The first argument, in KiB, is taken from the heap in small blocks before anything else, so that
+// the heap's top lies elsewhere against the 2 MiB boundaries than in the program.
+int main(int argc, char** argv) {
+  const long before = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 0;
+  for (long taken = 0; taken < before; taken += 8) {
+    if (!std::malloc(std::size_t{8} << 10)) return kNoHeapAfterwards;
+  }
+  return TakeAndCheck();
+}
