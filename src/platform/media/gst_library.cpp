@@ -26,7 +26,8 @@ bool Load(GstLibrary& g) {
                      Find(library, "gst_plugin_feature_get_rank", g.featureGetRank) &&
                      Find(library, "gst_plugin_feature_set_rank", g.featureSetRank) &&
                      Find(library, "gst_element_factory_make", g.elementFactoryMake) &&
-                     Find(library, "gst_element_set_state", g.elementSetState);
+                     Find(library, "gst_element_set_state", g.elementSetState) &&
+                     Find(library, "gst_plugin_feature_load", g.featureLoad);
   return found && g.initCheck(nullptr, nullptr, nullptr);
 }
 

@@ -23,6 +23,7 @@ struct GstLibrary {
   void (*featureSetRank)(void*, unsigned) = nullptr;
   void* (*elementFactoryMake)(const char*, const char*) = nullptr;
   int (*elementSetState)(void*, int) = nullptr;
+  void* (*featureLoad)(void*) = nullptr;
 };
 
 // The library, initialised (gst_init_check), loaded by the first call from any thread; null when

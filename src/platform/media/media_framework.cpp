@@ -1,6 +1,10 @@
 #include "platform/media/media_framework.h"
 
+#include <dlfcn.h>
+
+#include <QLibraryInfo>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/media/gst_library.h"
@@ -16,9 +20,26 @@ struct Ahead {
   std::thread thread;
   const GstLibrary* gst = nullptr;
   void* monitor = nullptr;  // started, or null
+  std::string qtPlugin;     // Qt's GStreamer media plugin
 };
 
 Ahead* ahead = nullptr;
+
+// What the first player loads: Qt's media plugin and the GStreamer plugins of the elements a
+// player is built of. Loaded here, the first player finds them loaded; a piece that is not there
+// is left to the player, which then reports it. The plugin is never unloaded (Qt keeps its media
+// plugin for the whole run too), so its handle is not kept.
+void LoadPlayerPieces(const Ahead& a) {
+  if (!a.qtPlugin.empty()) dlopen(a.qtPlugin.c_str(), RTLD_LAZY);
+  void* registry = a.gst->registryGet();
+  for (const char* element : {"queue", "videoconvert", "playbin", "audioconvert", "audioresample", "volume",
+                              "autoaudiosink", "fakevideosink", "appsink"}) {
+    void* feature = a.gst->registryLookupFeature(registry, element);
+    if (!feature) continue;
+    if (void* loaded = a.gst->featureLoad(feature)) a.gst->objectUnref(loaded);
+    a.gst->objectUnref(feature);
+  }
+}
 
 void Start(Ahead& a) {
   a.gst = Gst();
@@ -32,6 +53,7 @@ void Start(Ahead& a) {
   } else {
     a.gst->objectUnref(monitor);
   }
+  LoadPlayerPieces(a);
 }
 
 }  // namespace
@@ -41,6 +63,8 @@ MediaFrameworkAhead::MediaFrameworkAhead() {
   RouteAudioLibraryMessages();
   owner_ = true;
   ahead = new Ahead;
+  ahead->qtPlugin =
+      (QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/multimedia/libgstreamermediaplugin.so")).toStdString();
   ahead->thread = std::thread([a = ahead] { Start(*a); });
 }
 

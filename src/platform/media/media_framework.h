@@ -6,9 +6,12 @@
 // Vulkan devices), most of a tenth of a second in which the main window cannot show. The running
 // program does that work in a thread of its own from its first line on, while it builds its
 // windows: a device monitor started there keeps the providers running, and Qt's own monitor then
-// finds them started. The first player or picture waits until that start has ended, so that the
-// two never start GStreamer at the same time. Where GStreamer's library cannot be loaded nothing
-// happens, and Qt starts its media framework as it would have.
+// finds them started. It then loads what the first player would load on the main thread: Qt's
+// GStreamer media plugin and the GStreamer plugins of a player's elements (queue, converters,
+// volume, the automatic audio sink, playbin, the app sink). The first player or picture waits
+// until that start has ended, so that the two never start GStreamer at the same time. Where
+// GStreamer's library cannot be loaded nothing happens, and Qt starts its media framework as it
+// would have.
 
 namespace sundrel {
 

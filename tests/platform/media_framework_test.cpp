@@ -1,0 +1,81 @@
+// GStreamer's start ahead of the first player, in its own thread: once it has ended, what the first
+// player would load on the main thread is loaded (Qt's media plugin, the GStreamer plugins of a
+// player's elements), and a player made then works. Whether something is loaded can only be asked
+// of a process in which no media object was made yet, so the check runs in a process of its own
+// (this test program again, told by its environment to run the check).
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QMediaPlayer>
+#include <QProcess>
+
+#include "platform/media/media_framework.h"
+
+namespace sundrel {
+namespace {
+
+constexpr char kFreshProcess[] = "SUNDREL_MEDIA_FRAMEWORK_CHECK";
+
+bool QtMediaPluginLoaded() {
+  const QByteArray path =
+      (QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/multimedia/libgstreamermediaplugin.so")).toLocal8Bit();
+  void* handle = dlopen(path.constData(), RTLD_LAZY | RTLD_NOLOAD);
+  if (handle) dlclose(handle);
+  return handle != nullptr;
+}
+
+// Whether GStreamer has loaded the plugin called `name`; false too when GStreamer is not there.
+bool GstPluginLoaded(const char* name) {
+  void* gst = dlopen("libgstreamer-1.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+  if (!gst) return false;
+  auto registryGet = reinterpret_cast<void* (*)()>(dlsym(gst, "gst_registry_get"));
+  auto findPlugin = reinterpret_cast<void* (*)(void*, const char*)>(dlsym(gst, "gst_registry_find_plugin"));
+  auto isLoaded = reinterpret_cast<int (*)(void*)>(dlsym(gst, "gst_plugin_is_loaded"));
+  auto unref = reinterpret_cast<void (*)(void*)>(dlsym(gst, "gst_object_unref"));
+  bool loaded = false;
+  if (registryGet && findPlugin && isLoaded && unref) {
+    if (void* plugin = findPlugin(registryGet(), name)) {
+      loaded = isLoaded(plugin) != 0;
+      unref(plugin);
+    }
+  }
+  dlclose(gst);
+  return loaded;
+}
+
+constexpr const char* kPlayersPlugins[] = {"coreelements", "playback", "audioconvert", "audioresample",
+                                           "volume",       "autodetect", "app"};
+
+TEST(MediaFrameworkAheadTest, LoadsWhatTheFirstPlayerNeedsAndThePlayerStillWorks) {
+  QProcess check;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kFreshProcess), QStringLiteral("1"));
+  check.setProcessEnvironment(environment);
+  check.setProcessChannelMode(QProcess::MergedChannels);
+  check.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=MediaFrameworkAheadInItsOwnProcess.*")});
+  ASSERT_TRUE(check.waitForFinished(120000));
+  const QByteArray output = check.readAll();
+  EXPECT_EQ(check.exitStatus(), QProcess::NormalExit) << output.constData();
+  EXPECT_EQ(check.exitCode(), 0) << output.constData();
+  EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+}
+
+TEST(MediaFrameworkAheadInItsOwnProcess, LoadsWhatTheFirstPlayerNeeds) {
+  if (!qEnvironmentVariableIsSet(kFreshProcess)) GTEST_SKIP() << "run by MediaFrameworkAheadTest in a process of its own";
+  ASSERT_FALSE(QtMediaPluginLoaded()) << "no media object was made in this process yet";
+  for (const char* plugin : kPlayersPlugins) ASSERT_FALSE(GstPluginLoaded(plugin)) << plugin;
+  {
+    const MediaFrameworkAhead ahead;
+    AwaitMediaFrameworkAhead();
+    EXPECT_TRUE(QtMediaPluginLoaded());
+    for (const char* plugin : kPlayersPlugins) EXPECT_TRUE(GstPluginLoaded(plugin)) << plugin;
+  }
+  // Qt finds its plugin loaded and makes its player as it would have.
+  QMediaPlayer player;
+  EXPECT_TRUE(player.isAvailable());
+}
+
+}  // namespace
+}  // namespace sundrel
