@@ -6,6 +6,8 @@
 
 #include "app/app.h"
 #include "app/qt_platform.h"
+#include "platform/controls/pictures_ahead.h"
+#include "platform/data_root.h"
 #include "platform/fonts.h"
 #include "platform/heap_pages.h"
 #include "platform/media/media_framework.h"
@@ -20,9 +22,11 @@ namespace {
 // that is never painted must not keep the program silent).
 constexpr int kLongestPlayerHoldMs = 1000;
 
-// What waits for the main window's first view: the players open their files, and the speech
-// engine starts in its thread (no voice is made before the window shows).
+// What waits for the main window's first view: the pictures decoded ahead and not taken are
+// dropped, the players open their files, and the speech engine starts in its thread (no voice is
+// made before the window shows).
 void StartWhatWaitsForTheWindow() {
+  sundrel::EndPicturesAhead();
   sundrel::ReleasePlayerStart();
   sundrel::QtSpeechVoice::warmUp();
 }
@@ -72,6 +76,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // The program folder is the folder of the program: its data lies beside it.
   const QString programFolder = QCoreApplication::applicationDirPath();
+  // The controls' pictures are decoded in a thread of their own while the windows are built.
+  const sundrel::PicturesAhead pictures(sundrel::DataRoot(programFolder).Path(u"Bitmap"));
   sundrel::InstallFontSubstitutions();
   sundrel::LoadPhoneticFont(programFolder);
 

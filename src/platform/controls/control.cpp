@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/controls/form.h"
+#include "platform/controls/pictures_ahead.h"
 #include "platform/fonts.h"
 #include "platform/logging.h"
 #include "platform/units.h"
@@ -18,6 +19,7 @@
 namespace sundrel {
 
 std::optional<QPixmap> ReadPicture(const QString& path) {
+  if (std::optional<QImage> decoded = TakePictureAhead(path)) return QPixmap::fromImage(std::move(*decoded));
   QPixmap picture;
   if (!path.isEmpty() && !picture.load(path)) {
     qCDebug(lcPlatform) << "ReadPicture: picture missing or unreadable:" << path;

@@ -196,9 +196,9 @@ bool DrawnImage::LoadPicture(const QString& path) {
     SetPicture(QPixmap());
     return true;
   }
-  QPixmap picture;
-  if (!picture.load(path)) return false;
-  SetPicture(picture);
+  const std::optional<QPixmap> picture = ReadPicture(path);
+  if (!picture) return false;
+  SetPicture(*picture);
   return true;
 }
 
