@@ -22,6 +22,7 @@ struct Ahead {
   std::mutex mutex;  // guards the pictures' states and images
   std::condition_variable decoded;
   std::vector<Picture> pictures;
+  bool ended = false;  // the thread starts on no further picture
   std::thread thread;
 };
 
@@ -31,6 +32,7 @@ void DecodeAll(Ahead& a) {
   for (Picture& picture : a.pictures) {
     {
       const std::lock_guard<std::mutex> lock(a.mutex);
+      if (a.ended) return;
       if (picture.state != Picture::State::Waiting) continue;
       picture.state = Picture::State::Decoding;
     }
@@ -68,6 +70,11 @@ PicturesAhead::~PicturesAhead() {
 
 void EndPicturesAhead() {
   if (!ahead) return;
+  {
+    const std::lock_guard<std::mutex> lock(ahead->mutex);
+    ahead->ended = true;
+  }
+  // Only a picture being decoded is waited for.
   if (ahead->thread.joinable()) ahead->thread.join();
   const std::lock_guard<std::mutex> lock(ahead->mutex);
   ahead->pictures.clear();

@@ -32,8 +32,9 @@ class PicturesAhead {
 // given or the thread could not read it, and when the thread has not reached it yet.
 std::optional<QImage> TakePictureAhead(const QString& path);
 
-// Once the windows are built: waits for the thread and drops the pictures that were not taken, so
-// that they do not stay in memory; pictures are then decoded where they are read.
+// Once the windows are built: the thread starts on no further picture and is waited for, and the
+// pictures that were not taken are dropped, so that they do not stay in memory; pictures are then
+// decoded where they are read.
 void EndPicturesAhead();
 
 }  // namespace sundrel
