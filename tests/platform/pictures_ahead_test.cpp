@@ -1,12 +1,14 @@
 // Pictures decoded ahead in a thread while the windows are built: a control reading one gets the
 // same picture as a file read gives, each once, whether the thread has reached it, is decoding it
-// or has not started on it; files that are no picture fall back to the read as before.
+// or has not started on it; large files and files that are no picture fall back to the read as
+// before.
 #include "platform/controls/pictures_ahead.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -42,6 +44,12 @@ class PicturesAheadTest : public ::testing::Test {
       names_.push_back(QString::fromLatin1(p.name));
       ++seed;
     }
+    // A large picture (a background, a photograph) is left to the read.
+    QImage large(160, 160, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y)
+      for (int x = 0; x < large.width(); ++x) large.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 256, (x * y) % 256, (x ^ y) % 256));
+    ASSERT_TRUE(large.save(Path("large.png"), "PNG"));
+    ASSERT_GT(QFileInfo(Path("large.png")).size(), 16 << 10);
     Write("notes.txt", "not a picture");
     Write("broken.png", "\x89PNG\r\n\x1a\n broken");
   }
@@ -102,6 +110,7 @@ TEST_F(PicturesAheadTest, WhatIsNoPictureOrNotAmongThemFallsBackToTheRead) {
     QString path;
     bool readable;
   } cases[] = {
+      {Path("large.png"), true},
       {Path("notes.txt"), false},
       {Path("broken.png"), false},
       {Path("missing.png"), false},

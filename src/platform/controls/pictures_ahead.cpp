@@ -1,6 +1,10 @@
 #include "platform/controls/pictures_ahead.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <condition_variable>
 #include <mutex>
@@ -10,6 +14,11 @@
 namespace sundrel {
 
 namespace {
+
+// The controls' pictures are small; a large file (a background, a photograph) is decoded where it
+// is read, as most of them are not shown at the start.
+constexpr qint64 kLargestPictureAhead = qint64{16} << 10;
+constexpr int kLowerPriority = 10;  // a niceness
 
 struct Picture {
   enum class State { Waiting, Decoding, Decoded, Given };
@@ -29,6 +38,9 @@ struct Ahead {
 Ahead* ahead = nullptr;
 
 void DecodeAll(Ahead& a) {
+  // Below the main thread: where there is no core to spare, the main thread decodes what it reads
+  // itself rather than sharing its core with pictures it may not read.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowerPriority);
   for (Picture& picture : a.pictures) {
     {
       const std::lock_guard<std::mutex> lock(a.mutex);
@@ -53,9 +65,10 @@ PicturesAhead::PicturesAhead(const QString& folder) {
   owner_ = true;
   ahead = new Ahead;
   const QDir dir(folder);
-  for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+  for (const QFileInfo& file : dir.entryInfoList(QDir::Files, QDir::Name)) {
+    if (file.size() > kLargestPictureAhead) continue;
     Picture picture;
-    picture.path = dir.filePath(name);
+    picture.path = file.filePath();
     ahead->pictures.push_back(std::move(picture));
   }
   ahead->thread = std::thread([a = ahead] { DecodeAll(*a); });

@@ -2,9 +2,10 @@
 // The program's pictures decoded ahead, while the windows are built.
 //
 // The main window's controls read some fifty small pictures of one folder as they are made. A
-// thread decodes every picture of that folder meanwhile, in the folder's order; `ReadPicture`
-// takes a picture from it instead of decoding it again. Each picture is given once: a later read
-// decodes the file as any other. A picture that the thread has not reached yet is decoded by the
+// thread below the main thread's priority decodes the small pictures of that folder meanwhile
+// (files of up to 16 KiB: the controls' icons, buttons and marks), in the folder's order;
+// `ReadPicture` takes a picture from it instead of decoding it again. Each picture is given once:
+// a later read decodes the file as any other. A picture that the thread has not reached yet is decoded by the
 // caller itself (and skipped by the thread); one that the thread is decoding is waited for. Where
 // the thread could not read a file, the caller reads it and reports it as it would have.
 #include <QImage>
