@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
   sundrel::TakeHeapInLargePages();
   // The sound libraries read their settings from the environment, before any other thread runs.
   sundrel::PrepareSoundOutputs();
+  // Fontconfig starts while the application object connects to the display.
+  sundrel::FontConfigurationAhead fontConfiguration;
   // GStreamer starts in its own thread while the windows are built.
   const sundrel::MediaFrameworkAhead mediaFramework;
   QApplication application(argc, argv);
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
   const QString programFolder = QCoreApplication::applicationDirPath();
   // The controls' pictures are decoded in a thread of their own while the windows are built.
   const sundrel::PicturesAhead pictures(sundrel::DataRoot(programFolder).Path(u"Bitmap"));
+  fontConfiguration.Await();
   sundrel::InstallFontSubstitutions();
   sundrel::LoadPhoneticFont(programFolder);
 

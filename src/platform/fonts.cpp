@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include <dlfcn.h>
+
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -30,6 +32,17 @@ const Substitution kSubstitutions[] = {
 };
 
 }  // namespace
+
+FontConfigurationAhead::FontConfigurationAhead() {
+  // The library comes with Qt's GUI module; only its start is asked for here.
+  using Init = int (*)();
+  const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+  if (init) thread_ = std::thread(init);
+}
+
+void FontConfigurationAhead::Await() {
+  if (thread_.joinable()) thread_.join();
+}
 
 void InstallFontSubstitutions() {
   for (const auto& s : kSubstitutions) {

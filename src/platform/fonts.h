@@ -3,8 +3,25 @@
 // machine has, and the program's own phonetic font "pron".
 
 #include <QString>
+#include <thread>
 
 namespace sundrel {
+
+// Fontconfig reads its configuration and its font caches (about a tenth of the start-up's work)
+// in a thread of its own from the first line of main() on, while the application object starts;
+// Await() waits for it, before the program first asks for a font. Where fontconfig's library is
+// not loaded, nothing happens and fontconfig starts when Qt first asks for it.
+class FontConfigurationAhead {
+ public:
+  FontConfigurationAhead();
+  ~FontConfigurationAhead() { Await(); }
+  FontConfigurationAhead(const FontConfigurationAhead&) = delete;
+  FontConfigurationAhead& operator=(const FontConfigurationAhead&) = delete;
+  void Await();
+
+ private:
+  std::thread thread_;
+};
 
 // Maps "宋体", "新宋体", "微软雅黑", "仿宋", "Arial", "Times New Roman" and friends
 // to installed families. Safe to call more than once.

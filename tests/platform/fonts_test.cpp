@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QStringList>
 
 #include "platform/controls/control.h"
 #include "platform/fonts.h"
+#include "support/fresh_process.h"
 
 namespace sundrel {
 namespace {
@@ -62,6 +64,30 @@ TEST_F(FontSubstitutionsTest, AControlsFontIsDrawnInTheFamilyQtChoosesForItsName
     asNamed.setPointSizeF(spec.size);
     EXPECT_EQ(QFontInfo(ToQFont(spec)).family(), QFontInfo(asNamed).family()) << name;
   }
+}
+
+// Fontconfig started in a thread while the main thread already asks for fonts: both come to one
+// configuration, with every font of the machine and the program's phonetic font loaded after it.
+// Fontconfig starts once in a process, so the check runs in a process of its own.
+constexpr char kFreshFontProcess[] = "SUNDREL_FONT_CONFIGURATION_CHECK";
+
+TEST(FontConfigurationAheadTest, TheFontsAreThoseOfAProcessThatStartedFontconfigItself) {
+  const testing::FreshRun run = testing::RunInFreshProcess("FontConfigurationAheadInItsOwnProcess.*", kFreshFontProcess);
+  EXPECT_TRUE(run.passed) << run.output.constData();
+}
+
+TEST(FontConfigurationAheadInItsOwnProcess, TheFontsAreTheSameWhileAndAfterItStarts) {
+  if (!testing::InFreshProcess(kFreshFontProcess)) GTEST_SKIP() << "run by FontConfigurationAheadTest in a process of its own";
+  FontConfigurationAhead ahead;
+  const QStringList during = QFontDatabase::families();  // while the thread may still be starting it
+  ahead.Await();
+  ahead.Await();  // a second wait is harmless
+  const QStringList after = QFontDatabase::families();
+  EXPECT_EQ(during, after);
+  for (const char* family : {"Noto Serif CJK SC", "Noto Sans CJK SC", "Liberation Serif", "DejaVu Sans"})
+    EXPECT_TRUE(after.contains(QString::fromUtf8(family))) << family;
+  ASSERT_TRUE(LoadPhoneticFont(QStringLiteral(SUNDREL_PROGRAM_DIR)));
+  EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("pron")));
 }
 
 }  // namespace

@@ -6,12 +6,11 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QMediaPlayer>
-#include <QProcess>
 
 #include "platform/media/media_framework.h"
+#include "support/fresh_process.h"
 
 namespace sundrel {
 namespace {
@@ -49,21 +48,12 @@ constexpr const char* kPlayersPlugins[] = {"coreelements", "playback", "audiocon
                                            "volume",       "autodetect", "app"};
 
 TEST(MediaFrameworkAheadTest, LoadsWhatTheFirstPlayerNeedsAndThePlayerStillWorks) {
-  QProcess check;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QString::fromLatin1(kFreshProcess), QStringLiteral("1"));
-  check.setProcessEnvironment(environment);
-  check.setProcessChannelMode(QProcess::MergedChannels);
-  check.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=MediaFrameworkAheadInItsOwnProcess.*")});
-  ASSERT_TRUE(check.waitForFinished(120000));
-  const QByteArray output = check.readAll();
-  EXPECT_EQ(check.exitStatus(), QProcess::NormalExit) << output.constData();
-  EXPECT_EQ(check.exitCode(), 0) << output.constData();
-  EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+  const testing::FreshRun run = testing::RunInFreshProcess("MediaFrameworkAheadInItsOwnProcess.*", kFreshProcess);
+  EXPECT_TRUE(run.passed) << run.output.constData();
 }
 
 TEST(MediaFrameworkAheadInItsOwnProcess, LoadsWhatTheFirstPlayerNeeds) {
-  if (!qEnvironmentVariableIsSet(kFreshProcess)) GTEST_SKIP() << "run by MediaFrameworkAheadTest in a process of its own";
+  if (!testing::InFreshProcess(kFreshProcess)) GTEST_SKIP() << "run by MediaFrameworkAheadTest in a process of its own";
   ASSERT_FALSE(QtMediaPluginLoaded()) << "no media object was made in this process yet";
   for (const char* plugin : kPlayersPlugins) ASSERT_FALSE(GstPluginLoaded(plugin)) << plugin;
   {
