@@ -11,9 +11,11 @@
 //                        (support/minimal_qt_window.cpp): what any Qt program pays on this machine.
 //
 // Their repetitions are interleaved at random, so that a load that comes and goes on the machine
-// weighs on both alike; at the end the ratio of their medians is printed. The display is the offscreen one
-// unless QT_QPA_PLATFORM says otherwise (run it with QT_QPA_PLATFORM=xcb under xvfb-run for a real
-// X server). The repetitions report the median.
+// weighs on both alike; at the end the ratio of their medians is printed for each display. Both run
+// on the offscreen display and, where an X display is given (DISPLAY set, under xvfb-run for
+// example), on that X server too, as a learner's start does: there both also pay for the
+// connection, the window's mapping and its first exposure. QT_QPA_PLATFORM, when set, names the
+// one display to use instead. The repetitions report the median.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -64,12 +66,11 @@ class ProgramCopy {
 
 // Seconds from starting `program` to its "first view" line; none when it never came. A program
 // that opens sound outputs is ended only after `endAfter`, so that no kill lands inside that opening.
-std::optional<double> SecondsToFirstView(const QString& program, const QByteArray& endAfter) {
+std::optional<double> SecondsToFirstView(const QString& program, const QByteArray& endAfter, const QString& display) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("SUNDREL_REPORT_FIRST_VIEW"), QStringLiteral("1"));
   environment.insert(QStringLiteral("SUNDREL_SOUND_OUTPUT"), QStringLiteral("none"));
-  if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), display);
   QProcess process;
   process.setProcessEnvironment(environment);
   process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -86,18 +87,21 @@ std::optional<double> SecondsToFirstView(const QString& program, const QByteArra
   return seconds;
 }
 
-// Each repetition's time of both benches, for the ratio printed at the end.
-std::vector<double> programTimes;
-std::vector<double> minimalTimes;
+// Each repetition's time of both benches on one display, for the ratio printed at the end.
+struct DisplayTimes {
+  QString display;
+  std::vector<double> program;
+  std::vector<double> minimal;
+};
 
-void Measure(benchmark::State& state, const QString& program, const QByteArray& endAfter,
+void Measure(benchmark::State& state, const QString& program, const QByteArray& endAfter, const QString& display,
              std::vector<double>& times) {
   if (!QFile::exists(program)) {
     state.SkipWithError("the program is not built");
     return;
   }
   for (auto _ : state) {
-    const std::optional<double> seconds = SecondsToFirstView(program, endAfter);
+    const std::optional<double> seconds = SecondsToFirstView(program, endAfter, display);
     if (!seconds) {
       state.SkipWithError("the program showed no first view");
       return;
@@ -107,33 +111,36 @@ void Measure(benchmark::State& state, const QString& program, const QByteArray& 
   }
 }
 
-void BM_ExecToFirstView(benchmark::State& state) {
-  static const ProgramCopy copy;
-  Measure(state, copy.Program(), kPlayersStartedLine, programTimes);
-}
-
-void BM_MinimalQtWindow(benchmark::State& state) {
-  Measure(state, QStringLiteral(MINIMAL_QT_WINDOW), {}, minimalTimes);
-}
-
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t n = values.size();
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-BENCHMARK(BM_ExecToFirstView)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_MinimalQtWindow)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true);
+// The displays to start on: the one QT_QPA_PLATFORM names, else the offscreen one and, with an X
+// display given, that one too.
+std::vector<QString> Displays() {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return {qEnvironmentVariable("QT_QPA_PLATFORM")};
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) return {QStringLiteral("offscreen")};
+  return {QStringLiteral("offscreen"), QStringLiteral("xcb")};
+}
+
+void Register(DisplayTimes& times) {
+  const std::string suffix = "/" + times.display.toStdString();
+  for (auto* bench : {benchmark::RegisterBenchmark(("BM_ExecToFirstView" + suffix).c_str(),
+                                                   [&times](benchmark::State& state) {
+                                                     static const ProgramCopy copy;
+                                                     Measure(state, copy.Program(), kPlayersStartedLine, times.display,
+                                                             times.program);
+                                                   }),
+                      benchmark::RegisterBenchmark(("BM_MinimalQtWindow" + suffix).c_str(),
+                                                   [&times](benchmark::State& state) {
+                                                     Measure(state, QStringLiteral(MINIMAL_QT_WINDOW), {}, times.display,
+                                                             times.minimal);
+                                                   })}) {
+    bench->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
+  }
+}
 
 }  // namespace
 
@@ -143,14 +150,18 @@ int main(int argc, char** argv) {
   char interleave[] = "--benchmark_enable_random_interleaving=true";
   arguments.insert(arguments.begin() + 1, interleave);  // a later argument may still say false
   int count = static_cast<int>(arguments.size());
+  std::vector<DisplayTimes> displays;
+  for (const QString& display : Displays()) displays.push_back({display, {}, {}});
+  for (DisplayTimes& times : displays) Register(times);
   benchmark::Initialize(&count, arguments.data());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (!programTimes.empty() && !minimalTimes.empty()) {
-    const double program = Median(programTimes) * 1e3;
-    const double minimal = Median(minimalTimes) * 1e3;
-    std::printf("median exec to first view: program %.1f ms, minimal Qt window %.1f ms, ratio %.2f\n", program,
-                minimal, program / minimal);
+  for (const DisplayTimes& times : displays) {
+    if (times.program.empty() || times.minimal.empty()) continue;
+    const double program = Median(times.program) * 1e3;
+    const double minimal = Median(times.minimal) * 1e3;
+    std::printf("median exec to first view (%s): program %.1f ms, minimal Qt window %.1f ms, ratio %.2f\n",
+                qPrintable(times.display), program, minimal, program / minimal);
   }
   return 0;
 }
