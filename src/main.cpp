@@ -71,10 +71,11 @@ int main(int argc, char** argv) {
   sundrel::TakeHeapInLargePages();
   // The sound libraries read their settings from the environment, before any other thread runs.
   sundrel::PrepareSoundOutputs();
-  // Fontconfig starts while the application object connects to the display.
-  sundrel::FontConfigurationAhead fontConfiguration;
   // GStreamer starts in its own thread while the windows are built.
   const sundrel::MediaFrameworkAhead mediaFramework;
+  // Fontconfig starts while the application object connects to the display (after the program's
+  // settings of the environment above: it reads its own there).
+  sundrel::FontConfigurationAhead fontConfiguration;
   QApplication application(argc, argv);
   // The program folder is the folder of the program: its data lies beside it.
   const QString programFolder = QCoreApplication::applicationDirPath();
