@@ -19,16 +19,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
+
+#include "support/precision_helpers.h"
+#include "support/program_folder.h"
 
 namespace {
 
@@ -45,24 +44,6 @@ bool WaitForLine(QProcess& program, const QByteArray& line) {
   return false;
 }
 
-// A copy of the sample folder with the program in it: the program finds its data beside itself.
-class ProgramCopy {
- public:
-  ProgramCopy() {
-    const QDir source(QStringLiteral(SUNDREL_PROGRAM_DIR));
-    QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString file = it.next();
-      const QString target = QDir(dir_.path()).filePath(source.relativeFilePath(file));
-      QDir().mkpath(QFileInfo(target).path());
-      QFile::copy(file, target);
-    }
-  }
-  QString Program() const { return QDir(dir_.path()).filePath(QStringLiteral("sundrel")); }
-
- private:
-  QTemporaryDir dir_;
-};
 
 // Seconds from starting `program` to its "first view" line; none when it never came. A program
 // that opens sound outputs is ended only after `endAfter`, so that no kill lands inside that opening.
@@ -111,12 +92,6 @@ void Measure(benchmark::State& state, const QString& program, const QByteArray& 
   }
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // The displays to start on: the one QT_QPA_PLATFORM names, else the offscreen one and, with an X
 // display given, that one too.
 std::vector<QString> Displays() {
@@ -129,9 +104,11 @@ void Register(DisplayTimes& times) {
   const std::string suffix = "/" + times.display.toStdString();
   for (auto* bench : {benchmark::RegisterBenchmark(("BM_ExecToFirstView" + suffix).c_str(),
                                                    [&times](benchmark::State& state) {
-                                                     static const ProgramCopy copy;
-                                                     Measure(state, copy.Program(), kPlayersStartedLine, times.display,
-                                                             times.program);
+                                                     // The program finds its data beside itself.
+                                                     static const sundrel::testing::ProgramFolder copy =
+                                                         sundrel::testing::ProgramFolder::CopyOfSample(true);
+                                                     Measure(state, copy.ProgramPath(), kPlayersStartedLine,
+                                                             times.display, times.program);
                                                    }),
                       benchmark::RegisterBenchmark(("BM_MinimalQtWindow" + suffix).c_str(),
                                                    [&times](benchmark::State& state) {
@@ -158,8 +135,8 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   for (const DisplayTimes& times : displays) {
     if (times.program.empty() || times.minimal.empty()) continue;
-    const double program = Median(times.program) * 1e3;
-    const double minimal = Median(times.minimal) * 1e3;
+    const double program = sundrel::bench::Median(times.program) * 1e3;
+    const double minimal = sundrel::bench::Median(times.minimal) * 1e3;
     std::printf("median exec to first view (%s): program %.1f ms, minimal Qt window %.1f ms, ratio %.2f\n",
                 qPrintable(times.display), program, minimal, program / minimal);
   }

@@ -8,8 +8,9 @@
 namespace sundrel {
 
 // Fontconfig reads its configuration and its font caches (about a tenth of the start-up's work)
-// in a thread of its own from the first line of main() on, while the application object starts;
-// Await() waits for it, before the program first asks for a font. Where fontconfig's library is
+// in a thread of its own, started in main() once the program has set its environment variables
+// and before the application object is made; Await() waits for it, before the program first asks
+// for a font. Where fontconfig's library is
 // not loaded, nothing happens and fontconfig starts when Qt first asks for it.
 class FontConfigurationAhead {
  public:

@@ -6,7 +6,6 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <QLibraryInfo>
 #include <QMediaPlayer>
 
 #include "platform/media/media_framework.h"
@@ -18,8 +17,7 @@ namespace {
 constexpr char kFreshProcess[] = "SUNDREL_MEDIA_FRAMEWORK_CHECK";
 
 bool QtMediaPluginLoaded() {
-  const QByteArray path =
-      (QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/multimedia/libgstreamermediaplugin.so")).toLocal8Bit();
+  const QByteArray path = QtMediaPluginPath().toLocal8Bit();
   void* handle = dlopen(path.constData(), RTLD_LAZY | RTLD_NOLOAD);
   if (handle) dlclose(handle);
   return handle != nullptr;

@@ -192,14 +192,10 @@ DrawnImage::DrawnImage(QWidget* container, const QString& name, int index)
 }
 
 bool DrawnImage::LoadPicture(const QString& path) {
-  if (path.isEmpty()) {
-    SetPicture(QPixmap());
-    return true;
-  }
+  // An empty path reads as an empty picture.
   const std::optional<QPixmap> picture = ReadPicture(path);
-  if (!picture) return false;
-  SetPicture(*picture);
-  return true;
+  if (picture) SetPicture(*picture);
+  return picture.has_value();
 }
 
 void DrawnImage::SetPicture(const QPixmap& picture) {

@@ -63,8 +63,7 @@ MediaFrameworkAhead::MediaFrameworkAhead() {
   RouteAudioLibraryMessages();
   owner_ = true;
   ahead = new Ahead;
-  ahead->qtPlugin =
-      (QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/multimedia/libgstreamermediaplugin.so")).toStdString();
+  ahead->qtPlugin = QtMediaPluginPath().toStdString();
   ahead->thread = std::thread([a = ahead] { Start(*a); });
 }
 
@@ -77,6 +76,10 @@ MediaFrameworkAhead::~MediaFrameworkAhead() {
   }
   delete ahead;
   ahead = nullptr;
+}
+
+QString QtMediaPluginPath() {
+  return QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/multimedia/libgstreamermediaplugin.so");
 }
 
 void AwaitMediaFrameworkAhead() {

@@ -13,6 +13,8 @@
 // GStreamer's library cannot be loaded nothing happens, and Qt starts its media framework as it
 // would have.
 
+#include <QString>
+
 namespace sundrel {
 
 // Holds the start for as long as it lives (the running program: the whole of main()). Its end
@@ -27,6 +29,9 @@ class MediaFrameworkAhead {
  private:
   bool owner_ = false;  // false for a second holder while the first lives: it does nothing
 };
+
+// Where Qt's GStreamer media plugin lies: the thread ahead loads it from there.
+QString QtMediaPluginPath();
 
 // Waits for the start ahead, when one is running; at once otherwise. Then makes GStreamer's
 // choices of the program (ChooseGStreamerFeatures, sound_output.h). Called before a Qt media
