@@ -14,6 +14,8 @@ ProgramFolder::ProgramFolder() = default;
 namespace {
 
 const QString kProgram = QStringLiteral("sundrel");
+// The module the program loads beside it (platform/backends.h).
+const QString kBackends = QStringLiteral("sundrel-backends.so");
 
 }  // namespace
 
@@ -24,7 +26,7 @@ ProgramFolder ProgramFolder::CopyOfSample(bool withProgram) {
   while (it.hasNext()) {
     const QString file = it.next();
     const QString relative = source.relativeFilePath(file);
-    if (relative == kProgram && !withProgram) continue;
+    if ((relative == kProgram || relative == kBackends) && !withProgram) continue;
     const QString target = QDir(folder.Path()).filePath(relative);
     QDir().mkpath(QFileInfo(target).path());
     if (!QFile::copy(file, target) && folder.copyError_.isEmpty()) folder.copyError_ = relative;

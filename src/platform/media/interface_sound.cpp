@@ -1,26 +1,25 @@
 #include "platform/media/interface_sound.h"
 
-#include "platform/media/media_log.h"
-
 #include <QFileInfo>
-#include <QSoundEffect>
 #include <QUrl>
+
+#include "platform/backends.h"
+#include "platform/media/media_log.h"
 
 namespace sundrel {
 
 QtInterfaceSound::QtInterfaceSound(QObject* parent) : QObject(parent) {
   RouteSoundSystemMessages();
-  effect_ = new QSoundEffect(this);
 }
 
 void QtInterfaceSound::play(const QString& wavPath) {
   const QFileInfo file(wavPath);
   if (!file.isFile()) return;
-  const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
-  effect_->stop();
-  if (effect_->source() != url) effect_->setSource(url);
+  // Made with the first sound: the program's start needs no sound effect.
+  if (!effect_) effect_ = MakeBackend<SoundEffectPort>("sundrel_make_sound_effect");
+  if (!effect_) return;
   // A sound that is still loading plays once it is loaded.
-  effect_->play();
+  effect_->play(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
 }  // namespace sundrel

@@ -5,8 +5,9 @@
 
 #include <QObject>
 #include <QStringList>
+#include <memory>
 
-class QSoundEffect;
+#include "platform/ports/sound_effect_port.h"
 
 namespace sundrel {
 
@@ -24,7 +25,7 @@ class QtInterfaceSound : public QObject, public InterfaceSound {
   void play(const QString& wavPath) override;
 
  private:
-  QSoundEffect* effect_ = nullptr;
+  std::unique_ptr<SoundEffectPort> effect_;  // made with the first sound; null without the module
 };
 
 class FakeInterfaceSound : public InterfaceSound {
