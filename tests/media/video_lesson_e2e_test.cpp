@@ -62,7 +62,7 @@ TEST(VideoLessonTest, TheDefaultEngineShowsThePicturesOfTheSampleVideo) {
   VideoSurface surface(&window, QStringLiteral("surface"));
   surface.setGeometry(window.rect());
   window.show();
-  PictureChanges changes(surface.Output()->videoSink());
+  PictureChanges changes(qobject_cast<QVideoWidget*>(surface.Output())->videoSink());
   DefaultEnginePlayer player;
   player.setVideoOutput(&surface);
   bool failed = false;
@@ -89,7 +89,7 @@ TEST(VideoLessonTest, TheProgramPlaysTheMovingPictureOverTheVideoPanel) {
   ASSERT_EQ(app.state.CurrentBook, kVideoBook);
   app.modes().TabImage_Click(StudyMode::Video);
   const VideoForm& window = *app.VideoForm;
-  PictureChanges changes(window.WindowsMediaPlayer1->Output()->videoSink());
+  PictureChanges changes(qobject_cast<QVideoWidget*>(window.WindowsMediaPlayer1->Output())->videoSink());
   app.modes().VideoReadCommand_Click();
   EXPECT_TRUE(RunEventsUntil([&] { return changes.count >= 10; }, 20000)) << "changed pictures: " << changes.count;
   EXPECT_TRUE(window.Visible());

@@ -1,6 +1,6 @@
 // GStreamer's start ahead of the first player, in its own thread: once it has ended, what the first
 // player would load on the main thread is loaded (Qt's media plugin, the GStreamer plugins of a
-// player's elements), and a player made then works. Whether something is loaded can only be asked
+// player's elements) and the program's media module are loaded, and a player made then works. Whether something is loaded can only be asked
 // of a process in which no media object was made yet, so the check runs in a process of its own
 // (this test program again, told by its environment to run the check).
 #include <dlfcn.h>
@@ -19,6 +19,13 @@ constexpr char kFreshProcess[] = "SUNDREL_MEDIA_FRAMEWORK_CHECK";
 bool QtMediaPluginLoaded() {
   const QByteArray path = QtMediaPluginPath().toLocal8Bit();
   void* handle = dlopen(path.constData(), RTLD_LAZY | RTLD_NOLOAD);
+  if (handle) dlclose(handle);
+  return handle != nullptr;
+}
+
+// Whether the program's media module is loaded (platform/backends.h; the tests load the build's).
+bool BackendsLoaded() {
+  void* handle = dlopen(SUNDREL_PROGRAM_DIR "/sundrel-backends.so", RTLD_LAZY | RTLD_NOLOAD);
   if (handle) dlclose(handle);
   return handle != nullptr;
 }
@@ -53,10 +60,12 @@ TEST(MediaFrameworkAheadTest, LoadsWhatTheFirstPlayerNeedsAndThePlayerStillWorks
 TEST(MediaFrameworkAheadInItsOwnProcess, LoadsWhatTheFirstPlayerNeeds) {
   if (!testing::InFreshProcess(kFreshProcess)) GTEST_SKIP() << "run by MediaFrameworkAheadTest in a process of its own";
   ASSERT_FALSE(QtMediaPluginLoaded()) << "no media object was made in this process yet";
+  ASSERT_FALSE(BackendsLoaded());
   for (const char* plugin : kPlayersPlugins) ASSERT_FALSE(GstPluginLoaded(plugin)) << plugin;
   {
     const MediaFrameworkAhead ahead;
     AwaitMediaFrameworkAhead();
+    EXPECT_TRUE(BackendsLoaded()) << "the module of the players is loaded by the thread";
     EXPECT_TRUE(QtMediaPluginLoaded());
     for (const char* plugin : kPlayersPlugins) EXPECT_TRUE(GstPluginLoaded(plugin)) << plugin;
   }

@@ -4,9 +4,7 @@
 // no seek is handed to the Qt player while it would lose it.
 #include <gtest/gtest.h>
 
-#include <QAudioOutput>
 #include <QTest>
-#include <QVideoWidget>
 #include <algorithm>
 
 #include "platform/controls/video_surface.h"
@@ -34,7 +32,7 @@ class ScriptedPlayer : public PlayerBackend {
   // it told the first time.
   void reportLoaded() {
     knowsFile_ = true;
-    setStatus(QMediaPlayer::LoadedMedia);
+    setStatus(PlayerMediaStatus::LoadedMedia);
   }
   void reportSeekable() {
     toldSeekable_ = true;
@@ -50,7 +48,7 @@ class ScriptedPlayer : public PlayerBackend {
   void advance(qint64 ms) {
     if (!playing_) return;
     const qint64 to = std::min(position_ + ms, fileMs);
-    if (audio_ && !audio_->isMuted()) {
+    if (hasAudio_ && !muted_) {
       if (!heard.isEmpty() && heard.back().to == position_) {
         heard.back().to = to;
       } else {
@@ -60,14 +58,16 @@ class ScriptedPlayer : public PlayerBackend {
     position_ = to;
     if (position_ == fileMs) {
       playing_ = false;
-      emit playbackStateChanged(QMediaPlayer::StoppedState);
-      setStatus(QMediaPlayer::EndOfMedia);
+      emit playbackStateChanged(PlayerPlaybackState::StoppedState);
+      setStatus(PlayerMediaStatus::EndOfMedia);
     }
   }
 
   bool isAvailable() const override { return true; }
-  void setAudioOutput(QAudioOutput* output) override { audio_ = output; }
-  void setVideoOutput(QVideoWidget* widget) override { video = widget; }
+  void setAudioOutput(PlayerAudioOutput output) override { hasAudio_ = output != PlayerAudioOutput::None; }
+  void setVolume(double) override {}
+  void setMuted(bool muted) override { muted_ = muted; }
+  void setVideoOutput(QWidget* widget) override { video = widget; }
   QUrl source() const override { return source_; }
   void setSource(const QUrl& source) override {
     source_ = source;
@@ -75,7 +75,7 @@ class ScriptedPlayer : public PlayerBackend {
     duration_ = 0;
     position_ = 0;
     playing_ = false;
-    setStatus(source.isEmpty() ? QMediaPlayer::NoMedia : QMediaPlayer::LoadingMedia);
+    setStatus(source.isEmpty() ? PlayerMediaStatus::NoMedia : PlayerMediaStatus::LoadingMedia);
     if (source.isEmpty() || !knowsFile_) return;
     ++reopened;
     QMetaObject::invokeMethod(
@@ -88,21 +88,21 @@ class ScriptedPlayer : public PlayerBackend {
         Qt::QueuedConnection);
   }
   void play() override {
-    if (status_ == QMediaPlayer::EndOfMedia) {
+    if (status_ == PlayerMediaStatus::EndOfMedia) {
       position_ = 0;
-      setStatus(QMediaPlayer::LoadedMedia);
+      setStatus(PlayerMediaStatus::LoadedMedia);
     }
     playing_ = true;
-    emit playbackStateChanged(QMediaPlayer::PlayingState);
+    emit playbackStateChanged(PlayerPlaybackState::PlayingState);
   }
   void pause() override {
     playing_ = false;
-    emit playbackStateChanged(QMediaPlayer::PausedState);
+    emit playbackStateChanged(PlayerPlaybackState::PausedState);
   }
   void stop() override {
     playing_ = false;
     position_ = 0;
-    emit playbackStateChanged(QMediaPlayer::StoppedState);
+    emit playbackStateChanged(PlayerPlaybackState::StoppedState);
   }
   qint64 position() const override { return position_; }
   void setPosition(qint64 ms) override {
@@ -114,36 +114,37 @@ class ScriptedPlayer : public PlayerBackend {
       ++lostSeeks;
       if (playing_) {
         playing_ = false;
-        emit playbackStateChanged(QMediaPlayer::StoppedState);
+        emit playbackStateChanged(PlayerPlaybackState::StoppedState);
       }
-      setStatus(QMediaPlayer::EndOfMedia);
+      setStatus(PlayerMediaStatus::EndOfMedia);
       return;
     }
     position_ = std::min(ms, fileMs);
-    if (status_ == QMediaPlayer::EndOfMedia) setStatus(QMediaPlayer::LoadedMedia);
+    if (status_ == PlayerMediaStatus::EndOfMedia) setStatus(PlayerMediaStatus::LoadedMedia);
   }
   qint64 duration() const override { return duration_; }
   bool isSeekable() const override { return seekable_; }
-  QMediaPlayer::MediaStatus mediaStatus() const override { return status_; }
+  PlayerMediaStatus mediaStatus() const override { return status_; }
   qreal playbackRate() const override { return 1.0; }
   void setPlaybackRate(qreal) override {}
 
   qint64 fileMs = 30000;
   QList<Heard> heard;
-  QVideoWidget* video = nullptr;  // where the picture is drawn
+  QWidget* video = nullptr;  // where the picture is drawn
   int lostSeeks = 0;
   int reopened = 0;  // how often the file was given to it again
 
  private:
-  void setStatus(QMediaPlayer::MediaStatus status) {
+  void setStatus(PlayerMediaStatus status) {
     status_ = status;
     emit mediaStatusChanged(status);
   }
 
-  QAudioOutput* audio_ = nullptr;
+  bool hasAudio_ = false;
+  bool muted_ = false;
   bool knowsFile_ = false, toldSeekable_ = false, toldDuration_ = false;
   QUrl source_;
-  QMediaPlayer::MediaStatus status_ = QMediaPlayer::NoMedia;
+  PlayerMediaStatus status_ = PlayerMediaStatus::NoMedia;
   bool seekable_ = false;
   qint64 duration_ = 0;
   qint64 position_ = 0;

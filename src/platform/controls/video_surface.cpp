@@ -1,8 +1,8 @@
 #include "platform/controls/video_surface.h"
 
 #include <QResizeEvent>
-#include <QVideoWidget>
 
+#include "platform/backends.h"
 #include "platform/media/media_framework.h"
 
 namespace sundrel {
@@ -11,11 +11,12 @@ VideoSurface::VideoSurface(QWidget* container, const QString& name, int index) :
   SetContextMenuSuppressed(true);
 }
 
-QVideoWidget* VideoSurface::Output() {
+QWidget* VideoSurface::Output() {
   if (video_) return video_;
   AwaitMediaFrameworkAhead();
-  video_ = new QVideoWidget(this);
-  video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+  auto* make = BackendFunction<QWidget*(QWidget*)>("sundrel_make_video_widget");
+  if (!make) return nullptr;
+  video_ = make(this);
   video_->setContextMenuPolicy(Qt::NoContextMenu);
   video_->setGeometry(rect());
   SetInputWidget(video_);

@@ -6,8 +6,6 @@
 
 #include "platform/controls/control.h"
 
-class QVideoWidget;
-
 namespace sundrel {
 
 class VideoSurface : public Control {
@@ -19,8 +17,8 @@ class VideoSurface : public Control {
   // Where a player draws its picture. The media service's picture widget is made when it is
   // first asked for or when the control first shows, not with the control: a program that
   // starts with its video window out of sight does not start the video side of the media
-  // service before its first view.
-  QVideoWidget* Output();
+  // service before its first view. Null without the media module (platform/backends.h).
+  QWidget* Output();
   bool HasOutput() const { return video_ != nullptr; }
 
  protected:
@@ -28,7 +26,7 @@ class VideoSurface : public Control {
   void showEvent(QShowEvent* event) override;
 
  private:
-  QVideoWidget* video_ = nullptr;
+  QWidget* video_ = nullptr;  // the media module's QVideoWidget
 };
 
 }  // namespace sundrel

@@ -8,15 +8,16 @@
 
 namespace sundrel {
 
-QtInterfaceSound::QtInterfaceSound(QObject* parent) : QObject(parent) {
-  RouteSoundSystemMessages();
-}
+QtInterfaceSound::QtInterfaceSound(QObject* parent) : QObject(parent) {}
 
 void QtInterfaceSound::play(const QString& wavPath) {
   const QFileInfo file(wavPath);
   if (!file.isFile()) return;
   // Made with the first sound: the program's start needs no sound effect.
-  if (!effect_) effect_ = MakeBackend<SoundEffectPort>("sundrel_make_sound_effect");
+  if (!effect_) {
+    RouteSoundSystemMessages();
+    effect_ = MakeBackend<SoundEffectPort>("sundrel_make_sound_effect");
+  }
   if (!effect_) return;
   // A sound that is still loading plays once it is loaded.
   effect_->play(QUrl::fromLocalFile(file.absoluteFilePath()));

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/backends.h"
 #include "platform/media/gst_library.h"
 #include "platform/media/media_log.h"
 #include "platform/media/sound_output.h"
@@ -42,6 +43,9 @@ void LoadPlayerPieces(const Ahead& a) {
 }
 
 void Start(Ahead& a) {
+  // The module of the players (with Qt Multimedia and the sound libraries it brings): the first
+  // player, picture widget or sound check finds it loaded.
+  LoadBackends();
   a.gst = Gst();
   if (!a.gst) return;
   // Before the monitor starts its device providers, and before anything opens a sound output.

@@ -1,9 +1,8 @@
 #include "platform/media/media_log.h"
 
+#include "platform/backends.h"
 #include "platform/media/sound_output.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QString>
 #include <atomic>
 #include <cstdarg>
@@ -97,7 +96,9 @@ void RouteSoundSystemMessages() {
   const QtMessageHandler current = qInstallMessageHandler(RouteMessage);
   if (current != RouteMessage) previousHandler = current;
   static const bool reported = [] {
-    if (QMediaDevices::audioOutputs().isEmpty()) ReportSilentPlayback();
+    // Without the media module nothing plays anyway (backends.cpp says so).
+    auto* hasSoundOutputs = BackendFunction<bool()>("sundrel_has_sound_outputs");
+    if (hasSoundOutputs && !hasSoundOutputs()) ReportSilentPlayback();
     return true;
   }();
   (void)reported;

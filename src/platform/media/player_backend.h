@@ -6,13 +6,13 @@
 //
 // Positions and durations are the Qt player's milliseconds; a duration of 0 is not known yet.
 
-#include <QMediaPlayer>
 #include <QObject>
 #include <QUrl>
 #include <functional>
 
-class QAudioOutput;
-class QVideoWidget;
+#include "platform/ports/player_port.h"
+
+class QWidget;
 
 namespace sundrel {
 
@@ -24,8 +24,14 @@ class PlayerBackend : public QObject {
   ~PlayerBackend() override = default;
 
   virtual bool isAvailable() const = 0;
-  virtual void setAudioOutput(QAudioOutput* output) = 0;
-  virtual void setVideoOutput(QVideoWidget* widget) = 0;
+  // Replaces the audio output with a new one of `output`'s kind, which takes the volume and
+  // muting given before.
+  virtual void setAudioOutput(PlayerAudioOutput output) = 0;
+  // The loudness of 0..1 as it is perceived.
+  virtual void setVolume(double perceived) = 0;
+  virtual void setMuted(bool muted) = 0;
+  // `widget` is a video surface's picture widget (VideoSurface::Output), or null.
+  virtual void setVideoOutput(QWidget* widget) = 0;
   virtual QUrl source() const = 0;
   virtual void setSource(const QUrl& source) = 0;
   virtual void play() = 0;
@@ -35,23 +41,24 @@ class PlayerBackend : public QObject {
   virtual void setPosition(qint64 ms) = 0;
   virtual qint64 duration() const = 0;
   virtual bool isSeekable() const = 0;
-  virtual QMediaPlayer::MediaStatus mediaStatus() const = 0;
+  virtual PlayerMediaStatus mediaStatus() const = 0;
   virtual qreal playbackRate() const = 0;
   virtual void setPlaybackRate(qreal rate) = 0;
 
  signals:
-  void mediaStatusChanged(QMediaPlayer::MediaStatus status);
+  void mediaStatusChanged(sundrel::PlayerMediaStatus status);
   void durationChanged();
   void seekableChanged();
-  void playbackStateChanged(QMediaPlayer::PlaybackState state);
+  void playbackStateChanged(sundrel::PlayerPlaybackState state);
   void errorOccurred();
 };
 
 // Makes the backend of one engine, owned by `parent`.
 using PlayerBackendMaker = std::function<PlayerBackend*(QObject* parent)>;
 
-// The QMediaPlayer of the program; the media framework's start (media_framework.h) is waited for
-// first.
+// The QMediaPlayer of the program, in the media module (platform/backends.h); the media
+// framework's start (media_framework.h) is waited for first. Without the module it is a player
+// that is not available.
 PlayerBackend* MakeQtPlayerBackend(QObject* parent);
 
 }  // namespace sundrel

@@ -7,11 +7,7 @@
 #include "platform/media/sound_output.h"
 #include "platform/media/time_stretch.h"
 
-#include <QAudio>
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QUrl>
 #include <algorithm>
 #include <atomic>
@@ -88,11 +84,11 @@ void QtMediaPlayer::makeQtPlayer() {
   player_ = makeBackend_(this);
   attachOutputs();
   connect(player_, &PlayerBackend::mediaStatusChanged, this,
-          [this](QMediaPlayer::MediaStatus s) { onMediaStatus(s); });
+          [this](PlayerMediaStatus s) { onMediaStatus(s); });
   connect(player_, &PlayerBackend::durationChanged, this, [this] { tryFinishLoading(); });
   connect(player_, &PlayerBackend::seekableChanged, this, [this] { tryFinishLoading(); });
   connect(player_, &PlayerBackend::playbackStateChanged, this,
-          [this](QMediaPlayer::PlaybackState s) { onQtState(s); });
+          [this](PlayerPlaybackState s) { onQtState(s); });
   connect(player_, &PlayerBackend::errorOccurred, this, [this] { onError(); });
 }
 
@@ -103,14 +99,10 @@ void QtMediaPlayer::attachOutputs() {
   // While the sound output is stuck (sound_output.h) the player gets no device, so that the
   // automatic sink takes the fake one; once it opens, the next file gets a real output again.
   const bool silent = NoSoundOutput() || CurrentSoundOutput() == SoundOutputState::Silent;
-  if (audio_ && silent == silentOutput_) return;
-  if (audio_) {
-    player_->setAudioOutput(nullptr);
-    delete audio_;
-  }
-  audio_ = new QAudioOutput(silent ? QAudioDevice() : QMediaDevices::defaultAudioOutput(), this);
+  if (hasAudio_ && silent == silentOutput_) return;
+  player_->setAudioOutput(silent ? PlayerAudioOutput::NoDevice : PlayerAudioOutput::DefaultDevice);
+  hasAudio_ = true;
   silentOutput_ = silent;
-  player_->setAudioOutput(audio_);
   applyAudio();
   if (videoOutput_) player_->setVideoOutput(videoOutput_->Output());
 }
@@ -363,18 +355,18 @@ void QtMediaPlayer::setMuted(bool muted) {
 
 void QtMediaPlayer::setVideoOutput(VideoSurface* surface) {
   videoOutput_ = surface;
-  if (audio_) player_->setVideoOutput(surface ? surface->Output() : nullptr);
+  if (hasAudio_) player_->setVideoOutput(surface ? surface->Output() : nullptr);
 }
 
-void QtMediaPlayer::onMediaStatus(int s) {
+void QtMediaPlayer::onMediaStatus(PlayerMediaStatus s) {
   if (clearing_) return;
-  switch (static_cast<QMediaPlayer::MediaStatus>(s)) {
-    case QMediaPlayer::LoadedMedia:
-    case QMediaPlayer::BufferingMedia:
-    case QMediaPlayer::BufferedMedia:
+  switch (s) {
+    case PlayerMediaStatus::LoadedMedia:
+    case PlayerMediaStatus::BufferingMedia:
+    case PlayerMediaStatus::BufferedMedia:
       tryFinishLoading();
       return;
-    case QMediaPlayer::EndOfMedia:
+    case PlayerMediaStatus::EndOfMedia:
       if (priming_ && playThrough_) {
         // The point asked for lies past the end: the file stands at its end.
         priming_ = false;
@@ -405,12 +397,12 @@ void QtMediaPlayer::onMediaStatus(int s) {
       setState(PlayState::Stopped);
       emit finished();
       return;
-    case QMediaPlayer::InvalidMedia:
+    case PlayerMediaStatus::InvalidMedia:
       fail();
       return;
-    case QMediaPlayer::NoMedia:
-    case QMediaPlayer::LoadingMedia:
-    case QMediaPlayer::StalledMedia:
+    case PlayerMediaStatus::NoMedia:
+    case PlayerMediaStatus::LoadingMedia:
+    case PlayerMediaStatus::StalledMedia:
       return;
   }
 }
@@ -421,8 +413,9 @@ qint64 QtMediaPlayer::wantedQtMs() const { return toQtMs(pendingSeekMs_.value_or
 
 void QtMediaPlayer::tryFinishLoading() {
   if (clearing_ || status_ != MediaStatus::Loading || !player_ || player_->source().isEmpty()) return;
-  const QMediaPlayer::MediaStatus qt = player_->mediaStatus();
-  if (qt != QMediaPlayer::LoadedMedia && qt != QMediaPlayer::BufferingMedia && qt != QMediaPlayer::BufferedMedia)
+  const PlayerMediaStatus qt = player_->mediaStatus();
+  if (qt != PlayerMediaStatus::LoadedMedia && qt != PlayerMediaStatus::BufferingMedia &&
+      qt != PlayerMediaStatus::BufferedMedia)
     return;
   if (!playThrough_ && !loadLimit_.isActive()) loadLimit_.start();
   if (qtCanSeek()) {
@@ -471,11 +464,11 @@ void QtMediaPlayer::onPositionPoll() {
   finishLoading(/*positioned=*/true);
 }
 
-void QtMediaPlayer::onQtState(int s) {
+void QtMediaPlayer::onQtState(PlayerPlaybackState s) {
   if (clearing_ || priming_ || status_ != MediaStatus::Loaded) return;
   // The player stops by itself only at the end of the file or on an error; the
   // end-of-media status that follows reports the end.
-  if (s == QMediaPlayer::StoppedState && state_ == PlayState::Playing) setState(PlayState::Stopped);
+  if (s == PlayerPlaybackState::StoppedState && state_ == PlayState::Playing) setState(PlayState::Stopped);
 }
 
 void QtMediaPlayer::onError() {
@@ -544,12 +537,10 @@ void QtMediaPlayer::setState(PlayState state) {
 }
 
 void QtMediaPlayer::applyAudio() {
-  if (!audio_) return;  // applied when the Qt player is made
-  // The volume of 0..100 is a perceived loudness; the audio output takes a linear
-  // factor.
-  audio_->setVolume(static_cast<float>(
-      QAudio::convertVolume(volume_ / 100.0, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale)));
-  audio_->setMuted(muted_ || priming_);
+  if (!hasAudio_) return;  // applied when the Qt player is made
+  // The volume of 0..100 is a perceived loudness.
+  player_->setVolume(volume_ / 100.0);
+  player_->setMuted(muted_ || priming_);
 }
 
 DefaultEnginePlayer::DefaultEnginePlayer(QObject* parent, PlayerBackendMaker makeBackend)

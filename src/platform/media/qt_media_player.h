@@ -1,6 +1,6 @@
 #pragma once
 // The two real playback engines, both on Qt Multimedia (QMediaPlayer with a
-// QAudioOutput; GStreamer backend).
+// QAudioOutput; GStreamer backend), reached through the media module (player_backend.h).
 //
 //   DefaultEnginePlayer  positions in seconds (double), play rate, volume, video.
 //   BackupEnginePlayer   positions in whole milliseconds (32-bit), rate fixed at 1;
@@ -46,7 +46,6 @@
 #include "platform/media/media_player.h"
 #include "platform/media/player_backend.h"
 
-class QAudioOutput;
 class QUrl;
 
 namespace sundrel {
@@ -101,9 +100,9 @@ class QtMediaPlayer : public MediaPlayer {
   virtual double fromMs(qint64 ms) const = 0;
 
  private:
-  void onMediaStatus(int status);
+  void onMediaStatus(PlayerMediaStatus status);
   void tryFinishLoading();
-  void onQtState(int state);
+  void onQtState(PlayerPlaybackState state);
   void onError();
   // Seekable with a known duration: a seek given to the Qt player now takes.
   bool qtCanSeek() const;
@@ -140,8 +139,8 @@ class QtMediaPlayer : public MediaPlayer {
   const PlayerBackendMaker makeBackend_;
   // Made when the first file is opened and the players may start (player_start.h).
   PlayerBackend* player_ = nullptr;
-  QAudioOutput* audio_ = nullptr;
-  bool silentOutput_ = false;  // audio_ was made with no device (sound_output.h)
+  bool hasAudio_ = false;      // the Qt player has its audio output
+  bool silentOutput_ = false;  // that output was made with no device (sound_output.h)
   DecodedAudio* pcmCopy_ = nullptr;
   QPointer<VideoSurface> videoOutput_;
   QString source_;
