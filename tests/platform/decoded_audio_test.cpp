@@ -1,5 +1,6 @@
 // MP3 recordings are played from a PCM copy: the copy holds the recording's sound at the
 // recording's own times, so a seek in it lands on the sound that belongs there.
+#include <QAudioDecoder>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,11 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "platform/backends.h"
 #include "platform/media/decoded_audio.h"
 #include "platform/media/qt_media_player.h"
 #include "platform/media/wav_writer.h"
+#include "platform/ports/audio_decoder_port.h"
 
 namespace sundrel {
 namespace {
@@ -376,6 +379,140 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodedTone{"lame", true, 48000, 1, false, true}, EncodedTone{"lame", false, 22050, 1, false, false},
                       EncodedTone{"lame", true, 44100, 1, true, false}),
     ToneName);
+
+
+// The decoder of the program's media module on a WAV file of known samples: what it hands over
+// crosses into the program as plain samples and a layout of the program's own.
+struct AskedFormat {
+  AudioSampleFormat format;
+  int channels;
+  double tolerance;  // of full scale: 8 bits are dithered down from the file's 16
+  const char* name;
+};
+void PrintTo(const AskedFormat& row, std::ostream* out) { *out << row.name; }
+
+constexpr int kPortRate = 22050;
+constexpr int kPortFrames = kPortRate / 4;
+
+// Sample `frame` of `channel` in the fixture: a 440 Hz tone, the second channel at half of the
+// first one's level and of the other sign, so that the channels' order shows.
+qint16 FixtureSample(int frame, int channel) {
+  const double v = 12000 * std::sin(2 * M_PI * 440 * frame / kPortRate);
+  return static_cast<qint16>(std::lround(channel == 0 ? v : -v / 2));
+}
+
+QString FixtureWave(const QTemporaryDir& dir, int channels) {
+  QByteArray pcm(kPortFrames * channels * 2, '\0');
+  for (int i = 0; i < kPortFrames; ++i)
+    for (int c = 0; c < channels; ++c) qToLittleEndian(FixtureSample(i, c), pcm.data() + 2 * (i * channels + c));
+  const QString path = dir.filePath(QStringLiteral("fixture.wav"));
+  return WriteWavFile(path, {kPortRate, channels, 16}, pcm) ? path : QString();
+}
+
+// Sample `i` of a buffer as a part of full scale.
+double FullScale(const DecodedBuffer& buffer, qsizetype i) {
+  switch (buffer.layout.sampleFormat) {
+    case AudioSampleFormat::UInt8:
+      return (static_cast<const quint8*>(buffer.samples)[i] - 128) / 128.0;
+    case AudioSampleFormat::Int16:
+      return static_cast<const qint16*>(buffer.samples)[i] / 32768.0;
+    case AudioSampleFormat::Int32:
+      return static_cast<const qint32*>(buffer.samples)[i] / 2147483648.0;
+    case AudioSampleFormat::Float:
+      return static_cast<const float*>(buffer.samples)[i];
+    case AudioSampleFormat::Unknown:
+      break;
+  }
+  return std::nan("");
+}
+
+class AudioDecoderPortTest : public ::testing::TestWithParam<AskedFormat> {};
+
+TEST_P(AudioDecoderPortTest, HandsOverTheFilesSamplesInTheFormatAskedFor) {
+  const AskedFormat& row = GetParam();
+  QTemporaryDir dir;
+  const QString wav = FixtureWave(dir, row.channels);
+  ASSERT_FALSE(wav.isEmpty());
+  QObject owner;
+  std::unique_ptr<AudioDecoderPort> decoder = MakeBackend<AudioDecoderPort>("sundrel_make_audio_decoder", &owner);
+  ASSERT_TRUE(decoder) << "the media module is missing";
+
+  std::vector<AudioLayout> layouts;
+  std::vector<double> samples;
+  bool finished = false;
+  bool failed = false;
+  const auto readAll = [&] {
+    while (decoder->bufferAvailable()) {
+      const DecodedBuffer buffer = decoder->read();
+      if (!buffer.valid) continue;
+      layouts.push_back(buffer.layout);
+      for (qsizetype i = 0; i < buffer.sampleCount; ++i) samples.push_back(FullScale(buffer, i));
+    }
+  };
+  decoder->setEvents({readAll, [&] { readAll(); finished = true; }, [&] { failed = true; }});
+  decoder->setAudioFormat({row.format, kPortRate, row.channels});
+  decoder->setSource(QUrl::fromLocalFile(wav));
+  decoder->start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished || failed; }, 10000));
+  ASSERT_FALSE(failed);
+
+  ASSERT_FALSE(layouts.empty());
+  for (const AudioLayout& layout : layouts) {
+    EXPECT_EQ(layout.sampleFormat, row.format);
+    EXPECT_EQ(layout.sampleRate, kPortRate);
+    EXPECT_EQ(layout.channelCount, row.channels);
+  }
+  ASSERT_EQ(samples.size(), size_t(kPortFrames * row.channels)) << "every sample of every channel, once";
+  int wrong = 0;
+  for (int i = 0; i < kPortFrames; ++i)
+    for (int c = 0; c < row.channels; ++c) {
+      const double expected = FixtureSample(i, c) / 32768.0;
+      const double got = samples[size_t(i * row.channels + c)];
+      if (std::abs(got - expected) > row.tolerance && wrong++ < 5)
+        ADD_FAILURE() << "frame " << i << " channel " << c << ": " << got << " for " << expected;
+    }
+  EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, AudioDecoderPortTest,
+    ::testing::Values(AskedFormat{AudioSampleFormat::Int16, 1, 1e-9, "Int16Mono"},
+                      AskedFormat{AudioSampleFormat::Int16, 2, 1e-9, "Int16Stereo"},
+                      AskedFormat{AudioSampleFormat::Int32, 1, 1e-9, "Int32Mono"},
+                      AskedFormat{AudioSampleFormat::Float, 2, 1e-6, "FloatStereo"},
+                      AskedFormat{AudioSampleFormat::UInt8, 2, 2.5 / 128, "UInt8Stereo"}),
+    [](const ::testing::TestParamInfo<AskedFormat>& info) { return std::string(info.param.name); });
+
+// The program lets go of a decoder from inside its reports (a copy ends on its last one): the
+// decoder reports nothing more, and its Qt object goes with the next deferred deletions.
+TEST(AudioDecoderPortLifetimeTest, DecoderLetGoOfInsideItsOwnReportStaysQuiet) {
+  QTemporaryDir dir;
+  const QString wav = FixtureWave(dir, 1);
+  ASSERT_FALSE(wav.isEmpty());
+  for (const bool onFirstBuffer : {true, false}) {
+    SCOPED_TRACE(onFirstBuffer ? "on the first buffer" : "on the end");
+    QObject owner;
+    std::unique_ptr<AudioDecoderPort> decoder = MakeBackend<AudioDecoderPort>("sundrel_make_audio_decoder", &owner);
+    ASSERT_TRUE(decoder) << "the media module is missing";
+    int late = 0;  // reports after the decoder was let go of
+    const auto report = [&](bool letGo) {
+      return [&, letGo] {
+        if (!decoder) ++late;
+        else if (letGo) decoder.reset();
+        else while (decoder->bufferAvailable()) decoder->read();  // the decoder waits for its buffers to be taken
+      };
+    };
+    decoder->setEvents({report(onFirstBuffer), report(true), report(true)});
+    decoder->setAudioFormat({AudioSampleFormat::Int16, kPortRate, 1});
+    decoder->setSource(QUrl::fromLocalFile(wav));
+    decoder->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !decoder; }, 10000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(late, 0);
+    EXPECT_TRUE(owner.findChildren<QAudioDecoder*>().isEmpty()) << "the Qt decoder stays";
+  }
+}
 
 }  // namespace
 }  // namespace sundrel

@@ -1,7 +1,5 @@
 #include "platform/media/decoded_audio.h"
 
-#include <QAudioBuffer>
-#include <QAudioDecoder>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -13,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backends.h"
 #include "platform/media/wav_writer.h"
+#include "platform/ports/audio_decoder_port.h"
 
 namespace sundrel {
 
@@ -82,34 +82,33 @@ qint16 ToInt16(float v) {
 }
 
 // The samples of a decoded buffer as 16-bit little-endian PCM, channels interleaved.
-QByteArray Int16Samples(const QAudioBuffer& buffer) {
-  const QAudioFormat format = buffer.format();
-  const qsizetype count = buffer.sampleCount();
+QByteArray Int16Samples(const DecodedBuffer& buffer) {
+  const qsizetype count = buffer.sampleCount;
   QByteArray out(count * 2, Qt::Uninitialized);
   char* to = out.data();
-  switch (format.sampleFormat()) {
-    case QAudioFormat::Int16: {
-      const qint16* from = buffer.constData<qint16>();
+  switch (buffer.layout.sampleFormat) {
+    case AudioSampleFormat::Int16: {
+      const auto* from = static_cast<const qint16*>(buffer.samples);
       for (qsizetype i = 0; i < count; ++i) qToLittleEndian(from[i], to + 2 * i);
       break;
     }
-    case QAudioFormat::Int32: {
-      const qint32* from = buffer.constData<qint32>();
+    case AudioSampleFormat::Int32: {
+      const auto* from = static_cast<const qint32*>(buffer.samples);
       for (qsizetype i = 0; i < count; ++i) qToLittleEndian(static_cast<qint16>(from[i] >> 16), to + 2 * i);
       break;
     }
-    case QAudioFormat::Float: {
-      const float* from = buffer.constData<float>();
+    case AudioSampleFormat::Float: {
+      const auto* from = static_cast<const float*>(buffer.samples);
       for (qsizetype i = 0; i < count; ++i) qToLittleEndian(ToInt16(from[i]), to + 2 * i);
       break;
     }
-    case QAudioFormat::UInt8: {
-      const quint8* from = buffer.constData<quint8>();
+    case AudioSampleFormat::UInt8: {
+      const auto* from = static_cast<const quint8*>(buffer.samples);
       for (qsizetype i = 0; i < count; ++i)
         qToLittleEndian(static_cast<qint16>((int(from[i]) - 128) << 8), to + 2 * i);
       break;
     }
-    default:
+    case AudioSampleFormat::Unknown:
       return QByteArray();
   }
   return out;
@@ -251,23 +250,17 @@ void DecodedAudio::start(const QString& source) {
   writer_ = std::make_unique<WavWriter>(target_);
   formatKnown_ = false;
   writeFailed_ = false;
-  decoder_ = new QAudioDecoder(this);
-  connect(decoder_, &QAudioDecoder::bufferReady, this, &DecodedAudio::onBuffer);
-  connect(decoder_, &QAudioDecoder::finished, this, &DecodedAudio::onFinished);
-  connect(decoder_, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), this, &DecodedAudio::onError);
-  const auto native = FirstFrame(source);
+  decoder_ = MakeBackend<AudioDecoderPort>("sundrel_make_audio_decoder", static_cast<QObject*>(this));
+  const auto native = decoder_ ? FirstFrame(source) : std::nullopt;
   if (!native) {
     cancel();
     failLater();
     return;
   }
-  QAudioFormat format;
-  format.setSampleFormat(QAudioFormat::Int16);
-  format.setSampleRate(native->rate);
-  format.setChannelCount(native->channels);
+  decoder_->setEvents({[this] { onBuffer(); }, [this] { onFinished(); }, [this] { onError(); }});
   dropFrames_ = native->dropFrames;
   keepFrames_ = native->keepFrames;
-  decoder_->setAudioFormat(format);
+  decoder_->setAudioFormat({AudioSampleFormat::Int16, native->rate, native->channels});
   decoder_->setSource(QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath()));
   decoder_->start();
 }
@@ -281,12 +274,8 @@ void DecodedAudio::failLater() {
 
 void DecodedAudio::cancel() {
   ++generation_;
-  if (decoder_) {
-    disconnect(decoder_, nullptr, this, nullptr);
-    decoder_->stop();
-    decoder_->deleteLater();
-    decoder_.clear();
-  }
+  // The decoder reports nothing once it is let go of, also from inside one of its reports.
+  decoder_.reset();
   if (writer_) writer_->cancel();
   writer_.reset();
 }
@@ -294,18 +283,18 @@ void DecodedAudio::cancel() {
 void DecodedAudio::onBuffer() {
   if (!decoder_) return;
   while (decoder_->bufferAvailable()) {
-    const QAudioBuffer buffer = decoder_->read();
-    if (!buffer.isValid() || writeFailed_) continue;
+    const DecodedBuffer buffer = decoder_->read();
+    if (!buffer.valid || writeFailed_) continue;
     if (!formatKnown_) {
-      const PcmFormat format{buffer.format().sampleRate(), buffer.format().channelCount(), 16};
+      const PcmFormat format{buffer.layout.sampleRate, buffer.layout.channelCount, 16};
       formatKnown_ = true;
       if (!format.isValid() || !writer_->open(format)) writeFailed_ = true;
     }
     QByteArray samples = Int16Samples(buffer);
-    if (samples.isEmpty() && buffer.sampleCount() > 0) writeFailed_ = true;
+    if (samples.isEmpty() && buffer.sampleCount > 0) writeFailed_ = true;
     if (writeFailed_) continue;
     // The encoder's delay and padding, where the decoder left them in.
-    const qint64 frameBytes = 2 * qint64(buffer.format().channelCount());
+    const qint64 frameBytes = 2 * qint64(buffer.layout.channelCount);
     const qint64 dropped = std::min(dropFrames_, samples.size() / frameBytes);
     dropFrames_ -= dropped;
     samples.remove(0, dropped * frameBytes);

@@ -20,15 +20,14 @@
 // decoded again. The folder holds at most a set number of bytes: after each new copy
 // the least recently used copies are removed until the rest fits.
 
-#include <QAudioDecoder>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <memory>
 #include <optional>
 
 namespace sundrel {
 
+class AudioDecoderPort;
 class WavWriter;
 
 // The largest MP3 file played from a copy: 16 MB, some 17 minutes at 128 kbit/s, whose
@@ -52,7 +51,8 @@ class DecodedAudio : public QObject {
 
   // Starts making the PCM copy of `source` (cancelling a decode still running).
   // Emits ready() with the copy's path, possibly before this returns when the copy
-  // is cached, or failed() when the file cannot be decoded.
+  // is cached, or failed() when the file cannot be decoded (as when the program's
+  // media module, platform/backends.h, is missing).
   void start(const QString& source);
   void cancel();
   bool running() const { return decoder_ != nullptr; }
@@ -79,7 +79,7 @@ class DecodedAudio : public QObject {
   void finishWith(bool ok);
   void failLater();
 
-  QPointer<QAudioDecoder> decoder_;
+  std::unique_ptr<AudioDecoderPort> decoder_;
   std::unique_ptr<WavWriter> writer_;
   QString target_;
   bool formatKnown_ = false;

@@ -1,11 +1,8 @@
 #include "platform/media/wave_capture.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSource>
-#include <QMediaDevices>
-
+#include "platform/backends.h"
 #include "platform/media/qt_media_player.h"
+#include "platform/ports/audio_source_port.h"
 
 namespace sundrel {
 
@@ -52,24 +49,21 @@ QtWaveCapture::~QtWaveCapture() {
 bool QtWaveCapture::record(const QString& wavPath, const PcmFormat& format) {
   stop();
   if (!format.isValid()) return false;
-  std::unique_ptr<QAudioSource> source;
+  std::unique_ptr<AudioSourcePort> source;
   QIODevice* input = testInput_;
   if (!input) {
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
-    if (device.isNull()) return false;
-    QAudioFormat qf;
-    qf.setSampleRate(format.sampleRate);
-    qf.setChannelCount(format.channels);
-    qf.setSampleFormat(format.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    if (!device.isFormatSupported(qf)) return false;
-    source = std::make_unique<QAudioSource>(device, qf);
+    source = MakeBackend<AudioSourcePort>("sundrel_make_audio_source", static_cast<QObject*>(this));
+    const AudioLayout layout{format.bitsPerSample == 8 ? AudioSampleFormat::UInt8 : AudioSampleFormat::Int16,
+                             format.sampleRate, format.channels};
+    // No module, no default input, or one that does not take the format.
+    if (!source || !source->open(layout)) return false;
   }
 
   auto writer = std::make_unique<WavWriter>(wavPath);
   if (!writer->open(format)) return false;
   if (source) {
     input = source->start();
-    if (!input || source->error() != QAudio::NoError) return false;  // the writer discards its file
+    if (!input || source->error() != AudioInputError::None) return false;  // the writer discards its file
   }
 
   format_ = format;

@@ -4,8 +4,8 @@
 // its capture device: the position in milliseconds and the mode ("recording",
 // "playing", "stopped").
 //
-// Without an input device record() fails quietly: nothing is written, the mode
-// stays "stopped" and the position 0.
+// Without an input device (or without the program's media module, platform/backends.h)
+// record() fails quietly: nothing is written, the mode stays "stopped" and the position 0.
 
 #include <QObject>
 #include <QPointer>
@@ -14,11 +14,11 @@
 
 #include "platform/media/wav_writer.h"
 
-class QAudioSource;
 class QIODevice;
 
 namespace sundrel {
 
+class AudioSourcePort;
 class BackupEnginePlayer;
 
 enum class CaptureMode { Stopped, Recording, Playing };
@@ -81,7 +81,7 @@ class QtWaveCapture : public WaveCapture {
   void stopRecording();
   void setMode(CaptureMode mode);
 
-  std::unique_ptr<QAudioSource> source_;
+  std::unique_ptr<AudioSourcePort> source_;
   QPointer<QIODevice> testInput_;
   QIODevice* input_ = nullptr;
   std::unique_ptr<WavWriter> writer_;
