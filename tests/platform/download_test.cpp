@@ -1,10 +1,12 @@
 // Downloads against a small HTTP server on the loopback address, started by the
 // test: success, a server error, an abort, refused targets, and that no partial
-// file is ever left under the target's name.
+// file is ever left under the target's name; and downloads without the network module.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -12,6 +14,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "platform/backends.h"
 #include "platform/services/download.h"
 
 namespace sundrel {
@@ -235,6 +238,109 @@ TEST_F(DownloadTest, ADownloadReleasedMidTransferLeavesNothingBehind) {
   }
   QTest::qWait(200);
   EXPECT_TRUE(Files().isEmpty()) << Files().join(",").toStdString();
+}
+
+TEST_F(DownloadTest, TheAccessPointComesWithTheFirstDownloadAndServesTheNext) {
+  int made = 0;
+  NetworkDownload download([&made] {
+    ++made;
+    return MakeBackend<NetworkAccessPort>("sundrel_make_network_access");
+  });
+  Outcome outcome(download);
+  EXPECT_EQ(made, 0) << "made before it is needed";
+  for (int round = 1; round <= 2; ++round) {
+    QFile::remove(target_);
+    ASSERT_TRUE(download.start(server_.url("/lesson.mp3"), target_));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.finished == round; }, 10000));
+    EXPECT_TRUE(outcome.result.ok) << outcome.result.statusText.toStdString();
+    EXPECT_EQ(ReadAll(target_), Body(20000));
+  }
+  EXPECT_EQ(made, 1);
+}
+
+// Without the network module a download starts and fails from the event loop, as one to a host
+// that does not answer: no status, a message that says why, the old file as it was.
+TEST(DownloadWithoutModuleTest, FailsSoonWithAReasonAndLeavesTheTargetAlone) {
+  QTemporaryDir dir;
+  const QString target = dir.filePath("3.mp3");
+  {
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old recording");
+  }
+  for (const bool abortFirst : {false, true}) {
+    SCOPED_TRACE(abortFirst ? "aborted" : "left to fail");
+    NetworkDownload download([] { return std::unique_ptr<NetworkAccessPort>(); });
+    Outcome outcome(download);
+    ASSERT_TRUE(download.start(QUrl("https://audio.sundrel.example/3.mp3"), target));
+    EXPECT_TRUE(download.busy());
+    EXPECT_EQ(outcome.finished, 0) << "finished came from inside start()";
+    if (abortFirst) {
+      download.abort();
+      EXPECT_EQ(outcome.finished, 1);
+      EXPECT_TRUE(outcome.result.aborted);
+      EXPECT_EQ(outcome.result.statusText, "aborted");
+    } else {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.finished > 0; }, 10000));
+      EXPECT_FALSE(outcome.result.aborted);
+      EXPECT_TRUE(outcome.result.statusText.contains("network module")) << outcome.result.statusText.toStdString();
+    }
+    EXPECT_FALSE(outcome.result.ok);
+    EXPECT_EQ(outcome.result.httpStatus, 0);
+    EXPECT_FALSE(download.busy());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(outcome.finished, 1);
+    EXPECT_EQ(ReadAll(target), "old recording");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"3.mp3"});
+  }
+}
+
+// Plain http goes only to the loopback address, however the address is written; QHostAddress
+// judges the same.
+TEST(DownloadRulesTest, PlainHttpOnlyToTheLoopbackAddress) {
+  struct Case {
+    const char* url;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1/a.mp3", true},
+      {"http://127.255.255.254:8080/a.mp3", true},
+      {"http://127.1/a.mp3", true},
+      {"http://0x7f.1/a.mp3", true},
+      {"http://2130706433/a.mp3", true},
+      {"http://localhost/a.mp3", true},
+      {"http://LocalHost/a.mp3", true},
+      {"http://[::1]/a.mp3", true},
+      {"http://[0:0:0:0:0:0:0:1]:8080/a.mp3", true},
+      {"http://[::1%25lo]/a.mp3", true},
+      {"http://[::ffff:127.0.0.1]/a.mp3", true},
+      {"http://[::ffff:7f00:1]/a.mp3", true},
+      {"http://128.0.0.1/a.mp3", false},
+      {"http://126.255.255.255/a.mp3", false},
+      {"http://0/a.mp3", false},
+      {"http://127.0.0.256/a.mp3", false},
+      {"http://127.0.0.1./a.mp3", false},
+      {"http://127.0.0.1.example.com/a.mp3", false},
+      {"http://localhost.example.com/a.mp3", false},
+      {"http://[::]/a.mp3", false},
+      {"http://[::2]/a.mp3", false},
+      {"http://[::127.0.0.1]/a.mp3", false},
+      {"http://[::ffff:128.0.0.1]/a.mp3", false},
+      {"http://[fe80::1%25lo]/a.mp3", false},
+      {"http://[1::1]/a.mp3", false},
+      {"https://example.com/a.mp3", true},
+      {"https://[2001:db8::1]/a.mp3", true},
+      {"ftp://127.0.0.1/a.mp3", false},
+      {"file:///tmp/a.mp3", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    const QUrl url(QString::fromLatin1(c.url));
+    EXPECT_EQ(DownloadAddressAllowed(url), c.allowed);
+    if (url.scheme() == "http" && url.host() != "localhost") {
+      EXPECT_EQ(QHostAddress(url.host()).isLoopback(), c.allowed);
+    }
+  }
 }
 
 TEST(DownloadRulesTest, Mp3Starts) {

@@ -11,9 +11,9 @@
 // cap is refused, and a body check set by the caller (for example LooksLikeMp3)
 // must accept the body's first bytes before the rename.
 
-#include <QNetworkReply>
+#include <QByteArrayView>
+#include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QSaveFile>
 #include <QString>
 #include <QStringList>
@@ -21,7 +21,7 @@
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
+#include "platform/ports/network_port.h"
 
 namespace sundrel {
 
@@ -83,17 +83,22 @@ class Download : public QObject {
 // and which is not itself a folder.
 bool DownloadTargetAllowed(const QString& targetFile);
 
+// Downloads over the network module's access point (platform/backends.h), made with the first
+// download. Without the module a download fails as one to an unreachable host does.
 class NetworkDownload : public Download {
   Q_OBJECT
 
  public:
-  // Uses `manager` when given (not owned), else its own.
-  explicit NetworkDownload(QNetworkAccessManager* manager = nullptr, QObject* parent = nullptr);
+  using AccessMaker = std::function<std::unique_ptr<NetworkAccessPort>()>;
+
+  explicit NetworkDownload(QObject* parent = nullptr);
+  // Takes its access point from `makeAccess` (null when there is none).
+  explicit NetworkDownload(AccessMaker makeAccess, QObject* parent = nullptr);
   ~NetworkDownload() override;
 
   bool start(const QUrl& url, const QString& targetFile) override;
   void abort() override;
-  bool busy() const override { return reply_ != nullptr; }
+  bool busy() const override { return request_ != nullptr; }
 
  private:
   void readAvailable();
@@ -101,8 +106,9 @@ class NetworkDownload : public Download {
   // Ends the running transfer as failed with `why`.
   void fail(const QString& why);
 
-  QNetworkAccessManager* manager_ = nullptr;
-  QPointer<QNetworkReply> reply_;
+  AccessMaker makeAccess_;
+  std::unique_ptr<NetworkAccessPort> access_;
+  std::unique_ptr<HttpGetPort> request_;  // the running transfer, ended before access_
   std::unique_ptr<QSaveFile> file_;
   QUrl url_;
   QByteArray head_;
