@@ -1,16 +1,15 @@
 #include "platform/media/speech_voice.h"
 
+#include "platform/backends.h"
 #include "platform/media/media_log.h"
+#include "platform/ports/speech_port.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QPointer>
-#include <QTextToSpeech>
 #include <QThread>
 #include <QTimer>
-#include <QVoice>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -59,24 +58,39 @@ constexpr int kLongestEndMs = 1500;
 // its sound output may never say it is done).
 int WatchdogMs(const QString& text) { return 10000 + 150 * static_cast<int>(text.size()); }
 
+// The engines of the module.
+std::unique_ptr<SpeechEnginePort> ModuleEngine(const QString& name) {
+  return MakeBackend<SpeechEnginePort>("sundrel_make_speech_engine", name.toUtf8().constData());
+}
+
+// Where the next hub's engine comes from (QtSpeechVoice::setEngineMaker).
+QtSpeechVoice::EngineMaker& EngineMakerInUse() {
+  static QtSpeechVoice::EngineMaker maker;
+  return maker;
+}
+
 class SpeechHub;
 
-// Lives in the speech thread; owns the QTextToSpeech engine.
+// Lives in the speech thread; owns the engine, which it makes there.
 class SpeechWorker : public QObject {
  public:
   // The timers are children of the worker, so that they move with it into the speech
   // thread (a timer left behind cannot be started from there, and a text whose engine
   // never reports its end would then never end).
-  explicit SpeechWorker(QPointer<SpeechHub> hub) : hub_(hub), watchdog_(new QTimer(this)), startGuard_(new QTimer(this)) {
+  SpeechWorker(QPointer<SpeechHub> hub, QtSpeechVoice::EngineMaker makeEngine)
+      : hub_(hub), makeEngine_(std::move(makeEngine)), watchdog_(new QTimer(this)), startGuard_(new QTimer(this)) {
     watchdog_->setSingleShot(true);
     connect(watchdog_, &QTimer::timeout, this, [this] { finishCurrent(); });
     startGuard_->setSingleShot(true);
     startGuard_->setInterval(1500);
     connect(startGuard_, &QTimer::timeout, this, [this] {
       // Some engines never report speaking for a text they skip.
-      if (current_ && !sawSpeaking_ && tts_ && tts_->state() == QTextToSpeech::Ready) finishCurrent();
+      if (current_ && !sawSpeaking_ && tts_ && tts_->state() == SpeechEngineState::Ready) finishCurrent();
     });
   }
+
+  // The engine is deleted first, while the worker it may still report to is whole.
+  ~SpeechWorker() override { tts_.reset(); }
 
   void init(SpeechEngineChoice choice);
   void enqueue(const SpeechItem& item) {
@@ -109,13 +123,14 @@ class SpeechWorker : public QObject {
   void next();
   void finishCurrent();
   void reportDone(quint64 seq);
-  void onState(QTextToSpeech::State state);
+  void onState(SpeechEngineState state);
 
   QPointer<SpeechHub> hub_;
-  QTextToSpeech* tts_ = nullptr;
+  const QtSpeechVoice::EngineMaker makeEngine_;
+  std::unique_ptr<SpeechEnginePort> tts_;
   struct Entry {
     VoiceInfo info;
-    QVoice voice;
+    int key;  // the engine's
   };
   QList<Entry> voices_;
   int activeVoice_ = -1;
@@ -211,7 +226,8 @@ SpeechHub::SpeechHub(SpeechEngineChoice choice) : QObject(QCoreApplication::inst
   (void)endsWithTheApplication;
   thread_ = new QThread;
   thread_->setObjectName(QStringLiteral("speech"));
-  worker_ = new SpeechWorker(QPointer<SpeechHub>(this));
+  const QtSpeechVoice::EngineMaker& maker = EngineMakerInUse();
+  worker_ = new SpeechWorker(QPointer<SpeechHub>(this), maker ? maker : QtSpeechVoice::EngineMaker(ModuleEngine));
   worker_->moveToThread(thread_);
   thread_->start();
   QMetaObject::invokeMethod(worker_, [w = worker_, choice] { w->init(choice); }, Qt::QueuedConnection);
@@ -262,13 +278,10 @@ bool SpeechHub::endThread() {
 }
 
 bool SpeechWorker::createEngine(const QString& name) {
-  if (!QTextToSpeech::availableEngines().contains(name)) return false;
-  auto* tts = new QTextToSpeech(name, this);
-  if (tts->state() == QTextToSpeech::Error) {
-    delete tts;
-    return false;
-  }
-  tts_ = tts;
+  // Null when Qt has no such engine, or when the module is missing.
+  std::unique_ptr<SpeechEnginePort> tts = makeEngine_(name);
+  if (!tts || tts->state() == SpeechEngineState::Error) return false;
+  tts_ = std::move(tts);
   return true;
 }
 
@@ -296,17 +309,17 @@ void SpeechWorker::init(SpeechEngineChoice choice) {
 
   QList<VoiceInfo> infos;
   if (tts_) {
-    connect(tts_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) { onState(s); });
+    tts_->setStateCallback([this](SpeechEngineState s) { onState(s); });
     const QLocale original = tts_->locale();
     for (const QLocale& locale : tts_->availableLocales()) {
       tts_->setLocale(locale);
-      for (const QVoice& voice : tts_->availableVoices()) {
+      for (const SpeechEngineVoice& voice : tts_->availableVoices()) {
         // espeak-ng offers every voice again with each of its variants ("+Adam").
-        if (voice.name().contains(QLatin1Char('+'))) continue;
+        if (voice.name.contains(QLatin1Char('+'))) continue;
         const bool seen = std::any_of(voices_.cbegin(), voices_.cend(), [&](const Entry& e) {
-          return e.info.name == voice.name() && e.info.locale == locale;
+          return e.info.name == voice.name && e.info.locale == locale;
         });
-        if (!seen) voices_.append({{voice.name(), locale}, voice});
+        if (!seen) voices_.append({{voice.name, locale}, voice.key});
       }
     }
     tts_->setLocale(original);
@@ -349,7 +362,7 @@ void SpeechWorker::next() {
   const SpeechItem& item = *current_;
   if (item.voiceIndex >= 0 && item.voiceIndex < voices_.size() && item.voiceIndex != activeVoice_) {
     tts_->setLocale(voices_[item.voiceIndex].info.locale);
-    tts_->setVoice(voices_[item.voiceIndex].voice);
+    tts_->setVoice(voices_[item.voiceIndex].key);
     activeVoice_ = item.voiceIndex;
   }
   tts_->setRate(item.rate / 10.0);
@@ -360,7 +373,7 @@ void SpeechWorker::next() {
   const quint64 seq = item.seq;
   tts_->say(item.text);
   // say() may have reported an error (or the end) already.
-  if (current_ && current_->seq == seq && tts_->state() == QTextToSpeech::Error) finishCurrent();
+  if (current_ && current_->seq == seq && tts_->state() == SpeechEngineState::Error) finishCurrent();
 }
 
 void SpeechWorker::finishCurrent() {
@@ -383,18 +396,18 @@ void SpeechWorker::reportDone(quint64 seq) {
       Qt::QueuedConnection);
 }
 
-void SpeechWorker::onState(QTextToSpeech::State state) {
+void SpeechWorker::onState(SpeechEngineState state) {
   switch (state) {
-    case QTextToSpeech::Speaking:
+    case SpeechEngineState::Speaking:
       sawSpeaking_ = true;
       break;
-    case QTextToSpeech::Ready:
+    case SpeechEngineState::Ready:
       if (sawSpeaking_) finishCurrent();
       break;
-    case QTextToSpeech::Error:
+    case SpeechEngineState::Error:
       finishCurrent();
       break;
-    case QTextToSpeech::Paused:
+    case SpeechEngineState::Paused:
       break;
   }
 }
@@ -407,16 +420,9 @@ SpeechHub* HubOf(const QPointer<QObject>& hub) { return static_cast<SpeechHub*>(
 bool SpeechDispatcherAnswers(int timeoutMs) {
   const QString path = SpeechDispatcherSocket();
   if (path.isEmpty() || !QFileInfo::exists(path)) return false;
-  QLocalSocket socket;
-  socket.connectToServer(path);
-  if (!socket.waitForConnected(timeoutMs)) return false;
-  socket.write("SET SELF CLIENT_NAME user:sundrel:probe\r\n");
-  const bool answered = socket.waitForBytesWritten(timeoutMs) && socket.waitForReadyRead(timeoutMs) &&
-                        socket.readAll().startsWith('2');
-  socket.write("QUIT\r\n");
-  socket.waitForBytesWritten(50);
-  socket.abort();
-  return answered;
+  // The module talks to the daemon (through Qt's local socket); without it none answers.
+  auto* answers = BackendFunction<bool(const char*, int)>("sundrel_speech_dispatcher_answers");
+  return answers && answers(path.toUtf8().constData(), timeoutMs);
 }
 
 QtSpeechVoice::QtSpeechVoice(SpeechEngineChoice choice, QObject* parent)
@@ -436,6 +442,8 @@ QtSpeechVoice::~QtSpeechVoice() {
 }
 
 void QtSpeechVoice::warmUp(SpeechEngineChoice choice) { SpeechHub::get(choice); }
+
+void QtSpeechVoice::setEngineMaker(EngineMaker maker) { EngineMakerInUse() = std::move(maker); }
 
 bool QtSpeechVoice::endEngine() { return SpeechHub::end(); }
 

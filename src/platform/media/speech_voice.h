@@ -11,14 +11,20 @@
 // output) can hold up the interface. Until the engine is ready the voice list is
 // empty and texts wait; an engine that never becomes ready, or fails, lets every
 // text end at once, so a study cycle that waits for the end of speech goes on.
+// Qt TextToSpeech is reached through the program's module (platform/backends.h):
+// without the module there is no engine.
 
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 namespace sundrel {
+
+class SpeechEnginePort;
 
 enum class SpeakMode {
   Queue,  // wait behind the texts this voice is still speaking
@@ -91,6 +97,11 @@ class QtSpeechVoice : public SpeechVoice {
   // say nothing more; a voice made afterwards starts the engine again. The program's end does
   // this by itself, at the start of the application object's destruction.
   static bool endEngine();
+  // What makes the engine `name` ("speechd", "flite") in the speech thread: null when there is
+  // no such engine. By default the module's engines (platform/ports/speech_port.h); another
+  // maker is used by the engines started after it is given, an empty one brings the default back.
+  using EngineMaker = std::function<std::unique_ptr<SpeechEnginePort>(const QString& name)>;
+  static void setEngineMaker(EngineMaker maker);
   // The engine in use: "speechd", "flite" or "" (none, or not ready yet).
   static QString engineName();
   static bool engineReady();
