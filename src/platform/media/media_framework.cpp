@@ -43,9 +43,6 @@ void LoadPlayerPieces(const Ahead& a) {
 }
 
 void Start(Ahead& a) {
-  // The module of the players (with Qt Multimedia and the sound libraries it brings): the first
-  // player, picture widget or sound check finds it loaded.
-  LoadBackends();
   a.gst = Gst();
   if (!a.gst) return;
   // Before the monitor starts its device providers, and before anything opens a sound output.
@@ -58,6 +55,10 @@ void Start(Ahead& a) {
     a.gst->objectUnref(monitor);
   }
   LoadPlayerPieces(a);
+  // Last the program's media module, whose Qt Multimedia Qt's media plugin has loaded by now. Its
+  // loading holds the dynamic loader's lock, which the application object's own plugins wait for
+  // while it is made: at the start of this thread it delayed the main thread by 8 ms.
+  LoadBackends();
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 // starts the device provider of every plugin that has one (sound servers, cameras, capture cards,
 // Vulkan devices), most of a tenth of a second in which the main window cannot show. The running
 // program does that work in a thread of its own from its first line on, while it builds its
-// windows: it loads the program's media module (backends.h) first; a device monitor started
-// there keeps the providers running, and Qt's own monitor then finds them started. It then loads
-// what the first player would load on the main thread: Qt's GStreamer media plugin and the GStreamer plugins of a player's elements (queue, converters,
-// volume, the automatic audio sink, playbin, the app sink). The first player or picture waits
-// until that start has ended, so that the two never start GStreamer at the same time. Where
-// GStreamer's library cannot be loaded nothing happens, and Qt starts its media framework as it
-// would have.
+// windows: a device monitor started there keeps the providers running, and Qt's own monitor then
+// finds them started. It then loads what the first player would load on the main thread: Qt's
+// GStreamer media plugin, the GStreamer plugins of a player's elements (queue, converters, volume,
+// the automatic audio sink, playbin, the app sink) and the program's media module (backends.h).
+// The first player or picture waits until that start has ended, so that the two never start
+// GStreamer at the same time. Where GStreamer's library cannot be loaded nothing happens, and Qt
+// starts its media framework as it would have.
 
 #include <QString>
 
