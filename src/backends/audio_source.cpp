@@ -10,6 +10,13 @@
 
 namespace {
 
+// The program's input errors stand for Qt's of the same values.
+static_assert(static_cast<int>(sundrel::AudioInputError::None) == QAudio::NoError);
+static_assert(static_cast<int>(sundrel::AudioInputError::Open) == QAudio::OpenError);
+static_assert(static_cast<int>(sundrel::AudioInputError::IO) == QAudio::IOError);
+static_assert(static_cast<int>(sundrel::AudioInputError::Underrun) == QAudio::UnderrunError);
+static_assert(static_cast<int>(sundrel::AudioInputError::Fatal) == QAudio::FatalError);
+
 using sundrel::AudioInputError;
 using sundrel::backends::ToQt;
 
@@ -37,19 +44,7 @@ class QtAudioSource : public sundrel::AudioSourcePort {
 
   AudioInputError error() const override {
     if (!source_) return AudioInputError::Open;
-    switch (source_->error()) {
-      case QAudio::NoError:
-        return AudioInputError::None;
-      case QAudio::OpenError:
-        return AudioInputError::Open;
-      case QAudio::IOError:
-        return AudioInputError::IO;
-      case QAudio::UnderrunError:
-        return AudioInputError::Underrun;
-      case QAudio::FatalError:
-        break;
-    }
-    return AudioInputError::Fatal;
+    return static_cast<AudioInputError>(source_->error());
   }
 
  private:

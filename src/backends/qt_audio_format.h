@@ -7,35 +7,20 @@
 
 namespace sundrel::backends {
 
+// The program's sample formats stand for Qt's of the same values.
+static_assert(static_cast<int>(AudioSampleFormat::Unknown) == QAudioFormat::Unknown);
+static_assert(static_cast<int>(AudioSampleFormat::UInt8) == QAudioFormat::UInt8);
+static_assert(static_cast<int>(AudioSampleFormat::Int16) == QAudioFormat::Int16);
+static_assert(static_cast<int>(AudioSampleFormat::Int32) == QAudioFormat::Int32);
+static_assert(static_cast<int>(AudioSampleFormat::Float) == QAudioFormat::Float);
+
 inline QAudioFormat::SampleFormat ToQt(AudioSampleFormat format) {
-  switch (format) {
-    case AudioSampleFormat::UInt8:
-      return QAudioFormat::UInt8;
-    case AudioSampleFormat::Int16:
-      return QAudioFormat::Int16;
-    case AudioSampleFormat::Int32:
-      return QAudioFormat::Int32;
-    case AudioSampleFormat::Float:
-      return QAudioFormat::Float;
-    case AudioSampleFormat::Unknown:
-      break;
-  }
-  return QAudioFormat::Unknown;
+  return static_cast<QAudioFormat::SampleFormat>(format);
 }
 
+// A format Qt has and the program does not name is unknown to it.
 inline AudioSampleFormat FromQt(QAudioFormat::SampleFormat format) {
-  switch (format) {
-    case QAudioFormat::UInt8:
-      return AudioSampleFormat::UInt8;
-    case QAudioFormat::Int16:
-      return AudioSampleFormat::Int16;
-    case QAudioFormat::Int32:
-      return AudioSampleFormat::Int32;
-    case QAudioFormat::Float:
-      return AudioSampleFormat::Float;
-    default:
-      return AudioSampleFormat::Unknown;
-  }
+  return format > QAudioFormat::Float ? AudioSampleFormat::Unknown : static_cast<AudioSampleFormat>(format);
 }
 
 inline QAudioFormat ToQt(const AudioLayout& layout) {

@@ -13,19 +13,13 @@ namespace {
 using sundrel::SpeechEngineState;
 using sundrel::SpeechEngineVoice;
 
-SpeechEngineState StateOf(QTextToSpeech::State state) {
-  switch (state) {
-    case QTextToSpeech::Ready:
-      return SpeechEngineState::Ready;
-    case QTextToSpeech::Speaking:
-      return SpeechEngineState::Speaking;
-    case QTextToSpeech::Paused:
-      return SpeechEngineState::Paused;
-    case QTextToSpeech::Error:
-      break;
-  }
-  return SpeechEngineState::Error;
-}
+// The program's engine states stand for Qt's of the same values.
+static_assert(static_cast<int>(SpeechEngineState::Ready) == QTextToSpeech::Ready);
+static_assert(static_cast<int>(SpeechEngineState::Speaking) == QTextToSpeech::Speaking);
+static_assert(static_cast<int>(SpeechEngineState::Paused) == QTextToSpeech::Paused);
+static_assert(static_cast<int>(SpeechEngineState::Error) == QTextToSpeech::Error);
+
+SpeechEngineState StateOf(QTextToSpeech::State state) { return static_cast<SpeechEngineState>(state); }
 
 class QtSpeechEngine : public sundrel::SpeechEnginePort {
  public:

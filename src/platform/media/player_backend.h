@@ -16,34 +16,13 @@ class QWidget;
 
 namespace sundrel {
 
-class PlayerBackend : public QObject {
+// The player's controls (player_port.h) with its reports as signals.
+class PlayerBackend : public QObject, public PlayerControls {
   Q_OBJECT
 
  public:
   using QObject::QObject;
   ~PlayerBackend() override = default;
-
-  virtual bool isAvailable() const = 0;
-  // Replaces the audio output with a new one of `output`'s kind, which takes the volume and
-  // muting given before.
-  virtual void setAudioOutput(PlayerAudioOutput output) = 0;
-  // The loudness of 0..1 as it is perceived.
-  virtual void setVolume(double perceived) = 0;
-  virtual void setMuted(bool muted) = 0;
-  // `widget` is a video surface's picture widget (VideoSurface::Output), or null.
-  virtual void setVideoOutput(QWidget* widget) = 0;
-  virtual QUrl source() const = 0;
-  virtual void setSource(const QUrl& source) = 0;
-  virtual void play() = 0;
-  virtual void pause() = 0;
-  virtual void stop() = 0;
-  virtual qint64 position() const = 0;
-  virtual void setPosition(qint64 ms) = 0;
-  virtual qint64 duration() const = 0;
-  virtual bool isSeekable() const = 0;
-  virtual PlayerMediaStatus mediaStatus() const = 0;
-  virtual qreal playbackRate() const = 0;
-  virtual void setPlaybackRate(qreal rate) = 0;
 
  signals:
   void mediaStatusChanged(sundrel::PlayerMediaStatus status);

@@ -41,20 +41,21 @@ struct PlayerPortEvents {
   std::function<void()> errorOccurred;
 };
 
+// What a player is told and asked, by the engines (player_backend.h) as by the module's player.
 // Positions and durations are milliseconds; a duration of 0 is not known yet.
-class PlayerPort {
+class PlayerControls {
  public:
-  virtual ~PlayerPort() = default;
+  virtual ~PlayerControls() = default;
 
-  // The events of the player from now on (none before).
-  virtual void setEvents(PlayerPortEvents events) = 0;
   virtual bool isAvailable() const = 0;
-  // Replaces the audio output with a new one of `output`'s kind.
+  // Replaces the audio output with a new one of `output`'s kind, which takes the volume and
+  // muting given before.
   virtual void setAudioOutput(PlayerAudioOutput output) = 0;
   // The loudness of 0..1 as it is perceived: the output takes the linear factor of it.
   virtual void setVolume(double perceived) = 0;
   virtual void setMuted(bool muted) = 0;
-  // `widget` is a picture widget made by sundrel_make_video_widget, or null.
+  // `widget` is a picture widget made by sundrel_make_video_widget (a video surface's,
+  // VideoSurface::Output), or null.
   virtual void setVideoOutput(QWidget* widget) = 0;
   virtual QUrl source() const = 0;
   virtual void setSource(const QUrl& source) = 0;
@@ -68,6 +69,13 @@ class PlayerPort {
   virtual PlayerMediaStatus mediaStatus() const = 0;
   virtual qreal playbackRate() const = 0;
   virtual void setPlaybackRate(qreal rate) = 0;
+};
+
+// The module's player, which reports through callbacks.
+class PlayerPort : public PlayerControls {
+ public:
+  // The events of the player from now on (none before).
+  virtual void setEvents(PlayerPortEvents events) = 0;
 };
 
 }  // namespace sundrel
