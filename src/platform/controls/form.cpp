@@ -1,6 +1,7 @@
 #include "platform/controls/form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
@@ -28,6 +29,18 @@ Form::Form(const QString& name) : Control(nullptr, name, -1) {
   ApplyWindowFlags();
   setFocusPolicy(Qt::StrongFocus);
   Move(0, 0, 4800, 3600);
+}
+
+void Form::PropertySet(Property property) {
+  Control::PropertySet(property);
+  const bool placed = property == Property::Place || property == Property::Width || property == Property::Height ||
+                      property == Property::PlaceAndSize;
+  if (!placed || testAttribute(Qt::WA_WState_Created)) return;
+  // Until its window exists Qt looks the screen of a window up from its place at every font it
+  // resolves for one of its controls (for the screen's resolution), some thousand times while the
+  // main window is built. The screen is named here once for each new place, as Qt would find it.
+  QScreen* screen = QGuiApplication::screenAt(geometry().center());
+  setScreen(screen ? screen : QGuiApplication::primaryScreen());
 }
 
 Form::~Form() {

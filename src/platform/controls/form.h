@@ -116,6 +116,7 @@ class Form : public Control {
   void moveEvent(QMoveEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void ApplyColors() override { update(); }
+  void PropertySet(Property property) override;
   bool event(QEvent* event) override;
 
  private:
