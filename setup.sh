@@ -7,6 +7,8 @@
 #   BUILD_DIR=build-clang CMAKE_ARGS="-DCMAKE_CXX_COMPILER=clang++" ./setup.sh test
 set -euo pipefail
 cd "$(dirname "$0")"
+# Builds of the same sources in any folder (a clone, another build folder) share ccache's entries.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 
 PACKAGES=(
   build-essential clang cmake ninja-build ccache pkg-config
