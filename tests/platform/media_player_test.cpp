@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "platform/media/fake_media_player.h"
+#include "platform/media/media_framework.h"
 #include "platform/media/media_log.h"
 #include "platform/media/player_start.h"
 #include "platform/media/qt_media_player.h"
@@ -406,6 +407,35 @@ TEST_F(RealEngineTest, PlayersOpenedWhileTheStartIsHeldOpenTheirLastFileWhenRele
         << "the held reading does not play; it stands at " << player.position();
     EXPECT_EQ(player.state(), PlayState::Playing);
   }
+}
+
+// The start-up asks its players whether they work before the main window shows. Where the media
+// framework's start ahead loaded every piece of a player, they answer without their engine being
+// made; each is made with its first file once the hold ends. Outside a hold asking makes it.
+TEST_F(RealEngineTest, AskedWhileHeldAfterTheStartAheadAPlayerIsMadeOnlyWithItsFile) {
+  const MediaFrameworkAhead ahead;
+  ASSERT_TRUE(PlayerPiecesLoadedAhead().value_or(false)) << "a piece of the player did not load here";
+  int made = 0;
+  const PlayerBackendMaker counted = [&made](QObject* parent) {
+    ++made;
+    return MakeQtPlayerBackend(parent);
+  };
+  {
+    PlayerStartHold hold;
+    DefaultEnginePlayer player(nullptr, counted);
+    Events events(player);
+    EXPECT_TRUE(player.available());
+    player.open(wav_);
+    player.play();
+    EXPECT_EQ(made, 0) << "the engine was made before the window shows";
+    ReleasePlayerStart();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.loaded > 0 || events.failed > 0; }, 10000));
+    EXPECT_EQ(events.failed, 0);
+    EXPECT_EQ(made, 1);
+  }
+  DefaultEnginePlayer unheld(nullptr, counted);
+  EXPECT_TRUE(unheld.available());
+  EXPECT_EQ(made, 2) << "asked outside a hold, the engine itself answers";
 }
 
 TEST_F(RealEngineTest, WithoutAHoldAPlayerOpensAtOnce) {

@@ -4,6 +4,7 @@
 
 #include <QLibraryInfo>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -22,6 +23,10 @@ struct Ahead {
   const GstLibrary* gst = nullptr;
   void* monitor = nullptr;  // started, or null
   std::string qtPlugin;     // Qt's GStreamer media plugin
+  // Whether every piece a player is built of loaded (Qt's media plugin, each element and the
+  // program's media module); none when the thread did not come to load them. Read only once the
+  // thread has been joined.
+  std::optional<bool> playerPiecesLoaded;
 };
 
 Ahead* ahead = nullptr;
@@ -29,17 +34,25 @@ Ahead* ahead = nullptr;
 // What the first player loads: Qt's media plugin and the GStreamer plugins of the elements a
 // player is built of. Loaded here, the first player finds them loaded; a piece that is not there
 // is left to the player, which then reports it. The plugin is never unloaded (Qt keeps its media
-// plugin for the whole run too), so its handle is not kept.
-void LoadPlayerPieces(const Ahead& a) {
-  if (!a.qtPlugin.empty()) dlopen(a.qtPlugin.c_str(), RTLD_LAZY);
+// plugin for the whole run too), so its handle is not kept. True when every piece loaded.
+bool LoadPlayerPieces(const Ahead& a) {
+  bool all = !a.qtPlugin.empty() && dlopen(a.qtPlugin.c_str(), RTLD_LAZY) != nullptr;
   void* registry = a.gst->registryGet();
   for (const char* element : {"queue", "videoconvert", "playbin", "audioconvert", "audioresample", "volume",
                               "autoaudiosink", "fakevideosink", "appsink"}) {
     void* feature = a.gst->registryLookupFeature(registry, element);
-    if (!feature) continue;
-    if (void* loaded = a.gst->featureLoad(feature)) a.gst->objectUnref(loaded);
+    if (!feature) {
+      all = false;
+      continue;
+    }
+    if (void* loaded = a.gst->featureLoad(feature)) {
+      a.gst->objectUnref(loaded);
+    } else {
+      all = false;
+    }
     a.gst->objectUnref(feature);
   }
+  return all;
 }
 
 void Start(Ahead& a) {
@@ -54,11 +67,11 @@ void Start(Ahead& a) {
   } else {
     a.gst->objectUnref(monitor);
   }
-  LoadPlayerPieces(a);
+  const bool pieces = LoadPlayerPieces(a);
   // Last the program's media module, whose Qt Multimedia Qt's media plugin has loaded by now. Its
   // loading holds the dynamic loader's lock, which the application object's own plugins wait for
   // while it is made: at the start of this thread it delayed the main thread by 8 ms.
-  LoadBackends();
+  a.playerPiecesLoaded = LoadBackends() && pieces;
 }
 
 }  // namespace
@@ -85,6 +98,12 @@ MediaFrameworkAhead::~MediaFrameworkAhead() {
 
 QString QtMediaPluginPath() {
   return QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/multimedia/libgstreamermediaplugin.so");
+}
+
+std::optional<bool> PlayerPiecesLoadedAhead() {
+  if (!ahead) return std::nullopt;
+  AwaitMediaFrameworkAhead();
+  return ahead ? ahead->playerPiecesLoaded : std::nullopt;
 }
 
 void AwaitMediaFrameworkAhead() {

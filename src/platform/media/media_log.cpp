@@ -1,7 +1,10 @@
 #include "platform/media/media_log.h"
 
 #include "platform/backends.h"
+#include "platform/media/player_start.h"
 #include "platform/media/sound_output.h"
+#include <QCoreApplication>
+#include <QThread>
 
 #include <QString>
 #include <atomic>
@@ -96,9 +99,18 @@ void RouteSoundSystemMessages() {
   const QtMessageHandler current = qInstallMessageHandler(RouteMessage);
   if (current != RouteMessage) previousHandler = current;
   static const bool reported = [] {
-    // Without the media module nothing plays anyway (backends.cpp says so).
-    auto* hasSoundOutputs = BackendFunction<bool()>("sundrel_has_sound_outputs");
-    if (hasSoundOutputs && !hasSoundOutputs()) ReportSilentPlayback();
+    const auto report = [] {
+      // Without the media module nothing plays anyway (backends.cpp says so).
+      auto* hasSoundOutputs = BackendFunction<bool()>("sundrel_has_sound_outputs");
+      if (hasSoundOutputs && !hasSoundOutputs()) ReportSilentPlayback();
+    };
+    // Asking for the sound outputs starts the media service's device side: on the players' thread
+    // that waits, like the players, until they may start (after the main window's first view).
+    if (qApp && QThread::currentThread() == qApp->thread()) {
+      WhenPlayersMayStart(qApp, report);
+    } else {
+      report();
+    }
     return true;
   }();
   (void)reported;

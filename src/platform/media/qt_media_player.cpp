@@ -2,6 +2,7 @@
 
 #include "platform/controls/video_surface.h"
 #include "platform/media/decoded_audio.h"
+#include "platform/media/media_framework.h"
 #include "platform/media/media_log.h"
 #include "platform/media/player_start.h"
 #include "platform/media/sound_output.h"
@@ -109,6 +110,11 @@ void QtMediaPlayer::attachOutputs() {
 
 bool QtMediaPlayer::available() {
   // Whether the media service answers is known only once the engine is made: asking makes it.
+  // While the players' start is held (the start-up, before the main window's first view) an engine
+  // not made yet is not made to be asked where the media framework's start ahead loaded every
+  // piece an engine is built of: it works, and it is made with the player's first file. Where a
+  // piece is missing the engine itself is asked.
+  if (!player_ && PlayerStartHeld() && PlayerPiecesLoadedAhead().value_or(false)) return true;
   makeQtPlayer();
   return player_->isAvailable();
 }
