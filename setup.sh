@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 
 PACKAGES=(
-  build-essential clang cmake ninja-build ccache pkg-config
+  build-essential clang lld cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev libgl-dev
   qt6-speech-speechd-plugin qt6-speech-flite-plugin speech-dispatcher speech-dispatcher-espeak-ng
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
