@@ -414,7 +414,7 @@ TEST_F(RealEngineTest, PlayersOpenedWhileTheStartIsHeldOpenTheirLastFileWhenRele
 // made; each is made with its first file once the hold ends. Outside a hold asking makes it.
 TEST_F(RealEngineTest, AskedWhileHeldAfterTheStartAheadAPlayerIsMadeOnlyWithItsFile) {
   const MediaFrameworkAhead ahead;
-  ASSERT_TRUE(PlayerPiecesLoadedAhead().value_or(false)) << "a piece of the player did not load here";
+  ASSERT_TRUE(PlayerPiecesLoadedAhead()) << "a piece of the player did not load here";
   int made = 0;
   const PlayerBackendMaker counted = [&made](QObject* parent) {
     ++made;

@@ -4,7 +4,6 @@
 
 #include <QLibraryInfo>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -24,9 +23,8 @@ struct Ahead {
   void* monitor = nullptr;  // started, or null
   std::string qtPlugin;     // Qt's GStreamer media plugin
   // Whether every piece a player is built of loaded (Qt's media plugin, each element and the
-  // program's media module); none when the thread did not come to load them. Read only once the
-  // thread has been joined.
-  std::optional<bool> playerPiecesLoaded;
+  // program's media module). Read only once the thread has been joined.
+  bool playerPiecesLoaded = false;
 };
 
 Ahead* ahead = nullptr;
@@ -100,10 +98,10 @@ QString QtMediaPluginPath() {
   return QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/multimedia/libgstreamermediaplugin.so");
 }
 
-std::optional<bool> PlayerPiecesLoadedAhead() {
-  if (!ahead) return std::nullopt;
+bool PlayerPiecesLoadedAhead() {
+  if (!ahead) return false;
   AwaitMediaFrameworkAhead();
-  return ahead ? ahead->playerPiecesLoaded : std::nullopt;
+  return ahead->playerPiecesLoaded;
 }
 
 void AwaitMediaFrameworkAhead() {

@@ -14,7 +14,6 @@
 // starts its media framework as it would have.
 
 #include <QString>
-#include <optional>
 
 namespace sundrel {
 
@@ -40,10 +39,10 @@ QString QtMediaPluginPath();
 void AwaitMediaFrameworkAhead();
 
 // Whether the start ahead loaded every piece a player is built of (Qt's media plugin, the
-// GStreamer elements and the program's media module), once it has ended; none when no start
+// GStreamer elements and the program's media module), once it has ended; false when no start
 // ahead runs in this process. Where they all loaded a player made now works: the start-up's
 // players answer from this whether they work, instead of being made before the main window's
 // first view.
-std::optional<bool> PlayerPiecesLoadedAhead();
+bool PlayerPiecesLoadedAhead();
 
 }  // namespace sundrel

@@ -3,10 +3,10 @@
 #include "platform/backends.h"
 #include "platform/media/player_start.h"
 #include "platform/media/sound_output.h"
-#include <QCoreApplication>
-#include <QThread>
 
+#include <QCoreApplication>
 #include <QString>
+#include <QThread>
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>

@@ -114,7 +114,7 @@ bool QtMediaPlayer::available() {
   // not made yet is not made to be asked where the media framework's start ahead loaded every
   // piece an engine is built of: it works, and it is made with the player's first file. Where a
   // piece is missing the engine itself is asked.
-  if (!player_ && PlayerStartHeld() && PlayerPiecesLoadedAhead().value_or(false)) return true;
+  if (!player_ && PlayerStartHeld() && PlayerPiecesLoadedAhead()) return true;
   makeQtPlayer();
   return player_->isAvailable();
 }
