@@ -71,8 +71,9 @@ int main(int argc, char** argv) {
   sundrel::TakeHeapInLargePages();
   // The sound libraries read their settings from the environment, before any other thread runs.
   sundrel::PrepareSoundOutputs();
-  // GStreamer starts in its own thread while the windows are built.
-  const sundrel::MediaFrameworkAhead mediaFramework;
+  // GStreamer starts in its own thread while the windows are built; what the players load is
+  // loaded once the main window has shown.
+  const sundrel::MediaFrameworkAhead mediaFramework(sundrel::MediaFrameworkAhead::Pace::UntilContinued);
   // Fontconfig starts while the application object connects to the display (after the program's
   // settings of the environment above: it reads its own there).
   sundrel::FontConfigurationAhead fontConfiguration;

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sundrel {
 
@@ -26,11 +28,18 @@ std::string ProgramFolder() {
   return program.substr(0, program.rfind('/') + 1);
 }
 
+// Where the module may lie, in the order looked at: beside the program first; the tests and
+// benches, which are programs of their own elsewhere in the build, find it where the build puts it.
+std::vector<std::string> ModulePlaces() {
+  std::vector<std::string> places;
+  for (std::string path : {ProgramFolder() + kModuleName, std::string(SUNDREL_BACKENDS_BUILT_AT)}) {
+    if (path != kModuleName && access(path.c_str(), R_OK) == 0) places.push_back(std::move(path));
+  }
+  return places;
+}
+
 void Load() {
-  // Beside the program first; the tests and benches, which are programs of their own elsewhere
-  // in the build, find the module where the build puts it.
-  for (const std::string& path : {ProgramFolder() + kModuleName, std::string(SUNDREL_BACKENDS_BUILT_AT)}) {
-    if (path == kModuleName || access(path.c_str(), R_OK) != 0) continue;
+  for (const std::string& path : ModulePlaces()) {
     module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module) return;
     std::fprintf(stderr, "sundrel: %s\n", dlerror());
@@ -44,6 +53,8 @@ bool LoadBackends() {
   std::call_once(loadOnce, Load);
   return module != nullptr;
 }
+
+bool BackendsThere() { return !ModulePlaces().empty(); }
 
 void* BackendSymbol(const char* name) { return LoadBackends() ? dlsym(module, name) : nullptr; }
 

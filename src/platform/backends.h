@@ -23,6 +23,9 @@ namespace sundrel {
 // pieces it holds then report themselves unavailable: no playback, no speech, no download).
 bool LoadBackends();
 
+// Whether the module lies readable where LoadBackends() looks for it; it loads nothing.
+bool BackendsThere();
+
 // The module's entry function `name`, or null when the module or the entry is missing.
 void* BackendSymbol(const char* name);
 

@@ -1,8 +1,9 @@
-// GStreamer's start ahead of the first player, in its own thread: once it has ended, what the first
-// player would load on the main thread is loaded (Qt's media plugin, the GStreamer plugins of a
-// player's elements) and the program's media module are loaded, and a player made then works. Whether something is loaded can only be asked
-// of a process in which no media object was made yet, so the check runs in a process of its own
-// (this test program again, told by its environment to run the check).
+// GStreamer's start ahead of the first player, in its own thread. Held after its first part, it has
+// found the player's pieces there and loaded none of them; once it has gone on and ended, what the
+// first player would load on the main thread is loaded (Qt's media plugin, the GStreamer plugins of
+// a player's elements, the program's media module), and a player made then works. Whether
+// something is loaded can only be asked of a process in which no media object was made yet, so the
+// check runs in a process of its own (this test program again, told by its environment to run it).
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -63,8 +64,22 @@ TEST(MediaFrameworkAheadInItsOwnProcess, LoadsWhatTheFirstPlayerNeeds) {
   ASSERT_FALSE(BackendsLoaded());
   for (const char* plugin : kPlayersPlugins) ASSERT_FALSE(GstPluginLoaded(plugin)) << plugin;
   {
-    const MediaFrameworkAhead ahead;
+    // A program that ends before its window shows never runs the second part.
+    const MediaFrameworkAhead ahead(MediaFrameworkAhead::Pace::UntilContinued);
+    EXPECT_TRUE(PlayerPiecesThereAhead());
+  }
+  EXPECT_FALSE(BackendsLoaded());
+  EXPECT_FALSE(QtMediaPluginLoaded());
+  {
+    const MediaFrameworkAhead ahead(MediaFrameworkAhead::Pace::UntilContinued);
+    EXPECT_TRUE(PlayerPiecesThereAhead()) << "a piece of the player is missing on this machine";
+    // The first part has ended; the thread now waits to be continued.
+    EXPECT_FALSE(MediaFrameworkAheadEnded());
+    EXPECT_FALSE(BackendsLoaded()) << "nothing is loaded before the second part";
+    EXPECT_FALSE(QtMediaPluginLoaded());
+    for (const char* plugin : kPlayersPlugins) EXPECT_FALSE(GstPluginLoaded(plugin)) << plugin;
     AwaitMediaFrameworkAhead();
+    EXPECT_TRUE(MediaFrameworkAheadEnded());
     EXPECT_TRUE(BackendsLoaded()) << "the module of the players is loaded by the thread";
     EXPECT_TRUE(QtMediaPluginLoaded());
     for (const char* plugin : kPlayersPlugins) EXPECT_TRUE(GstPluginLoaded(plugin)) << plugin;

@@ -410,11 +410,12 @@ TEST_F(RealEngineTest, PlayersOpenedWhileTheStartIsHeldOpenTheirLastFileWhenRele
 }
 
 // The start-up asks its players whether they work before the main window shows. Where the media
-// framework's start ahead loaded every piece of a player, they answer without their engine being
-// made; each is made with its first file once the hold ends. Outside a hold asking makes it.
+// framework's start ahead found every piece of a player, they answer without their engine being
+// made; each is made with its first file once the hold ends and the start ahead, which waits for
+// the hold, has gone on and ended. Outside a hold asking makes it.
 TEST_F(RealEngineTest, AskedWhileHeldAfterTheStartAheadAPlayerIsMadeOnlyWithItsFile) {
-  const MediaFrameworkAhead ahead;
-  ASSERT_TRUE(PlayerPiecesLoadedAhead()) << "a piece of the player did not load here";
+  const MediaFrameworkAhead ahead(MediaFrameworkAhead::Pace::UntilContinued);
+  ASSERT_TRUE(PlayerPiecesThereAhead()) << "a piece of the player is missing here";
   int made = 0;
   const PlayerBackendMaker counted = [&made](QObject* parent) {
     ++made;
@@ -428,8 +429,10 @@ TEST_F(RealEngineTest, AskedWhileHeldAfterTheStartAheadAPlayerIsMadeOnlyWithItsF
     player.open(wav_);
     player.play();
     EXPECT_EQ(made, 0) << "the engine was made before the window shows";
+    EXPECT_FALSE(MediaFrameworkAheadEnded()) << "the start ahead waits for the hold";
     ReleasePlayerStart();
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.loaded > 0 || events.failed > 0; }, 10000));
+    EXPECT_TRUE(MediaFrameworkAheadEnded());
     EXPECT_EQ(events.failed, 0);
     EXPECT_EQ(made, 1);
   }

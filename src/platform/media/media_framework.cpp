@@ -1,8 +1,11 @@
 #include "platform/media/media_framework.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <QLibraryInfo>
+#include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,48 +19,70 @@ namespace sundrel {
 
 namespace {
 
+constexpr const char* kPlayerElements[] = {"queue",  "videoconvert",  "playbin",       "audioconvert", "audioresample",
+                                           "volume", "autoaudiosink", "fakevideosink", "appsink"};
+
 struct Ahead {
-  std::mutex mutex;  // guards the thread's joining
   std::thread thread;
+  std::mutex joining;  // guards the thread's joining
   const GstLibrary* gst = nullptr;
   void* monitor = nullptr;  // started, or null
   std::string qtPlugin;     // Qt's GStreamer media plugin
-  // Whether every piece a player is built of loaded (Qt's media plugin, each element and the
-  // program's media module). Read only once the thread has been joined.
-  bool playerPiecesLoaded = false;
+  std::mutex mutex;         // guards the four fields below
+  std::condition_variable changed;
+  bool firstPartEnded = false;
+  bool piecesThere = false;  // known once the first part has ended
+  bool goOn = false;         // the second part may run
+  bool leaveOut = false;     // the second part is not run at all
+  std::atomic<bool> ended{false};
 };
 
 Ahead* ahead = nullptr;
 
-// What the first player loads: Qt's media plugin and the GStreamer plugins of the elements a
-// player is built of. Loaded here, the first player finds them loaded; a piece that is not there
-// is left to the player, which then reports it. The plugin is never unloaded (Qt keeps its media
-// plugin for the whole run too), so its handle is not kept. True when every piece loaded.
-bool LoadPlayerPieces(const Ahead& a) {
-  bool all = !a.qtPlugin.empty() && dlopen(a.qtPlugin.c_str(), RTLD_LAZY) != nullptr;
+// Whether Qt's media plugin, every element a player is built of and the program's media module
+// are there; nothing is loaded. An element in GStreamer's registry is one whose plugin loaded when
+// the registry was built.
+bool PlayerPiecesThere(const Ahead& a) {
+  bool all = !a.qtPlugin.empty() && access(a.qtPlugin.c_str(), R_OK) == 0 && BackendsThere();
   void* registry = a.gst->registryGet();
-  for (const char* element : {"queue", "videoconvert", "playbin", "audioconvert", "audioresample", "volume",
-                              "autoaudiosink", "fakevideosink", "appsink"}) {
+  for (const char* element : kPlayerElements) {
     void* feature = a.gst->registryLookupFeature(registry, element);
     if (!feature) {
       all = false;
       continue;
-    }
-    if (void* loaded = a.gst->featureLoad(feature)) {
-      a.gst->objectUnref(loaded);
-    } else {
-      all = false;
     }
     a.gst->objectUnref(feature);
   }
   return all;
 }
 
-void Start(Ahead& a) {
+// What the first player loads: Qt's media plugin and the GStreamer plugins of the elements a
+// player is built of. Loaded here, the first player finds them loaded; a piece that is not there
+// is left to the player, which then reports it. The plugin is never unloaded (Qt keeps its media
+// plugin for the whole run too), so its handle is not kept.
+void LoadPlayerPieces(const Ahead& a) {
+  if (!a.qtPlugin.empty()) dlopen(a.qtPlugin.c_str(), RTLD_LAZY);
+  void* registry = a.gst->registryGet();
+  for (const char* element : kPlayerElements) {
+    void* feature = a.gst->registryLookupFeature(registry, element);
+    if (!feature) continue;
+    if (void* loaded = a.gst->featureLoad(feature)) a.gst->objectUnref(loaded);
+    a.gst->objectUnref(feature);
+  }
+}
+
+// The first part: GStreamer's start, its choices and which pieces are there. False when GStreamer
+// did not start.
+bool StartGStreamer(Ahead& a) {
   a.gst = Gst();
-  if (!a.gst) return;
+  if (!a.gst) return false;
   // Before the monitor starts its device providers, and before anything opens a sound output.
   ChooseGStreamerFeatures();
+  return true;
+}
+
+// The second part: the device monitor and what the first player loads.
+void StartDevicesAndLoadPieces(Ahead& a) {
   void* monitor = a.gst->monitorNew();
   if (!monitor) return;
   if (a.gst->monitorStart(monitor)) {
@@ -65,27 +90,61 @@ void Start(Ahead& a) {
   } else {
     a.gst->objectUnref(monitor);
   }
-  const bool pieces = LoadPlayerPieces(a);
+  LoadPlayerPieces(a);
   // Last the program's media module, whose Qt Multimedia Qt's media plugin has loaded by now. Its
   // loading holds the dynamic loader's lock, which the application object's own plugins wait for
   // while it is made: at the start of this thread it delayed the main thread by 8 ms.
-  a.playerPiecesLoaded = LoadBackends() && pieces;
+  LoadBackends();
+}
+
+void Run(Ahead& a) {
+  const bool started = StartGStreamer(a);
+  const bool there = started && PlayerPiecesThere(a);
+  bool second = false;
+  {
+    std::unique_lock<std::mutex> lock(a.mutex);
+    a.piecesThere = there;
+    a.firstPartEnded = true;
+    a.changed.notify_all();
+    if (started) {
+      a.changed.wait(lock, [&a] { return a.goOn; });
+      second = !a.leaveOut;
+    }
+  }
+  if (second) StartDevicesAndLoadPieces(a);
+  a.ended = true;
+}
+
+// Lets the thread go on to its second part, or leaves that part out.
+void GoOn(Ahead& a, bool leaveOut) {
+  const std::lock_guard<std::mutex> lock(a.mutex);
+  if (a.goOn) return;
+  a.goOn = true;
+  a.leaveOut = leaveOut;
+  a.changed.notify_all();
+}
+
+void Join(Ahead& a) {
+  const std::lock_guard<std::mutex> lock(a.joining);
+  if (a.thread.joinable()) a.thread.join();
 }
 
 }  // namespace
 
-MediaFrameworkAhead::MediaFrameworkAhead() {
+MediaFrameworkAhead::MediaFrameworkAhead(Pace pace) {
   if (ahead) return;
   RouteAudioLibraryMessages();
   owner_ = true;
   ahead = new Ahead;
   ahead->qtPlugin = QtMediaPluginPath().toStdString();
-  ahead->thread = std::thread([a = ahead] { Start(*a); });
+  ahead->goOn = pace == Pace::Whole;
+  ahead->thread = std::thread([a = ahead] { Run(*a); });
 }
 
 MediaFrameworkAhead::~MediaFrameworkAhead() {
   if (!owner_) return;
-  AwaitMediaFrameworkAhead();
+  GoOn(*ahead, true);
+  Join(*ahead);
   if (ahead->monitor) {
     ahead->gst->monitorStop(ahead->monitor);
     ahead->gst->objectUnref(ahead->monitor);
@@ -98,19 +157,26 @@ QString QtMediaPluginPath() {
   return QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/multimedia/libgstreamermediaplugin.so");
 }
 
-bool PlayerPiecesLoadedAhead() {
-  if (!ahead) return false;
-  AwaitMediaFrameworkAhead();
-  return ahead->playerPiecesLoaded;
+void ContinueMediaFrameworkAhead() {
+  if (ahead) GoOn(*ahead, false);
 }
 
 void AwaitMediaFrameworkAhead() {
   if (ahead) {
-    const std::lock_guard<std::mutex> lock(ahead->mutex);
-    if (ahead->thread.joinable()) ahead->thread.join();
+    GoOn(*ahead, false);
+    Join(*ahead);
   }
   // Qt's media integration starts a device monitor of its own with the first media object.
   ChooseGStreamerFeatures();
+}
+
+bool MediaFrameworkAheadEnded() { return !ahead || ahead->ended; }
+
+bool PlayerPiecesThereAhead() {
+  if (!ahead) return false;
+  std::unique_lock<std::mutex> lock(ahead->mutex);
+  ahead->changed.wait(lock, [] { return ahead->firstPartEnded; });
+  return ahead->piecesThere;
 }
 
 }  // namespace sundrel

@@ -4,24 +4,37 @@
 // The first Qt player or picture of a process starts GStreamer: it reads the plugin registry and
 // starts the device provider of every plugin that has one (sound servers, cameras, capture cards,
 // Vulkan devices), most of a tenth of a second in which the main window cannot show. The running
-// program does that work in a thread of its own from its first line on, while it builds its
-// windows: a device monitor started there keeps the providers running, and Qt's own monitor then
-// finds them started. It then loads what the first player would load on the main thread: Qt's
-// GStreamer media plugin, the GStreamer plugins of a player's elements (queue, converters, volume,
-// the automatic audio sink, playbin, the app sink) and the program's media module (backends.h).
-// The first player or picture waits until that start has ended, so that the two never start
-// GStreamer at the same time. Where GStreamer's library cannot be loaded nothing happens, and Qt
-// starts its media framework as it would have.
+// program does that work in a thread of its own from its first line on: it starts GStreamer and
+// looks whether every piece a player is built of is there (Qt's GStreamer media plugin, the
+// elements of a player in the registry: queue, converters, volume, the automatic audio sink,
+// playbin, the app sink; the program's media module, backends.h). Then it starts a device monitor,
+// which keeps the providers running (Qt's own monitor then finds them started), and loads what
+// the first player would load on the main thread: Qt's media plugin, the GStreamer plugins of
+// those elements and the media module.
+//
+// That second part maps dozens of libraries, and while a thread maps them every page the main
+// thread touches for the first time waits for it: run beside the building of the windows it made
+// the first view about a fifth later. The running program therefore has the thread stop after
+// the first part and go on only once the main window has shown (ContinueMediaFrameworkAhead); the
+// players wait until it has ended (player_start.h). The first player or picture made before then
+// has it go on at once and waits until it has ended, so that the two never start GStreamer at the
+// same time. Where GStreamer's library cannot be loaded nothing happens, and Qt starts its media
+// framework as it would have.
 
 #include <QString>
 
 namespace sundrel {
 
 // Holds the start for as long as it lives (the running program: the whole of main()). Its end
-// waits for a start still running and then stops its monitor; Qt's own keeps what it uses.
+// waits for a start still running (a second part that was never continued is left out) and then
+// stops its monitor; Qt's own keeps what it uses.
 class MediaFrameworkAhead {
  public:
-  MediaFrameworkAhead();
+  enum class Pace {
+    Whole,          // both parts at once
+    UntilContinued  // the second part once ContinueMediaFrameworkAhead() or a wait asks for it
+  };
+  explicit MediaFrameworkAhead(Pace pace = Pace::Whole);
   ~MediaFrameworkAhead();
   MediaFrameworkAhead(const MediaFrameworkAhead&) = delete;
   MediaFrameworkAhead& operator=(const MediaFrameworkAhead&) = delete;
@@ -33,16 +46,22 @@ class MediaFrameworkAhead {
 // Where Qt's GStreamer media plugin lies: the thread ahead loads it from there.
 QString QtMediaPluginPath();
 
-// Waits for the start ahead, when one is running; at once otherwise. Then makes GStreamer's
-// choices of the program (ChooseGStreamerFeatures, sound_output.h). Called before a Qt media
-// object is made.
+// Lets the start ahead go on to its second part, when it waits for that; nothing otherwise.
+void ContinueMediaFrameworkAhead();
+
+// Waits for the start ahead, when one is running (going on to its second part first); at once
+// otherwise. Then makes GStreamer's choices of the program (ChooseGStreamerFeatures,
+// sound_output.h). Called before a Qt media object is made.
 void AwaitMediaFrameworkAhead();
 
-// Whether the start ahead loaded every piece a player is built of (Qt's media plugin, the
-// GStreamer elements and the program's media module), once it has ended; false when no start
-// ahead runs in this process. Where they all loaded a player made now works: the start-up's
-// players answer from this whether they work, instead of being made before the main window's
-// first view.
-bool PlayerPiecesLoadedAhead();
+// Whether the start ahead has ended, or none runs; it does not wait.
+bool MediaFrameworkAheadEnded();
+
+// Whether every piece a player is built of is there (Qt's media plugin, the GStreamer elements and
+// the program's media module), as the start ahead found once GStreamer had started; it waits for
+// that first part only. False when no start ahead runs in this process or GStreamer did not start.
+// Where they are all there a player made later works: the start-up's players answer from this
+// whether they work, instead of being made before the main window's first view.
+bool PlayerPiecesThereAhead();
 
 }  // namespace sundrel

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/media/media_framework.h"
 #include "platform/media/sound_output.h"
 
 namespace sundrel {
@@ -15,6 +16,8 @@ namespace {
 
 // How often the players look whether the sound output has opened while they wait for it.
 constexpr int kSoundOutputPollMs = 20;
+// How often they look whether the media framework's start ahead has ended.
+constexpr int kStartAheadPollMs = 5;
 
 struct WaitingStart {
   QPointer<QObject> context;
@@ -22,7 +25,8 @@ struct WaitingStart {
 };
 
 bool held = false;
-// Set while the players wait for the sound output's first opening (sound_output.h).
+// Set while the players wait for the media framework's start ahead or the sound output's first
+// opening (sound_output.h).
 bool awaitingOutput = false;
 
 std::vector<WaitingStart>& Waiting() {
@@ -49,6 +53,7 @@ void PollSoundOutput(const QElapsedTimer& waited) {
 
 // Runs the waiting starts once the sound output is known: at once unless its first opening runs.
 void StartOnceTheSoundOutputIsKnown() {
+  awaitingOutput = false;
   if (AdvanceSoundOutput(0) != SoundOutputState::Opening || !QCoreApplication::instance()) {
     RunWaiting();
     return;
@@ -59,6 +64,18 @@ void StartOnceTheSoundOutputIsKnown() {
   QTimer::singleShot(kSoundOutputPollMs, QCoreApplication::instance(), [waited] { PollSoundOutput(waited); });
 }
 
+// Once the media framework's start ahead has ended (its players' pieces are loaded, or left to
+// the players), the sound output. A start ahead that waits for the players goes on now.
+void StartOnceTheStartAheadHasEnded() {
+  ContinueMediaFrameworkAhead();
+  if (MediaFrameworkAheadEnded() || !QCoreApplication::instance()) {
+    StartOnceTheSoundOutputIsKnown();
+    return;
+  }
+  awaitingOutput = true;
+  QTimer::singleShot(kStartAheadPollMs, QCoreApplication::instance(), &StartOnceTheStartAheadHasEnded);
+}
+
 }  // namespace
 
 void HoldPlayerStart() { held = true; }
@@ -66,14 +83,14 @@ void HoldPlayerStart() { held = true; }
 void ReleasePlayerStart() {
   if (!held) return;
   held = false;
-  if (!awaitingOutput) StartOnceTheSoundOutputIsKnown();
+  if (!awaitingOutput) StartOnceTheStartAheadHasEnded();
 }
 
 bool PlayerStartHeld() { return held || awaitingOutput; }
 
 void WhenPlayersMayStart(QObject* context, std::function<void()> start) {
   Waiting().push_back({QPointer<QObject>(context), std::move(start)});
-  if (!PlayerStartHeld()) StartOnceTheSoundOutputIsKnown();
+  if (!PlayerStartHeld()) StartOnceTheStartAheadHasEnded();
 }
 
 }  // namespace sundrel

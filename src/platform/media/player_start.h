@@ -8,9 +8,11 @@
 // the file as it would have at once. Without a hold, which is how every test runs, a player opens
 // at once.
 //
-// The players' first start also waits for the sound output's first opening in a thread of its own
-// (sound_output.h), for at most about two seconds; meanwhile the players count as held. Where no
-// sound leaves the program (the tests) there is nothing to wait for.
+// The players' first start also waits for the media framework's start ahead to end (the hold lets it
+// go on to its second part, media_framework.h), and then for the sound output's first opening in a
+// thread of its own (sound_output.h), for at most about two seconds; meanwhile the players count as
+// held. Where no start ahead runs and no sound leaves the program (the tests) there is nothing to
+// wait for.
 //
 // All of this runs in the thread of the players (the interface thread).
 
@@ -22,11 +24,12 @@ namespace sundrel {
 // From now until ReleasePlayerStart(), players wait with their files.
 void HoldPlayerStart();
 
-// Ends the hold: every waiting start runs, in the order they were asked for (once the sound
-// output is known). Does nothing when nothing is held.
+// Ends the hold: every waiting start runs, in the order they were asked for (once the media
+// framework's start ahead has ended and the sound output is known). Does nothing when nothing is
+// held.
 void ReleasePlayerStart();
 
-// True while held, and while the players wait for the sound output.
+// True while held, and while the players wait for the start ahead or the sound output.
 bool PlayerStartHeld();
 
 // Runs `start` now when nothing is held, else when the hold is released; not at all when

@@ -111,10 +111,10 @@ void QtMediaPlayer::attachOutputs() {
 bool QtMediaPlayer::available() {
   // Whether the media service answers is known only once the engine is made: asking makes it.
   // While the players' start is held (the start-up, before the main window's first view) an engine
-  // not made yet is not made to be asked where the media framework's start ahead loaded every
-  // piece an engine is built of: it works, and it is made with the player's first file. Where a
-  // piece is missing the engine itself is asked.
-  if (!player_ && PlayerStartHeld() && PlayerPiecesLoadedAhead()) return true;
+  // not made yet is not made to be asked where the media framework's start ahead found every piece
+  // an engine is built of: it works, and it is made with the player's first file. Where a piece is
+  // missing the engine itself is asked.
+  if (!player_ && PlayerStartHeld() && PlayerPiecesThereAhead()) return true;
   makeQtPlayer();
   return player_->isAvailable();
 }
