@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QEvent>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
 
 #include "app/app.h"
 #include "app/qt_platform.h"
+#include "platform/controls/caption_sizes.h"
 #include "platform/controls/pictures_ahead.h"
 #include "platform/data_root.h"
 #include "platform/fonts.h"
@@ -22,10 +24,11 @@ namespace {
 // that is never painted must not keep the program silent).
 constexpr int kLongestPlayerHoldMs = 1000;
 
-// What waits for the main window's first view: the pictures decoded ahead and not taken are
-// dropped, the players open their files, and the speech engine starts in its thread (no voice is
-// made before the window shows).
+// What waits for the main window's first view: the caption sizes measured until then are kept for
+// the next start, the pictures decoded ahead and not taken are dropped, the players open their
+// files, and the speech engine starts in its thread (no voice is made before the window shows).
 void StartWhatWaitsForTheWindow() {
+  sundrel::KeepRememberedCaptionSizes();
   sundrel::EndPicturesAhead();
   sundrel::ReleasePlayerStart();
   sundrel::QtSpeechVoice::warmUp();
@@ -85,6 +88,11 @@ int main(int argc, char** argv) {
   fontConfiguration.Await();
   sundrel::InstallFontSubstitutions();
   sundrel::LoadPhoneticFont(programFolder);
+  // The captions measured at the last start under the same fonts and screen are not measured again.
+  if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation); !cache.isEmpty()) {
+    sundrel::RememberCaptionSizes(cache + QStringLiteral("/caption-sizes"),
+                                  sundrel::FontEnvironmentFingerprint(fontConfiguration.Configuration(), programFolder));
+  }
 
   sundrel::QtPlatform platform;
   sundrel::App app(programFolder, platform);

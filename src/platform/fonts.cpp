@@ -1,10 +1,20 @@
 #include "platform/fonts.h"
 
 #include <dlfcn.h>
+#include <fontconfig/fontconfig.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <xcb/xcb.h>
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdlib>
+#include <cstring>
 
 namespace sundrel {
 
@@ -31,13 +41,162 @@ const Substitution kSubstitutions[] = {
     {"Courier New", {"Liberation Mono", "Noto Sans Mono CJK SC", nullptr}},
 };
 
+// A function of a library already loaded, as its own type; null when it is not there.
+template <typename Function>
+Function* Loaded(void* library, const char* name) {
+  return reinterpret_cast<Function*>(dlsym(library, name));
+}
+
+// A file's path, size, time and inode; only the path when it cannot be read.
+void AddFile(QCryptographicHash& hash, const char* path) {
+  hash.addData(QByteArrayView(path, static_cast<qsizetype>(std::strlen(path) + 1)));
+  struct stat info {};
+  if (stat(path, &info) != 0) return;
+  const long long parts[] = {static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
+                             static_cast<long long>(info.st_mtim.tv_nsec), static_cast<long long>(info.st_ino)};
+  hash.addData(QByteArrayView(reinterpret_cast<const char*>(parts), sizeof parts));
+}
+
+void AddText(QCryptographicHash& hash, const QByteArray& text) {
+  hash.addData(text);
+  hash.addData(QByteArrayView("\0", 1));
+}
+
+// What fontconfig read at its start: the files of its configuration and every font it lists.
+QByteArray FontconfigFingerprint() {
+  const auto getFonts = Loaded<decltype(FcConfigGetFonts)>(RTLD_DEFAULT, "FcConfigGetFonts");
+  const auto getConfigFiles = Loaded<decltype(FcConfigGetConfigFiles)>(RTLD_DEFAULT, "FcConfigGetConfigFiles");
+  const auto getFontDirs = Loaded<decltype(FcConfigGetFontDirs)>(RTLD_DEFAULT, "FcConfigGetFontDirs");
+  const auto next = Loaded<decltype(FcStrListNext)>(RTLD_DEFAULT, "FcStrListNext");
+  const auto done = Loaded<decltype(FcStrListDone)>(RTLD_DEFAULT, "FcStrListDone");
+  const auto getString = Loaded<decltype(FcPatternGetString)>(RTLD_DEFAULT, "FcPatternGetString");
+  const auto getInteger = Loaded<decltype(FcPatternGetInteger)>(RTLD_DEFAULT, "FcPatternGetInteger");
+  const auto getDouble = Loaded<decltype(FcPatternGetDouble)>(RTLD_DEFAULT, "FcPatternGetDouble");
+  if (!getFonts || !getConfigFiles || !getFontDirs || !next || !done || !getString || !getInteger || !getDouble) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  // A font folder's time changes when a font in it is added, removed or replaced by another file
+  // (as packages do).
+  for (FcStrList* files : {getConfigFiles(nullptr), getFontDirs(nullptr)}) {
+    if (!files) continue;
+    while (FcChar8* file = next(files)) AddFile(hash, reinterpret_cast<const char*>(file));
+    done(files);
+  }
+  const FcFontSet* fonts = getFonts(nullptr, FcSetSystem);
+  if (!fonts) return {};
+  for (int i = 0; i < fonts->nfont; ++i) {
+    const FcPattern* font = fonts->fonts[i];
+    for (const char* name : {FC_FILE, FC_FAMILY, FC_STYLE, FC_FULLNAME}) {
+      FcChar8* value = nullptr;
+      for (int n = 0; getString(font, name, n, &value) == FcResultMatch; ++n) {
+        AddText(hash, QByteArray(reinterpret_cast<const char*>(value)));
+      }
+      AddText(hash, QByteArray());
+    }
+    for (const char* name : {FC_INDEX, FC_FONTVERSION, FC_SLANT, FC_SPACING}) {
+      int value = 0;
+      const bool there = getInteger(font, name, 0, &value) == FcResultMatch;
+      AddText(hash, there ? QByteArray::number(value) : QByteArray("-"));
+    }
+    for (const char* name : {FC_WEIGHT, FC_WIDTH, FC_PIXEL_SIZE}) {
+      double value = 0;
+      const bool there = getDouble(font, name, 0, &value) == FcResultMatch;
+      AddText(hash, there ? QByteArray::number(value) : QByteArray("-"));
+    }
+  }
+  return hash.result();
+}
+
+// The lines of the X resources that set how fonts are drawn ("Xft.dpi", "Xft.hintstyle"...), empty
+// off an X screen.
+QByteArray XFontResources() {
+  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return {};
+  // Qt's X platform has loaded the library.
+  void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+  if (!library) return {};
+  QByteArray lines;
+  const auto getSetup = Loaded<decltype(xcb_get_setup)>(library, "xcb_get_setup");
+  const auto roots = Loaded<decltype(xcb_setup_roots_iterator)>(library, "xcb_setup_roots_iterator");
+  const auto internAtom = Loaded<decltype(xcb_intern_atom)>(library, "xcb_intern_atom");
+  const auto atomReply = Loaded<decltype(xcb_intern_atom_reply)>(library, "xcb_intern_atom_reply");
+  const auto getProperty = Loaded<decltype(xcb_get_property)>(library, "xcb_get_property");
+  const auto propertyReply = Loaded<decltype(xcb_get_property_reply)>(library, "xcb_get_property_reply");
+  const auto value = Loaded<decltype(xcb_get_property_value)>(library, "xcb_get_property_value");
+  const auto length = Loaded<decltype(xcb_get_property_value_length)>(library, "xcb_get_property_value_length");
+  if (getSetup && roots && internAtom && atomReply && getProperty && propertyReply && value && length) {
+    const xcb_screen_iterator_t screen = roots(getSetup(connection));
+    constexpr char kName[] = "RESOURCE_MANAGER";
+    xcb_intern_atom_reply_t* atom =
+        atomReply(connection, internAtom(connection, 1, sizeof kName - 1, kName), nullptr);
+    if (atom && atom->atom != XCB_ATOM_NONE && screen.rem > 0) {
+      // The resources are one text; its length is asked for in units of four bytes.
+      constexpr uint32_t kMostUnits = 1u << 20;
+      xcb_get_property_reply_t* property = propertyReply(
+          connection, getProperty(connection, 0, screen.data->root, atom->atom, XCB_ATOM_STRING, 0, kMostUnits),
+          nullptr);
+      if (property) {
+        const QByteArray text(static_cast<const char*>(value(property)), length(property));
+        for (const QByteArray& line : text.split('\n')) {
+          if (line.startsWith("Xft.")) lines += line + '\n';
+        }
+        std::free(property);
+      }
+    }
+    std::free(atom);
+  }
+  dlclose(library);
+  return lines;
+}
+
+// The files of the libraries that shape and measure text: Qt's, its platform plugin's and the font
+// libraries'. (Only these: other threads load other libraries meanwhile.)
+int AddTextLibrary(dl_phdr_info* info, size_t, void* data) {
+  const char* path = info->dlpi_name;
+  if (!path || !*path) return 0;
+  for (const char* part : {"/libQt6Core.", "/libQt6Gui.", "/libQt6Widgets.", "/libQt6XcbQpa.", "/platforms/",
+                           "/libfreetype.", "/libharfbuzz.", "/libfontconfig."}) {
+    if (std::strstr(path, part)) {
+      AddFile(*static_cast<QCryptographicHash*>(data), path);
+      break;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 FontConfigurationAhead::FontConfigurationAhead() {
   // The library comes with Qt's GUI module; only its start is asked for here.
-  using Init = int (*)();
-  const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-  if (init) thread_ = std::thread(init);
+  const auto init = Loaded<decltype(FcInit)>(RTLD_DEFAULT, "FcInit");
+  if (init) {
+    thread_ = std::thread([this, init] {
+      if (init()) configuration_ = FontconfigFingerprint();
+    });
+  }
+}
+
+QByteArray FontEnvironmentFingerprint(const QByteArray& fontConfiguration, const QString& programFolder) {
+  if (fontConfiguration.isEmpty()) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  AddText(hash, fontConfiguration);
+  AddText(hash, QByteArray(qVersion()));
+  AddText(hash, QGuiApplication::platformName().toUtf8());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    AddText(hash, QByteArray::number(screen->logicalDotsPerInchX()) + ' ' +
+                      QByteArray::number(screen->logicalDotsPerInchY()) + ' ' +
+                      QByteArray::number(screen->devicePixelRatio()));
+  }
+  AddText(hash, XFontResources());
+  for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
+                           "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI", "QT_QPA_PLATFORMTHEME",
+                           "XDG_CURRENT_DESKTOP", "FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
+    AddText(hash, qEnvironmentVariableIsSet(name) ? qgetenv(name) + '=' : QByteArray());
+  }
+  AddFile(hash, QFile::encodeName(PhoneticFontPath(programFolder)).constData());
+  AddFile(hash, "/proc/self/exe");
+  dl_iterate_phdr(&AddTextLibrary, &hash);
+  return hash.result();
 }
 
 void FontConfigurationAhead::Await() {

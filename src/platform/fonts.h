@@ -2,6 +2,7 @@
 // Fonts named by the program's data (Windows font names) mapped onto the fonts this
 // machine has, and the program's own phonetic font "pron".
 
+#include <QByteArray>
 #include <QString>
 #include <thread>
 
@@ -20,9 +21,25 @@ class FontConfigurationAhead {
   FontConfigurationAhead& operator=(const FontConfigurationAhead&) = delete;
   void Await();
 
+  // After Await(): a fingerprint of what fontconfig read (its configuration files and font
+  // folders, with their sizes and times, and the fonts it lists, with their files, faces, names,
+  // weights and versions), taken in the same thread. Empty where fontconfig's library is not
+  // loaded. A font file overwritten in place, its folder's time unchanged, goes unnoticed here as
+  // it does in fontconfig's own caches.
+  const QByteArray& Configuration() const { return configuration_; }
+
  private:
   std::thread thread_;
+  QByteArray configuration_;
 };
+
+// A fingerprint of what the size of a text in a font depends on besides the font's key and the
+// text: fontconfig's configuration and fonts (`fontConfiguration`, see
+// FontConfigurationAhead::Configuration()), the phonetic font of `programFolder`, the screens'
+// resolution and scale, the X resources that set how fonts are drawn, the files of Qt's libraries
+// and plugins, of the font libraries and of the program, and the environment variables that
+// change any of them. Empty when `fontConfiguration` is. Needs the application object.
+QByteArray FontEnvironmentFingerprint(const QByteArray& fontConfiguration, const QString& programFolder);
 
 // Maps "宋体", "新宋体", "微软雅黑", "仿宋", "Arial", "Times New Roman" and friends
 // to installed families. Safe to call more than once.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/controls/caption_sizes.h"
 #include "platform/units.h"
 #include "platform/values.h"
 
@@ -43,6 +44,7 @@ struct FontMeasures {
   QFontMetrics metrics;
   QFontMetricsF exact;
   QHash<QString, int> advances;
+  QString key;  // the font's key, made when a size is remembered
 };
 
 constexpr qsizetype kMostAdvances = 20000;
@@ -64,7 +66,7 @@ FontMeasures& MeasuresOf(const QFont& font) {
   for (const auto& entry : *cache) {
     if (entry->font == font) return *(last = entry.get());
   }
-  cache->push_back(std::make_unique<FontMeasures>(FontMeasures{font, QFontMetrics(font), QFontMetricsF(font), {}}));
+  cache->push_back(std::make_unique<FontMeasures>(FontMeasures{font, QFontMetrics(font), QFontMetricsF(font), {}, {}}));
   return *(last = cache->back().get());
 }
 
@@ -76,10 +78,7 @@ int Advance(FontMeasures& measures, const QString& text) {
   return advance;
 }
 
-}  // namespace
-
-QSize CaptionSizeInPixels(const QFont& font, const QString& text, bool wordWrap, int widthPx, int border) {
-  FontMeasures& measures = MeasuresOf(font);
+QSize MeasuredCaptionSize(FontMeasures& measures, const QString& text, bool wordWrap, int widthPx, int border) {
   const QFontMetrics& metrics = measures.metrics;
   if (wordWrap) {
     const int width = std::max(1, widthPx - border);
@@ -95,6 +94,19 @@ QSize CaptionSizeInPixels(const QFont& font, const QString& text, bool wordWrap,
   for (const QString& line : lines) width = std::max(width, Advance(measures, line));
   const int height = metrics.height() + static_cast<int>(lines.size() - 1) * metrics.lineSpacing();
   return {width + border, height + border};
+}
+
+}  // namespace
+
+QSize CaptionSizeInPixels(const QFont& font, const QString& text, bool wordWrap, int widthPx, int border) {
+  FontMeasures& measures = MeasuresOf(font);
+  if (!RememberingCaptionSizes()) return MeasuredCaptionSize(measures, text, wordWrap, widthPx, border);
+  if (measures.key.isEmpty()) measures.key = measures.font.key();
+  const QString measure = CaptionMeasure(measures.key, text, wordWrap, widthPx, border);
+  if (const std::optional<QSize> size = RememberedCaptionSize(measure)) return *size;
+  const QSize size = MeasuredCaptionSize(measures, text, wordWrap, widthPx, border);
+  NoteCaptionSize(measure, size);
+  return size;
 }
 
 Label::Label(QWidget* container, const QString& name, int index)
