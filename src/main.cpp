@@ -90,8 +90,7 @@ int main(int argc, char** argv) {
   sundrel::LoadPhoneticFont(programFolder);
   // The captions measured at the last start under the same fonts and screen are not measured again.
   if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation); !cache.isEmpty()) {
-    sundrel::RememberCaptionSizes(cache + QStringLiteral("/caption-sizes"),
-                                  sundrel::FontEnvironmentFingerprint(fontConfiguration.Configuration(), programFolder));
+    sundrel::RememberCaptionSizes(cache, sundrel::FontEnvironmentFingerprint(fontConfiguration.Configuration(), programFolder));
   }
 
   sundrel::QtPlatform platform;

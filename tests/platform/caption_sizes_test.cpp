@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -36,7 +38,8 @@ class CaptionSizesTest : public ::testing::Test {
     RememberCaptionSizes(QString(), QByteArray());
   }
 
-  QString File() const { return dir_.filePath(QStringLiteral("cache/caption-sizes")); }
+  QString Folder() const { return dir_.filePath(QStringLiteral("cache")); }
+  QString File() const { return CaptionSizesFile(Folder(), kFingerprint); }
 
   // The width in pixels an auto-sized label takes for `caption`.
   int LabelWidth(const QString& caption) {
@@ -56,7 +59,7 @@ class CaptionSizesTest : public ::testing::Test {
 
   // A start that measured "Hello" as 777 by 33 pixels, and so left it in the file.
   void StartThatLeftAStrangeSize() {
-    RememberCaptionSizes(File(), kFingerprint);
+    RememberCaptionSizes(Folder(), kFingerprint);
     NoteCaptionSize(MeasureOf(QStringLiteral("Hello")), QSize(777, 33));
     ASSERT_TRUE(KeepRememberedCaptionSizes());
   }
@@ -72,7 +75,7 @@ TEST_F(CaptionSizesTest, AStartUnderTheSameFingerprintTakesTheSizesTheLastOneMea
   StartThatLeftAStrangeSize();
   ASSERT_TRUE(QFileInfo::exists(File())) << "the folder is made";
 
-  RememberCaptionSizes(File(), kFingerprint);
+  RememberCaptionSizes(Folder(), kFingerprint);
   EXPECT_EQ(LabelWidth(QStringLiteral("Hello")), 777) << "taken from the file, not measured";
   EXPECT_EQ(LabelWidth(QStringLiteral("Hello there")), longer) << "what the file does not hold is measured";
   ASSERT_TRUE(KeepRememberedCaptionSizes());
@@ -80,10 +83,10 @@ TEST_F(CaptionSizesTest, AStartUnderTheSameFingerprintTakesTheSizesTheLastOneMea
   EXPECT_EQ(LabelWidth(QStringLiteral("Hello")), measured) << "after the first view every size is measured";
 
   // Under another fingerprint (other fonts, another screen) nothing is taken from the file.
-  RememberCaptionSizes(File(), QByteArrayLiteral("fingerprint two"));
+  RememberCaptionSizes(Folder(), QByteArrayLiteral("fingerprint two"));
   EXPECT_EQ(LabelWidth(QStringLiteral("Hello")), measured);
   // Nor is anything remembered without a fingerprint or a file.
-  RememberCaptionSizes(File(), QByteArray());
+  RememberCaptionSizes(Folder(), QByteArray());
   EXPECT_FALSE(RememberingCaptionSizes());
   RememberCaptionSizes(QString(), kFingerprint);
   EXPECT_FALSE(RememberingCaptionSizes());
@@ -129,11 +132,11 @@ TEST_F(CaptionSizesTest, ADamagedFileGivesNoSizesAndIsWrittenAnew) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(c.bytes);
     file.close();
-    RememberCaptionSizes(File(), kFingerprint);
+    RememberCaptionSizes(Folder(), kFingerprint);
     EXPECT_EQ(LabelWidth(QStringLiteral("Hello")), measured);
     ASSERT_TRUE(KeepRememberedCaptionSizes());
     // The measured size replaced the damage: the next start takes it.
-    RememberCaptionSizes(File(), kFingerprint);
+    RememberCaptionSizes(Folder(), kFingerprint);
     EXPECT_EQ(LabelWidth(QStringLiteral("Hello")), measured);
     EXPECT_TRUE(RememberedCaptionSize(MeasureOf(QStringLiteral("Hello"))).has_value());
     ASSERT_TRUE(KeepRememberedCaptionSizes());
@@ -141,44 +144,79 @@ TEST_F(CaptionSizesTest, ADamagedFileGivesNoSizesAndIsWrittenAnew) {
 }
 
 TEST_F(CaptionSizesTest, TheFileHoldsWhatTheLastStartAskedForAndIsLeftAloneWhenThatIsUnchanged) {
-  RememberCaptionSizes(File(), kFingerprint);
+  RememberCaptionSizes(Folder(), kFingerprint);
   for (const char* caption : {"one", "two", "three"}) LabelWidth(QString::fromUtf8(caption));
   ASSERT_TRUE(KeepRememberedCaptionSizes());
-  const QDateTime firstWrite = QFileInfo(File()).lastModified();
-  // Backdated, so that a write shows in the time.
-  QFile file(File());
-  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(file.setFileTime(firstWrite.addSecs(-100), QFileDevice::FileModificationTime));
-  file.close();
-  const QDateTime backdated = QFileInfo(File()).lastModified();
+  // A file written again is a new file, under the old name.
+  const auto fileNumber = [this] {
+    struct stat info {};
+    return stat(QFile::encodeName(File()).constData(), &info) == 0 ? info.st_ino : 0;
+  };
+  const auto firstWrite = fileNumber();
+  ASSERT_NE(firstWrite, 0u);
 
   // The same captions, asked in another order: the file stays as it is.
-  RememberCaptionSizes(File(), kFingerprint);
+  RememberCaptionSizes(Folder(), kFingerprint);
   for (const char* caption : {"three", "one", "two", "one"}) LabelWidth(QString::fromUtf8(caption));
   ASSERT_TRUE(KeepRememberedCaptionSizes());
-  EXPECT_EQ(QFileInfo(File()).lastModified(), backdated);
+  EXPECT_EQ(fileNumber(), firstWrite) << "not written again";
 
   // Fewer captions: the file keeps only those.
-  RememberCaptionSizes(File(), kFingerprint);
+  RememberCaptionSizes(Folder(), kFingerprint);
   LabelWidth(QStringLiteral("two"));
   ASSERT_TRUE(KeepRememberedCaptionSizes());
-  EXPECT_NE(QFileInfo(File()).lastModified(), backdated);
-  RememberCaptionSizes(File(), kFingerprint);
+  EXPECT_NE(fileNumber(), firstWrite);
+  RememberCaptionSizes(Folder(), kFingerprint);
   EXPECT_TRUE(RememberedCaptionSize(MeasureOf(QStringLiteral("two"))).has_value());
   EXPECT_FALSE(RememberedCaptionSize(MeasureOf(QStringLiteral("one"))).has_value());
   EXPECT_FALSE(RememberedCaptionSize(MeasureOf(QStringLiteral("three"))).has_value());
 }
 
 TEST_F(CaptionSizesTest, TheFileKeepsTheFirstSizesAskedForUpToItsBound) {
-  RememberCaptionSizes(File(), kFingerprint);
+  RememberCaptionSizes(Folder(), kFingerprint);
   const int asked = kMostRememberedCaptionSizes + 100;
   for (int i = 0; i < asked; ++i) NoteCaptionSize(QString::number(i), QSize(i, 1));
   ASSERT_TRUE(KeepRememberedCaptionSizes());
-  RememberCaptionSizes(File(), kFingerprint);
+  RememberCaptionSizes(Folder(), kFingerprint);
   EXPECT_EQ(RememberedCaptionSize(QStringLiteral("0")), QSize(0, 1));
   EXPECT_EQ(RememberedCaptionSize(QString::number(kMostRememberedCaptionSizes - 1)),
             QSize(kMostRememberedCaptionSizes - 1, 1));
   EXPECT_FALSE(RememberedCaptionSize(QString::number(kMostRememberedCaptionSizes)).has_value());
+}
+
+TEST_F(CaptionSizesTest, TheFolderKeepsTheFilesOfTheFingerprintsUsedLast) {
+  // Five fingerprints, the first used longest ago; then the oldest is used again.
+  const QByteArray fingerprints[] = {"first", "second", "third", "fourth", "fifth"};
+  const QDateTime now = QDateTime::currentDateTime();
+  for (int i = 0; i < 4; ++i) {
+    RememberCaptionSizes(Folder(), fingerprints[i]);
+    LabelWidth(QStringLiteral("Hello"));
+    ASSERT_TRUE(KeepRememberedCaptionSizes());
+    QFile file(CaptionSizesFile(Folder(), fingerprints[i]));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(now.addSecs(-100 + 10 * i), QFileDevice::FileModificationTime));
+  }
+  const auto kept = [&] {
+    QStringList names;
+    for (const QByteArray& fingerprint : fingerprints) {
+      if (QFileInfo::exists(CaptionSizesFile(Folder(), fingerprint))) names << QString::fromLatin1(fingerprint);
+    }
+    return names;
+  };
+  ASSERT_EQ(kept(), QStringList({"first", "second", "third", "fourth"}));
+  QFile other(Folder() + QStringLiteral("/other-cache"));
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(other.setFileTime(now.addSecs(-1000), QFileDevice::FileModificationTime));
+  other.close();
+  // The first, used again unchanged, counts as used last.
+  RememberCaptionSizes(Folder(), fingerprints[0]);
+  LabelWidth(QStringLiteral("Hello"));
+  ASSERT_TRUE(KeepRememberedCaptionSizes());
+  RememberCaptionSizes(Folder(), fingerprints[4]);
+  LabelWidth(QStringLiteral("Hello"));
+  ASSERT_TRUE(KeepRememberedCaptionSizes());
+  EXPECT_EQ(kept(), QStringList({"first", "third", "fourth", "fifth"}));
+  EXPECT_TRUE(QFileInfo::exists(Folder() + QStringLiteral("/other-cache"))) << "other files stay";
 }
 
 TEST_F(CaptionSizesTest, TheMeasureTellsApartWhatASizeDependsOn) {

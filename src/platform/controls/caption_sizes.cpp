@@ -1,5 +1,8 @@
 #include "platform/controls/caption_sizes.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -17,6 +20,7 @@ namespace {
 
 constexpr char kMagic[] = "sundrel caption sizes";
 constexpr qint32 kFormat = 1;
+constexpr char kFilePrefix[] = "caption-sizes-";
 
 struct Remembered {
   QString file;
@@ -72,6 +76,20 @@ QByteArray SizesFile(const Remembered& r) {
   return bytes;
 }
 
+// Leaves the kMostCaptionSizeFiles files of `folder` used last, `used` among them.
+void RemoveFilesUsedLongestAgo(const QDir& folder, const QString& used) {
+  const QFileInfoList files = folder.entryInfoList({QLatin1String(kFilePrefix) + u'*'}, QDir::Files, QDir::Time);
+  int left = 1;  // `used`
+  for (const QFileInfo& file : files) {
+    if (file.absoluteFilePath() == QFileInfo(used).absoluteFilePath()) continue;
+    if (left < kMostCaptionSizeFiles) {
+      ++left;
+    } else {
+      QFile::remove(file.absoluteFilePath());
+    }
+  }
+}
+
 void Ask(Remembered& r, const QString& measure, QSize size) {
   if (r.asked.contains(measure)) return;
   r.asked.insert(measure, size);
@@ -80,10 +98,15 @@ void Ask(Remembered& r, const QString& measure, QSize size) {
 
 }  // namespace
 
-void RememberCaptionSizes(const QString& file, const QByteArray& fingerprint) {
+QString CaptionSizesFile(const QString& folder, const QByteArray& fingerprint) {
+  return QDir(folder).filePath(QLatin1String(kFilePrefix) + QString::fromLatin1(fingerprint.left(8).toHex()));
+}
+
+void RememberCaptionSizes(const QString& folder, const QByteArray& fingerprint) {
   delete remembered;
   remembered = nullptr;
-  if (fingerprint.isEmpty() || file.isEmpty()) return;
+  if (fingerprint.isEmpty() || folder.isEmpty()) return;
+  const QString file = CaptionSizesFile(folder, fingerprint);
   remembered = new Remembered{file, fingerprint, ReadSizes(file, fingerprint), {}, {}};
 }
 
@@ -92,9 +115,15 @@ bool KeepRememberedCaptionSizes() {
   const Remembered r = std::move(*remembered);
   delete remembered;
   remembered = nullptr;
-  if (r.asked == r.stored) return true;
-  QDir().mkpath(QFileInfo(r.file).absolutePath());
-  return WriteFileAtomic(r.file, SizesFile(r));
+  bool kept = true;
+  if (r.asked == r.stored) {
+    ::utimensat(AT_FDCWD, QFile::encodeName(r.file).constData(), nullptr, 0);
+  } else {
+    QDir().mkpath(QFileInfo(r.file).absolutePath());
+    kept = WriteFileAtomic(r.file, SizesFile(r));
+  }
+  RemoveFilesUsedLongestAgo(QFileInfo(r.file).absoluteDir(), r.file);
+  return kept;
 }
 
 bool RememberingCaptionSizes() { return remembered != nullptr; }

@@ -22,17 +22,25 @@
 
 namespace sundrel {
 
-// The most sizes the file keeps.
+// The most sizes a file keeps.
 inline constexpr int kMostRememberedCaptionSizes = 5000;
+// The most files a cache folder keeps, one for each fingerprint (a machine started on the X screen
+// and off it, or at two resolutions); the ones used longest ago go first.
+inline constexpr int kMostCaptionSizeFiles = 4;
 
-// From now on the caption sizes are taken from `file` when it was written under `fingerprint`
-// (a file that is missing, damaged or of another fingerprint gives none), and every size asked for
-// is noted. An empty fingerprint remembers nothing.
-void RememberCaptionSizes(const QString& file, const QByteArray& fingerprint);
+// The file of `folder` that keeps the sizes measured under `fingerprint`:
+// "caption-sizes-<the fingerprint's first 8 bytes in hex>".
+QString CaptionSizesFile(const QString& folder, const QByteArray& fingerprint);
+
+// From now on the caption sizes are taken from the file of `folder` for `fingerprint` when it was
+// written under that fingerprint (a file that is missing, damaged or of another fingerprint gives
+// none), and every size asked for is noted. An empty folder or fingerprint remembers nothing.
+void RememberCaptionSizes(const QString& folder, const QByteArray& fingerprint);
 
 // Ends the remembering: the sizes asked for since RememberCaptionSizes() are written to its file,
-// in place of what it held, unless they are what it held. Later sizes are measured. False when the
-// file was to be written and could not be.
+// in place of what it held, unless they are what it held (the file's time then marks it used).
+// The files of other fingerprints beyond kMostCaptionSizeFiles are removed. Later sizes are
+// measured. False when the file was to be written and could not be.
 bool KeepRememberedCaptionSizes();
 
 // Whether sizes are being remembered.
