@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -29,6 +30,28 @@ constexpr bool kSanitizedAllocator =
 #endif
 
 char* ProgramBreak() { return static_cast<char*>(sbrk(0)); }
+
+// Where the heap's free room at its top starts (it ends at the program break).
+std::uintptr_t FreeRoomStart() { return reinterpret_cast<std::uintptr_t>(ProgramBreak()) - mallinfo2().keepcost; }
+
+// Takes the heap's free room up to `boundary` in blocks that are never given back, so that the
+// heap's next blocks start there. A block of the room is a chunk of the request and one word,
+// rounded up to 16 bytes; blocks below the size that gets a mapping of its own come from the room.
+void TakeRoomUpTo(std::uintptr_t boundary) {
+  constexpr std::uintptr_t kMostBlock = (std::uintptr_t{128} << 10) - 4096;
+  constexpr std::uintptr_t kLeastChunk = 32;
+  for (int i = 0; i < 2 * static_cast<int>(kLargePage / kMostBlock) + 2; ++i) {
+    const std::uintptr_t start = FreeRoomStart();
+    if (start >= boundary || boundary - start < kLeastChunk) return;
+    const std::uintptr_t chunk = std::min(kMostBlock, boundary - start);
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(std::malloc(chunk - sizeof(std::size_t)));
+    // A block that came from a freed one elsewhere is given back; the room stays as it is.
+    if (at == 0 || at < start || at >= boundary) {
+      std::free(reinterpret_cast<void*>(at));
+      return;
+    }
+  }
+}
 
 }  // namespace
 
@@ -69,6 +92,10 @@ std::size_t TakeHeapInLargePages() {
   const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(end) & ~(kLargePage - 1);
   if (to <= from) return 0;
   if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return 0;
+  // The rest of the 2 MiB the free room starts in cannot be one page (older blocks lie at its
+  // start): filled by the start-up it took a fault for every 4 KiB, some 400 of them. It is left
+  // unused, which costs address space only.
+  TakeRoomUpTo(from);
   return to - from;
 }
 

@@ -6,7 +6,9 @@
 // touch of every 4 KiB page is costly (in a virtual machine a page fault took 10 to 15 µs), those
 // touches took a quarter of the time to the first view. TakeHeapInLargePages() grows the heap by
 // kLargeHeapStep at once and asks the kernel to back that part with 2 MiB pages: one fault instead
-// of five hundred for each 2 MiB the start-up fills. Pages never touched take no memory; where the
+// of five hundred for each 2 MiB the start-up fills. The rest of the 2 MiB in which the free room
+// began (older blocks lie at its start, so it cannot be one page) is taken and never used: the
+// start-up's blocks begin at the first large page. Pages never touched take no memory; where the
 // kernel gives no transparent huge pages, or the allocator is not the C library's, nothing changes.
 
 #include <cstddef>

@@ -13,7 +13,7 @@ namespace {
 
 // Where the heap's top lies against the 2 MiB boundaries differs from start to start; the probe is
 // run with its top moved across one whole 2 MiB period.
-TEST(HeapPagesTest, TheRoomTakenIsInLargePagesAndItsBlocksWorkAsAnyOther) {
+TEST(HeapPagesTest, TheRoomTakenIsInLargePagesAndTheNextBlocksComeFromItAndWorkAsAnyOther) {
   for (int kib = 0; kib < 2048; kib += 16) {
     QProcess probe;
     probe.start(QStringLiteral(SUNDREL_HEAP_PAGES_PROBE), {QString::number(kib)});
@@ -23,7 +23,7 @@ TEST(HeapPagesTest, TheRoomTakenIsInLargePagesAndItsBlocksWorkAsAnyOther) {
     ASSERT_EQ(probe.exitCode(), heap_probe::kNotMarked) << "the sanitizers' allocator has no heap at the program break";
 #else
     ASSERT_EQ(probe.exitCode(), heap_probe::kMarked)
-        << kib << " KiB before: 10 not marked, 11 too little, 12 not aligned, 13 no block in the room, "
+        << kib << " KiB before: 10 not marked, 11 too little, 12 not aligned, 13 a block outside the room, "
         << "14 room too small, 15 blocks differ, 16 no heap afterwards";
 #endif
   }

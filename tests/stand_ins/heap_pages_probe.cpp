@@ -57,18 +57,19 @@ Found TakeAndCheck() {
   if (marked == 0) return kNotMarked;
   if (marked < sundrel::kLargeHeapStep / 2) return kTooLittle;
   if (marked % (std::size_t{2} << 20) != 0) return kNotAligned;
-  // Blocks of the heap's own size class land in the marked room once the older room is used up.
+  // The next blocks land in the marked room at once: the rest of the older room's last 2 MiB, which
+  // would take a fault for every 4 KiB, is not given out.
   constexpr std::size_t kBlock = std::size_t{32} << 10;
   std::vector<char*> blocks;
   std::optional<Mapping> room;
-  for (int i = 0; i < 1024 && !room; ++i) {
+  for (int i = 0; i < 64; ++i) {
     auto* block = static_cast<char*>(std::malloc(kBlock));
     if (!block) return kNoBlockInTheRoom;
     blocks.push_back(block);
     const std::optional<Mapping> m = MappingOf(block);
-    if (m && m->largePages) room = m;
+    if (!m || !m->largePages) return kNoBlockInTheRoom;
+    if (!room) room = m;
   }
-  if (!room) return kNoBlockInTheRoom;
   if (room->end - room->start < marked) return kRoomTooSmall;
   // Filled and read back: the blocks are ordinary memory.
   for (std::size_t i = 0; i < blocks.size(); ++i) std::memset(blocks[i], static_cast<int>(i & 0x7f), kBlock);
