@@ -38,8 +38,10 @@ void BM_FillInKeystroke(benchmark::State& state) {
   testing::StudySession session({testing::Record(Words(40, 1), "1", "4")}, StudyMode::DictationTest);
   Form1& form = session.form();
   Dictation& dictation = session.app.dictation();
-  auto* box = form.WriteWordText->findChild<QLineEdit*>();
   form.show();
+  // The box's editor, where the keys go: the box makes it once its caret is asked for.
+  form.WriteWordText->SetSelStart(0);
+  auto* box = form.WriteWordText->findChild<QLineEdit*>();
   for (auto _ : state) {
     state.PauseTiming();
     if (!form.WriteWordText->Visible()) dictation.WriteToRest();
@@ -123,6 +125,7 @@ void BM_ReverseKeystroke(benchmark::State& state) {
   testing::StudySession session({testing::Record(Words(n, 4), "1", "4")}, StudyMode::ReverseDictation);
   Form1& form = session.form();
   form.show();
+  form.BackText->SetSelStart(0);  // the box makes its editor, where the keys go
   auto* box = form.BackText->findChild<QLineEdit*>();
   // The last word of the sentence, typed but for its last letter.
   const QString word = form.BackLabel(2 * n - 1).Caption();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
 #include <QTest>
 #include <vector>
 
@@ -153,6 +154,30 @@ TEST_F(ControlArrayTest, TextBoxElementsDoNotTakeOverTheContextMenuSwitch) {
   ASSERT_TRUE(rows.Load(1));
   EXPECT_EQ(rows(1).Text(), QStringLiteral("row"));
   EXPECT_FALSE(rows(1).NoContextMenu());
+}
+
+// Neither the template nor the element has been on screen (nor made its editor): the element takes
+// the template's kind, text and options all the same, and shows them once it is shown.
+TEST_F(ControlArrayTest, ATextBoxElementCopiesATemplateNeverShown) {
+  ControlArray<TextBox> rows(QStringLiteral("Text1"));
+  TextBox* model = rows.Add(0, &panel);
+  model->SetMultiLine(true);
+  model->SetText(QStringLiteral("one\r\ntwo"));
+  model->SetLocked(true);
+  model->SetToolTipText(QStringLiteral("tip"));
+  ASSERT_TRUE(rows.Load(1));
+  TextBox& element = rows(1);
+  EXPECT_TRUE(element.MultiLine());
+  EXPECT_TRUE(element.Locked());
+  EXPECT_EQ(element.Text(), QStringLiteral("one\ntwo"));
+
+  form.show();
+  element.SetVisible(true);
+  auto* lines = element.findChild<QPlainTextEdit*>();
+  ASSERT_NE(lines, nullptr);
+  EXPECT_EQ(lines->toPlainText(), QStringLiteral("one\ntwo"));
+  EXPECT_TRUE(lines->isReadOnly());
+  EXPECT_EQ(lines->toolTip(), QStringLiteral("tip"));
 }
 
 TEST_F(ControlArrayTest, LoadedMenuItemsFollowTheLastElement) {

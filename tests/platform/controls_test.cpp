@@ -8,7 +8,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
@@ -487,6 +489,183 @@ TEST_F(ControlsTest, TextBoxTextSelectionAndChange) {
   EXPECT_EQ(lines.SelText(), QStringLiteral("two"));
 }
 
+// A box that has never been shown has no editor yet, but gives its text back and raises Change as a
+// box on screen does: for line breaks of every kind, the non-breaking space, texts beyond MaxLength
+// and beyond what a one-line editor holds, the same text again, and the options that cut or
+// convert the text it holds. Shown at last, its editor holds that text, and making it raises no
+// Change.
+TEST_F(ControlsTest, ABoxNeverShownGivesItsTextAndChangesAsItsEditorWould) {
+  const QString tooLong(40000, u'x');
+  const QString texts[] = {QString(),
+                           QStringLiteral("one line"),
+                           QStringLiteral("a\r\nb\nc\rd"),
+                           QStringLiteral("\r\r\n\n"),
+                           QStringLiteral("end\r"),
+                           QStringLiteral("p\u2029l\u2028f\uFDD0g\uFDD1h"),
+                           QStringLiteral("tab\tnbsp\u00A0"),
+                           QStringLiteral("abcdefgh"),
+                           tooLong,
+                           QStringLiteral("a\r\n") + tooLong};
+  struct Step {
+    std::string what;
+    std::function<void(TextBox&)> apply;
+  };
+  std::vector<Step> steps;
+  for (const QString& text : texts) {
+    const std::string shown = QString(text.left(12)).toStdString() + " (" + std::to_string(text.size()) + ")";
+    steps.push_back({"text " + shown, [text](TextBox& box) { box.SetText(text); }});
+    steps.push_back({"again " + shown, [text](TextBox& box) { box.SetText(text); }});
+    steps.push_back({"MaxLength 3", [](TextBox& box) { box.SetMaxLength(3); }});
+    steps.push_back({"other kind", [](TextBox& box) { box.SetMultiLine(!box.MultiLine()); }});
+    steps.push_back({"MaxLength 0", [](TextBox& box) { box.SetMaxLength(0); }});
+    steps.push_back({"text " + shown, [text](TextBox& box) { box.SetText(text); }});
+    steps.push_back({"kind back", [](TextBox& box) { box.SetMultiLine(!box.MultiLine()); }});
+  }
+  struct Kind {
+    bool multiLine;
+    int maxLength;
+  };
+  for (const Kind kind : {Kind{false, 0}, Kind{false, 5}, Kind{true, 0}, Kind{true, 5}}) {
+    SCOPED_TRACE(std::string(kind.multiLine ? "multi-line" : "one line") + ", MaxLength " +
+                 std::to_string(kind.maxLength));
+    PictureBox panel(&form, QStringLiteral("Panel"));
+    panel.SetVisible(false);
+    TextBox onScreen(&form, QStringLiteral("Text1"), 1);
+    TextBox neverShown(&panel, QStringLiteral("Text1"), 2);
+    int changesOnScreen = 0;
+    int changesNeverShown = 0;
+    QObject::connect(&onScreen, &Control::Change, [&](int) { ++changesOnScreen; });
+    QObject::connect(&neverShown, &Control::Change, [&](int) { ++changesNeverShown; });
+    for (TextBox* box : {&onScreen, &neverShown}) {
+      box->SetMultiLine(kind.multiLine);
+      box->SetMaxLength(kind.maxLength);
+    }
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      step.apply(onScreen);
+      step.apply(neverShown);
+      ASSERT_EQ(neverShown.Text(), onScreen.Text());
+      ASSERT_EQ(changesNeverShown, changesOnScreen);
+    }
+    EXPECT_EQ(neverShown.findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(neverShown.findChild<QPlainTextEdit*>(), nullptr);
+
+    neverShown.SetText(QStringLiteral("last\r\ntext\u00A0"));
+    const QString held = neverShown.Text();
+    const int changes = changesNeverShown;
+    panel.SetVisible(true);
+    QWidget* editor = neverShown.findChild<QLineEdit*>();
+    if (auto* lines = neverShown.findChild<QPlainTextEdit*>()) {
+      EXPECT_EQ(lines->toPlainText(), held);
+      editor = lines;
+    }
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(neverShown.Text(), held);
+    EXPECT_EQ(changesNeverShown, changes);
+  }
+}
+
+// The options, colours, font, tool tip, pointer, context-menu switch and enabled flag set on a box
+// out of sight reach its editor when it is made, as they reach the editor of a box on screen; the
+// box itself takes no palette of its own meanwhile.
+TEST_F(ControlsTest, ABoxMadeOutOfSightShowsEveryOptionSetMeanwhile) {
+  const auto setUp = [](TextBox& box, bool multiLine) {
+    box.SetMultiLine(multiLine);
+    box.SetLocked(true);
+    box.SetMaxLength(8);
+    box.SetAlignment(2);
+    box.SetBorderStyle(0);
+    box.SetScrollBars(2);
+    box.SetInputMethodEnabled(false);
+    box.SetNoContextMenu(true);
+    box.SetForeColor(RGB(0, 0, 128));
+    box.SetBackColor(RGB(255, 255, 192));
+    box.SetFont({QStringLiteral("DejaVu Serif"), 14.25f});
+    box.SetToolTipText(QStringLiteral("tip"));
+    box.SetMousePointer(vbIbeam);
+    box.SetEnabled(false);
+    // Last: the style sheet of a password keeps the font the one-line editor has when it is set.
+    if (!multiLine) box.SetPasswordChar(QStringLiteral("*"));
+  };
+  for (const bool multiLine : {false, true}) {
+    SCOPED_TRACE(multiLine ? "multi-line" : "one line");
+    PictureBox panel(&form, QStringLiteral("Panel"));
+    panel.SetVisible(false);
+    TextBox onScreen(&form, QStringLiteral("Text1"), 1);
+    TextBox outOfSight(&panel, QStringLiteral("Text1"), 2);
+    setUp(onScreen, multiLine);
+    setUp(outOfSight, multiLine);
+    EXPECT_FALSE(outOfSight.testAttribute(Qt::WA_SetPalette));
+    panel.SetVisible(true);
+
+    EXPECT_EQ(outOfSight.testAttribute(Qt::WA_SetPalette), onScreen.testAttribute(Qt::WA_SetPalette));
+    QWidget* expected = onScreen.focusProxy();
+    QWidget* made = outOfSight.focusProxy();
+    ASSERT_NE(expected, nullptr);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->metaObject(), expected->metaObject());
+    EXPECT_EQ(made->palette().color(QPalette::Base), expected->palette().color(QPalette::Base));
+    EXPECT_EQ(made->palette().color(QPalette::Text), expected->palette().color(QPalette::Text));
+    EXPECT_EQ(made->font(), expected->font());
+    EXPECT_EQ(made->toolTip(), expected->toolTip());
+    EXPECT_EQ(made->cursor().shape(), expected->cursor().shape());
+    EXPECT_EQ(made->contextMenuPolicy(), expected->contextMenuPolicy());
+    EXPECT_EQ(made->testAttribute(Qt::WA_InputMethodEnabled), expected->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_EQ(made->isEnabled(), expected->isEnabled());
+    EXPECT_EQ(made->geometry(), expected->geometry());
+    if (auto* line = qobject_cast<QLineEdit*>(made)) {
+      auto* reference = qobject_cast<QLineEdit*>(expected);
+      EXPECT_EQ(line->isReadOnly(), reference->isReadOnly());
+      EXPECT_EQ(line->echoMode(), reference->echoMode());
+      EXPECT_EQ(line->styleSheet(), reference->styleSheet());
+      EXPECT_EQ(line->maxLength(), reference->maxLength());
+      EXPECT_EQ(line->alignment(), reference->alignment());
+      EXPECT_EQ(line->hasFrame(), reference->hasFrame());
+    } else {
+      auto* lines = qobject_cast<QPlainTextEdit*>(made);
+      auto* reference = qobject_cast<QPlainTextEdit*>(expected);
+      ASSERT_NE(lines, nullptr);
+      EXPECT_EQ(lines->isReadOnly(), reference->isReadOnly());
+      EXPECT_EQ(lines->frameShape(), reference->frameShape());
+      EXPECT_EQ(lines->verticalScrollBarPolicy(), reference->verticalScrollBarPolicy());
+      EXPECT_EQ(lines->horizontalScrollBarPolicy(), reference->horizontalScrollBarPolicy());
+      EXPECT_EQ(lines->lineWrapMode(), reference->lineWrapMode());
+    }
+  }
+}
+
+// Tab moves between text boxes in the order they were made, whether a box made its editor with it,
+// when its panel was first shown, or again for another kind; SetFocus on a box shown late focuses
+// its editor.
+TEST_F(ControlsTest, TabFollowsTheOrderTheBoxesWereMadeIn) {
+  PictureBox panel(&form, QStringLiteral("Panel"));
+  panel.Move(0, 3000, 9000, 3000);
+  panel.SetVisible(false);
+  TextBox first(&form, QStringLiteral("Text1"), 1);
+  TextBox second(&panel, QStringLiteral("Text1"), 2);
+  TextBox third(&form, QStringLiteral("Text1"), 3);
+  TextBox fourth(&panel, QStringLiteral("Text1"), 4);
+  TextBox fifth(&form, QStringLiteral("Text1"), 5);
+  for (TextBox* box : {&first, &second, &third, &fourth, &fifth}) box->Move((box->Index() - 1) * 1500, 0);
+  third.SetMultiLine(true);
+  third.SetMultiLine(false);
+  panel.SetVisible(true);
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+  ASSERT_TRUE(fourth.SetFocus());
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->parentWidget(), &fourth);
+  ASSERT_TRUE(first.SetFocus());
+  std::vector<int> reached;
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* box = qobject_cast<TextBox*>(QApplication::focusWidget()->parentWidget());
+    reached.push_back(box ? box->Index() : -1);
+  }
+  EXPECT_EQ(reached, std::vector<int>({2, 3, 4, 5}));
+}
+
 TEST_F(ControlsTest, AHiddenCaretComesBackWithTheNextFocus) {
   TextBox row(&form, QStringLiteral("Text2"), 3);
   auto* edit = row.findChild<QLineEdit*>();
@@ -568,6 +747,60 @@ TEST_F(ControlsTest, ChoosingAListPositionRaisesClick) {
   results.Clear();
   EXPECT_EQ(results.ListCount(), 0);
   EXPECT_EQ(log.lines, Lines({"list click -1"}));
+}
+
+// A list box never shown has no Qt list yet, but answers as one on screen does while its items are
+// added, replaced and removed, out-of-range positions included; choosing an item makes its list,
+// which then holds those items.
+TEST_F(ControlsTest, AListNeverShownAnswersAsAListOnScreen) {
+  PictureBox panel(&form, QStringLiteral("Panel"));
+  panel.SetVisible(false);
+  ListBox onScreen(&form, QStringLiteral("List1"));
+  ListBox neverShown(&panel, QStringLiteral("List2"));
+  log.Watch(onScreen, "list");
+  log.Watch(neverShown, "list");
+  struct Step {
+    const char* what;
+    std::function<bool(ListBox&)> apply;
+  };
+  const Step steps[] = {
+      {"add", [](ListBox& l) { l.AddItem(QStringLiteral("b")); return true; }},
+      {"add first", [](ListBox& l) { l.AddItem(QStringLiteral("a"), 0); return true; }},
+      {"add past the end", [](ListBox& l) { l.AddItem(QStringLiteral("d"), 9); return true; }},
+      {"add between", [](ListBox& l) { l.AddItem(QStringLiteral("c"), 2); return true; }},
+      {"replace", [](ListBox& l) { return l.SetList(1, QStringLiteral("B")); }},
+      {"replace outside", [](ListBox& l) { return l.SetList(4, QStringLiteral("x")); }},
+      {"remove", [](ListBox& l) { return l.RemoveItem(3); }},
+      {"remove outside", [](ListBox& l) { return l.RemoveItem(-1); }},
+      {"choose none", [](ListBox& l) { return l.SetListIndex(-1); }},
+      {"choose outside", [](ListBox& l) { return l.SetListIndex(3); }},
+      {"unselect", [](ListBox& l) { return l.SetSelected(0, false); }},
+      {"unselect outside", [](ListBox& l) { return l.SetSelected(5, false); }},
+      {"clear", [](ListBox& l) { l.Clear(); return true; }},
+      {"add again", [](ListBox& l) { l.AddItem(QStringLiteral("e")); l.AddItem(QStringLiteral("f")); return true; }},
+      {"choose", [](ListBox& l) { return l.SetSelected(1, true); }},
+  };
+  const Step& choose = steps[std::size(steps) - 1];
+  const auto state = [](const ListBox& l) {
+    QStringList seen;
+    for (int i = -1; i <= l.ListCount(); ++i) seen << l.List(i) + (l.Selected(i) ? QStringLiteral("*") : QString());
+    return QStringLiteral("%1 of %2: %3 [%4]").arg(l.ListIndex()).arg(l.ListCount()).arg(l.Text(), seen.join(u','));
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (&step == &choose) EXPECT_EQ(neverShown.findChild<QListWidget*>(), nullptr);
+    log.lines.clear();
+    const bool onScreenTook = step.apply(onScreen);
+    const Lines onScreenLog = log.lines;
+    log.lines.clear();
+    EXPECT_EQ(step.apply(neverShown), onScreenTook);
+    EXPECT_EQ(log.lines, onScreenLog);
+    EXPECT_EQ(state(neverShown).toStdString(), state(onScreen).toStdString());
+  }
+  const auto* made = neverShown.findChild<QListWidget*>();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->count(), 2);
+  EXPECT_EQ(neverShown.Text(), QStringLiteral("f"));
 }
 
 TEST_F(ControlsTest, RangesRefuseValuesOutsideThem) {

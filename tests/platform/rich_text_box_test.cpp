@@ -140,6 +140,30 @@ TEST_F(RichTextBoxTest, ABoxOutOfSightReadsItsTextAsItsDocumentHoldsIt) {
   EXPECT_EQ(box.SelText(), QStringLiteral("text"));
 }
 
+// What is set on a box out of sight reaches its editor when the box makes it; the box itself takes
+// no palette meanwhile.
+TEST_F(RichTextBoxTest, ABoxOutOfSightGivesItsEditorWhatWasSetMeanwhile) {
+  ASSERT_FALSE(box.isVisible());
+  box.SetLocked(true);
+  box.SetBackColor(RGB(255, 255, 192));
+  box.SetToolTipText(QStringLiteral("tip"));
+  box.SetMousePointer(vbIbeam);
+  box.SetText(QStringLiteral("held"));
+  EXPECT_EQ(box.findChild<QTextEdit*>(), nullptr);
+  EXPECT_FALSE(box.testAttribute(Qt::WA_SetPalette));
+  box.SetSelStart(2);
+  const QTextEdit* edit = box.findChild<QTextEdit*>();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->toPlainText(), QStringLiteral("held"));
+  EXPECT_TRUE(edit->isReadOnly());
+  EXPECT_EQ(edit->palette().color(QPalette::Base), QColor(255, 255, 192));
+  EXPECT_EQ(edit->toolTip(), QStringLiteral("tip"));
+  EXPECT_EQ(edit->cursor().shape(), Qt::IBeamCursor);
+  EXPECT_EQ(edit->contextMenuPolicy(), Qt::PreventContextMenu);
+  EXPECT_EQ(edit->geometry(), box.rect());
+  EXPECT_FALSE(box.testAttribute(Qt::WA_SetPalette));
+}
+
 TEST_F(RichTextBoxTest, SelectionFormatsApplyToTheSelectionOnly) {
   box.SetFontName(QStringLiteral("宋体"));
   box.SetText(QStringLiteral("Hello wrold"));

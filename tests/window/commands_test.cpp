@@ -181,6 +181,9 @@ QString WordsSentence(const QStringList& words) {
 TEST_F(CommandsTest, HeldRightFillsBlankAfterBlankAndCrossesTheEndOnlyAfterARelease) {
   Open({WordsSentence({"one", "two", "three"}), WordsSentence({"four", "five"})}, StudyMode::DictationTest);
   state().WriteTestMode = 0;
+  // The keys go to the typing box's editor, which the box makes once something besides its text is
+  // asked of it: here the caret, at the start where typing finds it.
+  form().WriteWordText->SetSelStart(0);
   auto* box = form().WriteWordText->findChild<QLineEdit*>();
   ASSERT_NE(box, nullptr);
   auto send = [&](QEvent::Type type, bool repeat) {

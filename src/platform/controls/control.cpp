@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QMouseEvent>
 #include <QPointer>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,22 @@ QFont ToQFont(const FontSpec& spec) {
   if (made->size() >= kMostFonts) made->clear();
   made->emplace_back(spec, font);
   return font;
+}
+
+QString WithDocumentLineBreaks(const QString& text) {
+  const auto breaksLine = [](QChar ch) {
+    return ch == u'\r' || ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator || ch == QChar(0xFDD0) ||
+           ch == QChar(0xFDD1);
+  };
+  if (std::none_of(text.begin(), text.end(), breaksLine)) return text;
+  QString held;
+  held.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar ch = text.at(i);
+    if (ch == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') continue;
+    held.append(breaksLine(ch) ? QChar(u'\n') : ch);
+  }
+  return held;
 }
 
 QString Control::ObjectNameFor(const QString& name, int index) {
@@ -135,7 +152,11 @@ void Control::SetTwipsFromActualGeometry() {
 bool Control::Visible() const { return isWindow() && !detached_ ? isVisible() : VisibleFlag(); }
 
 void Control::ApplyColors() {
-  QWidget* target = input_ ? input_.data() : this;
+  update();
+  // A control still without its input widget keeps its own palette: the widget takes the colours
+  // when it is made (TakeInputWidget).
+  if (!input_) return;
+  QWidget* target = input_;
   QPalette palette = target->palette();
   const QColor fore = *ColorFromNumber(ForeColor());
   const QColor back = *ColorFromNumber(BackColor());
@@ -145,7 +166,6 @@ void Control::ApplyColors() {
   }
   for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
   target->setPalette(palette);
-  update();
 }
 
 void Control::ApplyFont() {
@@ -316,6 +336,24 @@ void Control::SetInputWidget(QWidget* widget) {
   widget->setMouseTracking(true);
   setFocusProxy(widget);
   if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) WatchMouseOf(area->viewport());
+}
+
+void Control::TakeInputWidget(QWidget* widget) {
+  // Qt puts a widget made now at the end of its window's focus chain, where Tab would reach it after
+  // every control made before it; it goes right after the control, as if it had been made with it.
+  // setTabOrder passes over a widget that takes no focus and follows a focus proxy (which a focus
+  // policy set also reaches), so the control lets go of its old input widget and takes the new one's
+  // policy for the call.
+  setFocusProxy(nullptr);
+  const Qt::FocusPolicy policy = focusPolicy();
+  setFocusPolicy(widget->focusPolicy());
+  QWidget::setTabOrder(this, widget);
+  setFocusPolicy(policy);
+  SetInputWidget(widget);
+  ApplyColors();
+  ApplyCursor();
+  PropertySet(Property::ToolTip);
+  SetContextMenuSuppressed(suppressContextMenu_);
 }
 
 void Control::WatchMouseOf(QWidget* widget) {

@@ -30,6 +30,11 @@ class Form;
 
 QFont ToQFont(const FontSpec& font);
 
+// The text a Qt text document reads back for `text` inserted whole: a carriage return with or
+// without its line feed, a line feed, a paragraph or line separator and a frame mark each stand for
+// one line break "\n".
+QString WithDocumentLineBreaks(const QString& text);
+
 // A picture file as a control's LoadPicture takes it: an empty path gives the empty
 // picture (clearing the control's), a file that cannot be read gives nothing.
 std::optional<QPixmap> ReadPicture(const QString& path);
@@ -98,6 +103,13 @@ class Control : public QWidget, public ControlProperties {
   // control. A scroll area's viewport is watched as well.
   void SetInputWidget(QWidget* widget);
   QWidget* InputWidget() const { return input_; }
+  // A control may make its Qt control only when it is first needed: a text box out of sight costs
+  // milliseconds at start for nothing, and most of the main window's lie on panels the first view
+  // does not show. From AwaitInputWidget() it has no input widget and takes no input itself; its
+  // colours, pointer, tool tip and context-menu policy wait for the widget, and TakeInputWidget
+  // gives them to it, with its place in the Tab order.
+  void AwaitInputWidget() { input_ = nullptr; }
+  void TakeInputWidget(QWidget* widget);
 
   // Whether a left click (press and release over the control) raises Click; controls whose Click
   // means something else (a choice in a list, a button) raise it themselves.

@@ -94,26 +94,47 @@ void ComboBox::CopyFrom(const ComboBox& source) {
 
 // ---- ListBox ----------------------------------------------------------------------------------------
 
-ListBox::ListBox(QWidget* container, const QString& name, int index)
-    : Control(container, name, index), list_(new QListWidget(this)) {
+ListBox::ListBox(QWidget* container, const QString& name, int index) : Control(container, name, index) {
+  // The list comes when the box is first shown or needed; a box made on a window already on screen
+  // has been shown by Control.
+  AwaitInputWidget();
+  SetBackColor(RGB(255, 255, 255));
+  Move(0, 0, 1215, 1035);
+  if (isVisible()) Widget();
+}
+
+QListWidget* ListBox::Widget() {
+  if (list_) return list_;
+  list_ = new QListWidget(this);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  SetInputWidget(list_);
+  list_->addItems(items_);
+  items_.clear();
   connect(list_, &QListWidget::currentRowChanged, this, [this] {
     if (!settingIndex_) emit Click(Index());
   });
-  SetBackColor(RGB(255, 255, 255));
-  Move(0, 0, 1215, 1035);
+  TakeInputWidget(list_);
+  list_->setGeometry(rect());
+  list_->show();
+  return list_;
 }
 
 void ListBox::AddItem(const QString& item, int position) {
-  if (position < 0 || position > list_->count()) position = list_->count();
+  if (position < 0 || position > ListCount()) position = ListCount();
+  if (!list_) {
+    items_.insert(position, item);
+    return;
+  }
   settingIndex_ = true;
   list_->insertItem(position, item);
   settingIndex_ = false;
 }
 
 bool ListBox::RemoveItem(int position) {
-  if (position < 0 || position >= list_->count()) return false;
+  if (position < 0 || position >= ListCount()) return false;
+  if (!list_) {
+    items_.removeAt(position);
+    return true;
+  }
   settingIndex_ = true;
   delete list_->takeItem(position);
   settingIndex_ = false;
@@ -121,54 +142,70 @@ bool ListBox::RemoveItem(int position) {
 }
 
 void ListBox::Clear() {
+  if (!list_) {
+    items_.clear();
+    return;
+  }
   settingIndex_ = true;
   list_->clear();
   settingIndex_ = false;
 }
 
-int ListBox::ListCount() const { return list_->count(); }
+int ListBox::ListCount() const { return list_ ? list_->count() : static_cast<int>(items_.size()); }
 
 QString ListBox::List(int position) const {
+  if (!list_) return items_.value(position);
   QListWidgetItem* item = list_->item(position);
   return item ? item->text() : QString();
 }
 
 bool ListBox::SetList(int position, const QString& item) {
-  QListWidgetItem* entry = list_->item(position);
-  if (!entry) return false;
-  entry->setText(item);
+  if (position < 0 || position >= ListCount()) return false;
+  if (!list_) {
+    items_[position] = item;
+    return true;
+  }
+  list_->item(position)->setText(item);
   return true;
 }
 
-int ListBox::ListIndex() const { return list_->currentRow(); }
+int ListBox::ListIndex() const { return list_ ? list_->currentRow() : -1; }
 
 bool ListBox::SetListIndex(int position) {
-  if (position < -1 || position >= list_->count()) return false;
+  if (position < -1 || position >= ListCount()) return false;
+  if (position < 0 && !list_) return true;  // nothing is chosen yet
+  QListWidget* list = Widget();
   settingIndex_ = true;
-  list_->setCurrentRow(position);
-  if (position < 0) list_->clearSelection();
+  list->setCurrentRow(position);
+  if (position < 0) list->clearSelection();
   settingIndex_ = false;
   if (position >= 0) emit Click(Index());
   return true;
 }
 
 bool ListBox::Selected(int position) const {
+  if (!list_) return false;
   QListWidgetItem* item = list_->item(position);
   return item && item->isSelected();
 }
 
 bool ListBox::SetSelected(int position, bool selected) {
-  QListWidgetItem* item = list_->item(position);
-  if (!item) return false;
+  if (position < 0 || position >= ListCount()) return false;
   if (selected) return SetListIndex(position);
-  item->setSelected(false);
+  if (list_) list_->item(position)->setSelected(false);
   return true;
 }
 
 QString ListBox::Text() const { return List(ListIndex()); }
 
+void ListBox::showEvent(QShowEvent* event) {
+  // Before the first paint.
+  Widget();
+  Control::showEvent(event);
+}
+
 void ListBox::resizeEvent(QResizeEvent* event) {
-  list_->setGeometry(rect());
+  if (list_) list_->setGeometry(rect());
   Control::resizeEvent(event);
 }
 

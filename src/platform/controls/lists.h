@@ -2,6 +2,9 @@
 // A combo box and a list box: a list of texts with a current position ListIndex (-1 for none).
 // Setting ListIndex to an item, or the user choosing one, raises Click; typing into a combo box's
 // edit field raises Change.
+//
+// A list box makes its Qt list when it is first shown or an item is chosen; until then it holds its
+// items, with none chosen or selected.
 
 #include <QStringList>
 
@@ -75,10 +78,15 @@ class ListBox : public Control {
 
  protected:
   bool ClicksOnMouseRelease() const override { return false; }
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QListWidget* list_;
+  // The Qt list, made with the items held if the box has none yet.
+  QListWidget* Widget();
+
+  QListWidget* list_ = nullptr;
+  QStringList items_;  // while there is no Qt list
   bool settingIndex_ = false;
 };
 

@@ -13,42 +13,34 @@
 
 namespace sundrel {
 
-namespace {
-
-// What the box's document gives back as Text for `text` inserted whole: a carriage return with or
-// without its line feed, a line feed, a paragraph or line separator and a frame mark each stand
-// for one line break.
-QString TextAsTheBoxHoldsIt(const QString& text) {
-  const auto breaksLine = [](QChar ch) {
-    return ch == u'\r' || ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator || ch == QChar(0xFDD0) ||
-           ch == QChar(0xFDD1);
-  };
-  if (std::none_of(text.begin(), text.end(), breaksLine)) return text;
-  QString held;
-  held.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar ch = text.at(i);
-    if (ch == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') continue;
-    held.append(breaksLine(ch) ? QChar(u'\n') : ch);
-  }
-  return held;
-}
-
-}  // namespace
-
-RichTextBox::RichTextBox(QWidget* container, const QString& name, int index)
-    : Control(container, name, index), edit_(new QTextEdit(this)) {
-  edit_->setAcceptRichText(false);
-  edit_->setLineWrapMode(QTextEdit::WidgetWidth);
-  SetInputWidget(edit_);
+RichTextBox::RichTextBox(QWidget* container, const QString& name, int index) : Control(container, name, index) {
+  // The editor comes when the box is first shown or needed; a box made on a window already on
+  // screen has been shown by Control.
+  AwaitInputWidget();
   SetContextMenuSuppressed(true);
-  connect(edit_, &QTextEdit::textChanged, this, &RichTextBox::TextEdited);
   SetBackColor(RGB(255, 255, 255));
   Move(0, 0, 2400, 1800);
+  if (isVisible()) Edit();
+}
+
+QTextEdit* RichTextBox::Editor() const {
+  if (edit_) return edit_;
+  auto* self = const_cast<RichTextBox*>(this);
+  auto* edit = new QTextEdit(self);
+  edit->setAcceptRichText(false);
+  edit->setLineWrapMode(QTextEdit::WidgetWidth);
+  edit->setReadOnly(locked_);
+  connect(edit, &QTextEdit::textChanged, self, &RichTextBox::TextEdited);
+  self->edit_ = edit;
+  self->TakeInputWidget(edit);
+  edit->setGeometry(rect());
+  edit->show();
+  return edit;
 }
 
 QString RichTextBox::Text() const {
-  if (pending_) return TextAsTheBoxHoldsIt(pending_->text);
+  if (pending_) return WithDocumentLineBreaks(pending_->text);
+  if (!edit_) return QString();
   QString text = edit_->document()->toRawText();
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   text.replace(QChar::LineSeparator, QLatin1Char('\n'));
@@ -59,31 +51,32 @@ void RichTextBox::SetText(const QString& text) {
   // The whole text anew, all of it in the box's own font and colour; one Change at the end. A box
   // out of sight keeps it until it is shown or something else than its text is asked of it.
   pending_ = PendingText{text, ToQFont(Font()), *ColorFromNumber(ForeColor())};
-  if (isVisible()) PutPendingText();
+  if (isVisible()) Edit();
   TextEdited();
 }
 
 void RichTextBox::PutPendingText() const {
   if (!pending_) return;
+  QTextEdit* edit = Editor();
   const PendingText pending = std::move(*pending_);
   pending_.reset();
   replacing_ = true;
-  edit_->clear();
+  edit->clear();
   QTextCharFormat plain;
   plain.setFont(pending.font);
   plain.setForeground(pending.color);
-  QTextCursor cursor(edit_->document());
+  QTextCursor cursor(edit->document());
   cursor.setBlockFormat(QTextBlockFormat());
   cursor.insertText(pending.text, plain);
   cursor.setPosition(0);
-  edit_->setTextCursor(cursor);
-  edit_->setCurrentCharFormat(plain);
+  edit->setTextCursor(cursor);
+  edit->setCurrentCharFormat(plain);
   replacing_ = false;
 }
 
 QTextEdit* RichTextBox::Edit() const {
   PutPendingText();
-  return edit_;
+  return Editor();
 }
 
 void RichTextBox::TextEdited() {
@@ -111,9 +104,10 @@ bool RichTextBox::SetFileName(const QString& path) {
   }
   replacing_ = true;
   pending_.reset();
-  rtf::ReadDocument(*document, *edit_->document());
-  QTextCursor start(edit_->document());
-  edit_->setTextCursor(start);
+  QTextEdit* edit = Editor();
+  rtf::ReadDocument(*document, *edit->document());
+  QTextCursor start(edit->document());
+  edit->setTextCursor(start);
   replacing_ = false;
   TextEdited();
   return true;
@@ -125,7 +119,7 @@ bool RichTextBox::SaveFile(const QString& path, int fileType) {
 
 void RichTextBox::SetLocked(bool on) {
   locked_ = on;
-  edit_->setReadOnly(on);
+  if (edit_) edit_->setReadOnly(on);
 }
 
 int RichTextBox::SelStart() const { return Edit()->textCursor().selectionStart(); }
@@ -280,17 +274,20 @@ int RichTextBox::CharFromPos(float x, float y) const {
   return Edit()->cursorForPosition(Edit()->viewport()->mapFrom(this, at)).position();
 }
 
-void RichTextBox::HideCaret() { edit_->setCursorWidth(0); }
+void RichTextBox::HideCaret() { Editor()->setCursorWidth(0); }
 
-void RichTextBox::FocusArriving() { edit_->setCursorWidth(1); }
+void RichTextBox::FocusArriving() {
+  if (edit_) edit_->setCursorWidth(1);
+}
 
 void RichTextBox::showEvent(QShowEvent* event) {
-  PutPendingText();
+  // Before the first paint.
+  Edit();
   Control::showEvent(event);
 }
 
 void RichTextBox::resizeEvent(QResizeEvent* event) {
-  edit_->setGeometry(rect());
+  if (edit_) edit_->setGeometry(rect());
   Control::resizeEvent(event);
 }
 

@@ -5,7 +5,8 @@
 // program works on Text, and the box saves its text as a rich-text document or as plain text.
 //
 // Replacing the whole text puts all of it in the box's own font and colour (a box out of sight takes
-// it into its document only when it is shown or something besides its text is asked of it).
+// it into its document only when it is shown or something besides its text is asked of it, and
+// makes its Qt editor only then).
 // Positions (SelStart) count characters from 0, a line break being one character "\n". The box has
 // no context menu.
 
@@ -95,10 +96,12 @@ class RichTextBox : public Control {
   void TextEdited();
   // The text set last put in the document, if it is not there yet.
   void PutPendingText() const;
-  // The editor, holding every text set.
+  // The editor, made if the box has none yet; Edit() besides holds every text set. Only the box's
+  // own operations come here: no box is made const.
+  QTextEdit* Editor() const;
   QTextEdit* Edit() const;
 
-  QTextEdit* edit_;
+  QTextEdit* edit_ = nullptr;
   mutable std::optional<PendingText> pending_;
   QString lastText_;
   bool locked_ = false;

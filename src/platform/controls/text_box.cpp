@@ -30,64 +30,105 @@ QStyle* NoCaret() {
   return style;
 }
 
+// QLineEdit's own limit, which MaxLength 0 leaves.
+constexpr int kLineEditLimit = 32767;
+
+// What a plain-text editor gives back for `text` set whole: its line breaks as "\n", and a
+// non-breaking space as a plain one.
+QString AsPlainEditorHoldsIt(const QString& text) {
+  QString held = WithDocumentLineBreaks(text);
+  held.replace(QChar::Nbsp, u' ');
+  return held;
+}
+
 }  // namespace
 
 TextBox::TextBox(QWidget* container, const QString& name, int index) : Control(container, name, index) {
-  BuildInner(false, QString());
+  // The editor comes when the box is first shown or needed; a box made on a window already on
+  // screen has been shown by Control.
+  AwaitInputWidget();
   SetBackColor(RGB(255, 255, 255));
   Move(0, 0, 1215, 285);
+  if (isVisible()) MakeEditor();
 }
 
-void TextBox::BuildInner(bool multiLine, const QString& text) {
-  QWidget* old = InputWidget() != this ? InputWidget() : nullptr;
+QWidget* TextBox::Editor() const {
+  return line_ ? static_cast<QWidget*>(line_) : static_cast<QWidget*>(multi_);
+}
+
+void TextBox::NeedEditor() const {
+  if (!Editor()) const_cast<TextBox*>(this)->MakeEditor();
+}
+
+void TextBox::MakeEditor() {
+  const QString text = Text();
+  QWidget* old = Editor();
   line_ = nullptr;
   multi_ = nullptr;
-  if (multiLine) {
+  if (multiLine_) {
     multi_ = new QPlainTextEdit(this);
     multi_->setPlainText(text);
     connect(multi_, &QPlainTextEdit::textChanged, this, &TextBox::TextEdited);
-    SetInputWidget(multi_);
   } else {
     line_ = new QLineEdit(this);
     line_->setText(text);
     connect(line_, &QLineEdit::textChanged, this, &TextBox::TextEdited);
-    SetInputWidget(line_);
   }
   lastText_ = Text();
-  InputWidget()->setGeometry(rect());
-  InputWidget()->show();
-  delete old;
-  SetContextMenuSuppressed(ContextMenuSuppressed());
+  // A one-line editor made from a longer text cuts it to MaxLength here, with a Change.
   ApplyOptions();
-  ApplyColors();
+  QWidget* editor = Editor();
+  TakeInputWidget(editor);
+  editor->setGeometry(rect());
+  editor->show();
+  delete old;
 }
 
 void TextBox::TextEdited() {
   if (replacing_) return;
-  const QString now = Text();
+  TextBecomes(Text());
+}
+
+void TextBox::TextBecomes(const QString& now) {
   if (now == lastText_) return;
   lastText_ = now;
   emit Change(Index());
 }
 
-QString TextBox::Text() const { return line_ ? line_->text() : multi_->toPlainText(); }
+int TextBox::LineLimit() const { return maxLength_ > 0 ? maxLength_ : kLineEditLimit; }
+
+QString TextBox::Text() const {
+  if (line_) return line_->text();
+  if (multi_) return multi_->toPlainText();
+  return lastText_;
+}
 
 void TextBox::SetText(const QString& text) {
   if (line_) {
     QString single = text;
     if (maxLength_ > 0 && single.size() > maxLength_) single.truncate(maxLength_);
     line_->setText(single);
-  } else {
+  } else if (multi_) {
     replacing_ = true;  // one Change for the whole replacement
     multi_->setPlainText(text);
     replacing_ = false;
     TextEdited();
+  } else {
+    TextBecomes(multiLine_ ? AsPlainEditorHoldsIt(text) : text.left(LineLimit()));
   }
 }
 
 void TextBox::SetMultiLine(bool on) {
-  if (on == MultiLine()) return;
-  BuildInner(on, Text());
+  if (on == multiLine_) return;
+  multiLine_ = on;
+  if (Editor()) {
+    MakeEditor();
+    return;
+  }
+  // As a new editor takes the text: without a Change (a one-line editor within its own limit),
+  // then cut to MaxLength with one.
+  lastText_ = on ? AsPlainEditorHoldsIt(lastText_) : lastText_.left(kLineEditLimit);
+  ApplyOptions();
 }
 
 void TextBox::SetLocked(bool on) {
@@ -130,11 +171,17 @@ void TextBox::SetInputMethodEnabled(bool on) {
 }
 
 void TextBox::ApplyOptions() {
-  QWidget* inner = line_ ? static_cast<QWidget*>(line_) : static_cast<QWidget*>(multi_);
-  if (inner) inner->setAttribute(Qt::WA_InputMethodEnabled, inputMethod_);
+  QWidget* editor = Editor();
+  if (!editor) {
+    // The editor takes the options when it is made; a MaxLength shorter than the text cuts it now,
+    // as the editor would.
+    if (!multiLine_) TextBecomes(lastText_.left(LineLimit()));
+    return;
+  }
+  editor->setAttribute(Qt::WA_InputMethodEnabled, inputMethod_);
   if (line_) {
     line_->setReadOnly(locked_);
-    line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+    line_->setMaxLength(LineLimit());
     line_->setFrame(borderStyle_ == 1);
     const Qt::Alignment horizontal = alignment_ == 1   ? Qt::AlignRight
                                      : alignment_ == 2 ? Qt::AlignHCenter
@@ -160,17 +207,20 @@ void TextBox::ApplyOptions() {
 }
 
 int TextBox::SelStart() const {
+  NeedEditor();
   if (line_) return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
   return multi_->textCursor().selectionStart();
 }
 
 int TextBox::SelLength() const {
+  NeedEditor();
   if (line_) return static_cast<int>(line_->selectedText().size());
   const QTextCursor cursor = multi_->textCursor();
   return cursor.selectionEnd() - cursor.selectionStart();
 }
 
 QString TextBox::SelText() const {
+  NeedEditor();
   if (line_) return line_->selectedText();
   QString text = multi_->textCursor().selectedText();
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
@@ -179,6 +229,7 @@ QString TextBox::SelText() const {
 
 void TextBox::SetSelStart(int start) {
   if (start < 0) return;
+  NeedEditor();
   const int length = static_cast<int>(Text().size());
   start = std::min(start, length);
   if (line_) {
@@ -192,6 +243,7 @@ void TextBox::SetSelStart(int start) {
 
 void TextBox::SetSelLength(int length) {
   if (length < 0) return;
+  NeedEditor();
   const int start = SelStart();
   length = std::min(length, static_cast<int>(Text().size()) - start);
   if (line_) {
@@ -205,6 +257,7 @@ void TextBox::SetSelLength(int length) {
 }
 
 void TextBox::SetSelText(const QString& text) {
+  NeedEditor();
   if (line_) {
     line_->insert(text);
   } else {
@@ -213,12 +266,14 @@ void TextBox::SetSelText(const QString& text) {
 }
 
 int TextBox::CharFromPos(float x, float y) const {
+  NeedEditor();
   const QPoint at(TwipsToPixels(x), TwipsToPixels(y));
   if (line_) return line_->cursorPositionAt(line_->mapFrom(this, at));
   return multi_->cursorForPosition(multi_->viewport()->mapFrom(this, at)).position();
 }
 
 void TextBox::HideCaret() {
+  NeedEditor();
   if (line_) {
     line_->setStyle(NoCaret());
   } else {
@@ -229,13 +284,19 @@ void TextBox::HideCaret() {
 void TextBox::FocusArriving() {
   if (line_) {
     if (line_->style() == NoCaret()) line_->setStyle(nullptr);
-  } else {
+  } else if (multi_) {
     multi_->setCursorWidth(1);
   }
 }
 
+void TextBox::showEvent(QShowEvent* event) {
+  // Before the first paint.
+  if (!Editor()) MakeEditor();
+  Control::showEvent(event);
+}
+
 void TextBox::resizeEvent(QResizeEvent* event) {
-  InputWidget()->setGeometry(rect());
+  if (QWidget* editor = Editor()) editor->setGeometry(rect());
   Control::resizeEvent(event);
 }
 
@@ -247,7 +308,7 @@ void TextBox::CopyFrom(const TextBox& source) {
   alignment_ = source.alignment_;
   borderStyle_ = source.borderStyle_;
   scrollBars_ = source.scrollBars_;
-  if (source.MultiLine() != MultiLine()) BuildInner(source.MultiLine(), Text());
+  SetMultiLine(source.multiLine_);
   ApplyOptions();
   SetText(source.Text());
 }

@@ -3,6 +3,10 @@
 // typing or by the program. Line breaks read back as "\n". Positions (SelStart) count characters
 // from 0.
 //
+// The box makes its Qt editor when it is first shown or something besides its text and options is
+// asked of it (the selection, a position, the caret); until then it holds its text as the editor
+// would give it back and raises Change as the editor would have.
+//
 // Some typing boxes must not open the standard edit menu on a right click: SetNoContextMenu(true)
 // swallows the request while the mouse events still reach the handlers. A new element of a control
 // array does not take the switch over from its template; it is set on each box.
@@ -23,7 +27,7 @@ class TextBox : public Control {
   QString Text() const;
   void SetText(const QString& text);
 
-  bool MultiLine() const { return multi_ != nullptr; }
+  bool MultiLine() const { return multiLine_; }
   void SetMultiLine(bool on);
   // Read-only for the user; the program still sets the text.
   bool Locked() const { return locked_; }
@@ -66,16 +70,29 @@ class TextBox : public Control {
   void CopyFrom(const TextBox& source);
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void FocusArriving() override;
 
  private:
-  void BuildInner(bool multiLine, const QString& text);
+  // Makes the editor of the kind MultiLine asks for, with the text, replacing the one there is.
+  void MakeEditor();
+  // Makes the editor if the box has none yet. Only the box's own operations come here: no box is
+  // made const.
+  void NeedEditor() const;
+  QWidget* Editor() const;
+  // The most characters the one-line editor holds.
+  int LineLimit() const;
   void ApplyOptions();
   void TextEdited();
+  // Raises Change when `now` differs from the text last reported.
+  void TextBecomes(const QString& now);
 
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* multi_ = nullptr;
+  bool multiLine_ = false;
+  // The text Change last reported: the editor's text between events, and the box's text while it
+  // has no editor.
   QString lastText_;
   bool locked_ = false;
   QString passwordChar_;
