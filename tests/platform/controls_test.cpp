@@ -749,6 +749,52 @@ TEST_F(ControlsTest, ChoosingAListPositionRaisesClick) {
   EXPECT_EQ(log.lines, Lines({"list click -1"}));
 }
 
+// A combo box out of sight makes its Qt combo box when it is shown or when its list or text is
+// asked for, in its style and with the colours, tool tip and pointer set meanwhile; the edit field
+// of a style-0 box made so still raises Change when typed into, and clicks in it reach the box.
+TEST_F(ControlsTest, AComboBoxOutOfSightMakesItsQtComboBoxWhenShownOrAsked) {
+  const struct {
+    const char* what;
+    int style;
+    std::function<void(PictureBox&, ComboBox&)> reach;
+  } cases[] = {
+      {"shown, style 0", 0, [](PictureBox& panel, ComboBox&) { panel.SetVisible(true); }},
+      {"shown, style 2", 2, [](PictureBox& panel, ComboBox&) { panel.SetVisible(true); }},
+      {"list asked, style 0", 0, [](PictureBox&, ComboBox& box) { EXPECT_EQ(box.ListCount(), 0); }},
+      {"text set, style 0", 0, [](PictureBox&, ComboBox& box) { box.SetText(QStringLiteral("typed")); }},
+      {"item added, style 2", 2, [](PictureBox&, ComboBox& box) { box.AddItem(QStringLiteral("one")); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PictureBox panel(&form, QStringLiteral("Panel"));
+    panel.SetVisible(false);
+    ComboBox box(&panel, QStringLiteral("Combo1"), -1, c.style);
+    box.SetBackColor(RGB(255, 255, 192));
+    box.SetToolTipText(QStringLiteral("tip"));
+    box.SetMousePointer(vbIbeam);
+    EXPECT_EQ(box.findChild<QComboBox*>(), nullptr);
+    EXPECT_EQ(box.Style(), c.style);
+    c.reach(panel, box);
+    auto* made = box.findChild<QComboBox*>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->isEditable(), c.style == 0);
+    EXPECT_EQ(made->palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(made->toolTip(), QStringLiteral("tip"));
+    EXPECT_EQ(made->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_EQ(made->geometry(), box.rect());
+    if (c.style != 0) continue;
+    panel.SetVisible(true);
+    log.lines.clear();
+    log.Watch(box, "combo");
+    QTest::keyClick(made->lineEdit(), Qt::Key_A);
+    QTest::mouseClick(made->lineEdit(), Qt::LeftButton, {}, QPoint(2, 2));
+    // The click's place in twips from the box's corner.
+    const QPoint at = made->lineEdit()->mapTo(&box, QPoint(2, 2)) * 15;
+    const std::string place = std::to_string(at.x()) + " " + std::to_string(at.y());
+    EXPECT_EQ(log.lines, Lines({"combo change -1", "combo down -1 1 0 " + place, "combo up -1 1 0 " + place}));
+  }
+}
+
 // A list box never shown has no Qt list yet, but answers as one on screen does while its items are
 // added, replaced and removed, out-of-range positions included; choosing an item makes its list,
 // which then holds those items.
@@ -788,7 +834,9 @@ TEST_F(ControlsTest, AListNeverShownAnswersAsAListOnScreen) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    if (&step == &choose) EXPECT_EQ(neverShown.findChild<QListWidget*>(), nullptr);
+    if (&step == &choose) {
+      EXPECT_EQ(neverShown.findChild<QListWidget*>(), nullptr);
+    }
     log.lines.clear();
     const bool onScreenTook = step.apply(onScreen);
     const Lines onScreenLog = log.lines;

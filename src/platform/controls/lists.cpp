@@ -9,19 +9,37 @@ namespace sundrel {
 // ---- ComboBox ---------------------------------------------------------------------------------------
 
 ComboBox::ComboBox(QWidget* container, const QString& name, int index, int style)
-    : Control(container, name, index), box_(new QComboBox(this)), style_(-1) {
-  box_->setInsertPolicy(QComboBox::NoInsert);
-  SetInputWidget(box_);
-  SetStyle(style);
-  connect(box_, &QComboBox::activated, this, [this] { emit Click(Index()); });
+    : Control(container, name, index), style_(style == 2 ? 2 : 0) {
+  // The Qt combo box comes when the box is first shown or anything is asked of its list; a box made
+  // on a window already on screen has been shown by Control.
+  AwaitInputWidget();
   SetBackColor(RGB(255, 255, 255));
   Move(0, 0, 1215, 300);
+  if (isVisible()) Box();
+}
+
+QComboBox* ComboBox::Box() const {
+  if (box_) return box_;
+  auto* self = const_cast<ComboBox*>(this);
+  auto* box = new QComboBox(self);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  self->box_ = box;
+  self->ApplyStyle();
+  connect(box, &QComboBox::activated, self, [self] { emit self->Click(self->Index()); });
+  self->TakeInputWidget(box);
+  box->setGeometry(rect());
+  box->show();
+  return box;
 }
 
 void ComboBox::SetStyle(int style) {
   style = style == 2 ? 2 : 0;
   if (style == style_) return;
   style_ = style;
+  if (box_) ApplyStyle();
+}
+
+void ComboBox::ApplyStyle() {
   box_->setEditable(style_ == 0);
   if (QLineEdit* edit = box_->lineEdit()) {
     WatchMouseOf(edit);
@@ -30,59 +48,70 @@ void ComboBox::SetStyle(int style) {
 }
 
 void ComboBox::AddItem(const QString& item, int position) {
-  if (position < 0 || position > box_->count()) position = box_->count();
-  const QString edit = box_->isEditable() ? box_->currentText() : QString();
+  QComboBox* box = Box();
+  if (position < 0 || position > box->count()) position = box->count();
+  const QString edit = box->isEditable() ? box->currentText() : QString();
   const int chosen = ListIndex();
-  box_->insertItem(position, item);
+  box->insertItem(position, item);
   // Adding an item chooses nothing and leaves the edit field as it was.
-  box_->setCurrentIndex(chosen >= position && chosen >= 0 ? chosen + 1 : chosen);
-  if (box_->isEditable()) box_->setEditText(edit);
+  box->setCurrentIndex(chosen >= position && chosen >= 0 ? chosen + 1 : chosen);
+  if (box->isEditable()) box->setEditText(edit);
 }
 
 bool ComboBox::RemoveItem(int position) {
-  if (position < 0 || position >= box_->count()) return false;
-  box_->removeItem(position);
+  QComboBox* box = Box();
+  if (position < 0 || position >= box->count()) return false;
+  box->removeItem(position);
   return true;
 }
 
-void ComboBox::Clear() { box_->clear(); }
+void ComboBox::Clear() { Box()->clear(); }
 
-int ComboBox::ListCount() const { return box_->count(); }
+int ComboBox::ListCount() const { return Box()->count(); }
 
 QString ComboBox::List(int position) const {
-  return position >= 0 && position < box_->count() ? box_->itemText(position) : QString();
+  const QComboBox* box = Box();
+  return position >= 0 && position < box->count() ? box->itemText(position) : QString();
 }
 
 bool ComboBox::SetList(int position, const QString& item) {
-  if (position < 0 || position >= box_->count()) return false;
-  box_->setItemText(position, item);
+  QComboBox* box = Box();
+  if (position < 0 || position >= box->count()) return false;
+  box->setItemText(position, item);
   return true;
 }
 
-int ComboBox::ListIndex() const { return box_->currentIndex(); }
+int ComboBox::ListIndex() const { return Box()->currentIndex(); }
 
 bool ComboBox::SetListIndex(int position) {
-  if (position < -1 || position >= box_->count()) return false;
-  box_->setCurrentIndex(position);
+  QComboBox* box = Box();
+  if (position < -1 || position >= box->count()) return false;
+  box->setCurrentIndex(position);
   if (position >= 0) emit Click(Index());
   return true;
 }
 
-QString ComboBox::Text() const { return box_->currentText(); }
+QString ComboBox::Text() const { return Box()->currentText(); }
 
 bool ComboBox::SetText(const QString& text) {
   if (style_ == 0) {
-    box_->setEditText(text);
+    Box()->setEditText(text);
     emit Change(Index());
     return true;
   }
-  const int found = box_->findText(text, Qt::MatchFixedString);
+  const int found = Box()->findText(text, Qt::MatchFixedString);
   if (found < 0) return false;
   return SetListIndex(found);
 }
 
+void ComboBox::showEvent(QShowEvent* event) {
+  // Before the first paint.
+  Box();
+  Control::showEvent(event);
+}
+
 void ComboBox::resizeEvent(QResizeEvent* event) {
-  box_->setGeometry(rect());
+  if (box_) box_->setGeometry(rect());
   Control::resizeEvent(event);
 }
 

@@ -4,7 +4,9 @@
 // edit field raises Change.
 //
 // A list box makes its Qt list when it is first shown or an item is chosen; until then it holds its
-// items, with none chosen or selected.
+// items, with none chosen or selected. A combo box makes its Qt combo box when it is first shown or
+// anything is asked of its list or text (the main window's focus holders are combo boxes out of
+// sight, and the first Qt combo box of a process costs milliseconds).
 
 #include <QStringList>
 
@@ -47,10 +49,16 @@ class ComboBox : public Control {
 
  protected:
   bool ClicksOnMouseRelease() const override { return false; }
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QComboBox* box_;
+  // The Qt combo box, made if the box has none yet.
+  QComboBox* Box() const;
+  // Makes the Qt combo box editable for style 0, with its edit field watched.
+  void ApplyStyle();
+
+  QComboBox* box_ = nullptr;
   int style_;
 };
 
