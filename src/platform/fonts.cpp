@@ -118,22 +118,19 @@ QByteArray XFontResources() {
   QByteArray lines;
   const auto getSetup = Loaded<decltype(xcb_get_setup)>(library, "xcb_get_setup");
   const auto roots = Loaded<decltype(xcb_setup_roots_iterator)>(library, "xcb_setup_roots_iterator");
-  const auto internAtom = Loaded<decltype(xcb_intern_atom)>(library, "xcb_intern_atom");
-  const auto atomReply = Loaded<decltype(xcb_intern_atom_reply)>(library, "xcb_intern_atom_reply");
   const auto getProperty = Loaded<decltype(xcb_get_property)>(library, "xcb_get_property");
   const auto propertyReply = Loaded<decltype(xcb_get_property_reply)>(library, "xcb_get_property_reply");
   const auto value = Loaded<decltype(xcb_get_property_value)>(library, "xcb_get_property_value");
   const auto length = Loaded<decltype(xcb_get_property_value_length)>(library, "xcb_get_property_value_length");
-  if (getSetup && roots && internAtom && atomReply && getProperty && propertyReply && value && length) {
+  if (getSetup && roots && getProperty && propertyReply && value && length) {
     const xcb_screen_iterator_t screen = roots(getSetup(connection));
-    constexpr char kName[] = "RESOURCE_MANAGER";
-    xcb_intern_atom_reply_t* atom =
-        atomReply(connection, internAtom(connection, 1, sizeof kName - 1, kName), nullptr);
-    if (atom && atom->atom != XCB_ATOM_NONE && screen.rem > 0) {
-      // The resources are one text; its length is asked for in units of four bytes.
+    if (screen.rem > 0) {
+      // The resources are one text on the first screen's root window, under an atom the protocol
+      // predefines (one round trip, not two); its length is asked for in units of four bytes.
       constexpr uint32_t kMostUnits = 1u << 20;
       xcb_get_property_reply_t* property = propertyReply(
-          connection, getProperty(connection, 0, screen.data->root, atom->atom, XCB_ATOM_STRING, 0, kMostUnits),
+          connection,
+          getProperty(connection, 0, screen.data->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, kMostUnits),
           nullptr);
       if (property) {
         const QByteArray text(static_cast<const char*>(value(property)), length(property));
@@ -143,7 +140,6 @@ QByteArray XFontResources() {
         std::free(property);
       }
     }
-    std::free(atom);
   }
   dlclose(library);
   return lines;
