@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/library_function.h"
+
 namespace sundrel {
 
 namespace {
@@ -41,12 +43,6 @@ const Substitution kSubstitutions[] = {
     {"Courier New", {"Liberation Mono", "Noto Sans Mono CJK SC", nullptr}},
 };
 
-// A function of a library already loaded, as its own type; null when it is not there.
-template <typename Function>
-Function* Loaded(void* library, const char* name) {
-  return reinterpret_cast<Function*>(dlsym(library, name));
-}
-
 // A file's path, size, time and inode; only the path when it cannot be read.
 void AddFile(QCryptographicHash& hash, const char* path) {
   hash.addData(QByteArrayView(path, static_cast<qsizetype>(std::strlen(path) + 1)));
@@ -64,14 +60,14 @@ void AddText(QCryptographicHash& hash, const QByteArray& text) {
 
 // What fontconfig read at its start: the files of its configuration and every font it lists.
 QByteArray FontconfigFingerprint() {
-  const auto getFonts = Loaded<decltype(FcConfigGetFonts)>(RTLD_DEFAULT, "FcConfigGetFonts");
-  const auto getConfigFiles = Loaded<decltype(FcConfigGetConfigFiles)>(RTLD_DEFAULT, "FcConfigGetConfigFiles");
-  const auto getFontDirs = Loaded<decltype(FcConfigGetFontDirs)>(RTLD_DEFAULT, "FcConfigGetFontDirs");
-  const auto next = Loaded<decltype(FcStrListNext)>(RTLD_DEFAULT, "FcStrListNext");
-  const auto done = Loaded<decltype(FcStrListDone)>(RTLD_DEFAULT, "FcStrListDone");
-  const auto getString = Loaded<decltype(FcPatternGetString)>(RTLD_DEFAULT, "FcPatternGetString");
-  const auto getInteger = Loaded<decltype(FcPatternGetInteger)>(RTLD_DEFAULT, "FcPatternGetInteger");
-  const auto getDouble = Loaded<decltype(FcPatternGetDouble)>(RTLD_DEFAULT, "FcPatternGetDouble");
+  const auto getFonts = LibraryFunction<decltype(FcConfigGetFonts)>(RTLD_DEFAULT, "FcConfigGetFonts");
+  const auto getConfigFiles = LibraryFunction<decltype(FcConfigGetConfigFiles)>(RTLD_DEFAULT, "FcConfigGetConfigFiles");
+  const auto getFontDirs = LibraryFunction<decltype(FcConfigGetFontDirs)>(RTLD_DEFAULT, "FcConfigGetFontDirs");
+  const auto next = LibraryFunction<decltype(FcStrListNext)>(RTLD_DEFAULT, "FcStrListNext");
+  const auto done = LibraryFunction<decltype(FcStrListDone)>(RTLD_DEFAULT, "FcStrListDone");
+  const auto getString = LibraryFunction<decltype(FcPatternGetString)>(RTLD_DEFAULT, "FcPatternGetString");
+  const auto getInteger = LibraryFunction<decltype(FcPatternGetInteger)>(RTLD_DEFAULT, "FcPatternGetInteger");
+  const auto getDouble = LibraryFunction<decltype(FcPatternGetDouble)>(RTLD_DEFAULT, "FcPatternGetDouble");
   if (!getFonts || !getConfigFiles || !getFontDirs || !next || !done || !getString || !getInteger || !getDouble) return {};
   QCryptographicHash hash(QCryptographicHash::Sha1);
   // A font folder's time changes when a font in it is added, removed or replaced by another file
@@ -116,12 +112,12 @@ QByteArray XFontResources() {
   void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
   if (!library) return {};
   QByteArray lines;
-  const auto getSetup = Loaded<decltype(xcb_get_setup)>(library, "xcb_get_setup");
-  const auto roots = Loaded<decltype(xcb_setup_roots_iterator)>(library, "xcb_setup_roots_iterator");
-  const auto getProperty = Loaded<decltype(xcb_get_property)>(library, "xcb_get_property");
-  const auto propertyReply = Loaded<decltype(xcb_get_property_reply)>(library, "xcb_get_property_reply");
-  const auto value = Loaded<decltype(xcb_get_property_value)>(library, "xcb_get_property_value");
-  const auto length = Loaded<decltype(xcb_get_property_value_length)>(library, "xcb_get_property_value_length");
+  const auto getSetup = LibraryFunction<decltype(xcb_get_setup)>(library, "xcb_get_setup");
+  const auto roots = LibraryFunction<decltype(xcb_setup_roots_iterator)>(library, "xcb_setup_roots_iterator");
+  const auto getProperty = LibraryFunction<decltype(xcb_get_property)>(library, "xcb_get_property");
+  const auto propertyReply = LibraryFunction<decltype(xcb_get_property_reply)>(library, "xcb_get_property_reply");
+  const auto value = LibraryFunction<decltype(xcb_get_property_value)>(library, "xcb_get_property_value");
+  const auto length = LibraryFunction<decltype(xcb_get_property_value_length)>(library, "xcb_get_property_value_length");
   if (getSetup && roots && getProperty && propertyReply && value && length) {
     const xcb_screen_iterator_t screen = roots(getSetup(connection));
     if (screen.rem > 0) {
@@ -164,7 +160,7 @@ int AddTextLibrary(dl_phdr_info* info, size_t, void* data) {
 
 FontConfigurationAhead::FontConfigurationAhead() {
   // The library comes with Qt's GUI module; only its start is asked for here.
-  const auto init = Loaded<decltype(FcInit)>(RTLD_DEFAULT, "FcInit");
+  const auto init = LibraryFunction<decltype(FcInit)>(RTLD_DEFAULT, "FcInit");
   if (init) {
     thread_ = std::thread([this, init] {
       if (init()) configuration_ = FontconfigFingerprint();

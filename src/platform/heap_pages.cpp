@@ -64,7 +64,7 @@ std::size_t TakeHeapInLargePages() {
   char* const breakBefore = ProgramBreak();
   if (breakBefore == reinterpret_cast<char*>(-1)) return 0;
   // The free room at the heap's top, which ends at the program break.
-  char* const top = breakBefore - mallinfo2().keepcost;
+  char* const top = reinterpret_cast<char*>(FreeRoomStart());
   // Small blocks from the top until the heap has grown, each holding the one before it; blocks
   // this small never get a mapping of their own.
   constexpr int kMostBlocks = static_cast<int>(kLargeHeapStep / kProbeBlock) + 2;

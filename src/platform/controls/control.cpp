@@ -354,6 +354,9 @@ void Control::TakeInputWidget(QWidget* widget) {
   ApplyCursor();
   PropertySet(Property::ToolTip);
   SetContextMenuSuppressed(suppressContextMenu_);
+  inputCoversControl_ = true;
+  widget->setGeometry(rect());
+  widget->show();
 }
 
 void Control::WatchMouseOf(QWidget* widget) {
@@ -403,6 +406,9 @@ bool Control::event(QEvent* event) {
     case QEvent::Show:
       // Before the first paint on screen.
       if (fontDue_) ApplyFont();
+      break;
+    case QEvent::Resize:
+      if (inputCoversControl_ && input_) input_->setGeometry(rect());
       break;
     default: break;
   }

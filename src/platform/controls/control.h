@@ -107,7 +107,8 @@ class Control : public QWidget, public ControlProperties {
   // milliseconds at start for nothing, and most of the main window's lie on panels the first view
   // does not show. From AwaitInputWidget() it has no input widget and takes no input itself; its
   // colours, pointer, tool tip and context-menu policy wait for the widget, and TakeInputWidget
-  // gives them to it, with its place in the Tab order.
+  // gives them to it, with its place in the Tab order, lays it over the whole control and shows
+  // it; it then follows the control's size.
   void AwaitInputWidget() { input_ = nullptr; }
   void TakeInputWidget(QWidget* widget);
 
@@ -166,6 +167,7 @@ class Control : public QWidget, public ControlProperties {
   QPixmap mouseIcon_;
   bool suppressContextMenu_ = false;
   bool fontDue_ = false;
+  bool inputCoversControl_ = false;  // the input widget came by TakeInputWidget
   QPointer<QWidget> input_;
   std::vector<QPointer<QWidget>> mouseSources_;
 };

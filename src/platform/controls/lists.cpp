@@ -27,8 +27,6 @@ QComboBox* ComboBox::Box() const {
   self->ApplyStyle();
   connect(box, &QComboBox::activated, self, [self] { emit self->Click(self->Index()); });
   self->TakeInputWidget(box);
-  box->setGeometry(rect());
-  box->show();
   return box;
 }
 
@@ -110,11 +108,6 @@ void ComboBox::showEvent(QShowEvent* event) {
   Control::showEvent(event);
 }
 
-void ComboBox::resizeEvent(QResizeEvent* event) {
-  if (box_) box_->setGeometry(rect());
-  Control::resizeEvent(event);
-}
-
 void ComboBox::CopyFrom(const ComboBox& source) {
   CopyControlFrom(source);
   SetStyle(source.style_);
@@ -142,8 +135,6 @@ QListWidget* ListBox::Widget() {
     if (!settingIndex_) emit Click(Index());
   });
   TakeInputWidget(list_);
-  list_->setGeometry(rect());
-  list_->show();
   return list_;
 }
 
@@ -231,11 +222,6 @@ void ListBox::showEvent(QShowEvent* event) {
   // Before the first paint.
   Widget();
   Control::showEvent(event);
-}
-
-void ListBox::resizeEvent(QResizeEvent* event) {
-  if (list_) list_->setGeometry(rect());
-  Control::resizeEvent(event);
 }
 
 void ListBox::CopyFrom(const ListBox& source) {

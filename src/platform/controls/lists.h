@@ -50,7 +50,6 @@ class ComboBox : public Control {
  protected:
   bool ClicksOnMouseRelease() const override { return false; }
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // The Qt combo box, made if the box has none yet.
@@ -87,7 +86,6 @@ class ListBox : public Control {
  protected:
   bool ClicksOnMouseRelease() const override { return false; }
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // The Qt list, made with the items held if the box has none yet.

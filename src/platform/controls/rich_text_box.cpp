@@ -33,8 +33,6 @@ QTextEdit* RichTextBox::Editor() const {
   connect(edit, &QTextEdit::textChanged, self, &RichTextBox::TextEdited);
   self->edit_ = edit;
   self->TakeInputWidget(edit);
-  edit->setGeometry(rect());
-  edit->show();
   return edit;
 }
 
@@ -284,11 +282,6 @@ void RichTextBox::showEvent(QShowEvent* event) {
   // Before the first paint.
   Edit();
   Control::showEvent(event);
-}
-
-void RichTextBox::resizeEvent(QResizeEvent* event) {
-  if (edit_) edit_->setGeometry(rect());
-  Control::resizeEvent(event);
 }
 
 void RichTextBox::CopyFrom(const RichTextBox& source) {

@@ -80,7 +80,6 @@ class RichTextBox : public Control {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void FocusArriving() override;
 
  private:

@@ -77,10 +77,7 @@ void TextBox::MakeEditor() {
   lastText_ = Text();
   // A one-line editor made from a longer text cuts it to MaxLength here, with a Change.
   ApplyOptions();
-  QWidget* editor = Editor();
-  TakeInputWidget(editor);
-  editor->setGeometry(rect());
-  editor->show();
+  TakeInputWidget(Editor());
   delete old;
 }
 
@@ -291,13 +288,8 @@ void TextBox::FocusArriving() {
 
 void TextBox::showEvent(QShowEvent* event) {
   // Before the first paint.
-  if (!Editor()) MakeEditor();
+  NeedEditor();
   Control::showEvent(event);
-}
-
-void TextBox::resizeEvent(QResizeEvent* event) {
-  if (QWidget* editor = Editor()) editor->setGeometry(rect());
-  Control::resizeEvent(event);
 }
 
 void TextBox::CopyFrom(const TextBox& source) {

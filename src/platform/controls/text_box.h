@@ -71,7 +71,6 @@ class TextBox : public Control {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void FocusArriving() override;
 
  private:

@@ -2,13 +2,17 @@
 
 #include <dlfcn.h>
 
+#include <type_traits>
+
+#include "platform/library_function.h"
+
 namespace sundrel {
 
 namespace {
 
 template <typename F>
 bool Find(void* library, const char* name, F& function) {
-  function = reinterpret_cast<F>(dlsym(library, name));
+  function = LibraryFunction<std::remove_pointer_t<F>>(library, name);
   return function != nullptr;
 }
 

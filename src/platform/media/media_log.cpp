@@ -1,6 +1,7 @@
 #include "platform/media/media_log.h"
 
 #include "platform/backends.h"
+#include "platform/library_function.h"
 #include "platform/media/player_start.h"
 #include "platform/media/sound_output.h"
 
@@ -90,8 +91,7 @@ void RouteAudioLibraryMessages() {
     // The library the sound system loads later; it stays loaded. Without it there is nothing to say.
     void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
     if (!alsa) return;
-    using SetHandler = int (*)(AlsaErrorHandler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&AlsaError);
+    if (auto set = LibraryFunction<int(AlsaErrorHandler)>(alsa, "snd_lib_error_set_handler")) set(&AlsaError);
   });
 }
 
