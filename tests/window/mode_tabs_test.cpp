@@ -89,6 +89,26 @@ TEST(ModeTabsTest, EachTabInTurnShowsItsPanelMarksItsTabAndTakesTheFocus) {
   }
 }
 
+// Where a learner clicks a tab, on its caption, the click is the tab's.
+TEST(ModeTabsTest, AClickOnATabsCaptionChoosesItsTab) {
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  Running run(folder.Path());
+  Form1& form = run.form();
+  form.show();
+  const struct {
+    int mode;
+    int caption;  // its Label1 element
+  } tabs[] = {{3, 18}, {1, 17}, {10, 54}, {2, 21}};
+  for (const auto& tab : tabs) {
+    SCOPED_TRACE(tab.mode);
+    const QPoint at = form.Label1(tab.caption).geometry().center();
+    QWidget* under = form.childAt(at);
+    ASSERT_EQ(under, &form.TabImage(tab.mode));
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(&form, at));
+    EXPECT_EQ(ModeNumber(run.app.state.ModeIndex), tab.mode);
+  }
+}
+
 TEST(ModeTabsTest, ATabClickWhileTheSentencePlaysPausesThePlayer) {
   ProgramFolder folder = ProgramFolder::CopyOfSample();
   Running run(folder.Path());

@@ -54,6 +54,8 @@ void Form1::CreateTabControls() {
       caption->SetAlignment(2);
       caption->SetFont(design::kSmallFont);
       caption->SetCaption(QString::fromUtf8(tab.caption));
+      // A click on the caption is a click on its tab, which lies under it.
+      caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
   }
   Image* marker = IconImage.Add(16, this);
