@@ -165,9 +165,9 @@ TEST(LearnerFolderTest, ASecondStartOnAFolderInUseIsRefusedAndAStaleLockIsNot) {
   };
   QProcess gone;
   gone.start(QStringLiteral("true"), {});
-  ASSERT_TRUE(gone.waitForStarted(10000));
+  ASSERT_TRUE(gone.waitForStarted(-1));
   const qint64 goneProcess = gone.processId();  // 0 once it has ended
-  ASSERT_TRUE(gone.waitForFinished(10000));
+  ASSERT_TRUE(gone.waitForFinished(-1));
   const Stale stale[] = {
       {"killed copy", testing::LockFileOf(goneProcess, QStringLiteral("sundrel"))},
       // After a restart the number is another program's.

@@ -292,11 +292,12 @@ class RunningProgram {
   }
   bool FolderHas(const QString& relative) const { return folder_->Exists(relative); }
 
-  // Answers the shown window (a notice) with the Enter key and waits for the program to end.
+  // Answers the shown window (a notice) with the Enter key and waits for the program to end
+  // (however long a loaded machine takes; the test's own time limit ends one that never does).
   bool AnswerAndWaitForTheEnd() {
     Activate();
     desktop_.Run("xdotool", {"key", "--clearmodifiers", "Return"});
-    return process_.waitForFinished(15000);
+    return process_.waitForFinished(-1);
   }
   // Ends the program as a kill would (nothing is saved, its lock stays behind).
   void Kill() {

@@ -34,9 +34,9 @@ TEST(FolderLockTest, ALockLeftByAProcessThatIsGoneIsTakenOver) {
   const QString file = dir.filePath(".sundrel.lock");
   QProcess gone;
   gone.start(QStringLiteral("true"), {});
-  ASSERT_TRUE(gone.waitForStarted(10000));
+  ASSERT_TRUE(gone.waitForStarted(-1));
   const qint64 goneProcess = gone.processId();  // 0 once it has ended
-  ASSERT_TRUE(gone.waitForFinished(10000));
+  ASSERT_TRUE(gone.waitForFinished(-1));
   QFile lock(file);
   ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
   lock.write(testing::LockFileOf(goneProcess, QStringLiteral("sundrel")));
