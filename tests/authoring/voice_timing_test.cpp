@@ -36,6 +36,19 @@ TEST(VoiceTimingTextTest, PositionsAndStepsAsTimeTexts) {
   EXPECT_EQ(TimeMilliseconds(QStringLiteral("0.0005")), 0);
   EXPECT_EQ(TimeMilliseconds(QStringLiteral("0.0015")), 2);
   EXPECT_EQ(TimeMilliseconds(QStringLiteral("x")), 0);
+  // A typed time beyond any recording is held at the ends of the whole-number range, as every
+  // rounding to whole milliseconds is, never converted out of range.
+  const struct {
+    const char* typed;
+    qint64 ms;
+  } far[] = {
+      {"1e20", 2147483647}, {"-1e20", -2147483647 - 1}, {"9.3e15", 2147483647},
+      {"-1e300", -2147483647 - 1}, {"2147483.647", 2147483647}, {"-2147483.648", -2147483647 - 1},
+  };
+  for (const auto& c : far) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(TimeMilliseconds(QString::fromLatin1(c.typed)), c.ms);
+  }
   EXPECT_EQ(SliderSeekValue(105, 9372), 0);
   EXPECT_EQ(SliderSeekValue(9372 - 105, 9372), 100);
   EXPECT_EQ(SliderSeekValue(50, 9372), std::nullopt);
@@ -140,6 +153,17 @@ TEST_F(VoiceTimingTest, SpanPlaysFromStartAndStopsAtTheEnd) {
   EXPECT_NE(Player().state(), PlayState::Playing);
   EXPECT_GE(Player().position(), 1500);
   EXPECT_LT(Player().position(), 1510);
+}
+
+// A start typed far beyond the recording: the span is reversed, so nothing plays and nothing moves.
+TEST_F(VoiceTimingTest, SpanFromAFarStartPlaysNothing) {
+  Form9& dialog = OpenDialog();
+  const qsizetype seeks = Player().seeks().size();
+  dialog.Text3->SetText(QStringLiteral("1e20"));
+  dialog.Text4->SetText(QStringLiteral("1.5"));
+  dialog.Command6_Click();
+  EXPECT_EQ(Player().seeks().size(), seeks);
+  EXPECT_NE(Player().state(), PlayState::Playing);
 }
 
 TEST_F(VoiceTimingTest, SliderSeeksByItsTrackAndFollowsThePosition) {

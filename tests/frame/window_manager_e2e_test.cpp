@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -18,6 +19,7 @@
 #include <QThread>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -46,6 +48,8 @@ constexpr int kTwipsPerPixel = 15;
 // The settings file's fields of the window state and the normal window's place and size.
 constexpr int kWindowsModeField = 5, kLeftField = 128;
 const QString kSetFile = QStringLiteral("SETTING\\SetFile.dat");
+// The main window's title, as a pattern for xdotool.
+const QString kMainTitle = QStringLiteral("^Sundrel$");
 
 // Every wait ends: a helper program gets this long, a condition on the screen this long.
 constexpr int kCommandMs = 5000;
@@ -223,16 +227,19 @@ class Desktop {
 class RunningProgram {
  public:
   explicit RunningProgram(const Desktop& desktop)
-      : desktop_(desktop), folder_(testing::ProgramFolder::CopyOfSample(true)) {}
+      : desktop_(desktop), folder_(std::make_shared<testing::ProgramFolder>(testing::ProgramFolder::CopyOfSample(true))) {}
+  // A second copy of the program on the folder of `first`.
+  RunningProgram(const Desktop& desktop, const RunningProgram& first) : desktop_(desktop), folder_(first.folder_) {}
 
   ~RunningProgram() {
     process_.kill();
     process_.waitForFinished(kCommandMs);
   }
 
-  // Empty when the main window is shown; otherwise what failed. `adjust` changes the program's
-  // environment.
-  QString Start(const std::function<void(QProcessEnvironment&)>& adjust = {}) {
+  // Empty when the main window is shown (or the window named by `window`, a pattern of its title,
+  // before any main window); otherwise what failed. `adjust` changes the program's environment.
+  QString Start(const std::function<void(QProcessEnvironment&)>& adjust = {},
+                const QString& window = kMainTitle) {
     QProcessEnvironment environment = desktop_.Environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
@@ -241,29 +248,62 @@ class RunningProgram {
     process_.setProcessEnvironment(environment);
     process_.setStandardOutputFile(QProcess::nullDevice());
     if (!terminalMade_) return QStringLiteral("no file for the terminal's output");
-    if (!folder_.CopyError().isEmpty()) return "the sample folder was not copied: " + folder_.CopyError();
+    if (!folder_->CopyError().isEmpty()) return "the sample folder was not copied: " + folder_->CopyError();
     process_.setStandardErrorFile(terminal_.fileName());
-    process_.start(folder_.ProgramPath(), {});
+    process_.start(folder_->ProgramPath(), {});
     if (!process_.waitForStarted(kCommandMs)) return "the program did not start: " + process_.errorString();
     const QString pid = QString::number(process_.processId());
     // However long a loaded machine takes to start the program, the window is waited for until it
     // is mapped, or the program has ended; the test's own time limit ends a start that hangs.
+    const auto shown = [&](const QString& title) {
+      // "--all": the window must be the program's and have the title; without it one will do.
+      return desktop_.Run("xdotool", {"search", "--all", "--onlyvisible", "--pid", pid, "--name", title})
+          .split('\n', Qt::SkipEmptyParts);
+    };
+    bool mainInstead = false;
     WaitUntil(
         [&] {
-          const QStringList found = desktop_.Run("xdotool", {"search", "--onlyvisible", "--pid", pid, "--name", "^Sundrel$"})
-                                        .split('\n', Qt::SkipEmptyParts);
+          const QStringList found = shown(window);
           if (!found.isEmpty()) window_ = found.first();
-          return !found.isEmpty() || process_.state() == QProcess::NotRunning;
+          mainInstead = found.isEmpty() && window != kMainTitle && !shown(kMainTitle).isEmpty();
+          return !found.isEmpty() || mainInstead || process_.state() == QProcess::NotRunning;
         },
         std::numeric_limits<int>::max());
+    if (mainInstead) return QStringLiteral("the main window was shown instead");
     if (window_.isEmpty())
-      return QStringLiteral("the program ended before its main window was shown: ") + QString::fromLocal8Bit(TerminalOutput());
+      return QStringLiteral("the program ended before its window was shown: ") + QString::fromLocal8Bit(TerminalOutput());
     return {};
   }
 
   // A field of the saved settings, once the program has ended.
   QString SavedField(int field) const {
-    return SettingsRecord(folder_.ReadText(kSetFile)).Field(field).value_or(QStringLiteral("<missing>"));
+    return SettingsRecord(folder_->ReadText(kSetFile)).Field(field).value_or(QStringLiteral("<missing>"));
+  }
+
+  // Every file of the program folder with its bytes: what a second copy must leave as it was.
+  std::map<QString, QByteArray> FolderFiles() const {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder_->Path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString file = it.next();
+      QFile f(file);
+      files[file] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+    }
+    return files;
+  }
+  bool FolderHas(const QString& relative) const { return folder_->Exists(relative); }
+
+  // Answers the shown window (a notice) with the Enter key and waits for the program to end
+  // (however long a loaded machine takes; the test's own time limit ends one that never does).
+  bool AnswerAndWaitForTheEnd() {
+    Activate();
+    desktop_.Run("xdotool", {"key", "--clearmodifiers", "Return"});
+    return process_.waitForFinished(-1);
+  }
+  // Ends the program as a kill would (nothing is saved, its lock stays behind).
+  void Kill() {
+    process_.kill();
+    process_.waitForFinished(kCommandMs);
   }
 
   // Whether the program has ended by itself, with exit code 0.
@@ -386,7 +426,7 @@ class RunningProgram {
   std::optional<QStringList> ExitAndReadSaved(const QRect& window) {
     Click(window, ExitButton(window));
     if (!process_.waitForFinished(15000)) return std::nullopt;
-    const SettingsRecord record(folder_.ReadText(kSetFile));
+    const SettingsRecord record(folder_->ReadText(kSetFile));
     QStringList saved;
     saved << record.Field(kWindowsModeField).value_or("<missing>");
     for (int k = kLeftField; k < kLeftField + 4; ++k) saved << record.Field(k).value_or("<missing>");
@@ -432,7 +472,7 @@ class RunningProgram {
 
  private:
   const Desktop& desktop_;
-  testing::ProgramFolder folder_;
+  std::shared_ptr<testing::ProgramFolder> folder_;
   QTemporaryFile terminal_{QDir::tempPath() + QStringLiteral("/sundrel-terminal-XXXXXX")};
   bool terminalMade_ = terminal_.open();
   QProcess process_;
@@ -633,6 +673,35 @@ TEST_F(WindowManagerEndToEnd, AfterAQuickResizeByTheGripTheWindowKeepsItsSizeThr
   const auto saved = p.ExitAndReadSaved(window);
   ASSERT_TRUE(saved) << "the exit button did not end the program";
   EXPECT_EQ(*saved, Saved("0", resized));
+}
+
+// Two copies on one program folder: each would write at its exit what it read at its start, so the
+// second says so and ends without writing anything; a copy that was killed leaves its lock behind,
+// and the next start takes it over.
+TEST_F(WindowManagerEndToEnd, ASecondCopyOnTheFolderSaysSoAndEndsAndAKilledCopysLockDoesNotBlock) {
+  RunningProgram& first = *program_;
+  ASSERT_EQ(first.GeometryOnceAt(kFirstNormal), kFirstNormal);
+  const auto before = first.FolderFiles();
+  ASSERT_TRUE(first.FolderHas(QStringLiteral("SETTING/.sundrel.lock")));
+
+  RunningProgram second(*desktop_, first);
+  const QString shown = second.Start({}, QStringLiteral("^提示$"));
+  ASSERT_TRUE(shown.isEmpty()) << "the second copy showed no notice: " << shown.toStdString();
+  ASSERT_TRUE(second.AnswerAndWaitForTheEnd()) << "the second copy did not end after its notice";
+  EXPECT_TRUE(second.EndedCleanly());
+  EXPECT_EQ(first.FolderFiles(), before) << "the second copy wrote into the folder";
+
+  // The first copy is killed: its lock stays, and the next start opens the program all the same.
+  first.Kill();
+  ASSERT_TRUE(first.FolderHas(QStringLiteral("SETTING/.sundrel.lock")));
+  RunningProgram third(*desktop_, first);
+  const QString started = third.Start();
+  ASSERT_TRUE(started.isEmpty()) << started.toStdString();
+  const QRect window = third.GeometryOnceAt(kFirstNormal);
+  ASSERT_EQ(window, kFirstNormal);
+  ASSERT_TRUE(third.ExitAndReadSaved(window)) << "the exit button did not end the program";
+  EXPECT_TRUE(third.EndedCleanly());
+  EXPECT_FALSE(first.FolderHas(QStringLiteral("SETTING/.sundrel.lock"))) << "a clean end lets the folder go";
 }
 
 // The program on a machine where opening a sound output blocks for good: a JACK server answers
