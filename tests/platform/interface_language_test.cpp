@@ -18,19 +18,33 @@ namespace {
 
 constexpr char kFreshProcess[] = "SUNDREL_INTERFACE_LANGUAGE_CHECK";
 
+// Sets an environment variable for the life of the object, then puts back what was there
+// (or unsets it, if it was unset).
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const char* value)
+      : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), was_(qgetenv(name)) {
+    if (value) qputenv(name, value); else qunsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    if (wasSet_) qputenv(name_, was_); else qunsetenv(name_);
+  }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  bool wasSet_;
+  QByteArray was_;
+};
+
 TEST(InterfaceLanguageTest, QtsDialogsAreChineseUnderEveryLocale) {
-  const QByteArray saved = qgetenv("LANG"), savedAll = qgetenv("LC_ALL"), savedLanguage = qgetenv("LANGUAGE");
   for (const char* locale : {"C", "en_US.UTF-8", "zh_CN.UTF-8"}) {
     SCOPED_TRACE(locale);
-    qputenv("LANG", locale);
-    qputenv("LC_ALL", locale);
-    qunsetenv("LANGUAGE");
+    const ScopedEnvironment lang("LANG", locale), all("LC_ALL", locale), language("LANGUAGE", nullptr);
     const testing::FreshRun run = testing::RunInFreshProcess("InterfaceLanguageInItsOwnProcess.*", kFreshProcess);
     EXPECT_TRUE(run.passed) << run.output.constData();
   }
-  qputenv("LANG", saved);
-  qputenv("LC_ALL", savedAll);
-  if (savedLanguage.isEmpty()) qunsetenv("LANGUAGE"); else qputenv("LANGUAGE", savedLanguage);
 }
 
 TEST(InterfaceLanguageInItsOwnProcess, TheFontDialogAndItsButtonsAreChinese) {
