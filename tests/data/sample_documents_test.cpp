@@ -10,6 +10,7 @@
 #include "data/sample_files.h"
 #include "platform/rtf.h"
 #include "platform/text_files.h"
+#include "build_paths.h"
 
 namespace sundrel::sample {
 namespace {
