@@ -12,6 +12,7 @@
 #include "platform/data_root.h"
 #include "platform/fonts.h"
 #include "platform/heap_pages.h"
+#include "platform/interface_language.h"
 #include "platform/media/media_framework.h"
 #include "platform/media/player_start.h"
 #include "platform/media/sound_output.h"
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
   // settings of the environment above: it reads its own there).
   sundrel::FontConfigurationAhead fontConfiguration;
   QApplication application(argc, argv);
+  // Qt's own dialogs and buttons speak the interface's language, whatever the system's.
+  sundrel::LoadQtChineseTranslations();
   // The program folder is the folder of the program: its data lies beside it.
   const QString programFolder = QCoreApplication::applicationDirPath();
   // The controls' pictures are decoded in a thread of their own while the windows are built.
