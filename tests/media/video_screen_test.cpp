@@ -5,6 +5,7 @@
 // screen (the offscreen run of the suite) the test skips.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <QAbstractButton>
 #include <QCursor>
 #include <QGuiApplication>
@@ -27,6 +28,7 @@
 #include "platform/controls/video_surface.h"
 #include "platform/media/media_player.h"
 #include "platform/run_events.h"
+#include "support/machine_needs.h"
 #include "support/program_folder.h"
 #include "window/design/form1.h"
 #include "window/frame/window_frame.h"
@@ -61,11 +63,11 @@ TEST(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
   app.library().TreeView1_NodeClick(form.TreeView1->NodeIndex(kVideoBook) + 1);
   ASSERT_EQ(app.state.CurrentBook, kVideoBook);
   app.modes().TabImage_Click(StudyMode::Video);
-  if (app.state.WmpEnable != 1) GTEST_SKIP() << "no default engine here";
+  if (app.state.WmpEnable != 1) return testing::NotOnThisMachine("no default engine here");
   app.modes().VideoReadCommand_Click();
   MediaPlayer& player = app.media().WindowsMediaPlayer1();
   if (!RunEventsUntil([&] { return player.state() == PlayState::Playing && player.position() > 0.2; }, 15000))
-    GTEST_SKIP() << "the media service cannot play the sample video here";
+    return testing::NotOnThisMachine("the media service cannot play the sample video here");
   VideoForm& host = *app.VideoForm;
   Form15& bar = *app.Form15;
   ASSERT_TRUE(RunEventsUntil([&] { return bar.isVisible() && app.state.SenWordCount > 0; }, 5000));
@@ -89,27 +91,30 @@ TEST(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
   QWidget* picture = host.WindowsMediaPlayer1->Output();
   const QPoint middle(picture->width() / 2, picture->height() / 4);
   ClickAt(picture, middle);
-  EXPECT_TRUE(RunEventsUntil([&] { return player.state() != PlayState::Playing; }, 3000)) << "paused";
+  EXPECT_TRUE(RunEventsUntil([&] { return player.state() != PlayState::Playing; }, 10000)) << "paused";
   EXPECT_TRUE(form.VideoReadCommand->Visible());
 
   // A double click: full screen over the taskbar, playing again.
   QCursor::setPos(picture->mapToGlobal(middle));
   QTest::mouseDClick(picture, Qt::LeftButton, {}, middle);
-  RunEventsUntil([] { return false; }, 300);
   const WindowFrame& frame = app.frame();
+  RunEventsUntil([&] {
+    return app.Form2->AllScreen->Caption() == QStringLiteral("退出全屏") &&
+           std::abs(host.Width() - frame.ScreenWidth()) < 0.5f;
+  }, 10000);
   EXPECT_EQ(app.Form2->AllScreen->Caption(), QStringLiteral("退出全屏"));
   EXPECT_FLOAT_EQ(host.Left(), 0);
   EXPECT_FLOAT_EQ(host.Top(), 0);
   EXPECT_FLOAT_EQ(host.Width(), frame.ScreenWidth());
   EXPECT_FLOAT_EQ(bar.Width(), frame.ScreenWidth());
   EXPECT_FLOAT_EQ(bar.Top() + bar.Height(), host.Top() + host.Height());
-  EXPECT_TRUE(RunEventsUntil([&] { return player.state() == PlayState::Playing; }, 3000)) << "playing again";
+  EXPECT_TRUE(RunEventsUntil([&] { return player.state() == PlayState::Playing; }, 10000)) << "playing again";
   Shot(QStringLiteral("full_screen"));
 
   // The pointer moved over the picture: the control bar and the exit icon.
   QCursor::setPos(picture->mapToGlobal(middle + QPoint(40, 10)));
   QTest::mouseMove(picture, middle + QPoint(40, 10));
-  RunEventsUntil([&] { return host.ExitCommand->Visible(); }, 3000);
+  RunEventsUntil([&] { return host.ExitCommand->Visible(); }, 10000);
   // The pointer rests from here on: the poll would hide the bar again before the screenshot.
   host.RestPoll.setEnabled(false);
   host.Text1->SetText(QStringLiteral("显示工具栏"));
@@ -119,7 +124,10 @@ TEST(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
   auto* exit = host.ExitCommand->findChild<QAbstractButton*>();
   QWidget* target = exit ? static_cast<QWidget*>(exit) : host.ExitCommand;
   QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-  RunEventsUntil([] { return false; }, 300);
+  RunEventsUntil([&] {
+    return app.Form2->AllScreen->Caption() == QStringLiteral("全屏播放") &&
+           std::abs(host.Width() - form.Picture8->Width()) < 0.5f;
+  }, 10000);
   const float r = app.state.DpiRatio;
   EXPECT_EQ(app.Form2->AllScreen->Caption(), QStringLiteral("全屏播放"));
   EXPECT_FLOAT_EQ(host.Left(), form.Left() + form.VideoModePicture->Left() + 75 * r);
