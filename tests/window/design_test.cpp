@@ -364,7 +364,9 @@ TEST_F(PanelOverlapsTest, NoCoveredOrHiddenWordCanBeReadInAnyPanelInAnyTheme) {
       int meant = 0;
       const QStringList readable = ReadableHiddenWords(*panel, textArea, meant);
       EXPECT_TRUE(readable.isEmpty()) << "readable: " << readable.join(QStringLiteral(", ")).toStdString();
-      if (hiding.contains(QString::fromLatin1(view.panel))) EXPECT_GT(meant, 0) << "the panel hides words";
+      if (hiding.contains(QString::fromLatin1(view.panel))) {
+        EXPECT_GT(meant, 0) << "the panel hides words";
+      }
     }
   }
 }
