@@ -5,6 +5,7 @@
 #include <QString>
 #include <QHash>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -48,6 +49,13 @@ class LessonLibrary {
   // Writes the open lesson back to its file; false when nothing was written (no lesson loaded, the
   // selected node is not the loaded lesson's, or the file could not be replaced).
   bool SaveData();
+  // Saves the open lesson after its records changed, or, should the file not be written, runs
+  // `putBack` so that the records hold again what the file holds, and tells the learner `failure`
+  // (no message when it is empty: the caller says it its own way). True when saved.
+  bool SaveDataOrPutBack(const std::function<void()>& putBack, const QString& failure);
+  // Record `sentence` (and, while filtered, exactly its own copy) becomes `record` and the lesson is
+  // saved; on a failed save the record goes back and the learner is told `failure`, as above.
+  bool SaveRecordOrPutBack(int sentence, const QString& record, const QString& failure);
   // Every record of the open lesson: the shown ones, or while the view is filtered the whole
   // lesson's copies in Label2 (the records SaveData writes).
   QStringList WholeLessonRecords();

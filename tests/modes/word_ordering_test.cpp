@@ -396,6 +396,21 @@ TEST_F(WordOrderingTest, ClearingThatCannotBeSavedIsReportedAndKeepsTheScores) {
   EXPECT_EQ(Caption(kOrderingScore), QStringLiteral("100%"));
 }
 
+// The end of a try whose score the lesson file cannot take: the record keeps what the file holds,
+// the results count nothing and the bubble says the score was not saved.
+TEST_F(WordOrderingTest, ATryThatCannotBeSavedIsReportedAndStoresNothing) {
+  const QString record = OrderRecord(Pieces(2));
+  Open({record, OrderRecord(Pieces(3))});
+  ASSERT_TRUE(QFile::remove(LessonPath()));
+  ASSERT_TRUE(QDir().mkdir(LessonPath()));
+  OrderAll();
+  ASSERT_TRUE(form().Picture7(kOrderingBubble).Visible());
+  EXPECT_EQ(Record(1), record);
+  EXPECT_EQ(Caption(kOrderingBubbleText), QStringLiteral("本句正确率：100%，但本句成绩未能保存到课程文件，请检查文件是否可以写入"));
+  EXPECT_EQ(Caption(kOrderingScore), QStringLiteral("-"));
+  EXPECT_EQ(Caption(kOrderingDoneCount), QStringLiteral("0"));
+}
+
 TEST_F(WordOrderingTest, RedoStartsTheTryAgainButKeepsTheClickCount) {
   Open({OrderRecord(Pieces(3))});
   ClickBank(BankIndexOf(QStringLiteral("worda")));

@@ -236,20 +236,22 @@ void Dictation::ClearToResults() {
     MsgBox(kFilteredRefusal, vbInformation, kNoticeTitle);
     return;
   }
-  // 2 - 4. Every record without its done flag, and the lesson file.
-  QStringList records;
+  // 2 - 4. Every record without its done flag, and the lesson file; a lesson that cannot be written
+  // keeps its flags, and nothing is cleared.
   LessonView view(form);
+  QStringList before;
   for (int i = 1; i <= s.AllSenCount && view.hasRecord(i); ++i) {
-    view.setRecord(i, lesson::ReplaceField(view.record(i), 6, u""));
-    records << view.record(i);
+    before << view.record(i);
+    view.setRecord(i, lesson::ReplaceField(before.back(), 6, u""));
   }
   app.library().SelectBookFromNode();
-  if (!records.isEmpty()) {  // an empty lesson has nothing to clear
-    const QString text = lesson::JoinRecords(records);
-    form.LessonRichTextBox->SetText(text);
-    const QString path = app.library().LessonPath(s.CurrentBook, s.LessonIndex);
-    if (path.isEmpty() || !lesson::SaveLessonFile(path, text)) qCDebug(lcModes) << "ClearToResults: lesson not saved";
-  }
+  const auto putBack = [&] {
+    for (int i = 1; i <= before.size(); ++i) view.setRecord(i, before[i - 1]);
+  };
+  // An empty lesson has nothing to clear.
+  if (!before.isEmpty() &&
+      !app.library().SaveDataOrPutBack(putBack, QStringLiteral("课文文件无法保存，成绩没有清除。")))
+    return;
   // 5. The lesson's star.
   const QString title = form.Label1(elements::kSentenceStudyTitle).Caption();
   const QString unmarked = MarkLessonEntry(s.LessonResultsData, title, s.LessonIndex, u'★', u'☆');

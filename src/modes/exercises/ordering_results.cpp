@@ -136,10 +136,11 @@ void Exercises::ClearToOrder() {
   const QStringList before = view.records(s.AllSenCount);
   const int count = static_cast<int>(before.size());
   for (int i = 1; i <= count; ++i) view.setRecord(i, lesson::ReplaceField(before[i - 1], 13, u""));
-  if (!app.library().SaveData()) {
-    for (int i = 1; i <= count; ++i) view.setRecord(i, before[i - 1]);
-    MsgBox(QStringLiteral("课文文件无法保存，成绩没有清除。"), vbInformation, kNoticeTitle);
-  }
+  app.library().SaveDataOrPutBack(
+      [&] {
+        for (int i = 1; i <= count; ++i) view.setRecord(i, before[i - 1]);
+      },
+      QStringLiteral("课文文件无法保存，成绩没有清除。"));
   // 5.
   OrderRes();
 }
