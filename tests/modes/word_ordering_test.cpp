@@ -355,7 +355,13 @@ TEST_F(WordOrderingTest, ClearingEmptiesEveryScoreUnlessFiltered) {
   EXPECT_EQ(saved[1], OrderRecord(Pieces(3)));
   EXPECT_EQ(Caption(kOrderingScore), QStringLiteral("-"));
   EXPECT_EQ(Caption(kOrderingDoneCount), QStringLiteral("0"));
+  EXPECT_EQ(Caption(kOrderingAverage), QStringLiteral("-")) << "no completed sentence, no average";
   EXPECT_FALSE(form().Label1(kOrderingBarFill).Visible());
+  // The next lesson, nothing ordered yet: no average carried over either.
+  Open({OrderRecord(Pieces(2), "100")});
+  EXPECT_EQ(Caption(kOrderingAverage), QStringLiteral("100%"));
+  Open({OrderRecord(Pieces(2)), OrderRecord(Pieces(3), "40")});
+  EXPECT_EQ(Caption(kOrderingAverage), QStringLiteral("-"));
 }
 
 TEST_F(WordOrderingTest, AScoreEqualToTheStandardCompletesTheSentence) {

@@ -86,9 +86,14 @@ void Exercises::OrderRes() {
     completed += 1;
     sum += value;
   }
+  // With none completed there is no average: "-", as for a sentence without a score, and not the
+  // average of scores cleared or of another lesson.
+  Label& average = form.Label1(kOrderingAverage);
   if (completed > 0) {
     done.SetCaption(NumberText(completed));
-    form.Label1(kOrderingAverage).SetCaption(NumberText(std::floor(sum / completed)) + QStringLiteral("%"));
+    average.SetCaption(NumberText(std::floor(sum / completed)) + QStringLiteral("%"));
+  } else {
+    average.SetCaption(QStringLiteral("-"));
   }
   // 8.
   form.IconImage(kOrderingAllDoneMark).SetVisible(done.Caption() == sentences.Caption());
