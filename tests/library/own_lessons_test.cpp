@@ -16,11 +16,14 @@
 #include "modes/exercises.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
+#include "media/playback.h"
 #include "platform/manual_clock.h"
+#include "platform/media/fake_media_player.h"
 #include "presentation/current_sentence.h"
 #include "support/lesson_program.h"
 #include "window/commands/commands.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 
@@ -353,6 +356,38 @@ TEST_F(OwnLessonsTest, NotebookRenamePanelRenamesListResultsAndTreeAndRefusesNam
     EXPECT_FALSE(panel.Visible());
     EXPECT_EQ(menus.CurrentNoteIndex(0).Caption(), QStringLiteral("单词本"));
   }
+}
+
+// The results the program holds follow the rename, so that a lesson finished or cleared later,
+// before the program is closed, writes the new name into the results file, not the old one.
+TEST_F(OwnLessonsTest, ANotebookRenamedAndThenFinishedKeepsItsNewNameInTheResults) {
+  const QString resultsFile = "SETTING/Results/" + kNotebooks + ".dat";
+  program.WriteLesson(kNotebooks, 2, LessonOf(1));
+  program.folder.WriteRtf(resultsFile, QStringLiteral("^☆笔记本1^☆笔记本2^"));
+  program.Click(kNoteRootNode + 2);
+  Form1& form = program.form();
+  Choose(program.app().Form2->irk(0));
+  form.Text1(9).SetText(QStringLiteral("单词本"));
+  emit form.Command12(34).Click(34);
+  ASSERT_EQ(program.folder.ReadText(resultsFile), QStringLiteral("^☆笔记本1^☆单词本^"));
+  EXPECT_EQ(program.state().LessonResultsData, QStringLiteral("^☆笔记本1^☆单词本^"));
+  EXPECT_EQ(form.LessonResultsRichTextBox->Text(), QStringLiteral("^☆笔记本1^☆单词本^"));
+  for (auto title : elements::kLessonTitles) EXPECT_EQ(form.Label1(title).Caption(), QStringLiteral("单词本"));
+  // Its dictation finished, every word typed in a reverse-dictation test, then its results cleared.
+  SharedState& s = program.state();
+  s.WriteMode = 5;
+  program.app().modes().TabImage_Click(StudyMode::DictationTest);
+  ASSERT_EQ(s.ModeIndex, StudyMode::ReverseDictation);
+  emit program.app().Form2->BackTestSet(1).Click(1);
+  for (int guard = 0; guard < 20 && !form.Picture7(elements::kCompletionBubble).Visible(); ++guard) {
+    form.BackText->SetText(form.BackLabel(s.BackPointIndex).Caption());
+    int space = ' ';
+    program.app().dictation().BackText_KeyPress(space);
+    if (space != 0) form.BackText->SetText(form.BackText->Text() + u' ');
+  }
+  EXPECT_EQ(program.folder.ReadText(resultsFile), QStringLiteral("^☆笔记本1^★单词本^"));
+  program.app().dictation().ClearToResults();
+  EXPECT_EQ(program.folder.ReadText(resultsFile), QStringLiteral("^☆笔记本1^☆单词本^"));
 }
 
 TEST_F(OwnLessonsTest, ARenameChangesOnlyTheOpenNotebooksEntriesAndRefusesNamesThatBreakTheFiles) {

@@ -294,6 +294,9 @@ class Dictation {
   void DoneIcon_MouseDown();
   // Clears the done flags of the lesson (in memory and on disk) and its mark in the results file.
   void ClearToResults();
+  // Replaces the book's results file by `text` (and LessonResultsData with its box once it is on
+  // disk).
+  bool SaveResultsText(const QString& text);
   // The panel's buttons: 0, 1, 2 close, 3 clears the book, 4 clears the lesson.
   void ResultsSetCommand_Click(int index);
   // A line of the undone (List1) or done (List2) sentences: that sentence becomes current.
@@ -367,8 +370,6 @@ class Dictation {
   // The fill of a bar at done / total of its width; empty for a total of 0.
   static void PlaceBarFill(PictureBox& bar, PictureBox& fill, double done, double total);
   void ShowSentenceProgress();
-  // Replaces the book's results file by `text` (and LessonResultsData once it is on disk).
-  bool SaveResultsText(const QString& text);
   void ClearBookResults();
   // Hides the done tags and the panel and gives the typing box the focus.
   void CloseResultsAfterClear();
