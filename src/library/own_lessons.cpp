@@ -125,9 +125,14 @@ void LessonLibrary::ShowLastSentence() {
 void LessonLibrary::OpenNotebook() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  LoadNoteNode();
+  // 1. The sentence played at the end is asked for: the notebook does not pause it.
+  s.NoteReadSen = true;
+  // 2 - 5.
   app.Form2->LeaveKeySentenceView();
   if (form.Picture7.Exists(elements::kImportNotice)) form.Picture7(elements::kImportNotice).SetVisible(false);
+  app.media().VoicePause();
+  // 6 - 13.
+  LoadNoteNode();
   s.NodeIndex = NoteRootNode() + s.NoteBookIndex;
   SelectInFullText();
   s.SavedSenIndex = 1;

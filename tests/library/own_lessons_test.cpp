@@ -292,6 +292,8 @@ TEST_F(OwnLessonsTest, AShiftWordPressInTheStudyPanelsImportsTheSentenceOnce) {
 
 TEST_F(OwnLessonsTest, TheImportNoticeClosesOrOpensTheNotebookAtItsLastSentence) {
   program.WriteLesson(kSelfBuilt1, 2, LessonOf(3));
+  // The imported sentences play from their own lesson's recording.
+  program.folder.WriteBytes(QStringLiteral("Sound/") + kSelfBuilt1 + QStringLiteral("/2.mp3"), QByteArray("ID3"));
   program.WriteLesson(kNotebooks, 3, Lesson({Record("Old note", "旧")}));
   program.Click(kLesson2Node);
   Form2& menus = *program.app().Form2;
@@ -306,15 +308,21 @@ TEST_F(OwnLessonsTest, TheImportNoticeClosesOrOpensTheNotebookAtItsLastSentence)
     Choose(*menus.ToNote);
     ASSERT_TRUE(notice.Visible());
     EXPECT_EQ(notice.Left(), static_cast<int>(form.Width() / 2) - static_cast<int>(notice.Width() / 2) + 760 * s.DpiRatio);
+    // As a word looked up on the full-text page leaves it: no sentence asked for.
+    s.NoteReadSen = false;
     press(button);
     EXPECT_FALSE(notice.Visible());
   }
-  // "打开笔记本": notebook 3 in full text, the last import current.
+  // "打开笔记本": notebook 3 in full text, the last import current and heard.
   EXPECT_EQ(s.CurrentBook, kNotebooks);
   EXPECT_EQ(s.LessonIndex, 3);
   EXPECT_EQ(s.ModeIndex, StudyMode::FullText);
   EXPECT_EQ(s.AllSenCount, 4);
   EXPECT_EQ(s.f, 4);
+  EXPECT_TRUE(s.NoteReadSen) << "the learner asked for the notebook";
+  program.platform.manualClock.advance(50);
+  for (FakeMediaPlayer* player : program.platform.players) player->update();
+  EXPECT_EQ(program.app().media().WindowsMediaPlayer1().state(), PlayState::Playing) << "not paused at once";
 }
 
 TEST_F(OwnLessonsTest, NotebookRenamePanelRenamesListResultsAndTreeAndRefusesNamesThatBreakTheList) {
