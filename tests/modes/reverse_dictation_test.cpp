@@ -331,6 +331,28 @@ TEST_F(ReverseDictationTest, ClicksOnWordsPointAndHintAndARightClickCoversAgain)
   EXPECT_TRUE(Covered(7));
 }
 
+// A finished sentence reopened by a right click has no pointed word: "提示" then takes no points,
+// keeps the free style, and the word typed still uncovers the word covered again.
+TEST_F(ReverseDictationTest, TheHintButtonWithoutAPointedWordChargesNothing) {
+  Open({kBoy});
+  TypeEveryWord();
+  ASSERT_TRUE(form().Picture7(elements::kCompletionBubble).Visible());
+  dictation().BackLabel_MouseUp(5, vbRightButton);
+  ASSERT_TRUE(Covered(5));
+  ASSERT_FALSE(form().Picture7(elements::kCompletionBubble).Visible());
+  const QString score = form().SenFractionLabel->Caption();
+  const QString caption = form().Label1(elements::kReverseTypingCaption).Caption();
+  const int style = state().BackPointMode;
+  dictation().BackModeCommand_MouseDown(4, vbLeftButton);
+  dictation().BackModeCommand_MouseUp(4, vbLeftButton);
+  EXPECT_EQ(form().SenFractionLabel->Caption(), score) << "no charge";
+  EXPECT_EQ(state().BackPointMode, style) << "no change of style";
+  EXPECT_EQ(form().Label1(elements::kReverseTypingCaption).Caption(), caption);
+  Type(QStringLiteral("boy"));
+  Press(u' ');
+  EXPECT_FALSE(Covered(5)) << "the typed word is matched";
+}
+
 TEST_F(ReverseDictationTest, HoldingTheHintButtonShowsTheSentenceThenStepsOnRelease) {
   Open({kBoy});
   dictation().BackModeCommand_MouseDown(4, vbLeftButton);
