@@ -364,6 +364,32 @@ TEST_F(ReverseDictationTest, HoldingTheHintButtonShowsTheSentenceThenStepsOnRele
   EXPECT_EQ(state().BackPointMode, 1);
 }
 
+// In a test the progress group ("完成：", the count, the bar) counts the sentences where the panel's
+// counter stands: the counter gives way to it, as fill-in dictation's does, and comes back in
+// practice. The box's caption stands over the box.
+TEST_F(ReverseDictationTest, TheCounterGivesWayToTheProgressGroupInATestAndTheCaptionStandsOverTheBox) {
+  Open({kBoy, kAbout}, 1, 1);
+  const Label& counter = form().Label1(elements::kReverseCounter);
+  const PictureBox& progress = form().Picture7(elements::kDictationProgressStrip);
+  EXPECT_TRUE(progress.Visible());
+  EXPECT_FALSE(counter.Visible());
+  Form2& menus = *session->app.Form2;
+  emit menus.BackTestSet(0).Click(0);
+  EXPECT_FALSE(progress.Visible());
+  EXPECT_TRUE(counter.Visible());
+  EXPECT_EQ(counter.Caption(), QStringLiteral("1 / 2"));
+  emit menus.BackTestSet(1).Click(1);
+  EXPECT_FALSE(counter.Visible());
+
+  const Label& caption = form().Label1(elements::kReverseTypingCaption);
+  const TextBox& box = *form().BackText;
+  const PictureBox& area = form().Picture7(elements::kReverseTypingArea);
+  EXPECT_EQ(caption.Caption(), QStringLiteral("在此输入听到的单词："));
+  EXPECT_GE(caption.Top(), 0);
+  EXPECT_LE(caption.Top() + caption.Height(), box.Top()) << "the caption over the box, not under it";
+  EXPECT_LE(box.Top() + box.Height(), area.Height());
+}
+
 TEST_F(ReverseDictationTest, BadInputDoesNotCrash) {
   Open({SentenceRecord({"123", "."}), SentenceRecord({" "}), SentenceRecord({})});
   for (int f = 1; f <= 3; ++f) {

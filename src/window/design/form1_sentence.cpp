@@ -288,9 +288,10 @@ void Form1::CreateSentenceControls() {
   CaptionLabel(Label1, elements::kReverseMask, BackModePicture, QString())->SetForeColor(RGB(230, 230, 230));
   PictureBox* backInput = Picture7.Add(elements::kReverseTypingArea, BackModePicture);
   backInput->Move(390, 2600, 8000, 900);
-  CaptionLabel(Label1, elements::kReverseTypingCaption, backInput, QString(), 0, 480);
-  BackText = TypingBox(backInput, "BackText", 0, 0, 6000);
-  Hidden(Icon(IconImage.Add(14, backInput), 6090, 60));
+  // The box's caption over it.
+  CaptionLabel(Label1, elements::kReverseTypingCaption, backInput, QString(), 0, 0);
+  BackText = TypingBox(backInput, "BackText", 0, 300, 6000);
+  Hidden(Icon(IconImage.Add(14, backInput), 6090, BackText->Top() + 60));
   // The row in the panel's order: previous, next, read, fill, hint, redo (SetModeCommand
   // lays out the last three).
   PanelButton(BackModeCommand.Add(1, BackModePicture), *BackModePicture, 1000, QStringLiteral("上一句"));
