@@ -171,8 +171,12 @@ void Form1::CreateSentenceControls() {
   design::RowButton(Command12.Add(15, timing), 4530, 1860, QStringLiteral("修改"), 1290, 360);
 
   // ---- Word browsing (6)
-  VoiceEnglishTextLabel = TextLabel(VoiceModePicture, "VoiceEnglishTextLabel", 390, 900, kSentenceLineFont);
-  VoiceChineseTextLabel = TextLabel(VoiceModePicture, "VoiceChineseTextLabel", 390, 2100, kSentenceChineseFont);
+  // The sentence's lines where the design has them, under the word row. The English line only
+  // carries the sentence panel's line for its readers and never shows: the panel shows the sentence
+  // as its words (a second copy would stand over the panel's rows); the layout moves the Chinese line
+  // under the words.
+  VoiceEnglishTextLabel = Hidden(TextLabel(VoiceModePicture, "VoiceEnglishTextLabel", 390, 5000, kSentenceLineFont));
+  VoiceChineseTextLabel = TextLabel(VoiceModePicture, "VoiceChineseTextLabel", 405, 4888, kSentenceChineseFont);
   CaptionLabel(Label1, elements::kWordBrowsingChineseCover, VoiceModePicture, QString())->SetForeColor(RGB(235, 235, 235));
   CaptionLabel(Label1, elements::kWordBrowsingCounter, VoiceModePicture, QString(), 7800, 120);
   Over(VoiceModeCommand.Add(0, VoiceModePicture), *SenNextCommand, QStringLiteral("首词"));
