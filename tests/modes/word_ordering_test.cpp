@@ -417,6 +417,31 @@ TEST_F(WordOrderingTest, ATryThatCannotBeSavedIsReportedAndStoresNothing) {
   EXPECT_EQ(Caption(kOrderingDoneCount), QStringLiteral("0"));
 }
 
+// The marker stands on the slot the next word goes to, as long as a slot waits for one.
+TEST_F(WordOrderingTest, TheMarkerShowsWhereTheNextWordGoes) {
+  Open({OrderRecord(Pieces(3)), OrderRecord({"2015", "."})});
+  const Label& marker = form().Label1(kSlotMarker);
+  const auto onSlot = [&](int k) {
+    const DrawnLabel& slot = form().OrderLabel(k);
+    EXPECT_TRUE(marker.Visible()) << "slot " << k;
+    EXPECT_FLOAT_EQ(marker.Left() + marker.Width() / 2, slot.Left() + slot.Width() / 2) << "slot " << k;
+    EXPECT_FLOAT_EQ(marker.Top() + marker.Height() / 2, slot.Top() + slot.Height() / 2) << "slot " << k;
+    EXPECT_NE(marker.BackColor(), form().AllWordTextPicture->BackColor()) << "seen on the page";
+  };
+  onSlot(1);
+  ClickBank(BankIndexOf(QStringLiteral("worda")));
+  onSlot(3);
+  ClickBank(BankIndexOf(QStringLiteral("wordc")));  // wrong: the marker stays
+  onSlot(3);
+  OrderAll();
+  EXPECT_FALSE(marker.Visible()) << "no slot left: nothing over the words placed";
+  emit form().OrderModeCommand(4).Click(4);
+  onSlot(1);
+  state().f = 2;
+  session->app.presentation().ShowCurrentSen();
+  EXPECT_FALSE(marker.Visible()) << "a sentence without words has no slot";
+}
+
 TEST_F(WordOrderingTest, RedoStartsTheTryAgainButKeepsTheClickCount) {
   Open({OrderRecord(Pieces(3))});
   ClickBank(BankIndexOf(QStringLiteral("worda")));

@@ -145,12 +145,14 @@ void Exercises::OrderNextWord() {
       break;
     }
   }
-  // 2. The marker on the slot (on the slot just filled when none is left).
+  // 2. The marker on the slot (on the slot just filled when none is left); it shows only while a
+  // slot waits for its word, so that it never lies over a word placed.
+  Label& marker = form.Label1(kSlotMarker);
   if (const DrawnLabel* slot = form.OrderLabel[s.OrderSlotIndex]; slot && s.OrderSlotIndex >= 1) {
-    Label& marker = form.Label1(kSlotMarker);
     marker.SetLeft(slot->Left() + slot->Width() / 2 - 60 * r);
     marker.SetTop(slot->Top() + slot->Height() / 2 - 60 * r);
   }
+  marker.SetVisible(found);
   // 3. A sentence without words has no try to end: nothing is scored or stored.
   if (found || s.SenBlankCount <= 0) return;
   FinishOrderTry();

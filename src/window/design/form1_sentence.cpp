@@ -341,10 +341,15 @@ void Form1::CreateSentenceControls() {
   // word font), the ordering panel's slot marker and reverse dictation's pointer mark.
   Label* oneLetter = Hidden(CaptionLabel(Label1, elements::kOneLetterMeasure, this, QStringLiteral("A")));
   oneLetter->SetFont(design::kSentenceWordFont);
+  // The slot marker is a small block in the colour of reverse dictation's pointer mark, shown by the
+  // ordering while a slot waits for its word.
   Label* slotMarker = Hidden(CaptionLabel(Label1, elements::kSlotMarker, OrderModePicture, QString()));
   slotMarker->SetAutoSize(false);
   slotMarker->Move(0, 0, 120, 120);
+  slotMarker->SetBackStyle(1);
+  slotMarker->SetBackColor(design::kPointerMarkColour);
   Hidden(Picture7.Add(elements::kReversePointerMark, BackModePicture))->Move(0, 0, 60, 60);
+  Picture7(elements::kReversePointerMark).SetBackColor(design::kPointerMarkColour);
 }
 
 }  // namespace sundrel
