@@ -114,8 +114,7 @@ void CurrentSentence::LayOutSentencePanels() {
   }
   f1.RichTextBox2->SetTop(spelling.Top());
   f1.RichTextBox2->SetLeft(spelling.Left());
-  f1.RichTextBox2->SetHeight(spelling.Height());
-  f1.RichTextBox2->SetWidth(spelling.Width() + 60 * r);
+  app.dictation().FitSentenceBox();
 
   // Chinese line under the last word label, wrapped like the English line.
   const DrawnLabel& lastWord = f1.SenWordLabel(s.SenWordCount);

@@ -212,6 +212,9 @@ class Dictation {
   void ShowSpellingSentence();
   // The box as high as the label and 60 x DpiRatio wider.
   void FitSentenceBox();
+  // A run's measuring label, widened and heightened to what the box needs to show the run, or its
+  // mask, on one of its lines.
+  void MeasureSpellingRun(Label& label, const QString& run);
   // The English and Chinese switches, as the check images and the menu items flip them.
   void SetSpellingEnglishSwitch(int on);
   void SetSpellingChineseSwitch(int on);

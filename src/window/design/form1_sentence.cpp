@@ -201,6 +201,7 @@ void Form1::CreateSentenceControls() {
   WriteSenEnglishLabel->SetFontName(QStringLiteral("Arial"));
   RichTextBox2 = new RichTextBox(WriteModePicture, "RichTextBox2");
   RichTextBox2->Move(1200, 640, 7500, 400);
+  RichTextBox2->SetScrollBars(0);  // sized for its text by the layout
   WriteSenChineseLabel = TextLabel(WriteModePicture, "WriteSenChineseLabel", 1200, 1500, kSentenceChineseFont);
   EnglishCheckImage = Icon(new Image(WriteModePicture, "EnglishCheckImage"), 150, 640, 210);
   ChineseCheckImage = Icon(new Image(WriteModePicture, "ChineseCheckImage"), 150, 1500, 210);
