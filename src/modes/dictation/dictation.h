@@ -295,8 +295,9 @@ class Dictation {
   void ShowResults();
   // A press on the icon of a done notice: the sentence is done, so the results panel opens.
   void DoneIcon_MouseDown();
-  // Clears the done flags of the lesson (in memory and on disk) and its mark in the results file.
-  void ClearToResults();
+  // Clears the done flags of the lesson (in memory and on disk) and its mark in the results file;
+  // false when nothing was cleared (the filtered view, or a lesson file that cannot be written).
+  bool ClearToResults();
   // Replaces the book's results file by `text` (and LessonResultsData with its box once it is on
   // disk).
   bool SaveResultsText(const QString& text);

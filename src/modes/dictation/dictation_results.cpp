@@ -197,7 +197,8 @@ void Dictation::ResultsSetCommand_Click(int index) {
         MsgBox(kFilteredRefusal, vbInformation, kNoticeTitle);
         return;
       }
-      ClearToResults();
+      // A lesson whose file kept its flags stays as it is, its current sentence done.
+      if (!ClearToResults()) return;
       app.state.S4 = QString();
       app.Form1->Timer8->setEnabled(true);
       WriteToRest();
@@ -228,13 +229,13 @@ void Dictation::CloseResultsAfterClear() {
   if (form.WriteWordText->Visible() && app.state.ModeIndex == StudyMode::DictationTest) form.WriteWordText->SetFocus();
 }
 
-void Dictation::ClearToResults() {
+bool Dictation::ClearToResults() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   // 1. Only the whole lesson can be cleared: the filtered view holds a part of it.
   if (s.ShowLessonMode == 1) {
     MsgBox(kFilteredRefusal, vbInformation, kNoticeTitle);
-    return;
+    return false;
   }
   // 2 - 4. Every record without its done flag, and the lesson file; a lesson that cannot be written
   // keeps its flags, and nothing is cleared.
@@ -251,7 +252,7 @@ void Dictation::ClearToResults() {
   // An empty lesson has nothing to clear.
   if (!before.isEmpty() &&
       !app.library().SaveDataOrPutBack(putBack, QStringLiteral("课文文件无法保存，成绩没有清除。")))
-    return;
+    return false;
   // 5. The lesson's star.
   const QString title = form.Label1(elements::kSentenceStudyTitle).Caption();
   const QString unmarked = MarkLessonEntry(s.LessonResultsData, title, s.LessonIndex, u'★', u'☆');
@@ -261,6 +262,7 @@ void Dictation::ClearToResults() {
   CountDoneSentences();
   // 8.
   CloseResultsAfterClear();
+  return true;
 }
 
 void Dictation::ClearBookResults() {
@@ -273,8 +275,7 @@ void Dictation::ClearBookResults() {
     return;
   }
   // 3.
-  ClearToResults();
-  s.S4 = QString();
+  if (ClearToResults()) s.S4 = QString();
   // 4. Every lesson file of the book, each replaced whole.
   for (int n = 1;; ++n) {
     const QString path = app.library().LessonPath(s.CurrentBook, n);
