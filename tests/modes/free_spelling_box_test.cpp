@@ -99,7 +99,7 @@ TEST_F(FreeSpellingBoxTest, TheBoxFollowsEveryChangeOfTheSentenceFont) {
   const float width = box.Width(), height = box.Height();
   ChooseSentenceFont(QStringLiteral("Liberation Sans"), 36);
   EXPECT_GT(box.Height(), 1.5 * height) << "the English font item";
-  EXPECT_GT(box.Width(), 1.5 * width);
+  EXPECT_GT(box.Width(), width) << "wider, up to where the panel makes it wrap";
   ExpectWhole();
   ChooseSentenceFont(QStringLiteral("Liberation Sans"), 9);
   EXPECT_LT(box.Height(), height) << "smaller than the start's 18 points";
