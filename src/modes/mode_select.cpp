@@ -77,7 +77,6 @@ void ModeControl::MarkModeTab(StudyMode mode) {
 void ModeControl::ModeSelect() {
   SharedState& s = app.state;
   Form1& form = *app.Form1;
-  const float r = s.DpiRatio;
   const bool video = IsVideoLesson(s.CurrentBook, s.LessonIndex);
 
   // 1, 2. The dictation variant, and video mode only with a video lesson.

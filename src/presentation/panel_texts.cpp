@@ -141,7 +141,7 @@ void CurrentSentence::LayOutSentencePanels() {
   f1.Label1(elements::kDictationChineseCaption).SetTop(spellingChinese.Top());
   f1.ChineseCheckImage->SetTop(chineseLine.Height() / 2 - f1.ChineseCheckImage->Height() / 2 +
                                spellingChinese.Top() - 15 * r);
-  f1.WriteText->SetTop(spellingChinese.Top() + spellingChinese.Height() + 110 * r);
+  app.dictation().PlaceTypingBox(spellingChinese.Top() + spellingChinese.Height() + 110 * r);
   f1.Label1(elements::kSpellingCaption)
       .SetTop(englishLine.Height() / 2 - f1.Label1(elements::kSpellingCaption).Height() / 2 +
               f1.WriteText->Top());

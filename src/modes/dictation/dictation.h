@@ -212,6 +212,9 @@ class Dictation {
   void ShowSpellingSentence();
   // The box as high as the label and 60 x DpiRatio wider.
   void FitSentenceBox();
+  // The typing box WriteText at `top` under the Chinese row, and down to where the panel's content
+  // ends above its button row, so that rows grown taller above it never push it over the buttons.
+  void PlaceTypingBox(float top);
   // A run's measuring label, widened and heightened to what the box needs to show the run, or its
   // mask, on one of its lines.
   void MeasureSpellingRun(Label& label, const QString& run);

@@ -16,6 +16,7 @@
 #include "modes/study_mode.h"
 #include "presentation/word_flow.h"
 #include "window/design/form1.h"
+#include "window/design/form1_design.h"
 #include "window/design/form1_elements.h"
 #include "words/word_card.h"
 
@@ -69,6 +70,14 @@ void Dictation::FitSentenceBox() {
   const Label& label = *form.WriteSenEnglishLabel;
   form.RichTextBox2->SetHeight(label.Height());
   form.RichTextBox2->SetWidth(label.Width() + 60 * app.state.DpiRatio);
+}
+
+void Dictation::PlaceTypingBox(float top) {
+  Form1& form = app.Form1.Get();
+  TextBox& typing = *form.WriteText;
+  typing.SetTop(top);
+  const float bottom = form.WriteModePicture->Height() - design::kAboveButtonRowRise * app.state.DpiRatio;
+  typing.SetHeight(std::max(0.0f, bottom - top));
 }
 
 void Dictation::MeasureSpellingRun(Label& label, const QString& run) {
@@ -142,7 +151,7 @@ void Dictation::SplitWriteSentence() {
   Image& check = *form.ChineseCheckImage;
   check.SetTop(chinese.Top() + form.Label1(elements::kChineseLineReference).Height() / 2 - check.Height() / 2 - 15 * r);
   TextBox& typing = *form.WriteText;
-  typing.SetTop(chinese.Top() + chinese.Height() + 110 * r);
+  PlaceTypingBox(chinese.Top() + chinese.Height() + 110 * r);
   Label& caption = form.Label1(elements::kSpellingCaption);
   caption.SetTop(typing.Top() + form.Label1(elements::kEnglishLineReference).Height() / 2 - caption.Height() / 2);
   form.Label1(elements::kAnswerMark).SetTop(caption.Top() - 15 * r);

@@ -361,7 +361,7 @@ class LayoutPass {
     chineseCheck.SetTop(f1.Label1(elements::kChineseLineReference).Height() / 2 - chineseCheck.Height() / 2 +
                         spellingChinese.Top() - 15 * r);
     TextBox& typing = *f1.WriteText;
-    typing.SetTop(spellingChinese.Top() + spellingChinese.Height() + 110 * r);
+    app.dictation().PlaceTypingBox(spellingChinese.Top() + spellingChinese.Height() + 110 * r);
     Label& spelling = f1.Label1(elements::kSpellingCaption);
     spelling.SetTop(f1.Label1(elements::kEnglishLineReference).Height() / 2 - spelling.Height() / 2 + typing.Top());
     f1.Label1(elements::kAnswerMark).SetTop(spelling.Top() - 15 * r);
