@@ -152,16 +152,7 @@ void StartUp::ShowFreeSpellingPanel() {
 
 // 27 and 31, and again on the first-view tick: the first full-text row's speaker icon,
 // horn and sentence number beside its first token.
-void StartUp::PlaceFirstFullTextRow() {
-  auto& form = app.Form1.Get();
-  const float ratio = app.state.DpiRatio;
-  auto& token = form.AllWordTextLabel(1);
-  auto& voice = form.AllVoiceImage(1);
-  voice.SetTop(token.Height() / 2 - voice.Height() / 2 + token.Top() - 15 * ratio);
-  form.HornImage(1).SetTop(voice.Top());
-  form.SenNumLabel(1).SetTop(voice.Top() - 15 * ratio);
-  form.SenNumLabel(1).SetLeft(form.SenNumLabel(0).Left() - 75 * ratio);
-}
+void StartUp::PlaceFirstFullTextRow() { app.fullText().PlaceFirstRowHead(); }
 
 // 29. The dictation mode of the panel variant, the book's lesson count, the record engine
 // and the entry into the saved mode.

@@ -86,15 +86,17 @@ void StartUp::RestoreTestModeAndStudyTimes() {
 }
 
 // The table of practice and test, shared with the menus; then what only the start-up does: the
-// dictation test's progress group shown by a test in mode 4 alone (left as it is in another mode),
-// and the reverse-dictation banner, shown only for a sentence already passed.
+// dictation test's progress group shown by a test in mode 4 or 11 (whose panel counters give way to
+// it; left as it is in another mode), and the reverse-dictation banner, shown only for a sentence
+// already passed.
 void StartUp::ApplyPracticeOrTest() {
   auto& s = app.state;
   Form1& form = app.Form1.Get();
   const bool test = s.WriteTestMode == 1;
   app.Form2->ShowPracticeOrTest();
   if (!test) form.Picture7(elements::kDictationProgressStrip).SetVisible(false);
-  else if (s.ModeIndex == StudyMode::DictationTest) form.Picture7(elements::kDictationProgressStrip).SetVisible(true);
+  else if (s.ModeIndex == StudyMode::DictationTest || s.ModeIndex == StudyMode::ReverseDictation)
+    form.Picture7(elements::kDictationProgressStrip).SetVisible(true);
   form.Picture7(elements::kReverseDoneBanner).SetVisible(test && s.S4.text() == QLatin1String("1"));
 }
 

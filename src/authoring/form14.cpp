@@ -187,22 +187,19 @@ bool Form14::Command1_Click() {
   // 1 - 5. The title: both files (each only when it was read at opening), the tree, the labels and
   // the main window's copy of the results.
   const auto places = BookPlaces(app.data, book_);
-  const QString newList = titleList_ ? RenamedTitleList(*titleList_, title_, title) : QString();
-  const QString newResults = results_ ? RenamedResults(*results_, title_, title) : QString();
-  if (titleList_ && !SaveDocumentRtf(*places[0], newList))
-    return refuse(QStringLiteral("课程列表文件无法保存，课程名称没有修改。"));
-  if (results_ && !SaveDocumentRtf(*places[1], newResults)) {
-    if (titleList_) SaveDocumentRtf(*places[0], *titleList_);
-    return refuse(QStringLiteral("成绩文件无法保存，课程名称没有修改。"));
+  std::optional<LessonLibrary::TitleListEdit> list;
+  if (titleList_ && places[0]) list = LessonLibrary::TitleListEdit{*places[0], *titleList_, RenamedTitleList(*titleList_, title_, title)};
+  const std::optional<QString> results =
+      results_ ? std::optional<QString>(RenamedResults(*results_, title_, title)) : std::nullopt;
+  switch (library.RetitleLesson(node_, title, list, results)) {
+    case LessonLibrary::RetitleFailure::TitleList:
+      return refuse(QStringLiteral("课程列表文件无法保存，课程名称没有修改。"));
+    case LessonLibrary::RetitleFailure::Results:
+      return refuse(QStringLiteral("成绩文件无法保存，课程名称没有修改。"));
+    case LessonLibrary::RetitleFailure::None: break;
   }
-  if (titleList_) titleList_ = newList;
-  if (results_) results_ = newResults;
-  TreeView& tree = *form.TreeView1;
-  if (node_ >= 1 && node_ <= tree.NodeCount()) tree.Nodes(node_).SetText(title);
-  for (auto label : elements::kLessonTitles) {
-    if (form.Label1.Exists(label)) form.Label1(label).SetCaption(title);
-  }
-  s.LessonResultsData = RenamedResults(s.LessonResultsData, title_, title);
+  if (list) titleList_ = list->after;
+  if (results) results_ = *results;
   title_ = title;
 
   // 6. The book keeps its name.
@@ -221,6 +218,7 @@ bool Form14::Command1_Click() {
   const int bookNodes[] = {s.PickNode1, s.PickNode2, s.PickNode3};
   *names[k - 1] = book;
   *settingSlots[k - 1] = *names[k - 1];
+  TreeView& tree = *form.TreeView1;
   if (bookNodes[k - 1] >= 1 && bookNodes[k - 1] <= tree.NodeCount()) tree.Nodes(bookNodes[k - 1]).SetText(book);
   app.startUp().SetDat();
   library.LoadData();

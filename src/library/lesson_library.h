@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -52,6 +53,13 @@ class LessonLibrary {
   // Writes the open lesson back to its file; false when nothing was written (no lesson loaded, the
   // selected node is not the loaded lesson's, or the file could not be replaced).
   bool SaveData();
+  // Saves the open lesson after its records changed, or, should the file not be written, runs
+  // `putBack` so that the records hold again what the file holds, and tells the learner `failure`
+  // (no message when it is empty: the caller says it its own way). True when saved.
+  bool SaveDataOrPutBack(const std::function<void()>& putBack, const QString& failure);
+  // Record `sentence` (and, while filtered, exactly its own copy) becomes `record` and the lesson is
+  // saved; on a failed save the record goes back and the learner is told `failure`, as above.
+  bool SaveRecordOrPutBack(int sentence, const QString& record, const QString& failure);
   // Every record of the open lesson: the shown ones, or while the view is filtered the whole
   // lesson's copies in Label2 (the records SaveData writes).
   QStringList WholeLessonRecords();
@@ -79,6 +87,21 @@ class LessonLibrary {
   void OpenNotebook();
   // Deletes the current sentence from the open notebook.
   bool ToDel();
+
+  // A new title for a lesson of the open book (a notebook's rename, the course edit of a
+  // self-built lesson), carried to every place that keeps it. `list` is the title list's file with
+  // its text before and as it is to be written, `results` the results file's text as it is to be
+  // written; either nullopt when that file is not written. The list is written first and put back
+  // should the results file then fail, so that the two never name the lesson differently. Then the
+  // course tree's node `node`, the title labels and the open book's results as loaded
+  // (LessonResultsData and its box, from which a later finished mark writes the file again) take
+  // the title. On a failure nothing has changed.
+  struct TitleListEdit {
+    QString path, before, after;
+  };
+  enum class RetitleFailure { None, TitleList, Results };
+  RetitleFailure RetitleLesson(int node, const QString& title, const std::optional<TitleListEdit>& list,
+                               const std::optional<QString>& results);
   // Deletes the current sentence from the loaded lesson's own file, counting the whole lesson also
   // while the view is filtered; the emptied lesson's file is removed and the first lesson of the
   // tree opens. Shows `message` when done; false, with a message, when the file could not be

@@ -255,4 +255,21 @@ bool LessonLibrary::SaveData() {
   return SaveLessonText();
 }
 
+bool LessonLibrary::SaveDataOrPutBack(const std::function<void()>& putBack, const QString& failure) {
+  if (SaveData()) return true;
+  // Nothing on screen may show what the file does not hold.
+  if (putBack) putBack();
+  if (!failure.isEmpty()) MsgBox(failure, vbInformation, kNoticeTitle);
+  return false;
+}
+
+bool LessonLibrary::SaveRecordOrPutBack(int sentence, const QString& record, const QString& failure) {
+  LessonView view(*app.Form1);
+  if (sentence < 1 || !view.hasRecord(sentence)) return false;
+  const QString before = view.record(sentence);
+  FullText& fullText = app.fullText();
+  fullText.WriteRecord(sentence, record);
+  return SaveDataOrPutBack([&] { fullText.WriteRecord(sentence, before); }, failure);
+}
+
 }  // namespace sundrel

@@ -126,12 +126,7 @@ void LessonLibrary::ClosingSteps() {
   if (s.ModeIndex == StudyMode::DictationTest) form.Timer18->setEnabled(true);
 
   // 13. The first row of the full-text page.
-  DrawnImage& firstVoice = form.AllVoiceImage(1);
-  DrawnLabel& firstToken = form.AllWordTextLabel(1);
-  firstVoice.SetTop(firstToken.Top() + firstToken.Height() / 2 - firstVoice.Height() / 2 - 15 * r);
-  form.HornImage(1).SetTop(firstVoice.Top());
-  form.SenNumLabel(1).SetTop(firstVoice.Top() - 15 * r);
-  form.SenNumLabel(1).SetLeft(form.SenNumLabel(0).Left() - 75 * r);
+  app.fullText().PlaceFirstRowHead();
 
   // 14. The new-word list.
   app.fullText().LoadWordList();

@@ -17,12 +17,14 @@
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "menus/form2.h"
+#include "modes/dictation/dictation.h"
 #include "modes/exercises.h"
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/dialogs.h"
 #include "platform/media/interface_sound.h"
+#include "platform/text_files.h"
 #include "platform/values.h"
 #include "presentation/lesson_view.h"
 #include "presentation/merge_candidates.h"
@@ -123,14 +125,38 @@ void LessonLibrary::ShowLastSentence() {
 void LessonLibrary::OpenNotebook() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  LoadNoteNode();
+  // 1. The sentence played at the end is asked for: the notebook does not pause it.
+  s.NoteReadSen = true;
+  // 2 - 5.
   app.Form2->LeaveKeySentenceView();
   if (form.Picture7.Exists(elements::kImportNotice)) form.Picture7(elements::kImportNotice).SetVisible(false);
+  app.media().VoicePause();
+  // 6 - 13.
+  LoadNoteNode();
   s.NodeIndex = NoteRootNode() + s.NoteBookIndex;
   SelectInFullText();
   s.SavedSenIndex = 1;
   LoadData();
   ShowLastSentence();
+}
+
+LessonLibrary::RetitleFailure LessonLibrary::RetitleLesson(int node, const QString& title,
+                                                           const std::optional<TitleListEdit>& list,
+                                                           const std::optional<QString>& results) {
+  auto& form = app.Form1.Get();
+  // The two files, both or neither.
+  if (list && !SaveDocumentRtf(list->path, list->after)) return RetitleFailure::TitleList;
+  if (results && !app.dictation().SaveResultsText(*results)) {
+    if (list) SaveDocumentRtf(list->path, list->before);
+    return RetitleFailure::Results;
+  }
+  // Then what shows the title.
+  TreeView& tree = *form.TreeView1;
+  if (node >= 1 && node <= tree.NodeCount()) tree.Nodes(node).SetText(title);
+  for (auto label : elements::kLessonTitles) {
+    if (form.Label1.Exists(label)) form.Label1(label).SetCaption(title);
+  }
+  return RetitleFailure::None;
 }
 
 bool LessonLibrary::DeleteCurrentSentence(const QString& message) {

@@ -112,7 +112,10 @@ void Form2::ShowPracticeOrTest() {
     (*items)(0).SetChecked(!test);
     (*items)(1).SetChecked(test);
   }
+  // In a test the progress group counts the sentences, over the panels' bottom row: both dictation
+  // panels' counters give way to it.
   form.Label1(elements::kFillInCounter).SetVisible(!test);
+  form.Label1(elements::kReverseCounter).SetVisible(!test);
   for (const char* name : {"WriteSet0", "WriteSet6", "LookResults", "ms7", "SetBackPass", "LookTip",
                            "LookBackResults", "ghd"}) {
     if (MenuItem* item = findChild<MenuItem*>(QString::fromLatin1(name))) item->SetVisible(test);

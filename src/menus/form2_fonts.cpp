@@ -133,10 +133,11 @@ std::array<DrawnArray<DrawnLabel>*, 7> WordArrays(Form1& f) {
 
 void SentenceEnglishFont(Form1& f, const FontChoice& c, float r, int fwl) {
   const auto arrays = WordArrays(f);
-  // 1. (The letter labels of the dictation layout, Label4, are not built.)
+  // 1. Label4(0) is the template of free spelling's measuring labels.
   for (ControlProperties* box :
        ControlList{f.CurrentWordWriteText, f.WriteWordText, &f.Label1(elements::kTypedTextMeasure),
-                   &f.Label1(elements::kOneLetterMeasure), &f.Label1(elements::kEnglishLineReference)})
+                   &f.Label1(elements::kOneLetterMeasure), &f.Label1(elements::kEnglishLineReference),
+                   &f.Label4(0)})
     GiveFont(box, c.name, c.size);
   // 2.
   for (auto* array : arrays) (*array)(0).SetFontSize(c.size);
@@ -181,7 +182,10 @@ void SentenceBuiltInFonts(Form1& f, float r, int fwl) {
   // 4. The other panels' templates are aligned as well, as the English item and the start-up do.
   PlaceWordTemplates(f, r, fwl);
   // 5.
-  for (int measure : {59, 60, 57}) GiveFont(&f.Label1(measure), kSentenceFace, words.FontSize());
+  for (ControlProperties* measure : ControlList{&f.Label1(elements::kTypedTextMeasure),
+                                                &f.Label1(elements::kOneLetterMeasure),
+                                                &f.Label1(elements::kEnglishLineReference), &f.Label4(0)})
+    GiveFont(measure, kSentenceFace, words.FontSize());
   // 6.
   for (int i = 1; i <= f.SenWordLabel.UBound(); ++i) {
     for (auto* array : arrays) GiveFont((*array)[i], kSentenceFace, kSentencePoints);

@@ -222,19 +222,18 @@ bool Form2::RenameNotebook(const QString& typed) {
     if (resultsText) resultsText = RenamedResults(*resultsText, s.LessonIndex - 1, name);
   }
   const bool withResults = results && QFileInfo::exists(*results);
-  // The list is written first; should the results file then fail, the list gets its old text back,
-  // so the two never name the notebook differently.
-  bool saved = renamed && (!withResults || resultsText) && SaveDocumentRtf(*path, *renamed);
-  if (saved && withResults && !SaveDocumentRtf(*results, *resultsText)) {
-    SaveDocumentRtf(*path, *list);
-    saved = false;
-  }
+  // 1 - 5. Both files or neither, the tree, the titles and the results the program holds: the
+  // course edit's rename of a lesson.
+  const bool readable = renamed && (!withResults || resultsText);
+  const bool saved =
+      readable && app.library().RetitleLesson(s.NodeIndex, name, LessonLibrary::TitleListEdit{*path, *list, *renamed},
+                                              withResults ? resultsText : std::nullopt) ==
+                      LessonLibrary::RetitleFailure::None;
   if (!saved) {
     MsgBox(QStringLiteral("笔记本名称无法保存。"), vbInformation, kNoticeTitle);
     return false;
   }
-  if (s.NodeIndex >= 1 && s.NodeIndex <= form.TreeView1->NodeCount()) form.TreeView1->Nodes(s.NodeIndex).SetText(name);
-  form.Label1(elements::kFullTextTitle).SetCaption(name);
+  // 6, 7.
   CurrentNoteIndex(s.LessonIndex - 1).SetCaption(name);
   form.Picture7(elements::kRenamePanel).SetVisible(false);
   return true;

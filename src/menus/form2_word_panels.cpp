@@ -13,7 +13,8 @@ void Form2::ConnectWordPanelMenus() {
   for (int k = 0; k < 5; ++k) {
     if (hints[k]) connect(hints[k], &MenuItem::Click, this, [this, k](int) { app.words().HintItem_Click(k); });
   }
-  if (SetTheWord.Exists(4)) connect(&SetTheWord(4), &MenuItem::Click, this, [this](int) { app.words().WordHelp(); });
+  // "填空词类型" (and any item of its array: the index is not read) explains the kinds of word.
+  SetTheWord.Connect(&MenuItem::Click, this, [this](int) { app.words().WordHelp(); });
   if (ReadWordSen) connect(ReadWordSen, &MenuItem::Click, this, [this](int) { ReadWordSen->SetChecked(!ReadWordSen->Checked()); });
 }
 

@@ -134,7 +134,7 @@ class Exercises {
   void ShowAbHint(const QString& text);
   // Ordering: the end of a try (the search found no empty slot); its score stored and saved.
   void FinishOrderTry();
-  void StoreOrderScore(int score);
+  bool StoreOrderScore(int score);
   void PlaceOrderRow();
   // Ordering: the lookup chain of a slot or bank word (a token of the sentence).
   void LookUpOrderWord(int token, bool bankWord);

@@ -77,7 +77,6 @@ void ModeControl::MarkModeTab(StudyMode mode) {
 void ModeControl::ModeSelect() {
   SharedState& s = app.state;
   Form1& form = *app.Form1;
-  const float r = s.DpiRatio;
   const bool video = IsVideoLesson(s.CurrentBook, s.LessonIndex);
 
   // 1, 2. The dictation variant, and video mode only with a video lesson.
@@ -175,16 +174,7 @@ void ModeControl::ModeSelect() {
   form.Picture7(elements::kLessonEndHint).SetVisible(false);
 
   // 11. The head of the full-text page's first sentence.
-  if (form.AllWordTextLabel.Exists(1) && form.AllVoiceImage.Exists(1)) {
-    DrawnImage& voice = form.AllVoiceImage(1);
-    const DrawnLabel& first = form.AllWordTextLabel(1);
-    voice.SetTop(first.Top() + first.Height() / 2 - voice.Height() / 2 - 15 * r);
-    if (form.HornImage.Exists(1)) form.HornImage(1).SetTop(voice.Top());
-    if (form.SenNumLabel.Exists(1)) {
-      form.SenNumLabel(1).SetTop(voice.Top() - 15 * r);
-      form.SenNumLabel(1).SetLeft(form.SenNumLabel(0).Left() - 75 * r);
-    }
-  }
+  app.fullText().PlaceFirstRowHead();
 
   // 12. The dictation progress in test mode.
   PictureBox& progress = form.Picture7(elements::kDictationProgressStrip);

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
+#include "menus/form2.h"
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "presentation/lesson_view.h"
@@ -13,17 +14,8 @@
 
 namespace sundrel {
 
-void ModeControl::SenChineseCheckImage_Click() {
-  auto& s = app.state;
-  auto& f1 = app.Form1.Get();
-  s.SenChineseCheck = s.SenChineseCheck == 1 ? 0 : 1;
-  const bool shown = s.SenChineseCheck == 1;
-  f1.SenChineseCheckImage->LoadPicture(
-      app.Path(shown ? QStringLiteral("Bitmap\\check_1.jpg") : QStringLiteral("Bitmap\\check_0.jpg")));
-  f1.SenChineseLabel->SetVisible(shown);
-  f1.NoneNotePicture->SetVisible(shown);
-  f1.SenNoteText->SetVisible(shown);
-}
+// The check image switches as the settings menu's item does, mask and item caption at once.
+void ModeControl::SenChineseCheckImage_Click() { app.Form2->SenModeChinese_Click(); }
 
 void ModeControl::StoreNote(const QString& note) {
   auto& s = app.state;

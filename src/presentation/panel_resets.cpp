@@ -50,9 +50,10 @@ void CurrentSentence::ResetExercisePanels() {
 
   // Ordering and reverse dictation start again. A sentence without word tokens has no slot to go
   // to: the ordering search is not run for it, since finishing an empty try would score the new
-  // sentence and write that score into its record.
+  // sentence and write that score into its record, and the slot marker goes.
   s.OrderSlotIndex = 0;
   if (s.SenBlankCount > 0) app.exercises().OrderNextWord();
+  else f1.Label1(elements::kSlotMarker).SetVisible(false);
   s.OrderWrongClicks = 0;
   s.BackPointIndex = 0;
   app.dictation().FindNextBack();

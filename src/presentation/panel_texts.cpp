@@ -114,8 +114,7 @@ void CurrentSentence::LayOutSentencePanels() {
   }
   f1.RichTextBox2->SetTop(spelling.Top());
   f1.RichTextBox2->SetLeft(spelling.Left());
-  f1.RichTextBox2->SetHeight(spelling.Height());
-  f1.RichTextBox2->SetWidth(spelling.Width() + 60 * r);
+  app.dictation().FitSentenceBox();
 
   // Chinese line under the last word label, wrapped like the English line.
   const DrawnLabel& lastWord = f1.SenWordLabel(s.SenWordCount);
@@ -142,7 +141,7 @@ void CurrentSentence::LayOutSentencePanels() {
   f1.Label1(elements::kDictationChineseCaption).SetTop(spellingChinese.Top());
   f1.ChineseCheckImage->SetTop(chineseLine.Height() / 2 - f1.ChineseCheckImage->Height() / 2 +
                                spellingChinese.Top() - 15 * r);
-  f1.WriteText->SetTop(spellingChinese.Top() + spellingChinese.Height() + 110 * r);
+  app.dictation().PlaceTypingBox(spellingChinese.Top() + spellingChinese.Height() + 110 * r);
   f1.Label1(elements::kSpellingCaption)
       .SetTop(englishLine.Height() / 2 - f1.Label1(elements::kSpellingCaption).Height() / 2 +
               f1.WriteText->Top());

@@ -340,14 +340,22 @@ void WordCard::PlaceCardParts() {
   pronEditor.SetLeft(card.Label1(89).Left());
   // 13.
   card.Picture7(48).SetTop(Bottom(pron));
-  // 14. Before the first flow there are no character labels to span.
-  TextBox& meaningEditor = card.Text1(6);
-  meaningEditor.SetWidth(card.Width() - meaningEditor.Left() - 45 * r);
-  if (const Label* first = card.Label5[1]) {
-    meaningEditor.SetHeight(Bottom(LastMeaningLabel()) - first->Top());
-    meaningEditor.SetTop(model.Top());
-    meaningEditor.SetLeft(first->Left());
-  }
+  // 14.
+  PlaceMeaningEditor();
+}
+
+void WordCard::PlaceMeaningEditor() {
+  WordPictureForm& card = *Window;
+  TextBox& editor = card.Text1(6);
+  editor.SetWidth(card.Width() - editor.Left() - 45 * Ratio());
+  // Before the first flow there are no character labels to span.
+  const Label* first = card.Label5[1];
+  if (!first) return;
+  const float span = Bottom(LastMeaningLabel()) - first->Top();
+  const float height = std::max(span, editor.WholeTextHeight());
+  editor.SetHeight(height);
+  editor.SetTop(first->Top() - (height - span) / 2);
+  editor.SetLeft(first->Left());
 }
 
 // ---- Meaning flow
@@ -704,7 +712,7 @@ void WordCard::FitToContents() {
     for (Label* c : card.Label5.Elements()) c->SetTop(c->Top() + 45);
     SetCardHeight(Bottom(LastMeaningLabel()) + 180 * r);
     card.Text1(4).SetTop(pron.Top());
-    if (first) card.Text1(6).SetTop(first->Top());
+    PlaceMeaningEditor();
   }
   // 4.
   card.ModeShape(2).SetHeight(card.Height());

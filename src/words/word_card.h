@@ -117,6 +117,10 @@ class WordCard {
   // the meaning flow begin with stb), so that the hidden card loads no font for its measures.
   void SetCardFonts();
   void PlaceCardParts();
+  // The meaning editor Text1(6) over the meaning's character labels, up to 45 twips from the card's
+  // right edge: as tall as they are, or taller by what its frame and margins take to show the whole
+  // text, and then as much above them as below, so that the text stays where the labels drew it.
+  void PlaceMeaningEditor();
   // Meaning flow: WordChineseTextLabel's caption, one label per character, inside MeaningWrapWidth.
   void bmr();
   // The headword row (more icon, stars, exam badge, press area) after the headword, and the

@@ -140,14 +140,10 @@ bool WordCard::LostFocus5() {
     const QString before = view.record(s.f);
     QString record = before;
     record.replace(u'$' + headword + u'$', u'$' + editor.Text() + u'$');
-    app.fullText().WriteRecord(s.f, record);
     // 2. A lesson that cannot be written keeps what its file holds.
-    if (app.library().SaveData()) {
+    if (app.library().SaveRecordOrPutBack(s.f, record, kLessonUnsaved)) {
       s.SavedSenIndex = s.f;
       app.library().LoadData();
-    } else {
-      app.fullText().WriteRecord(s.f, before);
-      MsgBox(kLessonUnsaved, vbInformation, kNoticeTitle);
     }
   }
   // 3-4.

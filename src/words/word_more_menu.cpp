@@ -140,12 +140,7 @@ void WordLookup::EditWordChinese() {
   WordCard& wordCard = app.wordCard();
   WordPictureForm& card = *wordCard.Window;
   TextBox& editor = card.Text1(kMeaningEditor);
-  // The editor covers the meaning's lines exactly, up to 45 twips from the card's right edge.
-  editor.SetWidth(card.Width() - editor.Left() - 45 * app.state.DpiRatio);
-  const Label* last = card.Label5[wordCard.MeaningCharCount];
-  const Label& first = card.Label5[1] ? card.Label5(1) : card.Label5(0);
-  if (!last) last = &first;
-  editor.SetHeight(last->Top() + last->Height() - first.Top());
+  wordCard.PlaceMeaningEditor();
   OpenEditor(editor, card.WordChineseTextLabel->Caption().size());
 }
 

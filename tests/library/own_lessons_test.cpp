@@ -16,11 +16,14 @@
 #include "modes/exercises.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
+#include "media/playback.h"
 #include "platform/manual_clock.h"
+#include "platform/media/fake_media_player.h"
 #include "presentation/current_sentence.h"
 #include "support/lesson_program.h"
 #include "window/commands/commands.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 
@@ -289,6 +292,8 @@ TEST_F(OwnLessonsTest, AShiftWordPressInTheStudyPanelsImportsTheSentenceOnce) {
 
 TEST_F(OwnLessonsTest, TheImportNoticeClosesOrOpensTheNotebookAtItsLastSentence) {
   program.WriteLesson(kSelfBuilt1, 2, LessonOf(3));
+  // The imported sentences play from their own lesson's recording.
+  program.folder.WriteBytes(QStringLiteral("Sound/") + kSelfBuilt1 + QStringLiteral("/2.mp3"), QByteArray("ID3"));
   program.WriteLesson(kNotebooks, 3, Lesson({Record("Old note", "旧")}));
   program.Click(kLesson2Node);
   Form2& menus = *program.app().Form2;
@@ -303,15 +308,21 @@ TEST_F(OwnLessonsTest, TheImportNoticeClosesOrOpensTheNotebookAtItsLastSentence)
     Choose(*menus.ToNote);
     ASSERT_TRUE(notice.Visible());
     EXPECT_EQ(notice.Left(), static_cast<int>(form.Width() / 2) - static_cast<int>(notice.Width() / 2) + 760 * s.DpiRatio);
+    // As a word looked up on the full-text page leaves it: no sentence asked for.
+    s.NoteReadSen = false;
     press(button);
     EXPECT_FALSE(notice.Visible());
   }
-  // "打开笔记本": notebook 3 in full text, the last import current.
+  // "打开笔记本": notebook 3 in full text, the last import current and heard.
   EXPECT_EQ(s.CurrentBook, kNotebooks);
   EXPECT_EQ(s.LessonIndex, 3);
   EXPECT_EQ(s.ModeIndex, StudyMode::FullText);
   EXPECT_EQ(s.AllSenCount, 4);
   EXPECT_EQ(s.f, 4);
+  EXPECT_TRUE(s.NoteReadSen) << "the learner asked for the notebook";
+  program.platform.manualClock.advance(50);
+  for (FakeMediaPlayer* player : program.platform.players) player->update();
+  EXPECT_EQ(program.app().media().WindowsMediaPlayer1().state(), PlayState::Playing) << "not paused at once";
 }
 
 TEST_F(OwnLessonsTest, NotebookRenamePanelRenamesListResultsAndTreeAndRefusesNamesThatBreakTheList) {
@@ -353,6 +364,38 @@ TEST_F(OwnLessonsTest, NotebookRenamePanelRenamesListResultsAndTreeAndRefusesNam
     EXPECT_FALSE(panel.Visible());
     EXPECT_EQ(menus.CurrentNoteIndex(0).Caption(), QStringLiteral("单词本"));
   }
+}
+
+// The results the program holds follow the rename, so that a lesson finished or cleared later,
+// before the program is closed, writes the new name into the results file, not the old one.
+TEST_F(OwnLessonsTest, ANotebookRenamedAndThenFinishedKeepsItsNewNameInTheResults) {
+  const QString resultsFile = "SETTING/Results/" + kNotebooks + ".dat";
+  program.WriteLesson(kNotebooks, 2, LessonOf(1));
+  program.folder.WriteRtf(resultsFile, QStringLiteral("^☆笔记本1^☆笔记本2^"));
+  program.Click(kNoteRootNode + 2);
+  Form1& form = program.form();
+  Choose(program.app().Form2->irk(0));
+  form.Text1(9).SetText(QStringLiteral("单词本"));
+  emit form.Command12(34).Click(34);
+  ASSERT_EQ(program.folder.ReadText(resultsFile), QStringLiteral("^☆笔记本1^☆单词本^"));
+  EXPECT_EQ(program.state().LessonResultsData, QStringLiteral("^☆笔记本1^☆单词本^"));
+  EXPECT_EQ(form.LessonResultsRichTextBox->Text(), QStringLiteral("^☆笔记本1^☆单词本^"));
+  for (auto title : elements::kLessonTitles) EXPECT_EQ(form.Label1(title).Caption(), QStringLiteral("单词本"));
+  // Its dictation finished, every word typed in a reverse-dictation test, then its results cleared.
+  SharedState& s = program.state();
+  s.WriteMode = 5;
+  program.app().modes().TabImage_Click(StudyMode::DictationTest);
+  ASSERT_EQ(s.ModeIndex, StudyMode::ReverseDictation);
+  emit program.app().Form2->BackTestSet(1).Click(1);
+  for (int guard = 0; guard < 20 && !form.Picture7(elements::kCompletionBubble).Visible(); ++guard) {
+    form.BackText->SetText(form.BackLabel(s.BackPointIndex).Caption());
+    int space = ' ';
+    program.app().dictation().BackText_KeyPress(space);
+    if (space != 0) form.BackText->SetText(form.BackText->Text() + u' ');
+  }
+  EXPECT_EQ(program.folder.ReadText(resultsFile), QStringLiteral("^☆笔记本1^★单词本^"));
+  program.app().dictation().ClearToResults();
+  EXPECT_EQ(program.folder.ReadText(resultsFile), QStringLiteral("^☆笔记本1^☆单词本^"));
 }
 
 TEST_F(OwnLessonsTest, ARenameChangesOnlyTheOpenNotebooksEntriesAndRefusesNamesThatBreakTheFiles) {

@@ -1,8 +1,11 @@
 // Who opens which settings menu: the right button on a study panel opens that panel's menu, the
-// right button on a play button the speed menu while the default engine plays.
+// right button on a play button the speed menu while the default engine plays; and which box each
+// explaining item of the menus opens.
 #include <gtest/gtest.h>
 
+#include "app/fake_platform.h"
 #include "menus/form2.h"
+#include "menus/menu_choice.h"
 #include "support/study_fixture.h"
 #include "window/design/form1.h"
 
@@ -81,6 +84,35 @@ TEST_F(MenuOpenersTest, PlayButtonsOpenTheSpeedMenuOnlyWithTheDefaultEngine) {
     const int expected = backup ? 0 : 3;
     EXPECT_EQ(opened.size(), expected) << opened.join(',').toStdString();
     for (const QString& menu : opened) EXPECT_EQ(menu, QStringLiteral("RightMenu"));
+  }
+}
+
+TEST_F(MenuOpenersTest, EachExplainingItemOpensItsBox) {
+  StudySession session({Record({"One", "two"}, "1", "2")}, 9);
+  Form2& m = *session.app.Form2;
+  const auto named = [&m](const char* name) { return m.findChild<MenuItem*>(QString::fromLatin1(name)); };
+  struct Case {
+    MenuItem* item;
+    const char16_t* caption;
+    const char16_t* title;
+    const char16_t* opening;
+  };
+  const Case cases[] = {
+      {&m.SetTheWord(1), u"填空词类型", u"说明", u"“单词浏览”和“句子填空”界面中所选单词的类型："},
+      {named("WriteSet6"), u"查看评分标准", u"评分标准", u"听写中使用词义"},
+      {named("LookTip"), u"查看评分标准", u"评分标准", u"听写中使用词义"},
+      {&m.nlf(0), u"添加/取消生词", u"提示", u"添加生词方法"},
+      {named("ListAddWord"), nullptr, u"提示", u"请使用鼠标右键点击课文中需要添加的单词"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.item, nullptr) << QString::fromUtf16(c.title).toStdString();
+    SCOPED_TRACE(c.item->objectName().toStdString());
+    if (c.caption) EXPECT_EQ(c.item->Caption(), QString::fromUtf16(c.caption));
+    session.platform.dialogs.ClearLog();
+    testing::Choose(*c.item);
+    ASSERT_EQ(session.platform.dialogs.Log().size(), 1u);
+    EXPECT_EQ(session.platform.dialogs.Log()[0].title, QString::fromUtf16(c.title));
+    EXPECT_TRUE(session.platform.dialogs.Log()[0].prompt.startsWith(QString::fromUtf16(c.opening)));
   }
 }
 

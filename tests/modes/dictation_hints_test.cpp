@@ -10,6 +10,7 @@
 #include "modes/study_mode.h"
 #include "platform/dialogs.h"
 #include "presentation/current_sentence.h"
+#include "support/drawn_ink.h"
 #include "support/study_fixture.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
@@ -284,6 +285,30 @@ TEST_F(DictationHintsTest, PlaceholderAndHintFontsFollowWinOrder) {
     EXPECT_EQ(dictation().HintLabel(kMeaning)->FontName(), QString::fromUtf8(c.meaningFont));
     EXPECT_FLOAT_EQ(dictation().HintLabel(kMeaning)->FontSize(), 10.5f * r());
     EXPECT_FLOAT_EQ(dictation().HintLabel(kMeaning)->Top(), c.meaningTop * r());
+  }
+}
+
+// Each row shows its hint whole: the label as tall as its text is drawn (the meaning's Latin
+// letters and the Chinese in the font that stands in for it) and inside its row, in both fonts.
+TEST_F(DictationHintsTest, EveryRowShowsItsWholeTextDescendersAndAll) {
+  for (const int winOrder : {0, 1}) {
+    SCOPED_TRACE(winOrder);
+    Open(kThreeWords);
+    state().WinOrder = winOrder;
+    session->app.wordCard().Window->WordChineseTextLabel->SetCaption(QStringLiteral("pron. 这，这个 adj. 这个的"));
+    dictation().SetCueChineseLabel();
+    dictation().SetWordReadLabel();
+    for (int k : {kMeaning, kReading}) {
+      SCOPED_TRACE(k);
+      const Label& label = *dictation().HintLabel(k);
+      const int height = label.geometry().height();
+      const int ink = testing::DrawnInkBottom(label.parentWidget(), label.Font(), label.Caption());
+      ASSERT_GE(ink, 0);
+      EXPECT_LT(ink, height) << "the label cuts its text off";
+      const QRect row = form().CueOrderPicture(k).geometry();
+      EXPECT_GE(label.geometry().top(), 0);
+      EXPECT_LT(label.geometry().top() + ink, row.height()) << "the row cuts the text off";
+    }
   }
 }
 

@@ -469,6 +469,25 @@ TEST_F(DictationTest, ClearingTheLessonResetsFlagsAndStarUnlessFiltered) {
   EXPECT_EQ(form().SenFractionLabel->Caption(), QStringLiteral("100"));
 }
 
+// A lesson file that cannot be written: the flags stay in the records, the star in the results,
+// and the learner is told that nothing was cleared.
+TEST_F(DictationTest, ClearingALessonThatCannotBeSavedKeepsItsFlagsAndSaysSo) {
+  const QString done = Sentence({"Go", "."}, QStringLiteral("#中文#1#2#note#1#######"));
+  Open({done, done}, 1, 1);
+  form().Label1(elements::kSentenceStudyTitle).SetCaption(QStringLiteral("第一课"));
+  WriteResults(QStringLiteral("^★第一课^"));
+  // The lesson's place holds a folder: the file cannot be replaced.
+  ASSERT_TRUE(QFile::remove(LessonPath()));
+  ASSERT_TRUE(QDir().mkdir(LessonPath()));
+  dialogs().ClearLog();
+  dictation().ResultsSetCommand_Click(4);
+  ASSERT_FALSE(dialogs().Log().empty());
+  EXPECT_EQ(dialogs().Log().back().prompt, QStringLiteral("课文文件无法保存，成绩没有清除。"));
+  for (int i = 1; i <= 2; ++i) EXPECT_EQ(form().BasicLabel(i).Caption(), done) << i;
+  EXPECT_EQ(ReadResults(), QStringLiteral("^★第一课^"));
+  EXPECT_EQ(state().S4, "1");
+}
+
 TEST_F(DictationTest, ClearingTheBookEmptiesEveryLessonsFlagsAndStars) {
   Open({Words(2)}, 1, 1);
   const QString book = state().CurrentBook;

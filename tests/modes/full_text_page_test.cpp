@@ -13,10 +13,12 @@
 #include "modes/full_text/full_text.h"
 #include "modes/full_text/full_text_page.h"
 #include "modes/mode_control.h"
+#include "modes/study_mode.h"
 #include "platform/clipboard.h"
 #include "presentation/current_sentence.h"
 #include "support/lesson_program.h"
 #include "window/design/form1.h"
+#include "window/frame/window_frame.h"
 
 namespace sundrel {
 namespace {
@@ -214,6 +216,44 @@ TEST_F(FullTextPageTest, SentencesFollowTheirChineseLineOrOneLineAndAGapInEnglis
   EXPECT_FALSE(form().AllChineseLabel(1).Visible());
   // The list goes 135 r under the last line.
   EXPECT_FLOAT_EQ(form().WordListPicture->Top(), Token(state().AllWordCount).Top() + Token(1).Height() + 135 * r());
+}
+
+// A sentence whose English was emptied has only its end token: its number, speaker icon and
+// Chinese line still take a row of their own, above the next sentence's, after the mode switch,
+// the loader, the layout pass and either layout.
+TEST_F(FullTextPageTest, ASentenceWithoutEnglishKeepsItsOwnRow) {
+  const QString empty = Rec(QStringLiteral("^"), QStringLiteral("空"));  // as a sentence edit leaves it
+  const QStringList two = Sentences(2);
+  const QStringList lessons[] = {{empty, two[0], two[1]}, {two[0], empty, two[1]}};
+  for (const QStringList& records : lessons) {
+    SCOPED_TRACE(records.indexOf(empty) + 1);
+    Open(records);
+    const auto expectOwnRows = [&](const char* after, bool chinese) {
+      SCOPED_TRACE(after);
+      for (int n = 1; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        const DrawnLabel& number = form().SenNumLabel(n);
+        const DrawnLabel& next = form().SenNumLabel(n + 1);
+        EXPECT_FLOAT_EQ(form().AllVoiceImage(n).Top(), number.Top() + 15 * r()) << "icon and number on one row";
+        EXPECT_GE(next.Top(), number.Top() + number.Height()) << "\"0" << n << ".\" over the next number";
+        if (chinese) {
+          const DrawnLabel& line = form().AllChineseLabel(n);
+          EXPECT_LE(number.Top(), line.Top()) << "the number above its own Chinese line";
+          EXPECT_GE(next.Top(), line.Top() + line.Height()) << "the next sentence under this one's Chinese line";
+        }
+      }
+    };
+    program.app().modes().TabImage_Click(StudyMode::FullText);
+    expectOwnRows("the mode switch", true);
+    Open(records);  // loaded again on the full-text page, as a sentence edit does
+    expectOwnRows("the loader", true);
+    program.app().frame().WinMax();
+    expectOwnRows("the layout pass", true);
+    LayOut(0, true);
+    expectOwnRows("English only", false);
+    LayOut(1, true);
+    expectOwnRows("with Chinese", true);
+  }
 }
 
 TEST_F(FullTextPageTest, TheNoteIconComesBackOverTrailingBlanksAndTheKeyIconFollowsIt) {

@@ -4,6 +4,9 @@
 // that cannot be split changes nothing and says so.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "library/lesson_file.h"
 #include "menus/form2.h"
 #include "modes/full_text/full_text.h"
@@ -163,6 +166,18 @@ TEST_F(PhraseSplitProgramTest, APhraseThatCannotBeSplitChangesNothingAndSaysSo) 
   program.app().fullText().CutWord();
   EXPECT_EQ(LastMessage(), QStringLiteral("没有可拆分的词组"));
   EXPECT_EQ(program.folder.ReadBytes(LessonProgram::LessonRelative(testing::kTextbook, 1)), before);
+}
+
+TEST_F(PhraseSplitProgramTest, ASplitThatCannotBeSavedIsPutBackAndSaysSo) {
+  Open({RecordOf(phrase), RecordOf(Token("Two", "two") + QStringLiteral(".^"))});
+  ClickWord(1, 3);
+  // The lesson's place holds a folder: the file cannot be replaced.
+  const QString file = program.folder.Path() + u'/' + LessonProgram::LessonRelative(testing::kTextbook, 1);
+  ASSERT_TRUE(QFile::remove(file));
+  ASSERT_TRUE(QDir().mkdir(file));
+  program.app().fullText().CutWord();
+  EXPECT_EQ(LastMessage(), QStringLiteral("课文文件无法保存，词组没有拆分。"));
+  EXPECT_EQ(program.form().BasicLabel(1).Caption(), RecordOf(phrase)) << "the record holds what the file held";
 }
 
 TEST_F(PhraseSplitProgramTest, InTheKeySentenceViewTheSplitReachesTheSentencesOwnCopy) {

@@ -331,6 +331,28 @@ TEST_F(ReverseDictationTest, ClicksOnWordsPointAndHintAndARightClickCoversAgain)
   EXPECT_TRUE(Covered(7));
 }
 
+// A finished sentence reopened by a right click has no pointed word: "提示" then takes no points,
+// keeps the free style, and the word typed still uncovers the word covered again.
+TEST_F(ReverseDictationTest, TheHintButtonWithoutAPointedWordChargesNothing) {
+  Open({kBoy});
+  TypeEveryWord();
+  ASSERT_TRUE(form().Picture7(elements::kCompletionBubble).Visible());
+  dictation().BackLabel_MouseUp(5, vbRightButton);
+  ASSERT_TRUE(Covered(5));
+  ASSERT_FALSE(form().Picture7(elements::kCompletionBubble).Visible());
+  const QString score = form().SenFractionLabel->Caption();
+  const QString caption = form().Label1(elements::kReverseTypingCaption).Caption();
+  const int style = state().BackPointMode;
+  dictation().BackModeCommand_MouseDown(4, vbLeftButton);
+  dictation().BackModeCommand_MouseUp(4, vbLeftButton);
+  EXPECT_EQ(form().SenFractionLabel->Caption(), score) << "no charge";
+  EXPECT_EQ(state().BackPointMode, style) << "no change of style";
+  EXPECT_EQ(form().Label1(elements::kReverseTypingCaption).Caption(), caption);
+  Type(QStringLiteral("boy"));
+  Press(u' ');
+  EXPECT_FALSE(Covered(5)) << "the typed word is matched";
+}
+
 TEST_F(ReverseDictationTest, HoldingTheHintButtonShowsTheSentenceThenStepsOnRelease) {
   Open({kBoy});
   dictation().BackModeCommand_MouseDown(4, vbLeftButton);
@@ -340,6 +362,32 @@ TEST_F(ReverseDictationTest, HoldingTheHintButtonShowsTheSentenceThenStepsOnRele
   dictation().BackModeCommand_MouseUp(4, vbLeftButton);
   EXPECT_TRUE(form().WordCuePicture->Visible());
   EXPECT_EQ(state().BackPointMode, 1);
+}
+
+// In a test the progress group ("完成：", the count, the bar) counts the sentences where the panel's
+// counter stands: the counter gives way to it, as fill-in dictation's does, and comes back in
+// practice. The box's caption stands over the box.
+TEST_F(ReverseDictationTest, TheCounterGivesWayToTheProgressGroupInATestAndTheCaptionStandsOverTheBox) {
+  Open({kBoy, kAbout}, 1, 1);
+  const Label& counter = form().Label1(elements::kReverseCounter);
+  const PictureBox& progress = form().Picture7(elements::kDictationProgressStrip);
+  EXPECT_TRUE(progress.Visible());
+  EXPECT_FALSE(counter.Visible());
+  Form2& menus = *session->app.Form2;
+  emit menus.BackTestSet(0).Click(0);
+  EXPECT_FALSE(progress.Visible());
+  EXPECT_TRUE(counter.Visible());
+  EXPECT_EQ(counter.Caption(), QStringLiteral("1 / 2"));
+  emit menus.BackTestSet(1).Click(1);
+  EXPECT_FALSE(counter.Visible());
+
+  const Label& caption = form().Label1(elements::kReverseTypingCaption);
+  const TextBox& box = *form().BackText;
+  const PictureBox& area = form().Picture7(elements::kReverseTypingArea);
+  EXPECT_EQ(caption.Caption(), QStringLiteral("在此输入听到的单词："));
+  EXPECT_GE(caption.Top(), 0);
+  EXPECT_LE(caption.Top() + caption.Height(), box.Top()) << "the caption over the box, not under it";
+  EXPECT_LE(box.Top() + box.Height(), area.Height());
 }
 
 TEST_F(ReverseDictationTest, BadInputDoesNotCrash) {

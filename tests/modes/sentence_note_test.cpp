@@ -6,9 +6,11 @@
 
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
+#include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "support/study_fixture.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 namespace {
@@ -89,7 +91,7 @@ TEST(SentenceNoteTest, InTheFilteredViewTheNoteReachesTheRightUnfilteredCopy) {
   s.FilteredSourceIndex.clear();
 }
 
-TEST(SentenceNoteTest, TheChineseSwitchTogglesTheLineAndTheNoteBox) {
+TEST(SentenceNoteTest, TheChineseSwitchTogglesTheLineItsMaskAndTheNoteBoxAtOnce) {
   auto session = SampleSession({kHead + QStringLiteral("#######")});
   Form1& f1 = session->form();
   session->state().SenChineseCheck = 0;
@@ -99,6 +101,8 @@ TEST(SentenceNoteTest, TheChineseSwitchTogglesTheLineAndTheNoteBox) {
     for (Control* part : {static_cast<Control*>(f1.SenChineseLabel), static_cast<Control*>(f1.NoneNotePicture),
                           static_cast<Control*>(f1.SenNoteText)})
       EXPECT_EQ(part->Visible(), shown) << part->Name().toStdString();
+    EXPECT_EQ(f1.Label1(elements::kChinesePlaceholder).Visible(), !shown) << "the mask in the hidden line's place";
+    EXPECT_EQ(session->app.Form2->SenModeChinese->Caption(), shown ? QStringLiteral("隐藏中文") : QStringLiteral("显示中文"));
   }
 }
 

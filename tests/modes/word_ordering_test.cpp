@@ -355,7 +355,13 @@ TEST_F(WordOrderingTest, ClearingEmptiesEveryScoreUnlessFiltered) {
   EXPECT_EQ(saved[1], OrderRecord(Pieces(3)));
   EXPECT_EQ(Caption(kOrderingScore), QStringLiteral("-"));
   EXPECT_EQ(Caption(kOrderingDoneCount), QStringLiteral("0"));
+  EXPECT_EQ(Caption(kOrderingAverage), QStringLiteral("-")) << "no completed sentence, no average";
   EXPECT_FALSE(form().Label1(kOrderingBarFill).Visible());
+  // The next lesson, nothing ordered yet: no average carried over either.
+  Open({OrderRecord(Pieces(2), "100")});
+  EXPECT_EQ(Caption(kOrderingAverage), QStringLiteral("100%"));
+  Open({OrderRecord(Pieces(2)), OrderRecord(Pieces(3), "40")});
+  EXPECT_EQ(Caption(kOrderingAverage), QStringLiteral("-"));
 }
 
 TEST_F(WordOrderingTest, AScoreEqualToTheStandardCompletesTheSentence) {
@@ -394,6 +400,46 @@ TEST_F(WordOrderingTest, ClearingThatCannotBeSavedIsReportedAndKeepsTheScores) {
   EXPECT_EQ(lesson::Field(Record(1), 13), QStringLiteral("100"));
   EXPECT_EQ(lesson::Field(Record(2), 13), QStringLiteral("66"));
   EXPECT_EQ(Caption(kOrderingScore), QStringLiteral("100%"));
+}
+
+// The end of a try whose score the lesson file cannot take: the record keeps what the file holds,
+// the results count nothing and the bubble says the score was not saved.
+TEST_F(WordOrderingTest, ATryThatCannotBeSavedIsReportedAndStoresNothing) {
+  const QString record = OrderRecord(Pieces(2));
+  Open({record, OrderRecord(Pieces(3))});
+  ASSERT_TRUE(QFile::remove(LessonPath()));
+  ASSERT_TRUE(QDir().mkdir(LessonPath()));
+  OrderAll();
+  ASSERT_TRUE(form().Picture7(kOrderingBubble).Visible());
+  EXPECT_EQ(Record(1), record);
+  EXPECT_EQ(Caption(kOrderingBubbleText), QStringLiteral("本句正确率：100%，但本句成绩未能保存到课程文件，请检查文件是否可以写入"));
+  EXPECT_EQ(Caption(kOrderingScore), QStringLiteral("-"));
+  EXPECT_EQ(Caption(kOrderingDoneCount), QStringLiteral("0"));
+}
+
+// The marker stands on the slot the next word goes to, as long as a slot waits for one.
+TEST_F(WordOrderingTest, TheMarkerShowsWhereTheNextWordGoes) {
+  Open({OrderRecord(Pieces(3)), OrderRecord({"2015", "."})});
+  const Label& marker = form().Label1(kSlotMarker);
+  const auto onSlot = [&](int k) {
+    const DrawnLabel& slot = form().OrderLabel(k);
+    EXPECT_TRUE(marker.Visible()) << "slot " << k;
+    EXPECT_FLOAT_EQ(marker.Left() + marker.Width() / 2, slot.Left() + slot.Width() / 2) << "slot " << k;
+    EXPECT_FLOAT_EQ(marker.Top() + marker.Height() / 2, slot.Top() + slot.Height() / 2) << "slot " << k;
+    EXPECT_NE(marker.BackColor(), form().AllWordTextPicture->BackColor()) << "seen on the page";
+  };
+  onSlot(1);
+  ClickBank(BankIndexOf(QStringLiteral("worda")));
+  onSlot(3);
+  ClickBank(BankIndexOf(QStringLiteral("wordc")));  // wrong: the marker stays
+  onSlot(3);
+  OrderAll();
+  EXPECT_FALSE(marker.Visible()) << "no slot left: nothing over the words placed";
+  emit form().OrderModeCommand(4).Click(4);
+  onSlot(1);
+  state().f = 2;
+  session->app.presentation().ShowCurrentSen();
+  EXPECT_FALSE(marker.Visible()) << "a sentence without words has no slot";
 }
 
 TEST_F(WordOrderingTest, RedoStartsTheTryAgainButKeepsTheClickCount) {

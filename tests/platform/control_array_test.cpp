@@ -1,5 +1,5 @@
-// Control arrays: element 0 as template, growth by Load, no shrinking, and handlers for the whole
-// array.
+// Control arrays: element 0 as template, growth by Load, no shrinking but by Unload, and handlers
+// for the whole array.
 #include "platform/controls/control_array.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +106,25 @@ TEST_F(ControlArrayTest, ArraysGrowAndNeverShrink) {
   Build(35);
   EXPECT_EQ(labels.Count(), 36);
   EXPECT_EQ(labels[11], after30[11]);
+}
+
+TEST_F(ControlArrayTest, UnloadRemovesLoadedElementsOnlyAndALaterLoadCopiesTheTemplateAsItIsThen) {
+  Build(3);
+  QPointer<Label> second = labels[2];
+  EXPECT_TRUE(labels.Unload(2));
+  EXPECT_TRUE(second.isNull()) << "the element is gone at once";
+  EXPECT_FALSE(labels.Exists(2));
+  EXPECT_EQ(labels.Count(), 3);
+  EXPECT_EQ(labels.UBound(), 3);
+  EXPECT_FALSE(labels.Unload(2)) << "nothing left to unload";
+  EXPECT_FALSE(labels.Unload(0)) << "the design's template stays";
+  EXPECT_FALSE(labels.Unload(9));
+
+  // An element made again takes the template's font of now, not the one it was made with.
+  labels[0]->SetFontSize(20.25f);
+  ASSERT_TRUE(labels.Load(2));
+  EXPECT_FLOAT_EQ(labels(2).FontSize(), 20.25f);
+  EXPECT_FLOAT_EQ(labels(3).FontSize(), 10.5f) << "an element kept keeps its own";
 }
 
 TEST_F(ControlArrayTest, AMissingElementAnswersSafely) {

@@ -32,6 +32,7 @@
 #include "platform/controls/ranges.h"
 #include "platform/controls/shape.h"
 #include "platform/controls/text_box.h"
+#include "support/drawn_ink.h"
 
 namespace sundrel {
 namespace {
@@ -159,6 +160,30 @@ TEST_F(ControlsTest, AnAutoSizedLabelShowsItsWholeCaptionOnOneLine) {
     label.SetAutoSize(false);
     EXPECT_FLOAT_EQ(label.Width(), width);
     EXPECT_TRUE(InkAtTheRightEnd(label)) << "the same width, no longer sizing itself";
+  }
+}
+
+TEST_F(ControlsTest, AnAutoSizedLabelHoldsItsWholeLineInTheFontsThatStandIn) {
+  // Chinese in a Latin font is drawn in a Chinese font, which rises higher above the baseline than
+  // the Latin font; the line keeps the Latin font's baseline, so no descender falls below the
+  // label's height.
+  const struct {
+    const char* face;
+    const char* caption;
+    float size;
+  } cases[] = {{"Arial", "pron. 这，这个 adj.", 10.5f}, {"Arial", "复读", 10.5f}, {"Arial", "n. 家，家庭；家人", 12},
+               {"Arial", "Hello, typing", 12},         {"DejaVu Serif", "n. 朋友", 10.5f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    const FontSpec font{QString::fromUtf8(c.face), c.size};
+    const QString caption = QString::fromUtf8(c.caption);
+    Label label(&form, QStringLiteral("Label1"));
+    label.SetFont(font);
+    label.SetAutoSize(true);
+    label.SetCaption(caption);
+    const int lowest = testing::DrawnInkBottom(&form, font, caption);
+    EXPECT_GE(lowest, 0);
+    EXPECT_LT(lowest, label.geometry().height()) << "the text reaches below the label";
   }
 }
 

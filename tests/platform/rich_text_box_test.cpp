@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextEdit>
 
 #include "platform/controls/form.h"
@@ -162,6 +167,69 @@ TEST_F(RichTextBoxTest, ABoxOutOfSightGivesItsEditorWhatWasSetMeanwhile) {
   EXPECT_EQ(edit->contextMenuPolicy(), Qt::PreventContextMenu);
   EXPECT_EQ(edit->geometry(), box.rect());
   EXPECT_FALSE(box.testAttribute(Qt::WA_SetPalette));
+}
+
+// A box sized from its lines' measures plus its inset shows the whole text at every size, with no
+// scroll bar; the inset it gives before it has its editor is the editor's own.
+TEST_F(RichTextBoxTest, ABoxSizedForItsLinesAndInsetShowsThemWhole) {
+  const float insetBefore = box.TextInsetTwips();
+  form.show();
+  EXPECT_GT(insetBefore, 0) << "the frame and the document's margin";
+  for (const char* name : {"Times New Roman", "Arial"}) {
+    for (float size : {6.0f, 9.0f, 18.0f, 36.0f, 72.0f}) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(size));
+      const FontSpec font{QString::fromLatin1(name), size};
+      const QStringList lines{QStringLiteral("____ __ _ _____ __ __ "), QStringLiteral("______.")};
+      float width = 0, height = 0;
+      for (const QString& line : lines) {
+        const QSizeF measure = RichTextBox::LineSizeTwips(font, line.trimmed());
+        width = std::max(width, static_cast<float>(measure.width()));
+        height += static_cast<float>(measure.height());
+      }
+      box.SetFont(font);
+      box.SetText(lines.join(QString()));
+      box.Move(0, 0, width + 2 * box.TextInsetTwips(), height + 2 * box.TextInsetTwips());
+      box.SetVisible(true);
+      QTextEdit* edit = box.findChild<QTextEdit*>();
+      ASSERT_NE(edit, nullptr);
+      QCoreApplication::sendPostedEvents();
+      EXPECT_FLOAT_EQ(box.TextInsetTwips(), insetBefore);
+      EXPECT_EQ(edit->document()->firstBlock().layout()->lineCount(), 2) << "no line wraps before its end";
+      EXPECT_LE(edit->document()->size().height(), edit->viewport()->height()) << "every line shows whole";
+      EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
+    }
+  }
+}
+
+// A box that takes no scroll bars shows none, however its text fits, whether its editor is made
+// before or after the setting; the others show the bar the text needs.
+TEST_F(RichTextBoxTest, ABoxWithoutScrollBarsShowsNoneEvenForTextTooLong) {
+  form.show();
+  const QString lines = QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven\neight");
+  box.Move(0, 0, 1500, 400);
+  box.SetText(lines);
+  box.SetVisible(true);
+  QTextEdit* edit = box.findChild<QTextEdit*>();
+  ASSERT_NE(edit, nullptr);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(box.ScrollBars(), 3);
+  EXPECT_TRUE(edit->verticalScrollBar()->isVisible()) << "the bar the text needs";
+  box.SetScrollBars(0);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_FALSE(edit->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(edit->horizontalScrollBar()->isVisible());
+
+  RichTextBox late(&form, QStringLiteral("RichTextBox9"));
+  late.SetScrollBars(0);
+  late.Move(0, 0, 1500, 400);
+  late.SetText(lines);
+  late.SetVisible(true);
+  QCoreApplication::sendPostedEvents();
+  QTextEdit* lateEdit = late.findChild<QTextEdit*>();
+  ASSERT_NE(lateEdit, nullptr);
+  EXPECT_FALSE(lateEdit->verticalScrollBar()->isVisible());
+  late.SetScrollBars(7);
+  EXPECT_EQ(late.ScrollBars(), 0) << "no such setting";
 }
 
 TEST_F(RichTextBoxTest, SelectionFormatsApplyToTheSelectionOnly) {

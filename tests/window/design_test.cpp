@@ -371,6 +371,30 @@ TEST_F(PanelOverlapsTest, NoCoveredOrHiddenWordCanBeReadInAnyPanelInAnyTheme) {
   }
 }
 
+// Word browsing shows the sentence once, as its words: the English line that carries the sentence
+// panel's line waits out of sight where the design puts it, and the Chinese line stands under the
+// words, at the first and at the maximised size.
+TEST_F(PanelOverlapsTest, WordBrowsingShowsTheSentenceOnceAsItsWords) {
+  Form1& form = *app.Form1;
+  for (const bool maximised : {false, true}) {
+    SCOPED_TRACE(maximised ? "maximised" : "first size");
+    if (maximised) app.frame().MaxCommand_Click();
+    app.modes().TabImage_Click(StudyMode::WordBrowsing);
+    ASSERT_TRUE(form.VoiceModePicture->Visible());
+    const Label& english = *form.VoiceEnglishTextLabel;
+    EXPECT_FALSE(english.Visible());
+    EXPECT_FALSE(english.Caption().isEmpty()) << "it still carries the line";
+    EXPECT_FLOAT_EQ(english.Left(), 390);
+    EXPECT_FLOAT_EQ(english.Top(), 5000);
+    const int words = app.state.SenWordCount;
+    ASSERT_GE(words, 1);
+    const DrawnLabel& last = form.RecordWordLabel(words);
+    EXPECT_TRUE(last.Visible());
+    EXPECT_FLOAT_EQ(form.VoiceChineseTextLabel->Left(), 405);
+    EXPECT_GE(form.VoiceChineseTextLabel->Top(), last.Top() + last.Height());
+  }
+}
+
 // The first category's item, its first book's and that book's first lesson's, as the tree draws them.
 std::array<QTreeWidgetItem*, 3> FirstBranch(TreeView& tree) {
   auto* view = tree.findChild<QTreeWidget*>();

@@ -2,7 +2,11 @@
 // current sentence, the exam-level tag's explanation, and the card's in-place editors.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QPoint>
+#include <QScrollBar>
+#include <QTextCursor>
 
 #include "app/app.h"
 #include "app/fake_platform.h"
@@ -30,6 +34,21 @@ std::unique_ptr<ProgramFolder> LibraryFolder() {
                                     "up[Rp]adv. 向上$to[tu:]prep. 到$date[deIt]n. 日期$look after[lUk C:ftE]照顾$"
                                     "up-to-date[Rp tE deIt]adj. 最新的$"));
   return folder;
+}
+
+// Every line of the multi-line box `box` lies inside its editor's view, none scrolled away.
+void ExpectWholeTextShown(const TextBox& box) {
+  auto* editor = box.findChild<QPlainTextEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->resize(box.size());  // as the box keeps its editor
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(editor->verticalScrollBar()->value(), 0);
+  QTextCursor start(editor->document());
+  QTextCursor end(editor->document());
+  end.movePosition(QTextCursor::End);
+  const QRect top = editor->cursorRect(start), bottom = editor->cursorRect(end);
+  EXPECT_GE(top.top(), 0);
+  EXPECT_LE(bottom.bottom(), editor->viewport()->height()) << "the last line reaches below the editor's view";
 }
 
 class WordMoreMenuTest : public ::testing::Test {
@@ -226,12 +245,18 @@ TEST_F(WordMoreMenuTest, TheEditorsOpenOverWhatTheyEditWithTheWholeTextSelected)
   EXPECT_EQ(window.Text1(5).SelStart(), 0);
   EXPECT_EQ(window.Text1(5).SelLength(), 4);
 
-  menus.EditSet(0).Click(0);  // "修改词义": exactly over the meaning's lines
+  menus.EditSet(0).Click(0);  // "修改词义": over the meaning's lines, showing the whole text
   const TextBox& meaning = window.Text1(6);
   const Label& first = window.Label5(1);
   const Label& last = window.Label5(card.MeaningCharCount);
   EXPECT_TRUE(meaning.Visible());
-  EXPECT_EQ(meaning.Height(), last.Top() + last.Height() - first.Top());
+  // Over the lines, with as much room above them as below, and the whole text in sight.
+  const float above = first.Top() - meaning.Top();
+  const float below = meaning.Top() + meaning.Height() - (last.Top() + last.Height());
+  EXPECT_GE(above, 0);
+  EXPECT_NEAR(above, below, 1);
+  EXPECT_LE(meaning.Top() + meaning.Height(), window.Height()) << "inside the card";
+  ExpectWholeTextShown(meaning);
   EXPECT_EQ(meaning.Width(), window.Width() - meaning.Left() - 45 * session.state().DpiRatio);
   EXPECT_EQ(meaning.SelLength(), QStringLiteral("v. 走 n. 散步").size());
 }

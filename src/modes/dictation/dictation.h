@@ -212,6 +212,12 @@ class Dictation {
   void ShowSpellingSentence();
   // The box as high as the label and 60 x DpiRatio wider.
   void FitSentenceBox();
+  // The typing box WriteText at `top` under the Chinese row, and down to where the panel's content
+  // ends above its button row, so that rows grown taller above it never push it over the buttons.
+  void PlaceTypingBox(float top);
+  // A run's measuring label, widened and heightened to what the box needs to show the run, or its
+  // mask, on one of its lines.
+  void MeasureSpellingRun(Label& label, const QString& run);
   // The English and Chinese switches, as the check images and the menu items flip them.
   void SetSpellingEnglishSwitch(int on);
   void SetSpellingChineseSwitch(int on);
@@ -292,8 +298,12 @@ class Dictation {
   void ShowResults();
   // A press on the icon of a done notice: the sentence is done, so the results panel opens.
   void DoneIcon_MouseDown();
-  // Clears the done flags of the lesson (in memory and on disk) and its mark in the results file.
-  void ClearToResults();
+  // Clears the done flags of the lesson (in memory and on disk) and its mark in the results file;
+  // false when nothing was cleared (the filtered view, or a lesson file that cannot be written).
+  bool ClearToResults();
+  // Replaces the book's results file by `text` (and LessonResultsData with its box once it is on
+  // disk).
+  bool SaveResultsText(const QString& text);
   // The panel's buttons: 0, 1, 2 close, 3 clears the book, 4 clears the lesson.
   void ResultsSetCommand_Click(int index);
   // A line of the undone (List1) or done (List2) sentences: that sentence becomes current.
@@ -367,8 +377,6 @@ class Dictation {
   // The fill of a bar at done / total of its width; empty for a total of 0.
   static void PlaceBarFill(PictureBox& bar, PictureBox& fill, double done, double total);
   void ShowSentenceProgress();
-  // Replaces the book's results file by `text` (and LessonResultsData once it is on disk).
-  bool SaveResultsText(const QString& text);
   void ClearBookResults();
   // Hides the done tags and the panel and gives the typing box the focus.
   void CloseResultsAfterClear();

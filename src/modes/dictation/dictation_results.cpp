@@ -197,7 +197,8 @@ void Dictation::ResultsSetCommand_Click(int index) {
         MsgBox(kFilteredRefusal, vbInformation, kNoticeTitle);
         return;
       }
-      ClearToResults();
+      // A lesson whose file kept its flags stays as it is, its current sentence done.
+      if (!ClearToResults()) return;
       app.state.S4 = QString();
       app.Form1->Timer8->setEnabled(true);
       WriteToRest();
@@ -228,28 +229,30 @@ void Dictation::CloseResultsAfterClear() {
   if (form.WriteWordText->Visible() && app.state.ModeIndex == StudyMode::DictationTest) form.WriteWordText->SetFocus();
 }
 
-void Dictation::ClearToResults() {
+bool Dictation::ClearToResults() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   // 1. Only the whole lesson can be cleared: the filtered view holds a part of it.
   if (s.ShowLessonMode == 1) {
     MsgBox(kFilteredRefusal, vbInformation, kNoticeTitle);
-    return;
+    return false;
   }
-  // 2 - 4. Every record without its done flag, and the lesson file.
-  QStringList records;
+  // 2 - 4. Every record without its done flag, and the lesson file; a lesson that cannot be written
+  // keeps its flags, and nothing is cleared.
   LessonView view(form);
+  QStringList before;
   for (int i = 1; i <= s.AllSenCount && view.hasRecord(i); ++i) {
-    view.setRecord(i, lesson::ReplaceField(view.record(i), 6, u""));
-    records << view.record(i);
+    before << view.record(i);
+    view.setRecord(i, lesson::ReplaceField(before.back(), 6, u""));
   }
   app.library().SelectBookFromNode();
-  if (!records.isEmpty()) {  // an empty lesson has nothing to clear
-    const QString text = lesson::JoinRecords(records);
-    form.LessonRichTextBox->SetText(text);
-    const QString path = app.library().LessonPath(s.CurrentBook, s.LessonIndex);
-    if (path.isEmpty() || !lesson::SaveLessonFile(path, text)) qCDebug(lcModes) << "ClearToResults: lesson not saved";
-  }
+  const auto putBack = [&] {
+    for (int i = 1; i <= before.size(); ++i) view.setRecord(i, before[i - 1]);
+  };
+  // An empty lesson has nothing to clear.
+  if (!before.isEmpty() &&
+      !app.library().SaveDataOrPutBack(putBack, QStringLiteral("课文文件无法保存，成绩没有清除。")))
+    return false;
   // 5. The lesson's star.
   const QString title = form.Label1(elements::kSentenceStudyTitle).Caption();
   const QString unmarked = MarkLessonEntry(s.LessonResultsData, title, s.LessonIndex, u'★', u'☆');
@@ -259,6 +262,7 @@ void Dictation::ClearToResults() {
   CountDoneSentences();
   // 8.
   CloseResultsAfterClear();
+  return true;
 }
 
 void Dictation::ClearBookResults() {
@@ -271,8 +275,7 @@ void Dictation::ClearBookResults() {
     return;
   }
   // 3.
-  ClearToResults();
-  s.S4 = QString();
+  if (ClearToResults()) s.S4 = QString();
   // 4. Every lesson file of the book, each replaced whole.
   for (int n = 1;; ++n) {
     const QString path = app.library().LessonPath(s.CurrentBook, n);

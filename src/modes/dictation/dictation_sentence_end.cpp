@@ -221,15 +221,13 @@ bool Dictation::StorePassedSentence(elements::Picture7 doneBanner) {
   // Field 5 the note, every separator typed into it made harmless; field 6 the done flag.
   const QString after = lesson::WriteNote(before, lesson::SafeWordText(form.SenNoteText->Text()), u"1");
   const Loose doneBefore = s.S4;
-  // 1 - 4. The record and, while filtered, its own copy.
+  // 1 - 4. The record and, while filtered, its own copy; not on disk, not shown as done either (the
+  // completion bubble says so).
   s.S4 = QStringLiteral("1");
-  app.fullText().WriteRecord(s.f, after);
-  if (app.library().SaveData()) {
+  if (app.library().SaveRecordOrPutBack(s.f, after, QString())) {
     form.Picture7(doneBanner).SetVisible(true);
     return true;
   }
-  // Not on disk: not shown as done either.
-  app.fullText().WriteRecord(s.f, before);
   s.S4 = doneBefore;
   return false;
 }

@@ -16,6 +16,7 @@
 #include "modes/study_mode.h"
 #include "presentation/word_flow.h"
 #include "window/design/form1.h"
+#include "window/design/form1_design.h"
 #include "window/design/form1_elements.h"
 #include "words/word_card.h"
 
@@ -71,21 +72,47 @@ void Dictation::FitSentenceBox() {
   form.RichTextBox2->SetWidth(label.Width() + 60 * app.state.DpiRatio);
 }
 
+void Dictation::PlaceTypingBox(float top) {
+  Form1& form = app.Form1.Get();
+  TextBox& typing = *form.WriteText;
+  typing.SetTop(top);
+  const float bottom = form.WriteModePicture->Height() - design::kAboveButtonRowRise * app.state.DpiRatio;
+  typing.SetHeight(std::max(0.0f, bottom - top));
+}
+
+void Dictation::MeasureSpellingRun(Label& label, const QString& run) {
+  // The box shows the run in the mask's font or in the sentence's, in lines spaced as its own: the
+  // run is as wide and as high as the largest of the three, so that lines measured here hold either
+  // text whole in the box.
+  const RichTextBox& box = *app.Form1->RichTextBox2;
+  FontSpec mask = box.Font(), sentence = box.Font();
+  mask.name = kMaskFont;
+  sentence.name = kSentenceFont;
+  const QSizeF masked = RichTextBox::LineSizeTwips(mask, LetterMask(run));
+  const QSizeF shown = RichTextBox::LineSizeTwips(sentence, run);
+  const float width = std::max({label.Width(), float(masked.width()), float(shown.width())});
+  const float height = std::max({label.Height(), float(masked.height()), float(shown.height())});
+  label.SetAutoSize(false);
+  label.SetWidth(width);
+  label.SetHeight(height);
+}
+
 void Dictation::SplitWriteSentence() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  const float r = s.DpiRatio;
   if (s.ModeIndex == StudyMode::FreeSpelling) {
-    // 1. The elements are never unloaded; those of a longer sentence stay hidden and unread.
+    // 1. The labels of the last layout go, so that each run is measured in the template's font of now.
+    for (int i = form.Label4.UBound(); i >= 1; --i) form.Label4.Unload(i);
     // 2, 3. One measuring label per run, each after the one before on its line.
     const QStringList runs = LetterRuns(SpellingSentence());
     const Label* previous = &form.Label4(0);
     float left = 0, top = 0, width = 0, bottom = 0;
     for (int i = 1; i <= runs.size(); ++i) {
       const QString& run = runs[i - 1];
-      if (!form.Label4.Exists(i)) form.Label4.Load(i);
+      form.Label4.Load(i);
       Label& label = form.Label4(i);
       label.SetCaption(run);
+      MeasureSpellingRun(label, run);
       label.SetTop(previous->Top());
       label.SetLeft(previous->Left() + previous->Width());
       // 4. Only a run that ends in a letter starts a new line.
@@ -102,15 +129,18 @@ void Dictation::SplitWriteSentence() {
       bottom = label.Top() + label.Height();
       previous = &label;
     }
-    // 6, 7.
+    // 6. The measure takes in the box's frame and margins on both sides, which the box lays around
+    // the text.
+    const float inset = 2 * form.RichTextBox2->TextInsetTwips();
     Label& english = *form.WriteSenEnglishLabel;
     english.ZOrder(0);
     english.SetCaption(SpellingSentence());
-    english.SetWidth(width);
-    english.SetHeight(bottom - top);
-    form.RichTextBox2->SetWidth(width + 60 * r);
-    form.RichTextBox2->SetHeight(bottom - top);
+    english.SetWidth(width + inset);
+    english.SetHeight(bottom - top + inset);
+    // 7.
+    FitSentenceBox();
   }
+  const float r = s.DpiRatio;
   // The second half, in every mode: the rows under the English one.
   Label& english = *form.WriteSenEnglishLabel;
   Label& chinese = *form.WriteSenChineseLabel;
@@ -121,7 +151,7 @@ void Dictation::SplitWriteSentence() {
   Image& check = *form.ChineseCheckImage;
   check.SetTop(chinese.Top() + form.Label1(elements::kChineseLineReference).Height() / 2 - check.Height() / 2 - 15 * r);
   TextBox& typing = *form.WriteText;
-  typing.SetTop(chinese.Top() + chinese.Height() + 110 * r);
+  PlaceTypingBox(chinese.Top() + chinese.Height() + 110 * r);
   Label& caption = form.Label1(elements::kSpellingCaption);
   caption.SetTop(typing.Top() + form.Label1(elements::kEnglishLineReference).Height() / 2 - caption.Height() / 2);
   form.Label1(elements::kAnswerMark).SetTop(caption.Top() - 15 * r);

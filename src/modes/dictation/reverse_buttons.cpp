@@ -130,7 +130,9 @@ void Dictation::BackModeCommand_MouseUp(int index, int button) {
       form.Timer25[Slot::kReverseSentenceHint]->setEnabled(false);
       if (form.Picture7(elements::kCompletionBubble).Visible()) {
         app.commands().GoOn();
-      } else {
+      } else if (PointedWord()) {
+        // Without a pointed word (a finished sentence reopened by a right click) there is nothing
+        // to hint at: no charge, and the free style goes on matching what is typed.
         s.BackPointMode = 1;
         BackCaption();
         s.HintWordIndex = s.BackPointIndex;

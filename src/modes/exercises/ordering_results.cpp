@@ -86,9 +86,14 @@ void Exercises::OrderRes() {
     completed += 1;
     sum += value;
   }
+  // With none completed there is no average: "-", as for a sentence without a score, and not the
+  // average of scores cleared or of another lesson.
+  Label& average = form.Label1(kOrderingAverage);
   if (completed > 0) {
     done.SetCaption(NumberText(completed));
-    form.Label1(kOrderingAverage).SetCaption(NumberText(std::floor(sum / completed)) + QStringLiteral("%"));
+    average.SetCaption(NumberText(std::floor(sum / completed)) + QStringLiteral("%"));
+  } else {
+    average.SetCaption(QStringLiteral("-"));
   }
   // 8.
   form.IconImage(kOrderingAllDoneMark).SetVisible(done.Caption() == sentences.Caption());
@@ -136,10 +141,11 @@ void Exercises::ClearToOrder() {
   const QStringList before = view.records(s.AllSenCount);
   const int count = static_cast<int>(before.size());
   for (int i = 1; i <= count; ++i) view.setRecord(i, lesson::ReplaceField(before[i - 1], 13, u""));
-  if (!app.library().SaveData()) {
-    for (int i = 1; i <= count; ++i) view.setRecord(i, before[i - 1]);
-    MsgBox(QStringLiteral("课文文件无法保存，成绩没有清除。"), vbInformation, kNoticeTitle);
-  }
+  app.library().SaveDataOrPutBack(
+      [&] {
+        for (int i = 1; i <= count; ++i) view.setRecord(i, before[i - 1]);
+      },
+      QStringLiteral("课文文件无法保存，成绩没有清除。"));
   // 5.
   OrderRes();
 }

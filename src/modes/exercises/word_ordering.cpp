@@ -145,12 +145,14 @@ void Exercises::OrderNextWord() {
       break;
     }
   }
-  // 2. The marker on the slot (on the slot just filled when none is left).
+  // 2. The marker on the slot (on the slot just filled when none is left); it shows only while a
+  // slot waits for its word, so that it never lies over a word placed.
+  Label& marker = form.Label1(kSlotMarker);
   if (const DrawnLabel* slot = form.OrderLabel[s.OrderSlotIndex]; slot && s.OrderSlotIndex >= 1) {
-    Label& marker = form.Label1(kSlotMarker);
     marker.SetLeft(slot->Left() + slot->Width() / 2 - 60 * r);
     marker.SetTop(slot->Top() + slot->Height() / 2 - 60 * r);
   }
+  marker.SetVisible(found);
   // 3. A sentence without words has no try to end: nothing is scored or stored.
   if (found || s.SenBlankCount <= 0) return;
   FinishOrderTry();
@@ -168,13 +170,15 @@ void Exercises::FinishOrderTry() {
   s.OrderSenScore = *score;
   form.Label1(kOrderingScore).SetCaption(NumberText(*score) + QStringLiteral("%"));
   // 6 - 8.
-  StoreOrderScore(*score);
+  const bool stored = StoreOrderScore(*score);
   OrderRes();
-  // 9.
+  // 9. A score the lesson file does not hold is not reported as done.
   const double standard = ordering::CompletionStandard(s.OrderRightRes);
   const QString head = QStringLiteral("本句正确率：") + NumberText(*score) + QStringLiteral("%，");
   QString text;
-  if (*score >= standard) {
+  if (!stored) {
+    text = head + QStringLiteral("但本句成绩未能保存到课程文件，请检查文件是否可以写入");
+  } else if (*score >= standard) {
     const bool allDone = form.Label1(kOrderingDoneCount).Caption() == form.Label1(kOrderingSentenceCount).Caption();
     text = head + (allDone ? QStringLiteral("恭喜您已完成本句和本课全部句子的排序")
                            : QStringLiteral("您已完成本句排序，请点击页面空白处进入下一句"));
@@ -195,17 +199,17 @@ void Exercises::FinishOrderTry() {
 }
 
 // The score into field 13 of the current record and of exactly its own copy while the view is
-// filtered, every other field unchanged; then the lesson is saved.
-void Exercises::StoreOrderScore(int score) {
+// filtered, every other field unchanged; then the lesson is saved, or, when it cannot be written,
+// the record keeps what the file holds. False only for that failed save.
+bool Exercises::StoreOrderScore(int score) {
   Form1& form = *app.Form1;
   const auto& s = app.state;
   const LessonView view(form);
-  if (s.f < 1 || !view.hasRecord(s.f)) return;
+  if (s.f < 1 || !view.hasRecord(s.f)) return true;
   const QString before = view.record(s.f);
   // A record without a field 13 has no place for the score.
-  if (lesson::SeparatorPositions(before, 13).back() == 0) return;
-  app.fullText().WriteRecord(s.f, lesson::ReplaceField(before, 13, NumberText(score)));
-  if (!app.library().SaveData()) qCDebug(lcModes) << "OrderNextWord: the lesson was not saved";
+  if (lesson::SeparatorPositions(before, 13).back() == 0) return true;
+  return app.library().SaveRecordOrPutBack(s.f, lesson::ReplaceField(before, 13, NumberText(score)), QString());
 }
 
 void Exercises::RestOrder() {

@@ -124,6 +124,9 @@ class FullText {
   void ShowEnglishChinese();
   // One sentence per block, English only.
   void OnlyShowEnglish();
+  // The first sentence's speaker icon, horn and number beside its first row, for those who move
+  // its first token (the loader, the start-up, the mode switch, the layout pass).
+  void PlaceFirstRowHead();
   // Takes back the bold title run of the article layouts.
   void NoTip();
   // Article books with the Chinese off: running text in paragraphs, or the picture layout with

@@ -80,6 +80,23 @@ void FullText::PlaceNumberAndVoice(int sentence, float top, float lineHeight) {
   number.SetTop(voice.Top() - 15 * r);
 }
 
+// Beside token 1, the first sentence's first word; a first sentence without words has only its end
+// token, which the layouts move to where the next sentence starts, so its row is the template's.
+void FullText::PlaceFirstRowHead() {
+  auto& form = app.Form1.Get();
+  const float r = app.state.DpiRatio;
+  if (!form.AllWordTextLabel.Exists(1) || !form.AllVoiceImage.Exists(1)) return;
+  const DrawnLabel& token = form.AllWordTextLabel(1);
+  const float top = page::IsEndToken(token) ? form.AllWordTextLabel(0).Top() : token.Top();
+  DrawnImage& voice = form.AllVoiceImage(1);
+  voice.SetTop(top + token.Height() / 2 - voice.Height() / 2 - 15 * r);
+  if (form.HornImage.Exists(1)) form.HornImage(1).SetTop(voice.Top());
+  if (form.SenNumLabel.Exists(1)) {
+    form.SenNumLabel(1).SetTop(voice.Top() - 15 * r);
+    form.SenNumLabel(1).SetLeft(form.SenNumLabel(0).Left() - 75 * r);
+  }
+}
+
 // After the sentence's last token, pulled back over the blanks it ends with.
 void FullText::PlaceNoteImage(int sentence, int lastToken) {
   auto& form = app.Form1.Get();

@@ -70,13 +70,13 @@ void FullText::CutWord() {
     MsgBox(QStringLiteral("没有可拆分的词组"), vbInformation, kNoticeTitle);
     return;
   }
-  // 2.5, 2.6. Record f and exactly its own unfiltered copy.
-  WriteRecord(s.f, *split);
-  // 3.
-  app.library().SaveData();
-  app.library().LoadData();
+  // 2.5, 2.6. Record f and exactly its own unfiltered copy; 3. saved, or put back when the lesson
+  // cannot be written, and the learner told which.
+  const bool saved = app.library().SaveRecordOrPutBack(s.f, *split, QString());
+  if (saved) app.library().LoadData();
   app.media().VoicePause();
-  MsgBox(QStringLiteral("词组拆分完毕"), vbInformation, kNoticeTitle);
+  MsgBox(saved ? QStringLiteral("词组拆分完毕") : QStringLiteral("课文文件无法保存，词组没有拆分。"), vbInformation,
+         kNoticeTitle);
 }
 
 void FullText::CutListSet() {

@@ -4,7 +4,8 @@
 // at run time Load(i) creates element i from the template, the array's lowest element (element 0 as
 // a rule): in the template's container, with its properties (place, size, font, colours, caption and
 // the rest), but hidden. Loading an index that exists already is a failure the program ignores.
-// Elements are never removed, so an array holds the largest number of elements it has ever needed.
+// Elements stay until the program unloads them: Unload(i) removes an element that Load made (never
+// one of the design), so an array otherwise holds the largest number of elements it has ever needed.
 //
 // Handlers are connected once for the whole array and reach every element, also those loaded later:
 //   SenWordLabel.Connect(&Control::MouseUp, this, &Form1::SenWordLabel_MouseUp);
@@ -24,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <type_traits>
 #include <vector>
 
@@ -95,7 +97,22 @@ class ControlArray {
       element->PlaceAfter(Last());
     }
     Insert(index, element);
+    loaded_.insert(index);
     return true;
+  }
+
+  // Removes element `index` that Load made, at once; a later Load makes it afresh from the template
+  // as it is then. False for a design-time element or an index that holds none.
+  bool Unload(IndexType at) {
+    const int index = at.number();
+    if (!loaded_.contains(index)) return false;
+    loaded_.erase(index);
+    const auto it = elements_.find(index);
+    if (it == elements_.end()) return false;
+    T* element = it->second.data();
+    elements_.erase(it);
+    delete element;
+    return element != nullptr;
   }
 
   bool Exists(IndexType index) const {
@@ -168,6 +185,7 @@ class ControlArray {
 
   QString name_;
   std::map<int, QPointer<T>> elements_;
+  std::set<int> loaded_;  // the elements that Load made
   std::vector<std::function<void(T*)>> wiring_;
   std::unique_ptr<T> standIn_;
 };

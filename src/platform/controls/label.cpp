@@ -4,10 +4,13 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QRawFont>
+#include <QTextLayout>
 #include <cmath>
 #include <QPainter>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/controls/caption_sizes.h"
@@ -44,7 +47,9 @@ struct FontMeasures {
   QFontMetrics metrics;
   QFontMetricsF exact;
   QHash<QString, int> advances;
+  QHash<QString, qreal> standInDrops;  // of the texts drawn partly in the fonts that stand in
   QString key;  // the font's key, made when a size is remembered
+  std::optional<QRawFont> own;  // the font itself, without the fonts that stand in for it
 };
 
 constexpr qsizetype kMostAdvances = 20000;
@@ -66,7 +71,7 @@ FontMeasures& MeasuresOf(const QFont& font) {
   for (const auto& entry : *cache) {
     if (entry->font == font) return *(last = entry.get());
   }
-  cache->push_back(std::make_unique<FontMeasures>(FontMeasures{font, QFontMetrics(font), QFontMetricsF(font), {}, {}}));
+  cache->push_back(std::make_unique<FontMeasures>(FontMeasures{font, QFontMetrics(font), QFontMetricsF(font), {}, {}, {}, {}}));
   return *(last = cache->back().get());
 }
 
@@ -76,6 +81,34 @@ int Advance(FontMeasures& measures, const QString& text) {
   const int advance = OneLineWidth(measures.exact, text);
   measures.advances.insert(text, advance);
   return advance;
+}
+
+// Whether every character of `text` is drawn in the font itself (the metrics answer for the fonts
+// that stand in as well).
+bool AllInFont(FontMeasures& measures, const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    if (c < 0x80) continue;
+    if (!measures.own) measures.own = QRawFont::fromFont(measures.font);
+    if (!measures.own->supportsCharacter(c)) return false;
+  }
+  return true;
+}
+
+// How much lower than the font's own baseline a one-line `text` is laid out: a line takes the
+// greatest rise above the baseline of the fonts it is drawn in, and a font that stands in for
+// characters the font lacks (a Chinese font under Arial) may rise higher. 0 for a text in the
+// font itself.
+qreal StandInDrop(FontMeasures& measures, const QString& text) {
+  if (AllInFont(measures, text)) return 0;
+  if (const auto it = measures.standInDrops.constFind(text); it != measures.standInDrops.constEnd()) return *it;
+  if (measures.standInDrops.size() >= kMostAdvances) measures.standInDrops.clear();
+  QTextLayout layout(text, measures.font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  const qreal drop = line.isValid() ? std::max<qreal>(0, line.ascent() - measures.exact.ascent()) : 0;
+  measures.standInDrops.insert(text, drop);
+  return drop;
 }
 
 QSize MeasuredCaptionSize(FontMeasures& measures, const QString& text, bool wordWrap, int widthPx, int border) {
@@ -212,9 +245,17 @@ void Label::paintEvent(QPaintEvent* /*event*/) {
     area.adjust(1, 1, -1, -1);
   }
   const int flags = LabelTextFlags(alignment_, autoSize_, wordWrap_);
+  const QString text = CaptionDisplayText(caption_);
   painter.setFont(font());
   painter.setPen(isEnabled() ? *ColorFromNumber(ForeColor()) : QColor(160, 160, 160));
-  painter.drawText(area, flags, CaptionDisplayText(caption_));
+  // One line keeps its baseline where the font's own line has it, the fonts that stand in for
+  // characters the font lacks on the same baseline, so that the label's height, the font's,
+  // holds the whole line.
+  FontMeasures& measures = MeasuresOf(font());
+  if (!text.contains(u'\n') && Advance(measures, text) <= area.width()) {
+    if (const qreal drop = StandInDrop(measures, text); drop > 0) painter.translate(0, -drop);
+  }
+  painter.drawText(area, flags, text);
 }
 
 Label* CaptionLabelAt(QWidget* container, const char* name, float left, float top, const QString& caption) {

@@ -1,6 +1,11 @@
 #include "platform/controls/rich_text_box.h"
 
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
+#include <QtMath>
+#include <cmath>
 #include <algorithm>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -12,6 +17,14 @@
 #include "platform/values.h"
 
 namespace sundrel {
+
+namespace {
+
+// The room between the editor's frame and its text, set on every editor so that a box sized
+// before its editor exists knows it.
+constexpr int kDocumentMarginPx = 4;
+
+}  // namespace
 
 RichTextBox::RichTextBox(QWidget* container, const QString& name, int index) : Control(container, name, index) {
   // The editor comes when the box is first shown or needed; a box made on a window already on
@@ -29,7 +42,9 @@ QTextEdit* RichTextBox::Editor() const {
   auto* edit = new QTextEdit(self);
   edit->setAcceptRichText(false);
   edit->setLineWrapMode(QTextEdit::WidgetWidth);
+  edit->document()->setDocumentMargin(kDocumentMarginPx);
   edit->setReadOnly(locked_);
+  self->ApplyScrollBars(*edit);
   connect(edit, &QTextEdit::textChanged, self, &RichTextBox::TextEdited);
   self->edit_ = edit;
   self->TakeInputWidget(edit);
@@ -118,6 +133,37 @@ bool RichTextBox::SaveFile(const QString& path, int fileType) {
 void RichTextBox::SetLocked(bool on) {
   locked_ = on;
   if (edit_) edit_->setReadOnly(on);
+}
+
+void RichTextBox::SetScrollBars(int bars) {
+  if (bars < 0 || bars > 3) return;
+  scrollBars_ = bars;
+  if (edit_) ApplyScrollBars(*edit_);
+}
+
+void RichTextBox::ApplyScrollBars(QTextEdit& edit) const {
+  const bool horizontal = scrollBars_ == 1 || scrollBars_ == 3;
+  const bool vertical = scrollBars_ == 2 || scrollBars_ == 3;
+  edit.setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  edit.setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+float RichTextBox::TextInsetTwips() const {
+  if (edit_) return static_cast<float>(PixelsToTwips(edit_->frameWidth() + qCeil(edit_->document()->documentMargin())));
+  // The frame the editor will have: QTextEdit's own, a sunken styled panel, in this box's style.
+  QStyleOptionFrame frame;
+  frame.initFrom(this);
+  frame.frameShape = QFrame::StyledPanel;
+  frame.state |= QStyle::State_Sunken;
+  frame.lineWidth = 1;
+  const int frameWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+  return static_cast<float>(PixelsToTwips(frameWidth + kDocumentMarginPx));
+}
+
+QSizeF RichTextBox::LineSizeTwips(const FontSpec& font, const QString& text) {
+  const QFontMetricsF metrics(ToQFont(font));
+  return {PixelsToTwips(static_cast<int>(std::ceil(metrics.horizontalAdvance(text)))),
+          PixelsToTwips(static_cast<int>(std::ceil(metrics.lineSpacing())))};
 }
 
 int RichTextBox::SelStart() const { return Edit()->textCursor().selectionStart(); }
@@ -287,6 +333,7 @@ void RichTextBox::showEvent(QShowEvent* event) {
 void RichTextBox::CopyFrom(const RichTextBox& source) {
   CopyControlFrom(source);
   SetLocked(source.locked_);
+  SetScrollBars(source.scrollBars_);
   SetText(source.Text());
 }
 

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSizeF>
 #include <optional>
 
 #include "platform/controls/control.h"
@@ -47,6 +48,12 @@ class RichTextBox : public Control {
   bool Locked() const { return locked_; }
   void SetLocked(bool on);
 
+  // The scroll bars that may appear when the text needs them: 0 none, 1 horizontal, 2 vertical,
+  // 3 both (unless set). A box sized for its text takes none, so that no bar takes room from the
+  // text it is sized for.
+  int ScrollBars() const { return scrollBars_; }
+  void SetScrollBars(int bars);
+
   int SelStart() const;
   int SelLength() const;
   QString SelText() const;
@@ -71,6 +78,14 @@ class RichTextBox : public Control {
   bool SetSelColor(qint64 number);
   void SetSelBullet(bool on);
 
+  // How the box lays a text out, for a box sized from a text measured line by line elsewhere (in
+  // labels): the room between its edge and its text on each side (the editor's frame and the
+  // document's margin), and the size of one line of `text` in `font` (its advance, and the font's
+  // height with the line gap under it, which a label's height leaves out). In twips; neither makes
+  // the editor.
+  float TextInsetTwips() const;
+  static QSizeF LineSizeTwips(const FontSpec& font, const QString& text);
+
   // The index of the character nearest a point in twips inside the box.
   int CharFromPos(float x, float y) const;
   // Hides the caret until the box next receives the focus.
@@ -93,6 +108,7 @@ class RichTextBox : public Control {
   void MergeSelectionFormat(const QTextCharFormat& format);
   QTextCharFormat FormatAtSelection() const;
   void TextEdited();
+  void ApplyScrollBars(QTextEdit& edit) const;
   // The text set last put in the document, if it is not there yet.
   void PutPendingText() const;
   // The editor, made if the box has none yet; Edit() besides holds every text set. Only the box's
@@ -104,6 +120,7 @@ class RichTextBox : public Control {
   mutable std::optional<PendingText> pending_;
   QString lastText_;
   bool locked_ = false;
+  int scrollBars_ = 3;
   mutable bool replacing_ = false;
 };
 

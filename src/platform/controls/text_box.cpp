@@ -4,7 +4,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/units.h"
 
@@ -290,6 +295,34 @@ void TextBox::showEvent(QShowEvent* event) {
   // Before the first paint.
   NeedEditor();
   Control::showEvent(event);
+}
+
+float TextBox::WholeTextHeight() const {
+  NeedEditor();
+  if (line_) return static_cast<float>(PixelsToTwips(line_->sizeHint().height()));
+  const int frame = multi_->frameWidth();
+  const QTextDocument& document = *multi_->document();
+  const qreal margin = document.documentMargin();
+  qreal width = TwipsToPixels(Width()) - 2 * frame - 2 * margin;
+  if (multi_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) width -= multi_->verticalScrollBar()->sizeHint().width();
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(multi_->lineWrapMode() == QPlainTextEdit::NoWrap ? QTextOption::NoWrap
+                                                                       : multi_->wordWrapMode());
+  // Laid out as the editor's plain-text layout lays out each paragraph.
+  qreal height = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextLayout layout(block.text(), multi_->font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLeadingIncluded(true);
+      line.setLineWidth(std::max<qreal>(width, 1));
+      height += line.height();
+    }
+    layout.endLayout();
+  }
+  if (multi_->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) height += multi_->horizontalScrollBar()->sizeHint().height();
+  return static_cast<float>(PixelsToTwips(static_cast<int>(std::ceil(height + 2 * margin)) + 2 * frame));
 }
 
 void TextBox::CopyFrom(const TextBox& source) {

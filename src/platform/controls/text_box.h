@@ -66,6 +66,10 @@ class TextBox : public Control {
   int CharFromPos(float x, float y) const;
   // Hides the caret until the box next receives the focus.
   void HideCaret();
+  // The height in twips in which the box shows its whole text at its width: a multi-line box's
+  // lines wrapped as its editor wraps them (in the fonts that stand in for characters its font
+  // lacks), and its frame and margins.
+  float WholeTextHeight() const;
 
   void CopyFrom(const TextBox& source);
 

@@ -18,6 +18,9 @@ namespace sundrel::design {
 
 constexpr qint32 kPageColor = RGB(255, 255, 255);
 constexpr qint32 kUnderlineColor = RGB(192, 192, 192);
+// The marks that point at where the learner's next word goes: reverse dictation's pointer under the
+// pointed word, word ordering's marker on the next slot.
+constexpr qint32 kPointerMarkColour = RGB(230, 80, 60);
 
 // The English of the text pages' rows; the sentence panels show the English of the current
 // sentence as word labels in the word font and measure it in the line font.

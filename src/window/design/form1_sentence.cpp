@@ -171,8 +171,12 @@ void Form1::CreateSentenceControls() {
   design::RowButton(Command12.Add(15, timing), 4530, 1860, QStringLiteral("修改"), 1290, 360);
 
   // ---- Word browsing (6)
-  VoiceEnglishTextLabel = TextLabel(VoiceModePicture, "VoiceEnglishTextLabel", 390, 900, kSentenceLineFont);
-  VoiceChineseTextLabel = TextLabel(VoiceModePicture, "VoiceChineseTextLabel", 390, 2100, kSentenceChineseFont);
+  // The sentence's lines where the design has them, under the word row. The English line only
+  // carries the sentence panel's line for its readers and never shows: the panel shows the sentence
+  // as its words (a second copy would stand over the panel's rows); the layout moves the Chinese line
+  // under the words.
+  VoiceEnglishTextLabel = Hidden(TextLabel(VoiceModePicture, "VoiceEnglishTextLabel", 390, 5000, kSentenceLineFont));
+  VoiceChineseTextLabel = TextLabel(VoiceModePicture, "VoiceChineseTextLabel", 405, 4888, kSentenceChineseFont);
   CaptionLabel(Label1, elements::kWordBrowsingChineseCover, VoiceModePicture, QString())->SetForeColor(RGB(235, 235, 235));
   CaptionLabel(Label1, elements::kWordBrowsingCounter, VoiceModePicture, QString(), 7800, 120);
   Over(VoiceModeCommand.Add(0, VoiceModePicture), *SenNextCommand, QStringLiteral("首词"));
@@ -197,6 +201,7 @@ void Form1::CreateSentenceControls() {
   WriteSenEnglishLabel->SetFontName(QStringLiteral("Arial"));
   RichTextBox2 = new RichTextBox(WriteModePicture, "RichTextBox2");
   RichTextBox2->Move(1200, 640, 7500, 400);
+  RichTextBox2->SetScrollBars(0);  // sized for its text by the layout
   WriteSenChineseLabel = TextLabel(WriteModePicture, "WriteSenChineseLabel", 1200, 1500, kSentenceChineseFont);
   EnglishCheckImage = Icon(new Image(WriteModePicture, "EnglishCheckImage"), 150, 640, 210);
   ChineseCheckImage = Icon(new Image(WriteModePicture, "ChineseCheckImage"), 150, 1500, 210);
@@ -288,9 +293,10 @@ void Form1::CreateSentenceControls() {
   CaptionLabel(Label1, elements::kReverseMask, BackModePicture, QString())->SetForeColor(RGB(230, 230, 230));
   PictureBox* backInput = Picture7.Add(elements::kReverseTypingArea, BackModePicture);
   backInput->Move(390, 2600, 8000, 900);
-  CaptionLabel(Label1, elements::kReverseTypingCaption, backInput, QString(), 0, 480);
-  BackText = TypingBox(backInput, "BackText", 0, 0, 6000);
-  Hidden(Icon(IconImage.Add(14, backInput), 6090, 60));
+  // The box's caption over it.
+  CaptionLabel(Label1, elements::kReverseTypingCaption, backInput, QString(), 0, 0);
+  BackText = TypingBox(backInput, "BackText", 0, 300, 6000);
+  Hidden(Icon(IconImage.Add(14, backInput), 6090, BackText->Top() + 60));
   // The row in the panel's order: previous, next, read, fill, hint, redo (SetModeCommand
   // lays out the last three).
   PanelButton(BackModeCommand.Add(1, BackModePicture), *BackModePicture, 1000, QStringLiteral("上一句"));
@@ -336,10 +342,15 @@ void Form1::CreateSentenceControls() {
   // word font), the ordering panel's slot marker and reverse dictation's pointer mark.
   Label* oneLetter = Hidden(CaptionLabel(Label1, elements::kOneLetterMeasure, this, QStringLiteral("A")));
   oneLetter->SetFont(design::kSentenceWordFont);
+  // The slot marker is a small block in the colour of reverse dictation's pointer mark, shown by the
+  // ordering while a slot waits for its word.
   Label* slotMarker = Hidden(CaptionLabel(Label1, elements::kSlotMarker, OrderModePicture, QString()));
   slotMarker->SetAutoSize(false);
   slotMarker->Move(0, 0, 120, 120);
+  slotMarker->SetBackStyle(1);
+  slotMarker->SetBackColor(design::kPointerMarkColour);
   Hidden(Picture7.Add(elements::kReversePointerMark, BackModePicture))->Move(0, 0, 60, 60);
+  Picture7(elements::kReversePointerMark).SetBackColor(design::kPointerMarkColour);
 }
 
 }  // namespace sundrel

@@ -58,8 +58,6 @@ void Form1::CreateSpellingControls() {
   rewrite->SetToolTipText(QStringLiteral("重写"));
   BackText->SetInputMethodEnabled(false);
   BubbleText(*this, elements::kWordRightBubble, 73, 22, QStringLiteral("拼写正确，请按空格键继续，或按删除键重写"));
-  // The pointer under the pointed word.
-  Picture7(elements::kReversePointerMark).SetBackColor(RGB(230, 80, 60));
 
   // ---- Events.
   Dictation& dictation = app.dictation();

@@ -361,7 +361,7 @@ class LayoutPass {
     chineseCheck.SetTop(f1.Label1(elements::kChineseLineReference).Height() / 2 - chineseCheck.Height() / 2 +
                         spellingChinese.Top() - 15 * r);
     TextBox& typing = *f1.WriteText;
-    typing.SetTop(spellingChinese.Top() + spellingChinese.Height() + 110 * r);
+    app.dictation().PlaceTypingBox(spellingChinese.Top() + spellingChinese.Height() + 110 * r);
     Label& spelling = f1.Label1(elements::kSpellingCaption);
     spelling.SetTop(f1.Label1(elements::kEnglishLineReference).Height() / 2 - spelling.Height() / 2 + typing.Top());
     f1.Label1(elements::kAnswerMark).SetTop(spelling.Top() - 15 * r);
@@ -536,20 +536,9 @@ class LayoutPass {
   }
 
   void Step14ClosingSteps() {
-    // The first sentence's speaker icon centred on its first token, 15r higher; the text-recall
+    // The first sentence's speaker icon centred on its first row, 15r higher; the text-recall
     // page's first speaker and the sentence number beside it.
-    if (const DrawnLabel* token = f1.AllWordTextLabel[1]) {
-      if (DrawnImage* voice = f1.AllVoiceImage[1]) {
-        voice->SetTop(token->Height() / 2 - voice->Height() / 2 + token->Top() - 15 * r);
-        if (DrawnImage* horn = f1.HornImage[1]) horn->SetTop(voice->Top());
-        DrawnLabel* number = f1.SenNumLabel[1];
-        const DrawnLabel* numberTemplate = f1.SenNumLabel[0];
-        if (number && numberTemplate) {
-          number->SetTop(voice->Top() - 15 * r);
-          number->SetLeft(numberTemplate->Left() - 75 * r);
-        }
-      }
-    }
+    app.fullText().PlaceFirstRowHead();
     // The word-by-word counter at the word fill-in counter's place.
     Label& wordCounter = f1.Label1(elements::kWordBrowsingCounter);
     wordCounter.SetTop(f1.Label1(elements::kFillInWordCounter).Top());

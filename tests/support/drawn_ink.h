@@ -1,0 +1,39 @@
+#pragma once
+// How far a text reaches when a label draws it, for the tests that a control shows its text whole:
+// the text drawn black on white, from the top, in a label with room to spare below it.
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include "platform/controls/label.h"
+
+namespace sundrel::testing {
+
+// The lowest pixel row of `widget` as it draws now that holds ink (darker than light grey); -1
+// for none.
+inline int LowestInkRow(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  for (int y = image.height() - 1; y >= 0; --y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 200) return y;
+  return -1;
+}
+
+// How low `caption` reaches, in pixels from the top, when `font` draws it in a label of
+// `container` three times as tall as the label would size itself; -1 when it draws no ink.
+inline int DrawnInkBottom(QWidget* container, const FontSpec& font, const QString& caption) {
+  Label probe(container, QStringLiteral("InkProbe"));
+  probe.SetFont(font);
+  probe.SetBackStyle(1);
+  probe.SetBackColor(RGB(255, 255, 255));
+  probe.SetForeColor(RGB(0, 0, 0));
+  probe.SetAutoSize(true);
+  probe.SetCaption(caption);
+  const float width = probe.Width(), height = probe.Height();
+  probe.SetAutoSize(false);
+  probe.Move(0, 0, width + 600, height * 3);
+  return LowestInkRow(probe);
+}
+
+}  // namespace sundrel::testing
