@@ -36,12 +36,14 @@ FolderLock::Outcome FolderLock::Take() {
   if (file_.tryLock(0)) return Outcome::Taken;
   switch (file_.error()) {
     case QLockFile::LockFailedError: {
+      // A running copy holds its lock file locked. One that no process holds is stale whatever
+      // it names: a copy killed while it wrote the file (empty), one killed on another machine
+      // that used the folder (a USB stick, a shared folder), or a lock copied with the folder
+      // while its copy ran, which names a process that runs but holds another file.
+      if (RemoveUnheldLock(file_.fileName()) && file_.tryLock(0)) return Outcome::Taken;
       qint64 pid = 0;
       QString host, program;
-      // A lock that names no process (a copy killed while it wrote the file left it empty) is
-      // taken over, unless a running process holds it.
-      const bool named = file_.getLockInfo(&pid, &host, &program) && pid > 0;
-      if (!named && RemoveUnheldLock(file_.fileName()) && file_.tryLock(0)) return Outcome::Taken;
+      file_.getLockInfo(&pid, &host, &program);
       qCDebug(lcPlatform) << "folder in use by process" << pid << program << "on" << host << ":" << file_.fileName();
       return Outcome::InUse;
     }

@@ -3,9 +3,10 @@
 //
 // One copy at a time: a copy writes at its exit the study logs and the settings it read at its
 // start, so a second copy on the same folder would write over what the first one kept. The first
-// copy holds a lock file in the folder (its process number, its program and its machine); a lock
-// left by a copy that was killed, or by a machine that has restarted, is seen to be stale by its
-// process number and taken over, so it never keeps the program from starting.
+// copy holds a lock file in the folder (its process number, its program and its machine), and
+// holds it locked while it runs. A lock that no running process holds is stale, whatever it names
+// (a copy killed here or on another machine, a machine that has restarted, a lock copied with the
+// folder), and is taken over, so it never keeps the program from starting.
 //
 // A folder the program cannot write (installed by another user, on a read-only medium) keeps
 // nothing of a run: FolderWritable tells the start-up, which says so once.

@@ -60,6 +60,44 @@ TEST(FolderLockTest, ALockLeftByAProcessThatIsGoneIsTakenOver) {
   EXPECT_EQ(nowhere.Take(), FolderLock::Outcome::Unlocked);
 }
 
+// A lock that no running process holds never blocks a start, whatever it names: one left by a
+// copy killed on another machine that used the folder, or one copied with the folder while its
+// copy ran (it names a process that runs, but that process holds another file).
+TEST(FolderLockTest, ALockThatNoRunningProcessHoldsIsTakenOverWhateverItNames) {
+  QProcess running;
+  running.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+  ASSERT_TRUE(running.waitForStarted(-1));
+  const auto otherMachine = [](qint64 pid) {
+    return QByteArray::number(pid) + "\nsundrel\nanother-pc\n0123456789abcdef0123456789abcdef\n"
+                                     "86dfd463-c264-49d2-8f81-c08b68694d0e\n";
+  };
+  const struct {
+    const char* left;
+    QByteArray bytes;
+  } cases[] = {
+      {"a copy killed on another machine", otherMachine(running.processId())},
+      {"another machine's copy, a process number not in use here", otherMachine(0x3fffffff)},
+      {"copied with the folder, naming a running process of this machine",
+       testing::LockFileOf(running.processId(), QStringLiteral("sleep"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.left);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(".sundrel.lock");
+    QFile left(file);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(c.bytes);
+    left.close();
+    FolderLock next(file);
+    EXPECT_EQ(next.Take(), FolderLock::Outcome::Taken);
+    FolderLock second(file);
+    EXPECT_EQ(second.Take(), FolderLock::Outcome::InUse) << "the copy that took it over holds it";
+  }
+  running.kill();
+  running.waitForFinished(-1);
+}
+
 TEST(FolderWritableTest, AFolderIsWritableWhenAFileCanBeMadeThere) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
