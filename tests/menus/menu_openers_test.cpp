@@ -107,7 +107,9 @@ TEST_F(MenuOpenersTest, EachExplainingItemOpensItsBox) {
   for (const Case& c : cases) {
     ASSERT_NE(c.item, nullptr) << QString::fromUtf16(c.title).toStdString();
     SCOPED_TRACE(c.item->objectName().toStdString());
-    if (c.caption) EXPECT_EQ(c.item->Caption(), QString::fromUtf16(c.caption));
+    if (c.caption) {
+      EXPECT_EQ(c.item->Caption(), QString::fromUtf16(c.caption));
+    }
     session.platform.dialogs.ClearLog();
     testing::Choose(*c.item);
     ASSERT_EQ(session.platform.dialogs.Log().size(), 1u);
