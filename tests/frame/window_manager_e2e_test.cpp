@@ -16,8 +16,11 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
+#include <array>
+#include <cstdlib>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -228,6 +231,12 @@ class RunningProgram {
     process_.kill();
     process_.waitForFinished(kCommandMs);
   }
+
+  // The copy of the sample folder the program runs on, the program's process id and its main
+  // window's id.
+  testing::ProgramFolder& Folder() { return folder_; }
+  QString Pid() const { return QString::number(process_.processId()); }
+  const QString& Window() const { return window_; }
 
   // Empty when the main window is shown; otherwise what failed. `adjust` changes the program's
   // environment.
@@ -714,6 +723,148 @@ TEST_F(WindowManagerBlockedSound, TheWindowAnswersAClickWithinASecondTheLessonCh
   EXPECT_TRUE(p.EndedCleanly()) << p.TerminalOutput().toStdString();
   EXPECT_EQ(p.SavedField(kOpenLessonNodeField), QStringLiteral("4")) << "the node of the second lesson";
   EXPECT_EQ(p.TerminalOutput().count("No sound device"), 1) << p.TerminalOutput().toStdString();
+}
+
+// ---- Windows that follow the main window, and the main window's place on smaller screens
+
+// The program started from the sample's settings with some fields changed (by number) before it
+// starts.
+class WindowManagerFromSettings : public WindowManagerEndToEnd {
+ protected:
+  void SetUp() override {
+    if (!missing_.isEmpty()) GTEST_SKIP() << "not on this machine: " << missing_.join(", ").toStdString();
+    if (!failure_.isEmpty()) GTEST_SKIP() << "no desktop: " << failure_.toStdString();
+  }
+
+  // Empty when the main window shows; otherwise what failed.
+  QString StartWith(const std::map<int, QString>& fields,
+                    const std::function<void(QProcessEnvironment&)>& adjust = {}) {
+    program_ = std::make_unique<RunningProgram>(*desktop_);
+    testing::ProgramFolder& folder = program_->Folder();
+    const SettingsRecord record(folder.ReadText(kSetFile));
+    std::array<QString, SettingsRecord::kFieldCount> values;
+    for (int k = 0; k < SettingsRecord::kFieldCount; ++k) values[k] = record.Field(k).value_or(QString());
+    for (const auto& [field, value] : fields) values[field] = value;
+    folder.WriteRtf(kSetFile, SettingsRecord::Build(values));
+    return program_->Start(adjust);
+  }
+
+  // The program's windows that stand in front of the main window as its followers (the video
+  // window, the caption bar over it) and are on the screen.
+  int ShownFollowers() const {
+    int shown = 0;
+    for (const QString& window : desktop_->Run("xdotool", {"search", "--pid", program_->Pid()}).split('\n', Qt::SkipEmptyParts)) {
+      if (window == program_->Window()) continue;
+      if (!desktop_->Run("xprop", {"-id", window, "WM_TRANSIENT_FOR"}).contains("window id")) continue;
+      if (desktop_->Run("xwininfo", {"-id", window}).contains("IsViewable")) ++shown;
+    }
+    return shown;
+  }
+
+  // The window the window system has `window` stand in front of as its follower; empty for none.
+  QString Owner(const QString& window) const {
+    const QRegularExpression owner(QStringLiteral("window id # (0x[0-9a-f]+)"));
+    const QString id = owner.match(desktop_->Run("xprop", {"-id", window, "WM_TRANSIENT_FOR"})).captured(1);
+    return id.isEmpty() ? QString() : QString::number(id.toULongLong(nullptr, 16));
+  }
+  // The program's shown window that follows `owner`; empty for none.
+  QString FollowerOf(const QString& owner) const {
+    for (const QString& window : desktop_->Run("xdotool", {"search", "--onlyvisible", "--pid", program_->Pid()})
+                                     .split('\n', Qt::SkipEmptyParts))
+      if (Owner(window) == owner) return window;
+    return {};
+  }
+  // The program's shown windows, frontmost first: the top-level windows of the screen in their
+  // order, each either the program's window itself or the window manager's frame around one.
+  QStringList Stacking() const {
+    const QStringList own =
+        desktop_->Run("xdotool", {"search", "--onlyvisible", "--pid", program_->Pid()}).split('\n', Qt::SkipEmptyParts);
+    const QRegularExpression line(QStringLiteral("^\\s+(0x[0-9a-f]+)\\s"), QRegularExpression::MultilineOption);
+    auto children = [&](const QStringList& of) {
+      QStringList ids;
+      for (auto it = line.globalMatch(desktop_->Run("xwininfo", QStringList{"-children"} + of)); it.hasNext();)
+        ids << QString::number(it.next().captured(1).toULongLong(nullptr, 16));
+      return ids;
+    };
+    QStringList order;
+    for (const QString& top : children({"-root"})) {
+      if (own.contains(top)) {
+        order << top;
+        continue;
+      }
+      for (const QString& inner : children({"-id", top}))
+        if (own.contains(inner)) order << inner;
+    }
+    return order;
+  }
+  // The place of a window on the screen.
+  QRect PlaceOf(const QString& window) const {
+    const QString shell = desktop_->Run("xdotool", {"getwindowgeometry", "--shell", window});
+    auto value = [&shell](const char* name) {
+      return QRegularExpression(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(name)), QRegularExpression::MultilineOption)
+          .match(shell)
+          .captured(1)
+          .toInt();
+    };
+    return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+  }
+};
+
+// However long a loaded machine takes to open a lesson or to change its windows, they are waited
+// for: each wait ends as soon as what it waits for holds.
+constexpr int kLoadedMs = 120000;
+
+// The window opens wholly inside the work area, whatever the saved settings and Qt's scaling: a
+// normal window the work area holds is moved in, one it does not hold is maximised. The size the
+// learner left is saved again unchanged; so is the place, unless the window was moved in, when the
+// place it then stands at is saved.
+TEST_F(WindowManagerFromSettings, TheWindowOpensInsideTheWorkAreaFromASettingsFileOfALargerScreenAndUnderScaling) {
+  struct Opening {
+    const char* what;
+    const char* scale;   // QT_SCALE_FACTOR, none when empty
+    QStringList places;  // TM19 to TM22 as saved, in twips; "0" for a fresh folder
+    QStringList kept;    // WindowsMode and TM19 to TM22 saved at the exit
+    QRect expected;      // where the window stands, in the screen's pixels
+  };
+  const QStringList fresh{"0", "0", "0", "0"};
+  const QStringList larger{"39000", "22500", "18015", "12105"};
+  const Opening openings[] = {
+      // 980 x 680 logical pixels are 1960 x 1360 here: more than the screen. The default size is
+      // kept; the place is worked out once the window opens normal.
+      {"a fresh folder at twice the size", "2", fresh, {"1", "0", "0", "14700", "10200"}, kWorkArea},
+      // Centred: 278, 76 logical pixels.
+      {"a fresh folder at 1.25 times the size", "1.25", fresh, {"0", "4170", "1140", "14700", "10200"},
+       {347, 95, 1225, 850}},
+      // A 1201 x 807 window at 2600, 1500 of a larger screen: moved in at the bottom right, where
+      // it then stands; its size is kept.
+      {"the place of a larger screen", "", larger, {"0", "10785", "3495", "18015", "12105"},
+       {kScreenWidth - 1201, kScreenHeight - kDockHeight - 807, 1201, 807}},
+      // At 1.5 times the same size is 1802 x 1211 pixels, taller than the work area.
+      {"the size of a larger screen at 1.5 times the size", "1.5", larger, QStringList{"1"} + larger, kWorkArea},
+  };
+  for (const Opening& opening : openings) {
+    SCOPED_TRACE(opening.what);
+    std::map<int, QString> fields{{kWindowsModeField, "0"}};
+    for (int k = 0; k < 4; ++k) fields[kLeftField + k] = opening.places[k];
+    const QString scale = QString::fromLatin1(opening.scale);
+    ASSERT_TRUE(StartWith(fields, [&](QProcessEnvironment& environment) {
+                  if (!scale.isEmpty()) environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+                }).isEmpty());
+    RunningProgram& p = *program_;
+    // Qt's scaled places may round a pixel either way.
+    const QRect& expected = opening.expected;
+    auto near = [&expected](const QRect& r) {
+      return std::abs(r.x() - expected.x()) <= 1 && std::abs(r.y() - expected.y()) <= 1 &&
+             std::abs(r.right() - expected.right()) <= 1 && std::abs(r.bottom() - expected.bottom()) <= 1;
+    };
+    QRect window;
+    EXPECT_TRUE(WaitUntil([&] { return near(window = p.Geometry()); }, kLoadedMs))
+        << "the window stands at " << window.x() << "," << window.y() << " " << window.width() << "x" << window.height();
+    // The exit button is within reach, and what the learner left is saved again.
+    const auto saved = p.ExitAndReadSaved(window);
+    ASSERT_TRUE(saved) << "the exit button did not end the program";
+    EXPECT_EQ(*saved, opening.kept);
+  }
 }
 
 }  // namespace
