@@ -814,6 +814,48 @@ class WindowManagerFromSettings : public WindowManagerEndToEnd {
 // for: each wait ends as soon as what it waits for holds.
 constexpr int kLoadedMs = 120000;
 
+// Minimised by its own button and brought back by the window manager, five times over: the window
+// comes back each time, with the followers its lesson shows (none for a text lesson, the preview
+// for a video lesson, the video and its caption bar in video mode), and stays back. openbox
+// minimises a window's followers with it, and once minimised a follower that the program showed
+// again took the main window back down with it.
+TEST_F(WindowManagerFromSettings, TheWindowComesBackFromMinimisedEveryTimeWithWhatFollowsIt) {
+  constexpr int kOpenLessonNodeField = 0, kStudyModeField = 2;
+  struct Lesson {
+    const char* what;
+    const char* node;
+    const char* mode;
+    int followers;
+  };
+  // The sample's course tree: node 3 its first text lesson, node 11 its video edition's first.
+  const Lesson lessons[] = {
+      {"a text lesson in sentence study", "3", "2", 0},
+      {"a video lesson in sentence study", "11", "2", 1},
+      {"a video lesson in video mode", "11", "5", 2},
+  };
+  for (const Lesson& lesson : lessons) {
+    SCOPED_TRACE(lesson.what);
+    ASSERT_TRUE(StartWith({{kOpenLessonNodeField, lesson.node}, {kStudyModeField, lesson.mode}}).isEmpty());
+    RunningProgram& p = *program_;
+    ASSERT_TRUE(WaitUntil([&] { return p.Geometry() == kFirstNormal; }, kLoadedMs))
+        << "stands at " << ::testing::PrintToString(p.Geometry());
+    const QRect window = kFirstNormal;
+    ASSERT_TRUE(WaitUntil([&] { return ShownFollowers() == lesson.followers; }, kLoadedMs)) << ShownFollowers();
+    for (int round = 1; round <= 5; ++round) {
+      SCOPED_TRACE(round);
+      p.Click(window, RunningProgram::MiniButton(window));
+      ASSERT_TRUE(WaitUntil([&] { return p.WmState() == "Iconic"; }, kLoadedMs)) << p.WmState().toStdString();
+      p.Activate();
+      // Back, with its followers shown again, and still back once they are.
+      EXPECT_TRUE(WaitUntil([&] { return p.WmState() == "Normal" && ShownFollowers() == lesson.followers; }, kLoadedMs))
+          << p.WmState().toStdString() << ", followers shown: " << ShownFollowers();
+      ASSERT_EQ(p.WmState(), "Normal");
+    }
+    EXPECT_TRUE(WaitUntil([&] { return p.Geometry() == kFirstNormal; }, kLoadedMs));
+    ASSERT_TRUE(p.ExitAndReadSaved(window)) << "the exit button did not end the program";
+  }
+}
+
 // The window opens wholly inside the work area, whatever the saved settings and Qt's scaling: a
 // normal window the work area holds is moved in, one it does not hold is maximised. The size the
 // learner left is saved again unchanged; so is the place, unless the window was moved in, when the

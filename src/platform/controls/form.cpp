@@ -121,9 +121,14 @@ void Form::Show() {
   ApplyGeometry();
   if (isVisible()) {
     raise();  // a window shown again comes to the front
-  } else {
-    show();
+    return;
   }
+  // A window hidden while the window manager had it minimised with its owner keeps that state in
+  // Qt, which would map it minimised again; a window manager that minimises a window's whole
+  // family with it (openbox) would then minimise the owner once more, just after the learner had
+  // brought it back. The program never minimises a hidden window: it shows it as it is.
+  if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
 }
 
 void Form::Show(Form& owner) {
