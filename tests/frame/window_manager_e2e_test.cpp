@@ -909,5 +909,46 @@ TEST_F(WindowManagerFromSettings, TheWindowOpensInsideTheWorkAreaFromASettingsFi
   }
 }
 
+// In video mode the caption bar stands in front of the video and the video in front of the main
+// window: in the window, maximised, in full screen and back. openbox lost the bar's place in front
+// of the video once the video had been hidden for a moment, and a main window covering the whole
+// screen then covered the bar.
+TEST_F(WindowManagerFromSettings, TheCaptionBarStaysInFrontOfTheVideoMaximisedAndInFullScreen) {
+  constexpr int kOpenLessonNodeField = 0, kStudyModeField = 2;
+  ASSERT_TRUE(StartWith({{kOpenLessonNodeField, "11"}, {kStudyModeField, "5"}}).isEmpty());
+  RunningProgram& p = *program_;
+  const QString main = p.Window();
+  QString video, bar;
+  ASSERT_TRUE(WaitUntil([&] { return !(video = FollowerOf(main)).isEmpty() && !(bar = FollowerOf(video)).isEmpty(); },
+                        kLoadedMs));
+  auto inFront = [&] {
+    const QStringList order = Stacking();
+    return order.contains(bar) && order.contains(video) && order.contains(main) &&
+           order.indexOf(bar) < order.indexOf(video) && order.indexOf(video) < order.indexOf(main);
+  };
+  auto order = [&] { return Stacking().join(' ').toStdString() + " (bar " + bar.toStdString() + ", video " +
+                            video.toStdString() + ", main " + main.toStdString() + ")"; };
+  ASSERT_TRUE(WaitUntil([&] { return p.Geometry() == kFirstNormal; }, kLoadedMs));
+  QRect window = kFirstNormal;
+  EXPECT_TRUE(WaitUntil(inFront, kLoadedMs)) << "in the window: " << order();
+
+  p.Click(window, RunningProgram::MaxButton(window));
+  ASSERT_TRUE(WaitUntil([&] { return (window = p.Geometry()) == kWorkArea; }, kLoadedMs));
+  EXPECT_TRUE(WaitUntil(inFront, kLoadedMs)) << "maximised: " << order();
+
+  // A double click on the picture: full screen, over the dock too.
+  const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+  const QRect picture = PlaceOf(video);
+  p.Click(screen, picture.center() - QPoint(0, picture.height() / 4), 2);
+  ASSERT_TRUE(WaitUntil([&] { return (window = p.Geometry()) == screen; }, kLoadedMs));
+  EXPECT_TRUE(WaitUntil(inFront, kLoadedMs)) << "in full screen: " << order();
+
+  // Again: back to the maximised window.
+  p.Click(screen, PlaceOf(video).center() - QPoint(0, picture.height() / 4), 2);
+  ASSERT_TRUE(WaitUntil([&] { return (window = p.Geometry()) == kWorkArea; }, kLoadedMs));
+  EXPECT_TRUE(WaitUntil(inFront, kLoadedMs)) << "maximised again: " << order();
+  ASSERT_TRUE(p.ExitAndReadSaved(window)) << "the exit button did not end the program";
+}
+
 }  // namespace
 }  // namespace sundrel

@@ -117,10 +117,35 @@ void Form::SetShowInTaskbar(bool on) {
   ApplyWindowFlags();
 }
 
+namespace {
+
+// The shown windows `owner` owns, and theirs, in front of it again once it has come to the front
+// (without a window manager to keep them there, the owner would cover them) or has been shown
+// again. A window that stayed shown while its owner was hidden is shown anew: the window system
+// let go of its tie to the owner when the owner went (openbox keeps such a window where it stood,
+// behind a main window that covers the screen, rather than in front of its owner), and showing it
+// ties it to the owner again.
+void BringOwnedWindowsForward(QWidget& owner, bool ownerWasHidden) {
+  for (QObject* child : owner.children()) {
+    auto* owned = qobject_cast<Form*>(child);
+    if (!owned || !owned->isVisible() || (owned->windowState() & Qt::WindowMinimized)) continue;
+    if (!ownerWasHidden) {
+      owned->raise();
+    } else if (!owned->isModal()) {
+      owned->hide();
+      owned->show();
+    }
+    BringOwnedWindowsForward(*owned, ownerWasHidden);
+  }
+}
+
+}  // namespace
+
 void Form::Show() {
   ApplyGeometry();
   if (isVisible()) {
-    raise();  // a window shown again comes to the front
+    raise();  // a window shown again comes to the front, with the windows it owns in front of it
+    BringOwnedWindowsForward(*this, /*ownerWasHidden=*/false);
     return;
   }
   // A window hidden while the window manager had it minimised with its owner keeps that state in
@@ -129,6 +154,7 @@ void Form::Show() {
   // brought it back. The program never minimises a hidden window: it shows it as it is.
   if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
+  BringOwnedWindowsForward(*this, /*ownerWasHidden=*/true);
 }
 
 void Form::Show(Form& owner) {
