@@ -50,6 +50,9 @@ VideoForm::VideoForm(App& app_) : Form("VideoForm"), app(app_), RestPoll(app_.ti
   ExitCommand->SetStyle(1);
   ExitCommand->SetPicture(ExitFullScreenIcon());
   ExitCommand->SetVisible(false);
+  // The picture is a window of its own in the window system, over everything drawn in this
+  // window: the icon that stands over it in full screen is one as well, brought in front of it.
+  ExitCommand->setAttribute(Qt::WA_NativeWindow);
   const auto hiddenBox = [this](const char* name, const QString& text) {
     auto* box = new TextBox(this, name);
     box->SetText(text);
