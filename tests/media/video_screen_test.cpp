@@ -1,34 +1,48 @@
-// Video mode on a real X screen (Xvfb, run by CTest) with the real default engine, on a copy of the
-// sample folder's video lesson: a click on a caption word opens its card while the video plays on,
-// a click on the picture pauses it, a double click switches to full screen and the exit icon comes
-// back to the windowed places. The views are saved as screenshots beside the test. Without an X
-// screen (the offscreen run of the suite) the test skips.
+// Video lessons on a real X screen (Xvfb, run by CTest) with the real default engine, on a copy of
+// the sample folder's video lesson: a click on a caption word opens its card while the video plays
+// on, a click on the picture pauses it, a double click switches to full screen and the exit icon
+// comes back to the windowed places; the captions show once and whole in every view; the video's
+// menu stays open as the lesson moves on; a floating panel shows in front of the preview. The views
+// are saved as screenshots beside the test. Without an X screen (the offscreen run of the suite)
+// the tests skip.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QVideoWidget>
+#include <memory>
+#include <set>
 
 #include "app/app.h"
 #include "app/qt_platform.h"
 #include "library/lesson_library.h"
 #include "media/caption_bar.h"
 #include "media/playback.h"
+#include "media/video.h"
 #include "media/video_form.h"
 #include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/controls/buttons.h"
+#include "platform/controls/image.h"
 #include "platform/controls/menu_item.h"
+#include "platform/controls/picture_box.h"
 #include "platform/controls/video_surface.h"
 #include "platform/media/media_player.h"
 #include "platform/run_events.h"
+#include "platform/values.h"
 #include "support/program_folder.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "window/frame/window_frame.h"
 #include "words/word_card.h"
 
@@ -51,24 +65,160 @@ void ClickAt(QWidget* widget, const QPoint& local) {
   QTest::mouseClick(widget, Qt::LeftButton, {}, local);
 }
 
-TEST(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X screen (Xvfb)";
-  testing::ProgramFolder folder(testing::ProgramFolder::CopyOfSample());
-  QtPlatform platform;
-  App app(folder.Path(), platform);
-  app.Start();
-  Form1& form = *app.Form1;
-  app.library().TreeView1_NodeClick(form.TreeView1->NodeIndex(kVideoBook) + 1);
-  ASSERT_EQ(app.state.CurrentBook, kVideoBook);
-  app.modes().TabImage_Click(StudyMode::Video);
-  if (app.state.WmpEnable != 1) GTEST_SKIP() << "no default engine here";
-  app.modes().VideoReadCommand_Click();
+int Area(const QRegion& region) {
+  int area = 0;
+  for (const QRect& r : region) area += r.width() * r.height();
+  return area;
+}
+
+// What the caption bar shows on the screen against what it draws. The bar is keyed out where it
+// draws its key colour: its shape is every other pixel, each drawn in one of its labels' colours
+// whole (an edge blended into the key colour would show as a fringe of it), and the screen shows
+// inside the shape exactly what the bar draws there. Empty when it does.
+QString CaptionFaults(Form15& bar) {
+  QImage drawn(bar.size(), QImage::Format_RGB32);
+  bar.render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+  const QPoint origin = bar.mapToGlobal(QPoint(0, 0));
+  const QImage screen = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, origin.x(), origin.y(), bar.width(), bar.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+  const QRgb key = qRgb(0, 0, 255);
+  std::set<QRgb> colours{ColorFromNumber(bar.Label2->ForeColor())->rgb()};
+  for (int i = 1; i <= bar.Label1.UBound(); ++i)
+    if (const DrawnLabel* word = bar.Label1[i]) colours.insert(ColorFromNumber(word->ForeColor())->rgb());
+  QRegion expected;
+  int fringe = 0;
+  int wrongOnScreen = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    QRegion row;
+    int runStart = -1;
+    for (int x = 0; x <= drawn.width(); ++x) {
+      const QRgb pixel = x < drawn.width() ? drawn.pixel(x, y) | 0xff000000u : key;
+      if (pixel == key) {
+        if (runStart >= 0) row += QRect(runStart, y, x - runStart, 1);
+        runStart = -1;
+        continue;
+      }
+      if (runStart < 0) runStart = x;
+      if (!colours.count(pixel)) ++fringe;
+      if (x < screen.width() && y < screen.height() && (screen.pixel(x, y) | 0xff000000u) != pixel) ++wrongOnScreen;
+    }
+    expected += row;
+  }
+  QString faults;
+  // A bar that shows nothing has a shape outside itself.
+  const QRegion shape = bar.mask() & QRegion(bar.rect());
+  if (shape != expected)
+    faults += QStringLiteral("the shape has %1 pixels the bar does not draw and lacks %2 it draws; ")
+                  .arg(Area(shape - expected))
+                  .arg(Area(expected - shape));
+  if (fringe) faults += QStringLiteral("%1 pixels in no label's colour; ").arg(fringe);
+  // Outside what is drawn the screen shows what lies under the bar; inside the shape it must be
+  // the bar's own pixels.
+  wrongOnScreen += Area(shape - expected);
+  if (wrongOnScreen) faults += QStringLiteral("%1 pixels on the screen differ from the bar's; ").arg(wrongOnScreen);
+  return faults;
+}
+
+// The captions shown right: polled, since the window system shows a change a moment later.
+void ExpectCaptionsRight(Form15& bar, const QString& view) {
+  QString faults;
+  RunEventsUntil([&] { return (faults = CaptionFaults(bar)).isEmpty(); }, 20000);
+  EXPECT_TRUE(faults.isEmpty()) << view.toStdString() << ": " << faults.toStdString();
+  Shot(QStringLiteral("captions_") + view);
+}
+
+// On to the next sentence, paused: the caption bar's Chinese line is the new sentence's, and the
+// captions show right.
+void ExpectTheNextSentencePaused(App& app, const QString& view) {
+  Form15& bar = *app.Form15;
   MediaPlayer& player = app.media().WindowsMediaPlayer1();
-  if (!RunEventsUntil([&] { return player.state() == PlayState::Playing && player.position() > 0.2; }, 15000))
-    GTEST_SKIP() << "the media service cannot play the sample video here";
+  const QString shown = bar.Label2->Caption();
+  app.video().VideoNextCommand_Click();
+  app.video().VideoPauseCommand_Click();
+  RunEventsUntil([&] { return bar.Label2->Caption() != shown && player.state() != PlayState::Playing; }, 20000);
+  EXPECT_NE(bar.Label2->Caption(), shown) << view.toStdString() << ": the next sentence";
+  EXPECT_EQ(bar.Label2->Caption(), app.Form1->SenChineseLabel->Caption()) << view.toStdString();
+  ExpectCaptionsRight(bar, view);
+}
+
+// The screen's pixel at a point.
+QRgb ScreenPixel(const QPoint& global) {
+  return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixel(0, 0) | 0xff000000u;
+}
+
+// Whether the screen shows what a control draws where it stands: every pixel the control paints
+// itself (its background may be its container's) is on the screen as painted, but for those in
+// `leftOut` (in the screen's pixels).
+bool ShownOnScreen(QWidget* widget, const QRegion& leftOut = {}) {
+  QImage drawn(widget->size(), QImage::Format_ARGB32_Premultiplied);
+  drawn.fill(Qt::transparent);
+  widget->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+  const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+  const QImage screen = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+  int painted = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      const QRgb pixel = drawn.pixel(x, y);
+      if (qAlpha(pixel) != 255 || leftOut.contains(origin + QPoint(x, y))) continue;
+      ++painted;
+      if (x >= screen.width() || y >= screen.height() || (screen.pixel(x, y) | 0xff000000u) != pixel) return false;
+    }
+  }
+  return painted > 0;
+}
+
+// The program on a copy of the sample folder, the views saved as screenshots beside the test.
+class VideoOnScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X screen (Xvfb)";
+    folder_ = std::make_unique<testing::ProgramFolder>(testing::ProgramFolder::CopyOfSample());
+    app_ = std::make_unique<App>(folder_->Path(), platform_);
+    app_->Start();
+  }
+
+  // The video book's first lesson opened in `mode`: empty then, or why the test cannot go on here.
+  QString OpenVideoLesson(StudyMode mode) {
+    App& app = *app_;
+    app.library().TreeView1_NodeClick(app.Form1->TreeView1->NodeIndex(kVideoBook) + 1);
+    if (app.state.CurrentBook != kVideoBook) {
+      ADD_FAILURE() << "the video book did not open";
+      return QStringLiteral("no video book");
+    }
+    app.modes().TabImage_Click(mode);
+    return app.state.WmpEnable == 1 ? QString() : QStringLiteral("no default engine here");
+  }
+  // The lesson played in video mode until its caption bar shows the sentence: empty then, or why
+  // the test cannot go on here.
+  QString PlayVideoLesson() {
+    if (QString missing = OpenVideoLesson(StudyMode::Video); !missing.isEmpty()) return missing;
+    App& app = *app_;
+    app.modes().VideoReadCommand_Click();
+    MediaPlayer& player = app.media().WindowsMediaPlayer1();
+    if (!RunEventsUntil([&] { return player.state() == PlayState::Playing && player.position() > 0.2; }, 30000))
+      return QStringLiteral("the media service cannot play the sample video here");
+    EXPECT_TRUE(RunEventsUntil([&] { return app.Form15->isVisible() && app.state.SenWordCount > 0; }, 20000))
+        << "the caption bar shows the sentence";
+    return {};
+  }
+
+  QtPlatform platform_;
+  std::unique_ptr<testing::ProgramFolder> folder_;
+  std::unique_ptr<App> app_;
+};
+
+TEST_F(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
+  if (const QString missing = PlayVideoLesson(); !missing.isEmpty()) GTEST_SKIP() << missing.toStdString();
+  App& app = *app_;
+  Form1& form = *app.Form1;
+  MediaPlayer& player = app.media().WindowsMediaPlayer1();
   VideoForm& host = *app.VideoForm;
   Form15& bar = *app.Form15;
-  ASSERT_TRUE(RunEventsUntil([&] { return bar.isVisible() && app.state.SenWordCount > 0; }, 5000));
   Shot(QStringLiteral("windowed"));
 
   // A caption word: its card, and the video plays on.
@@ -127,6 +277,70 @@ TEST(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
   EXPECT_FLOAT_EQ(host.Width(), form.Picture8->Width());
   EXPECT_FLOAT_EQ(bar.Width(), host.Width());
   Shot(QStringLiteral("windowed_again"));
+}
+
+// The captions over the video in the window, on the next sentence, maximised, in full screen with
+// and without the control bar and with the subtitles switched off and on: each time shown once,
+// whole and in its own colours, and the Chinese line is the sentence's. In full screen with the bar
+// the exit icon shows over the picture.
+TEST_F(VideoOnScreen, TheCaptionsShowOnceAndWholeInEveryView) {
+  if (const QString missing = PlayVideoLesson(); !missing.isEmpty()) GTEST_SKIP() << missing.toStdString();
+  App& app = *app_;
+  // The sentences change while the video plays: paused, each view is one sentence's.
+  app.video().VideoPauseCommand_Click();
+  MediaPlayer& player = app.media().WindowsMediaPlayer1();
+  ASSERT_TRUE(RunEventsUntil([&] { return player.state() != PlayState::Playing; }, 20000));
+  Form15& bar = *app.Form15;
+  ExpectCaptionsRight(bar, QStringLiteral("window"));
+  // The volume icon at the end of the control bar, with its picture.
+  Form1& form = *app.Form1;
+  Image* volume = form.IconImage[18];
+  ASSERT_NE(volume, nullptr);
+  EXPECT_FALSE(volume->Picture().isNull());
+  EXPECT_TRUE(RunEventsUntil([&] { return ShownOnScreen(volume); }, 20000)) << "the volume icon shows";
+
+  ExpectTheNextSentencePaused(app, QStringLiteral("next_sentence"));
+
+  app.frame().MaxCommand_Click();
+  RunEventsUntil([] { return false; }, 300);
+  ExpectCaptionsRight(bar, QStringLiteral("maximised"));
+
+  app.Form2->AllScreen_Click();
+  RunEventsUntil([] { return false; }, 300);
+  ASSERT_EQ(app.Form2->AllScreen->Caption(), QStringLiteral("退出全屏"));
+  app.video().VideoPauseCommand_Click();
+  RunEventsUntil([&] { return player.state() != PlayState::Playing; }, 20000);
+  ExpectCaptionsRight(bar, QStringLiteral("full_screen"));
+  ExpectTheNextSentencePaused(app, QStringLiteral("full_screen_next_sentence"));
+
+  // The bar and the exit icon, the pointer resting.
+  VideoForm& host = *app.VideoForm;
+  host.RestPoll.setEnabled(false);
+  host.Text1->SetText(QStringLiteral("显示工具栏"));
+  app.Form2->AllBar();
+  RunEventsUntil([] { return false; }, 300);
+  ASSERT_TRUE(host.ExitCommand->isVisible());
+  // The icon's dark middle, between its white corners, where the picture would show without it.
+  const QPoint iconMiddle = host.ExitCommand->mapToGlobal(host.ExitCommand->rect().center());
+  EXPECT_TRUE(RunEventsUntil([&] { return ScreenPixel(iconMiddle) == qRgb(40, 40, 40); }, 20000))
+      << "the exit icon shows over the picture";
+  ExpectCaptionsRight(bar, QStringLiteral("full_screen_bar"));
+
+  app.video().SwitchEnglishSubtitle();
+  ExpectCaptionsRight(bar, QStringLiteral("english_off"));
+  app.video().SwitchChineseSubtitle();
+  ExpectCaptionsRight(bar, QStringLiteral("both_off"));
+  app.video().SwitchEnglishSubtitle();
+  app.video().SwitchChineseSubtitle();
+  ExpectCaptionsRight(bar, QStringLiteral("both_on"));
+
+  app.Form2->AllScreen_Click();
+  RunEventsUntil([] { return false; }, 300);
+  EXPECT_EQ(app.Form2->AllScreen->Caption(), QStringLiteral("全屏播放"));
+  ExpectCaptionsRight(bar, QStringLiteral("back_maximised"));
+  app.frame().MaxCommand_Click();
+  RunEventsUntil([] { return false; }, 300);
+  ExpectCaptionsRight(bar, QStringLiteral("back_in_window"));
 }
 
 }  // namespace

@@ -230,6 +230,8 @@ void Form::DragByBackground() {
 
 void Form::SetColorKey(qint32 colour) {
   colorKey_ = colour;
+  setProperty(kColorKeyedProperty, colour >= 0);
+  update();
   if (colour < 0) {
     clearMask();
     return;
@@ -238,9 +240,13 @@ void Form::SetColorKey(qint32 colour) {
 }
 
 bool Form::event(QEvent* event) {
-  // A repaint of the window or of anything in it may change what it shows: its shape follows once
-  // the repaint is done. Decided before the event runs, since a deferred delete ends the window.
-  const bool reshape = colorKey_ >= 0 && event->type() == QEvent::UpdateRequest && !shapePending_;
+  // A repaint of the window or of anything in it may change what it shows, and so may a window
+  // shown again (a hidden window takes no repaint requests: it is drawn afresh when it shows) or
+  // given another size: its shape follows once the event is done. Decided before the event runs,
+  // since a deferred delete ends the window.
+  const QEvent::Type type = event->type();
+  const bool reshape = colorKey_ >= 0 && !shapePending_ &&
+                       (type == QEvent::UpdateRequest || type == QEvent::Show || type == QEvent::Resize);
   const bool handled = Control::event(event);
   if (reshape) {
     shapePending_ = true;
@@ -284,7 +290,15 @@ void Form::UpdateColorKeyShape() {
     }
   }
   // An empty mask would show the whole window: nothing shown is a shape outside it.
-  setMask(kept.isEmpty() ? QRegion(-1, -1, 1, 1) : kept);
+  const QRegion shape = kept.isEmpty() ? QRegion(-1, -1, 1, 1) : kept;
+  const QRegion before = mask();
+  if (shape == before) return;
+  setMask(shape);
+  // The repaint that changed what the window shows reached the screen only inside the shape the
+  // window had then: what the new shape adds is drawn now, or the screen keeps whatever it last
+  // showed there (the key colour, or the text of an earlier caption).
+  const QRegion added = shape - before;
+  if (!added.isEmpty()) repaint(added);
 }
 
 bool Form::LoadPicture(const QString& path) {

@@ -212,7 +212,7 @@ void Label::paintEvent(QPaintEvent* /*event*/) {
     area.adjust(1, 1, -1, -1);
   }
   const int flags = LabelTextFlags(alignment_, autoSize_, wordWrap_);
-  painter.setFont(font());
+  painter.setFont(FontForSurface(this, font()));
   painter.setPen(isEnabled() ? *ColorFromNumber(ForeColor()) : QColor(160, 160, 160));
   painter.drawText(area, flags, CaptionDisplayText(caption_));
 }
