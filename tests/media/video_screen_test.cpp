@@ -343,5 +343,52 @@ TEST_F(VideoOnScreen, TheCaptionsShowOnceAndWholeInEveryView) {
   ExpectCaptionsRight(bar, QStringLiteral("back_in_window"));
 }
 
+// The video's right-click menu while the video window has the keyboard, as after a click on it:
+// while it is open the lesson moves on (the video window is hidden and shown again on the way) and
+// the sentence moves on; the menu stays open, and each of its sub-menus opens from it.
+TEST_F(VideoOnScreen, TheVideoMenuAndItsSubMenusStayOpenWhileTheLessonMovesOn) {
+  if (const QString missing = OpenVideoLesson(StudyMode::Video); !missing.isEmpty())
+    GTEST_SKIP() << missing.toStdString();
+  App& app = *app_;
+  VideoForm& host = *app.VideoForm;
+  ASSERT_TRUE(RunEventsUntil([&] { return host.isVisible(); }, 20000));
+  host.activateWindow();
+  ASSERT_TRUE(RunEventsUntil([&] { return QGuiApplication::focusWindow() == host.windowHandle(); }, 20000));
+  for (const QString& item : {QStringLiteral("字体设置"), QStringLiteral("播放速度")}) {
+    SCOPED_TRACE(item.toStdString());
+    const int lesson = app.state.LessonIndex;
+    QMenu* menu = nullptr;
+    bool stayedOpen = false, subMenuOpened = false;
+    // Run inside the menu's own loop, which the popup holds until the menu closes.
+    QTimer::singleShot(0, [&] {
+      menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      app.library().IntoNextLesson();
+      app.video().VideoNextCommand_Click();
+      RunEventsUntil([] { return false; }, 1000);
+      stayedOpen = QApplication::activePopupWidget() == menu;
+      for (QAction* action : menu->actions()) {
+        if (action->text() != item || !stayedOpen) continue;
+        // Down to the item, then Right, as from the keyboard.
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Right);
+        subMenuOpened = RunEventsUntil([&] {
+          QWidget* open = QApplication::activePopupWidget();
+          return open && open != menu && open->isVisible();
+        }, 20000);
+      }
+      while (QWidget* open = QApplication::activePopupWidget()) open->close();
+    });
+    app.Form2->VideoModeSet->Popup();
+    ASSERT_NE(menu, nullptr) << "the menu did not open";
+    EXPECT_NE(app.state.LessonIndex, lesson) << "the lesson moved on";
+    EXPECT_TRUE(stayedOpen) << "the menu closed as the lesson moved on";
+    EXPECT_TRUE(subMenuOpened) << "the sub-menu did not open";
+    // The keyboard is back with the video window for the next round.
+    host.activateWindow();
+    RunEventsUntil([&] { return QGuiApplication::focusWindow() == host.windowHandle(); }, 20000);
+  }
+}
+
 }  // namespace
 }  // namespace sundrel

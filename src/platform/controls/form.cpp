@@ -369,6 +369,14 @@ void Form::moveEvent(QMoveEvent* event) {
 
 void Form::hideEvent(QHideEvent* event) {
   if (modalLoop_) modalLoop_->quit();
+  // A window that goes while it has the keyboard hands it to its owner. Left to the window
+  // system, the keyboard would go to no window of the program for a moment, and the program
+  // would take itself for left by the learner and close an open menu (the video's right-click
+  // menu while the lesson moves on).
+  QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  if (owner && owner->isVisible() && !(owner->windowState() & Qt::WindowMinimized) && windowHandle() &&
+      QGuiApplication::focusWindow() == windowHandle())
+    owner->activateWindow();
   Control::hideEvent(event);
 }
 
