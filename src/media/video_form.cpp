@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "library/course_catalogue.h"
 #include "media/playback.h"
+#include "media/video_cutout.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "modes/study_mode.h"
@@ -82,6 +83,8 @@ void VideoForm::Form_Load() {
   connect(&lesson, &MediaPlayer::stateChanged, this, [this] { WindowsMediaPlayer1_PlayStateChange(); });
   // 3-7.
   ScaleForScreen();
+  // The main window's floating panels stay in front of the video wherever they are dragged.
+  KeepFloatingPanelsInFrontOfTheVideo(app);
 }
 
 void VideoForm::Form_Unload(int& /*cancel*/) { app.media().WindowsMediaPlayer1().setVideoOutput(nullptr); }

@@ -390,5 +390,38 @@ TEST_F(VideoOnScreen, TheVideoMenuAndItsSubMenusStayOpenWhileTheLessonMovesOn) {
   }
 }
 
+// The full-text page of a video lesson, its preview of the video at the top left: the statistics
+// panel, dragged by its background until it lies half over the preview, shows whole in front of
+// the preview, and the page around it stays drawn; closed, it leaves the preview whole.
+TEST_F(VideoOnScreen, AFloatingPanelDraggedOverThePreviewStaysInFrontAndThePageStaysDrawn) {
+  if (const QString missing = OpenVideoLesson(StudyMode::FullText); !missing.isEmpty())
+    GTEST_SKIP() << missing.toStdString();
+  App& app = *app_;
+  Form1& form = *app.Form1;
+  VideoForm& preview = *app.VideoForm;
+  ASSERT_TRUE(RunEventsUntil([&] { return preview.isVisible(); }, 20000));
+  app.Form2->HelpTool_Click(4);
+  PictureBox& panel = form.Picture7(elements::kStatisticsPanel);
+  ASSERT_TRUE(RunEventsUntil([&] { return panel.isVisible(); }, 20000));
+  const QRect previewPlace(preview.mapToGlobal(QPoint(0, 0)), preview.size());
+  // Pressed near its bottom left corner, on its background, and moved until its left edge stands
+  // in the middle of the preview.
+  const QPoint press(8, panel.height() - 8);
+  const QPoint by(previewPlace.center().x() - panel.mapToGlobal(QPoint(0, 0)).x(),
+                  previewPlace.center().y() - panel.mapToGlobal(QPoint(0, 0)).y());
+  QCursor::setPos(panel.mapToGlobal(press));
+  QTest::mousePress(&panel, Qt::LeftButton, {}, press);
+  QTest::mouseMove(&panel, press + by);
+  QTest::mouseRelease(&panel, Qt::LeftButton, {}, panel.mapFromGlobal(QCursor::pos()));
+  const QRect panelPlace(panel.mapToGlobal(QPoint(0, 0)), panel.size());
+  ASSERT_TRUE(panelPlace.intersects(previewPlace)) << "the panel was not dragged over the preview";
+  EXPECT_TRUE(RunEventsUntil([&] { return ShownOnScreen(&panel); }, 20000)) << "the panel shows whole";
+  EXPECT_TRUE(RunEventsUntil([&] { return ShownOnScreen(form.AllWordModePicture, QRegion(panelPlace) + previewPlace); }, 20000))
+      << "the page around the panel shows";
+  Shot(QStringLiteral("panel_over_preview"));
+  panel.SetVisible(false);
+  EXPECT_TRUE(RunEventsUntil([&] { return preview.mask().isEmpty(); }, 20000)) << "the preview is whole again";
+}
+
 }  // namespace
 }  // namespace sundrel
