@@ -16,6 +16,7 @@
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
 #include "window/frame/window_frame.h"
+#include "words/word_card.h"
 
 namespace sundrel {
 namespace {
@@ -182,6 +183,20 @@ TEST(WindowStates, TheSavedWindowStandsWhollyInsideTheWorkAreaOfEveryScreenAtEve
       }
     }
   }
+}
+
+// The word card stands beside the word the learner pressed; once the window is maximised or
+// restored, that word is somewhere else: the card goes with the change.
+TEST(WindowStates, MaximiseAndRestoreLetTheWordCardGo) {
+  Frame f(kScreens[0]);
+  WordPictureForm& card = *f.session.app.wordCard().Window;
+  card.Show(f.form());
+  ASSERT_TRUE(card.isVisible());
+  f.frame().MaxCommand_Click();
+  EXPECT_FALSE(card.isVisible()) << "maximised";
+  card.Show(f.form());
+  f.frame().NormalCommand_Click();
+  EXPECT_FALSE(card.isVisible()) << "restored";
 }
 
 TEST(WindowStates, TaskbarAtAnotherEdgeLetsTheMaximisedWindowCoverTheScreen) {

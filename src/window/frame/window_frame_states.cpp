@@ -21,6 +21,7 @@
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
 #include "window/frame/window_frame.h"
+#include "words/word_card.h"
 
 namespace sundrel {
 
@@ -143,6 +144,8 @@ void WindowFrame::MaxCommand_Click() {
   if (TaskbarTimes15(GetTaskbarHeight())) SetWindowHeight(MaximisedHeight());
   // 6.
   WinMax();
+  // The word card stood beside a word of the window as it was.
+  app.wordCard().HideWordPictureForm();
 }
 
 void WindowFrame::NormalCommand_Click() {
@@ -156,6 +159,8 @@ void WindowFrame::NormalCommand_Click() {
   f1.MaxCommand->SetVisible(true);
   // 4.
   WinSize();
+  // The word card stood beside a word of the window as it was.
+  app.wordCard().HideWordPictureForm();
 }
 
 void WindowFrame::WinSize() {
