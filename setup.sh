@@ -9,9 +9,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 # Builds of the same sources in any folder (a clone, another build folder) share ccache's entries.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
+# The precompiled headers are cached too: ccache takes them only with these two sloppinesses.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 
 PACKAGES=(
-  build-essential clang lld cmake ninja-build ccache pkg-config
+  build-essential clang libclang-rt-14-dev lld cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev libgl-dev
   qt6-speech-speechd-plugin qt6-speech-flite-plugin speech-dispatcher speech-dispatcher-espeak-ng
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
@@ -20,6 +22,7 @@ PACKAGES=(
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core
   espeak-ng lame ffmpeg sox fontforge python3 python3-fontforge
   xvfb xauth x11-apps x11-utils imagemagick xdotool openbox libxcb1-dev libfontconfig-dev
+  gdb procps
 )
 
 missing=()

@@ -4,6 +4,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/text_files.h"
 
@@ -29,7 +31,12 @@ ProgramFolder ProgramFolder::CopyOfSample(bool withProgram) {
     if ((relative == kProgram || relative == kBackends) && !withProgram) continue;
     const QString target = QDir(folder.Path()).filePath(relative);
     QDir().mkpath(QFileInfo(target).path());
-    if (!QFile::copy(file, target) && folder.copyError_.isEmpty()) folder.copyError_ = relative;
+    // Copied without QFile::copy, which syncs every file to the disk: a test's folder is thrown
+    // away, and on a busy disk the syncs of its 400 files held each test up for seconds.
+    std::error_code error;
+    std::filesystem::copy_file(QFile::encodeName(file).toStdString(), QFile::encodeName(target).toStdString(),
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error && folder.copyError_.isEmpty()) folder.copyError_ = relative;
   }
   return folder;
 }

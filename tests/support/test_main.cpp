@@ -6,10 +6,14 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 
 #include "platform/media/sound_output.h"
 
 int main(int argc, char** argv) {
+  // The test watchdog (support/watchdog.sh) may read a hung test's threads even where only a
+  // process's own parents may do so.
+  prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
   sundrel::PrepareSoundOutputs("none");
   // GStreamer's choices are made before any test makes a media object (some go straight to Qt's).
   sundrel::ChooseGStreamerFeatures();
