@@ -260,8 +260,11 @@ TEST_F(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
   QCursor::setPos(picture->mapToGlobal(middle + QPoint(40, 10)));
   QTest::mouseMove(picture, middle + QPoint(40, 10));
   RunEventsUntil([&] { return host.ExitCommand->Visible(); }, 3000);
-  // The pointer rests from here on: the poll would hide the bar again before the screenshot.
+  // The pointer rests from here on: the poll would hide the bar again before the screenshot, and
+  // so would a move the window system still reports at the same place (the windows under the
+  // pointer changed).
   host.RestPoll.setEnabled(false);
+  RunEventsUntil([] { return false; }, 300);
   host.Text1->SetText(QStringLiteral("显示工具栏"));
   ASSERT_TRUE(host.ExitCommand->Visible());
   Shot(QStringLiteral("full_screen_bar"));
@@ -324,6 +327,13 @@ TEST_F(VideoOnScreen, TheCaptionsShowOnceAndWholeInEveryView) {
   const QPoint iconMiddle = host.ExitCommand->mapToGlobal(host.ExitCommand->rect().center());
   EXPECT_TRUE(RunEventsUntil([&] { return ScreenPixel(iconMiddle) == qRgb(40, 40, 40); }, 20000))
       << "the exit icon shows over the picture";
+  // And still once the video window has been hidden and shown again, as at each lesson load.
+  host.Hide();
+  RunEventsUntil([] { return false; }, 300);
+  host.Show(*app.Form1);
+  RunEventsUntil([] { return false; }, 300);
+  EXPECT_TRUE(RunEventsUntil([&] { return ScreenPixel(iconMiddle) == qRgb(40, 40, 40); }, 20000))
+      << "the exit icon shows over the picture after the video window was shown again";
   ExpectCaptionsRight(bar, QStringLiteral("full_screen_bar"));
 
   app.video().SwitchEnglishSubtitle();
