@@ -19,6 +19,7 @@
 #include "app/qt_platform.h"
 #include "app/start_up.h"
 #include "window/design/form1.h"
+#include "build_paths.h"
 
 namespace {
 

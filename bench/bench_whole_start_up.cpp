@@ -28,6 +28,7 @@
 
 #include "support/precision_helpers.h"
 #include "support/program_folder.h"
+#include "build_paths.h"
 
 namespace {
 

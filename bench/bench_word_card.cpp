@@ -28,6 +28,7 @@
 #include "support/study_fixture.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
+#include "build_paths.h"
 
 namespace {
 

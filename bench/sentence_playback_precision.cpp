@@ -62,6 +62,7 @@
 #include "modes/study_mode.h"
 #include "presentation/current_sentence.h"
 #include "window/design/form1.h"
+#include "build_paths.h"
 
 #ifdef SUNDREL_HAVE_GST_APP
 #include <gst/app/gstappsink.h>

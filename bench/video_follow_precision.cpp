@@ -27,6 +27,7 @@
 #include "platform/controls/menu_item.h"
 #include "platform/run_events.h"
 #include "window/design/form1.h"
+#include "build_paths.h"
 
 using namespace sundrel;
 using sundrel::bench::CopyFolder;

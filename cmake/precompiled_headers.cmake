@@ -30,3 +30,13 @@ function(sundrel_share_precompiled target from)
     target_precompile_headers(${target} REUSE_FROM ${from})
   endif()
 endfunction()
+
+# sundrel_link_qt_test(<target>): <target> and what links it use Qt's test library without the two
+# macros its CMake target defines as this folder's absolute paths (QT_TESTCASE_BUILDDIR and
+# QT_TESTCASE_SOURCEDIR, only for QFINDTESTDATA, which nothing here uses): with them on the command
+# line no other clone's build could share the compiler cache of a compile with precompiled headers.
+function(sundrel_link_qt_test target)
+  target_link_libraries(${target} PUBLIC $<LINK_ONLY:Qt6::Test>)
+  target_include_directories(${target} SYSTEM PUBLIC $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${target} PUBLIC QT_TESTLIB_LIB)
+endfunction()

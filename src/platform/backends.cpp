@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "build_paths.h"
+
 namespace sundrel {
 
 namespace {

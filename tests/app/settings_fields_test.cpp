@@ -11,6 +11,7 @@
 #include "app/fake_platform.h"
 #include "platform/text_files.h"
 #include "support/program_folder.h"
+#include "build_paths.h"
 
 namespace sundrel {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "data/sample_files.h"
 #include "platform/text_files.h"
+#include "build_paths.h"
 
 namespace sundrel::sample {
 namespace {

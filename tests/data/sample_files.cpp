@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/text_files.h"
+#include "build_paths.h"
 
 namespace sundrel::sample {
 

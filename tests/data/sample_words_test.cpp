@@ -14,6 +14,7 @@
 
 #include "data/sample_files.h"
 #include "platform/text_files.h"
+#include "build_paths.h"
 
 namespace sundrel::sample {
 namespace {

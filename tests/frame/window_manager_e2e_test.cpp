@@ -29,6 +29,7 @@
 #include "app/settings_record.h"
 #include "support/listening_socket.h"
 #include "support/program_folder.h"
+#include "build_paths.h"
 
 #ifdef SUNDREL_HAVE_XCB
 #include <xcb/xcb.h>

@@ -25,6 +25,7 @@
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
 #include "window/design/form1.h"
+#include "build_paths.h"
 
 namespace sundrel {
 namespace {

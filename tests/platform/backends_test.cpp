@@ -10,6 +10,7 @@
 #include "platform/backends.h"
 #include "platform/ports/player_port.h"
 #include "platform/ports/sound_effect_port.h"
+#include "build_paths.h"
 
 namespace sundrel {
 namespace {

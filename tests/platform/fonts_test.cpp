@@ -8,6 +8,7 @@
 #include "platform/controls/control.h"
 #include "platform/fonts.h"
 #include "support/fresh_process.h"
+#include "build_paths.h"
 
 namespace sundrel {
 namespace {

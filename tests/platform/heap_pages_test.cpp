@@ -7,6 +7,7 @@
 #include <QProcess>
 
 #include "stand_ins/heap_pages_probe.h"
+#include "build_paths.h"
 
 namespace sundrel {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "platform/media/media_framework.h"
 #include "support/fresh_process.h"
+#include "build_paths.h"
 
 namespace sundrel {
 namespace {

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/text_files.h"
+#include "build_paths.h"
 
 namespace sundrel::testing {
 
