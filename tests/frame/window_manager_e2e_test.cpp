@@ -259,14 +259,27 @@ class RunningProgram {
     // is mapped, or the program has ended; the test's own time limit ends a start that hangs.
     WaitUntil(
         [&] {
-          const QStringList found = desktop_.Run("xdotool", {"search", "--onlyvisible", "--pid", pid, "--name", "^Sundrel$"})
-                                        .split('\n', Qt::SkipEmptyParts);
-          if (!found.isEmpty()) window_ = found.first();
-          return !found.isEmpty() || process_.state() == QProcess::NotRunning;
+          window_ = MainWindowOf(pid);
+          return !window_.isEmpty() || process_.state() == QProcess::NotRunning;
         },
         std::numeric_limits<int>::max());
     if (window_.isEmpty())
       return QStringLiteral("the program ended before its main window was shown: ") + QString::fromLocal8Bit(TerminalOutput());
+    return {};
+  }
+
+  // The program's shown main window: the top-level window titled Sundrel that the window manager
+  // manages (it has given it a WM_STATE); empty while there is none. Every window the program
+  // makes carries its process id, the native child windows of a video lesson's page among them
+  // (the preview's picture first), and xdotool takes a window that meets any one of its
+  // conditions unless told --all; so both must hold, and a child window, which the window
+  // manager never manages, is passed over.
+  QString MainWindowOf(const QString& pid) const {
+    const QStringList found =
+        desktop_.Run("xdotool", {"search", "--all", "--onlyvisible", "--pid", pid, "--name", "^Sundrel$"})
+            .split('\n', Qt::SkipEmptyParts);
+    for (const QString& window : found)
+      if (desktop_.Run("xprop", {"-id", window, "WM_STATE"}).contains("window state:")) return window;
     return {};
   }
 
