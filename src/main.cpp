@@ -12,10 +12,12 @@
 #include "platform/data_root.h"
 #include "platform/fonts.h"
 #include "platform/heap_pages.h"
+#include "platform/interface_language.h"
 #include "platform/media/media_framework.h"
 #include "platform/media/player_start.h"
 #include "platform/media/sound_output.h"
 #include "platform/media/speech_voice.h"
+#include "platform/user_folders.h"
 #include "window/design/form1.h"
 
 namespace {
@@ -74,6 +76,9 @@ int main(int argc, char** argv) {
   sundrel::TakeHeapInLargePages();
   // The sound libraries read their settings from the environment, before any other thread runs.
   sundrel::PrepareSoundOutputs();
+  // The user's own folders (the caches, the per-user store) are derived from HOME: one that is
+  // unset must not put them at the file system's root.
+  sundrel::PrepareUserFolders();
   // GStreamer starts in its own thread while the windows are built; what the players load is
   // loaded once the main window has shown.
   const sundrel::MediaFrameworkAhead mediaFramework(sundrel::MediaFrameworkAhead::Pace::UntilContinued);
@@ -81,6 +86,8 @@ int main(int argc, char** argv) {
   // settings of the environment above: it reads its own there).
   sundrel::FontConfigurationAhead fontConfiguration;
   QApplication application(argc, argv);
+  // Qt's own dialogs and buttons speak the interface's language, whatever the system's.
+  sundrel::LoadQtChineseTranslations();
   // The program folder is the folder of the program: its data lies beside it.
   const QString programFolder = QCoreApplication::applicationDirPath();
   // The controls' pictures are decoded in a thread of their own while the windows are built.
@@ -99,7 +106,8 @@ int main(int argc, char** argv) {
   sundrel::HoldPlayerStart();
   FirstView firstView([&app]() -> QWidget* { return app.Form1.IfLoaded(); });
   QTimer::singleShot(kLongestPlayerHoldMs, qApp, &StartWhatWaitsForTheWindow);
-  app.Start();
+  // A folder another running copy holds: the notice was shown, nothing was written.
+  if (!app.Start()) return 0;
   // After the start-up's players have made their sound outputs (the bench ends the program then,
   // not while they open them).
   sundrel::WhenPlayersMayStart(&application, [] { Report("players started"); });

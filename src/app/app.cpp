@@ -1,5 +1,8 @@
 #include "app/app.h"
 
+#include <QDir>
+
+#include "app/notice_title.h"
 #include "app/platform.h"
 #include "app/start_up.h"
 #include "authoring/form10.h"
@@ -17,6 +20,8 @@
 #include "media/video.h"
 #include "media/form17.h"
 #include "recorder/audio_recorder.h"
+#include "platform/dialogs.h"
+#include "platform/folder_use.h"
 #include "platform/user_store.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
@@ -91,9 +96,22 @@ UserStore& App::userStore() {
 
 void App::SetUserStore(std::unique_ptr<UserStore> store) { userStore_ = std::move(store); }
 
-void App::Start() {
+bool App::Start() {
+  // The lock lies beside the settings, which a second copy would write over.
+  folderLock_ = std::make_unique<FolderLock>(data.Path(u"SETTING") + QStringLiteral("/.sundrel.lock"));
+  if (folderLock_->Take() == FolderLock::Outcome::InUse) {
+    MsgBox(FolderInUseNotice(data.Folder()), vbInformation, kNoticeTitle);
+    return false;
+  }
   Form1.Get();  // the load handler runs here
   Form1->Show();
+  return true;
+}
+
+QString FolderInUseNotice(const QString& folder) {
+  return QStringLiteral("本程序已经在使用这个程序文件夹：\n%1\n请使用已经打开的窗口。两个同时运行时，"
+                        "退出时各自保存的学习记录和设置会互相覆盖，所以这次不再启动。")
+      .arg(QDir::toNativeSeparators(folder));
 }
 
 }  // namespace sundrel

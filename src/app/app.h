@@ -53,6 +53,7 @@ class Form14;
 class Form3;
 class Form5;
 class Form19;
+class FolderLock;
 class UserStore;
 
 class App {
@@ -62,8 +63,10 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // Loads the main window (its load handler runs the start-up) and shows it.
-  void Start();
+  // Takes the program folder for this copy, then loads the main window (its load handler runs
+  // the start-up) and shows it. False, after a notice and with nothing written, when another
+  // running copy holds the folder: the program then ends.
+  bool Start();
 
   Platform& platform;
   DataRoot data;
@@ -117,6 +120,8 @@ class App {
   QString Path(const QString& relative) const { return data.Path(relative); }
 
  private:
+  // This copy's hold on the program folder, while it runs.
+  std::unique_ptr<FolderLock> folderLock_;
   std::unique_ptr<StartUp> startUp_;
   std::unique_ptr<LessonLibrary> library_;
   std::unique_ptr<CurrentSentence> presentation_;
@@ -133,5 +138,8 @@ class App {
   std::unique_ptr<Statistics> stats_;
   std::unique_ptr<UserStore> userStore_;
 };
+
+// The notice of a start on a program folder that another running copy holds.
+QString FolderInUseNotice(const QString& folder);
 
 }  // namespace sundrel

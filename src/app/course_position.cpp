@@ -69,6 +69,7 @@ void StartUp::OpenFirstLesson() {
     form.ImageList1.Add(QPixmap(app.Path(QString::fromLatin1(picture))));
   tree.SetImageList(&form.ImageList1);
   app.library().bkw();                    // B2
+  app.library().TellMissingTitleLists();
   app.library().SelectBookFromNode();
   SelectNode(tree, s.NodeIndex);                 // B3
   for (int i = 1; i <= tree.NodeCount(); ++i) {  // B4
@@ -133,6 +134,8 @@ void StartUp::FallBackWhenLessonIsMissing() {
   if (!path.isEmpty() && QFileInfo::exists(path)) return;
   qCDebug(lcApp) << "FallBackWhenLessonIsMissing: lesson file missing:" << s.CurrentBook << s.LessonIndex << path;
   const int bookNode = tree.NodeIndex(CourseCatalogue::DefaultBook());
+  unfoundPlace_ = UnfoundPlace{settings_.Field(0).value_or(QString()), settings_.Field(1).value_or(QString()),
+                               bookNode + 1};
   s.NodeIndex = bookNode + 1;
   s.LessonIndex = 1;
   s.CurrentBook = CourseCatalogue::DefaultBook();

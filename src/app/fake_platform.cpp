@@ -14,6 +14,7 @@ std::unique_ptr<MediaPlayer> FakePlatform::makePlayer(PositionUnit unit) {
 
 std::unique_ptr<SpeechVoice> FakePlatform::makeVoice() {
   auto voice = std::make_unique<FakeSpeechVoice>(manualClock);
+  if (voicesInstalled) voice->setVoices(*voicesInstalled);
   voices.push_back(voice.get());
   return voice;
 }

@@ -3,6 +3,7 @@
 // recorder that follow it, scripted message boxes, a screen of chosen DPI, a fixed
 // today and a chosen list of installed fonts.
 
+#include <optional>
 #include <vector>
 
 #include "app/platform.h"
@@ -54,6 +55,8 @@ class FakePlatform : public Platform {
   std::vector<FakeWaveCapture*> captures;
   // Every voice handed out, in order.
   std::vector<FakeSpeechVoice*> voices;
+  // The voices that each voice handed out lists, once a test sets them (the fake's own two before).
+  std::optional<QList<FakeSpeechVoice::Voice>> voicesInstalled;
   bool captureInput = true;
   // Every download handed out, in order (null once its owner released it); real network downloads
   // in their place while networkDownloads is set (for a loopback server).

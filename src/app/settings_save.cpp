@@ -7,6 +7,7 @@
 #include "app/settings_slots.h"
 #include "app/settings_fields.h"
 #include "app/start_up.h"
+#include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "platform/controls/form.h"
@@ -54,6 +55,17 @@ void StartUp::SetDat() {
       else unreadFields_.erase(unread);
     }
     values[k] = value.value_or(lastFieldText_[k]);
+  }
+  // The place the start could not find (its lesson is missing for now: a title list or a folder
+  // not found) stays saved until the learner opens a lesson of their own choosing.
+  if (unfoundPlace_) {
+    const int loaded = app.library().LoadedNodeIndex;
+    if (loaded < 1 || loaded == unfoundPlace_->fallbackNode) {
+      values[0] = unfoundPlace_->node;
+      values[1] = unfoundPlace_->sentence;
+    } else {
+      unfoundPlace_.reset();
+    }
   }
   const QString record = SettingsRecord::Build(values);
   form->SetRichTextBox->SetText(record);

@@ -2,11 +2,14 @@
 
 #include "app/start_up.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <algorithm>
 
 #include "app/app.h"
 #include "app/logging.h"
+#include "app/notice_title.h"
 #include "app/platform.h"
 #include "app/screen_scaling.h"
 #include "app/settings_fields.h"
@@ -17,15 +20,19 @@
 #include "menus/form4.h"
 #include "modes/dictation/dictation.h"
 #include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/folder_use.h"
 #include "platform/text_files.h"
 #include "platform/units.h"
 #include "platform/values.h"
+#include "recorder/recording_files.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
 
 namespace sundrel {
 
 void StartUp::Form_Load() {
+  TellWhenFolderCannotBeWritten();  // before 1
   RemoveInterruptedSaves();        // before 1
   SetLoaderSwitchAndFilmList();    // 1
   LoadInterfacePictures();         // 2
@@ -80,11 +87,35 @@ void StartUp::CropStartupVideo() {
   if (app.state.VideoSizeIndex == 4) items(0).SetEnabled(false);
 }
 
+// Before 1. A program folder that cannot be written (installed by another user, on a read-only
+// medium) keeps nothing of this run: the learner is told so once, here, naming the folder; the
+// saves that then fail stay quiet.
+void StartUp::TellWhenFolderCannotBeWritten() {
+  QStringList folders;
+  for (const char* folder : {"SETTING", "Book"}) {
+    const QString path = app.Path(QLatin1String(folder));
+    if (QFileInfo(path).isDir()) folders << path;
+  }
+  if (folders.isEmpty()) folders << app.data.Folder();
+  if (std::all_of(folders.begin(), folders.end(), [](const QString& f) { return FolderWritable(f); })) return;
+  qCDebug(lcApp) << "TellWhenFolderCannotBeWritten: the program folder cannot be written:" << folders;
+  MsgBox(ReadOnlyFolderNotice(app.data.Folder()), vbInformation, kNoticeTitle);
+}
+
+QString ReadOnlyFolderNotice(const QString& folder) {
+  return QStringLiteral("程序文件夹不能写入：\n%1\n这次的学习进度和设置将不会保存。").arg(QDir::toNativeSeparators(folder));
+}
+
 // Before 1. The temporary files of saves that were cut off before they replaced their file
-// (the program was killed, the power failed) are removed from the folders the program saves
-// into; the files they were to replace are as the last complete save left them.
+// (the program was killed, the power failed) are removed from every folder the program saves
+// into; the files they were to replace are as the last complete save left them. The folders of
+// the program folder are this copy's alone (the folder lock); in the user's own folders, which a
+// copy on another program folder may be saving into, only leftovers of an hour or more go.
 void StartUp::RemoveInterruptedSaves() {
-  for (const char* folder : {"SETTING", "Book"}) RemoveSaveLeftovers(app.Path(QLatin1String(folder)));
+  for (const char* folder : {"SETTING", "Book", "copy", "Sound"}) RemoveSaveLeftovers(app.Path(QLatin1String(folder)));
+  constexpr int kSettledSeconds = 3600;
+  RemoveSaveLeftovers(UserRecordingsFolderPath(), kSettledSeconds);
+  RemoveSaveLeftovers(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), kSettledSeconds);
 }
 
 // 1. The lesson loader's download switch stays off for the whole run; the catalogue's
@@ -148,6 +179,10 @@ void StartUp::ReadStudyLogs() {
       lost = !path.isEmpty() && QFileInfo::exists(path);
       qCDebug(lcApp) << "ReadStudyLogs: log missing or unreadable:" << relative << "kept as it is:" << lost;
     }
+    // The logs hold keys between "*"s; a line break (a Windows editor leaves "*" CR LF) is no
+    // part of a key, or the key after it would never be found and be counted again.
+    text.remove(u'\r');
+    text.remove(u'\n');
     // A missing or empty log is the log with no entries, so it counts 0 and the first entry
     // added gets its leading "*".
     if (text.isEmpty()) text = QStringLiteral("*");

@@ -51,6 +51,7 @@ class StartUp {
   std::optional<QString> SettingsField(int k) const { return settings_.Field(k); }
 
   // ---- The start-up sequence, one function per step, in the order Form_Load runs them
+  void TellWhenFolderCannotBeWritten();  // before 1: the notice of a read-only folder
   void RemoveInterruptedSaves();       // before 1: leftovers of cut-off saves
   void SetLoaderSwitchAndFilmList();   // 1
   void LoadInterfacePictures();        // 2
@@ -140,6 +141,18 @@ class StartUp {
   std::map<int, QString> unreadFields_;
   bool studyLogLost_ = false;
   bool wordLogLost_ = false;
+  // The saved place (the texts of fields 0 and 1) when the start could not find its lesson and
+  // opened the default one at `fallbackNode`: until another lesson is opened, the save writes it
+  // back, so a start on a folder that lacks the lesson for now does not lose the place.
+  struct UnfoundPlace {
+    QString node;
+    QString sentence;
+    int fallbackNode = 0;
+  };
+  std::optional<UnfoundPlace> unfoundPlace_;
 };
+
+// The notice of a program folder that cannot be written.
+QString ReadOnlyFolderNotice(const QString& folder);
 
 }  // namespace sundrel

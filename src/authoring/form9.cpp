@@ -54,7 +54,8 @@ QString TimeText(double milliseconds) { return NumberText(milliseconds / 1000.0)
 
 QString SteppedTime(const QString& time, double step) { return NumberText(Val(time) + step); }
 
-qint64 TimeMilliseconds(const QString& time) { return static_cast<qint64>(RoundEven(Round15(Val(time) * 1000.0))); }
+// A time typed far beyond any recording ("1e20") is held at the ends of the whole-number range.
+qint64 TimeMilliseconds(const QString& time) { return RoundToInt32(Round15(Val(time) * 1000.0)); }
 
 std::optional<int> SliderSeekValue(float x, float width) {
   const double track = width - 2 * kSliderTrackInset;

@@ -34,7 +34,8 @@ QString TimeText(double milliseconds);
 // A time text moved by `step` seconds ("1.345" + 0.1 -> "1.445", "0" - 0.1 -> "-0.1"); a text
 // without a number counts as 0.
 QString SteppedTime(const QString& time, double step);
-// A time text in whole milliseconds, a half to the even neighbour.
+// A time text in whole milliseconds, a half to the even neighbour; a time beyond the 32-bit range
+// (typed "1e20") is held at its end.
 qint64 TimeMilliseconds(const QString& time);
 // The slider's value for a release `x` twips from the left end of a slider `width` twips wide, the
 // track running from 105 twips to `width` - 105; nullopt outside 0 to 100.

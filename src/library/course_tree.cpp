@@ -1,7 +1,10 @@
 // The course tree: every book the program knows, with one node per lesson title.
 // A lesson's node number is its address: book node + lesson number.
 
+#include <QFileInfo>
+
 #include "app/app.h"
+#include "app/notice_title.h"
 #include "library/course_catalogue.h"
 #include "library/download_form.h"
 #include "library/lesson_file.h"
@@ -9,6 +12,7 @@
 #include "library/logging.h"
 #include "menus/form2.h"
 #include "modes/study_mode.h"
+#include "platform/dialogs.h"
 #include "window/design/form1.h"
 
 namespace sundrel {
@@ -25,6 +29,14 @@ constexpr int kNotebooks = 10;
 constexpr int kSelfBuiltLessons = 100;
 
 const QString kSelfBuiltRoot = QStringLiteral("自建课本");
+
+// A book whose lessons lie in its folder under Book\ while its title list is not found: none of
+// them can be reached from the tree.
+bool TitleListMissingForLessons(const DataRoot& data, const QString& book) {
+  const auto list = data.Under({"SETTING", "BookList", book + ".dat"});
+  const auto lessons = data.Under({"Book", book});
+  return list && lessons && !QFileInfo::exists(*list) && QFileInfo(*lessons).isDir();
+}
 
 }  // namespace
 
@@ -67,9 +79,11 @@ bool LessonLibrary::dmn() {
       for (int n = 1; n <= fixedLessons; ++n) tree.AddUnder(book, QString(), QString(), kLessonImage);
     }
   };
+  booksWithoutTitleList_.clear();
   std::function<void(int, const CatalogueEntry&)> addEntry = [&](int parent, const CatalogueEntry& entry) {
     if (entry.kind == CatalogueEntry::Kind::Book) {
       addBook(parent, entry.key, 0);
+      if (TitleListMissingForLessons(app.data, entry.key)) booksWithoutTitleList_ << entry.key;
       return;
     }
     const int group = add(parent, entry.key, entry.caption, kBookImage);
@@ -102,6 +116,20 @@ bool LessonLibrary::dmn() {
 }
 
 void LessonLibrary::bkw() { dmn(); }
+
+void LessonLibrary::TellMissingTitleLists() {
+  if (booksWithoutTitleList_.isEmpty()) return;
+  qCDebug(lcLibrary) << "TellMissingTitleLists: lessons without a title list:" << booksWithoutTitleList_;
+  MsgBox(MissingTitleListsNotice(booksWithoutTitleList_), vbInformation, kNoticeTitle);
+}
+
+QString MissingTitleListsNotice(const QStringList& books) {
+  QStringList lines;
+  for (const QString& book : books) lines << QStringLiteral("“%1”（SETTING\\BookList\\%1.dat）").arg(book);
+  return QStringLiteral("下面的课本在程序文件夹中有课文，但没有找到它们的课程目录文件，所以课程列表中不能显示"
+                        "它们的课：\n") +
+         lines.join(u'\n');
+}
 
 bool LessonLibrary::IsBookNode(int node) const {
   const auto& s = app.state;

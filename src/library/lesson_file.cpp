@@ -1,5 +1,7 @@
 #include "library/lesson_file.h"
 
+#include <QFileInfo>
+
 #include "platform/data_root.h"
 #include "platform/text_files.h"
 
@@ -46,9 +48,39 @@ std::optional<QString> LessonFilePath(const DataRoot& root, const QString& book,
   return root.Under({QStringLiteral("Book"), book, QString::number(lessonIndex) + QStringLiteral(".dat")});
 }
 
-std::optional<QString> ReadLessonFile(const QString& path) { return ReadDocumentText(path); }
+std::optional<QString> ReadLessonFile(const QString& path, bool* whole) { return ReadDocumentText(path, whole); }
 
-bool SaveLessonFile(const QString& path, const QString& lessonText) { return SaveDocumentRtf(path, lessonText); }
+QString DamagedOriginalPath(const QString& path, int n) {
+  const QFileInfo file(path);
+  const QString mark = n <= 1 ? QStringLiteral(" (损坏的原文件)") : QStringLiteral(" (损坏的原文件 %1)").arg(n);
+  return file.path() + u'/' + file.completeBaseName() + mark + u'.' + file.suffix();
+}
+
+namespace {
+
+// The damaged file's bytes under the first name of DamagedOriginalPath that is free: an earlier
+// damaged original beside it is never written over.
+bool KeepDamagedOriginal(const QString& path, const QByteArray& bytes) {
+  constexpr int kNames = 100;
+  for (int n = 1; n <= kNames; ++n) {
+    const QString kept = DamagedOriginalPath(path, n);
+    if (QFileInfo::exists(kept)) continue;
+    return WriteFileAtomic(kept, bytes);
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SaveLessonFile(const QString& path, const QString& lessonText) {
+  // A file that does not read whole (cut short, or no lesson text at all) holds bytes the lesson
+  // in memory lacks: they are kept beside it before it is replaced, or it is not replaced.
+  if (QFileInfo::exists(path)) {
+    const auto bytes = ReadFileBytes(path);
+    if (bytes && !DocumentReadsWhole(*bytes) && !KeepDamagedOriginal(path, *bytes)) return false;
+  }
+  return SaveDocumentRtf(path, lessonText);
+}
 
 QString NormalisedLessonText(QString text) {
   // A character search is much faster than a text search: the marks are looked for first.
@@ -70,7 +102,11 @@ QString CompletedRecord(const QString& record) {
 
 // ---- LessonTitleList and ResultsFile --------------------------------------
 
-std::optional<QStringList> ParseTitleList(const QString& text) {
+std::optional<QStringList> ParseTitleList(const QString& listText) {
+  // A list saved as plain text by an editor ends in a line break, or in blanks: they follow the
+  // last "^" and are no title.
+  QString text = listText;
+  while (!text.isEmpty() && (text.back() == u'\r' || text.back() == u'\n' || text.back() == u' ')) text.chop(1);
   if (text.size() < 2 || !text.endsWith(kPieceSeparator)) return std::nullopt;
   QStringList titles;
   qsizetype p = 0;

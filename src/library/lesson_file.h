@@ -60,12 +60,19 @@ int NewWordCount(QStringView lessonText);
 std::optional<QString> LessonFilePath(const DataRoot& root, const QString& book, int lessonIndex);
 
 // The lesson text of a file (rich text or plain text); nullopt when it is missing
-// or unreadable.
-std::optional<QString> ReadLessonFile(const QString& path);
+// or unreadable. `whole`, when given, tells whether the file read whole (a damaged
+// file, cut short or no text, gives only what could be read of it).
+std::optional<QString> ReadLessonFile(const QString& path, bool* whole = nullptr);
 
 // Replaces the file atomically with a rich-text document whose text is
-// `lessonText`. False when nothing was written.
+// `lessonText`. A file there that does not read whole is first kept beside it, under
+// DamagedOriginalPath; when that cannot be done the file is not replaced. False when
+// nothing was written.
 bool SaveLessonFile(const QString& path, const QString& lessonText);
+
+// Where the original of a damaged lesson file is kept: beside it, "3.dat" as
+// "3 (损坏的原文件).dat", or with a number (from 2) when that name is taken.
+QString DamagedOriginalPath(const QString& path, int n = 1);
 
 // The load-time clean-up of a lesson text, in this order: "^？^" to "^?^", "^。^" to "^.^",
 // "￥" to "＄" and a separator of three blanks "^   ^" to "^, ^".
@@ -80,6 +87,8 @@ QString CompletedRecord(const QString& record);
 
 // The titles of a lesson title list "^t1^t2^...^": nullopt when the text is empty, a lone "^", or
 // does not end with "^" (the first character is taken for the opening "^" and not looked at).
+// Line breaks and blanks after the last "^" (a list saved as plain text by an editor) are
+// passed over first.
 std::optional<QStringList> ParseTitleList(const QString& text);
 
 // The entries of a results file (and of a title list, which has the same form): the text's first

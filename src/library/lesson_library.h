@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <optional>
 #include <unordered_map>
@@ -38,6 +39,9 @@ class LessonLibrary {
   // True when the tree node is a book node: a catalogue book, the notebook book or one of the
   // three self-built books.
   bool IsBookNode(int node) const;
+  // After the tree is built: the learner is told which catalogue books have their lessons in the
+  // program folder but no title list there, so that none of their lessons can be shown.
+  void TellMissingTitleLists();
 
   // ---- Lesson files
   // Loads the lesson of `CurrentBook`, `LessonIndex` and `NodeIndex` (runs the loader, twice with
@@ -198,8 +202,19 @@ class LessonLibrary {
   // the focus, the settings saved (unless a batch adds), the full-text tab marked, scrolled.
   void ShowLastSentence();
 
+  // Tells the learner, once a run for each file, that the lesson file did not read whole.
+  void TellDamagedLesson(const QString& book, int lessonIndex);
+
   App& app;
   int NoteRootNode_ = 0;
+  QSet<QString> toldDamaged_;
+  // The catalogue books whose lessons lie in their folder but whose title list was not found.
+  QStringList booksWithoutTitleList_;
 };
+
+// The notice of a lesson file that did not read whole; `relative` names it as Book\<book>\<n>.dat.
+QString DamagedLessonNotice(const QString& relative, int lessonIndex);
+// The notice of catalogue books whose title lists were not found (each named with its list).
+QString MissingTitleListsNotice(const QStringList& books);
 
 }  // namespace sundrel

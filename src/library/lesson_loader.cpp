@@ -42,6 +42,21 @@ const QString kDownloadNotice = QStringLiteral(
 
 }  // namespace
 
+void LessonLibrary::TellDamagedLesson(const QString& book, int lessonIndex) {
+  const QString relative = QStringLiteral("Book\\%1\\%2.dat").arg(book).arg(lessonIndex);
+  qCDebug(lcLibrary) << "msx: lesson file did not read whole:" << relative;
+  if (toldDamaged_.contains(relative)) return;
+  toldDamaged_.insert(relative);
+  MsgBox(DamagedLessonNotice(relative, lessonIndex), vbInformation, kNoticeTitle);
+}
+
+QString DamagedLessonNotice(const QString& relative, int lessonIndex) {
+  return QStringLiteral("这一课的课文文件已损坏，只读出了其中能读的部分：\n%1\n修改这一课时，原文件会先保留在"
+                        "同一文件夹中，名为“%2”。")
+      .arg(relative, QFileInfo(lesson::DamagedOriginalPath(QString::number(lessonIndex) + QStringLiteral(".dat")))
+                         .fileName());
+}
+
 QString LessonLibrary::LessonPath(const QString& book, int lessonIndex) const {
   return lesson::LessonFilePath(app.data, book, lessonIndex).value_or(QString());
 }
@@ -83,10 +98,11 @@ void LessonLibrary::msx() {
   // text is never shown under the new lesson's name nor saved into its file.
   const QString path = LessonPath(s.CurrentBook, s.LessonIndex);
   std::optional<QString> text;
+  bool whole = true;
   if (s.CurrentKeyMode) {
     if (!path.isEmpty() && QFileInfo(path).isFile()) text = LessonText;
   } else if (!path.isEmpty()) {
-    text = lesson::ReadLessonFile(path);
+    text = lesson::ReadLessonFile(path, &whole);
   }
   if (!text) {
     qCDebug(lcLibrary) << "msx: lesson file missing or unreadable:" << s.CurrentBook << s.LessonIndex << path;
@@ -94,6 +110,9 @@ void LessonLibrary::msx() {
     ClosingSteps();
     return;
   }
+  // A file cut short or damaged opens with what could be read of it; the first save keeps the
+  // original beside it (lesson::SaveLessonFile).
+  if (!whole) TellDamagedLesson(s.CurrentBook, s.LessonIndex);
 
   // 5. Remember the lesson; both text pages go back to their top.
   LoadedNodeIndex = s.NodeIndex;

@@ -15,8 +15,6 @@
 
 namespace sundrel {
 
-const QLocale Form16::kMandarin(QLocale::Chinese, QLocale::China);
-
 namespace {
 
 constexpr float kOptionsTop = 3250;
@@ -25,7 +23,8 @@ constexpr float kOptionsTop = 3250;
 
 Form16::Form16(App& app_)
     : SpeechWindow(app_, QStringLiteral("Form16"), QStringLiteral("中文朗读设置"), &SharedState::TM11,
-                   &SharedState::TM12) {
+                   &SharedState::TM12, {QLocale::Chinese, QLocale::Cantonese},
+                   QStringLiteral("（本机没有安装中文语音）")) {
   Label2(0).SetCaption(QStringLiteral("选择中文语音引擎（请选择带有\"Chinese\"或其他中文标识的引擎）："));
   Text1->SetText(QStringLiteral("请在这里输入朗读测试文本\n"));
   Text1->SetFont(FontSpec{});
@@ -80,18 +79,18 @@ void Form16::ShowSettings() {
   Show(app.Form1.Get());
 }
 
-bool Form16::HasChineseVoice() const { return Voice && Voice->findVoice(kMandarin) >= 0; }
+bool Form16::HasChineseVoice() const { return Voice && HasListedVoice(); }
 
 int Form16::SavedVoicePlace() const {
   const int place = SpeechWindow::SavedVoicePlace();
   if (place >= 0 && place < VoiceCB->ListCount()) return place;
-  return Voice ? Voice->findVoice(kMandarin) : -1;
+  return HasListedVoice() ? 0 : -1;
 }
 
 void Form16::VoicesListed() { NoVoiceLabel->SetVisible(!HasChineseVoice()); }
 
 void Form16::SpeakChinese() {
-  // Chinese read by a voice of another language is no reading; without a Mandarin voice the
+  // Chinese read by a voice of another language is no reading; without a Chinese voice the
   // reading is silent and ends at once.
   if (!HasChineseVoice()) return;
   Voice->speak(app.Form1->SenChineseLabel->Caption());

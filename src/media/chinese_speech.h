@@ -5,11 +5,10 @@
 // It is also the settings page "中文朗读设置" of that voice: voice (TM11), rate (TM12), number of
 // readings (TM13), showing the Chinese while it is read (TM23), and a test text.
 //
-// It reads without being seen: only the settings menu shows it. Where no Mandarin voice is
-// installed, the page says so and nothing is spoken; the readings still keep their pauses and
-// the cycle its continuation, with no speech to wait for.
-
-#include <QLocale>
+// It reads without being seen: only the settings menu shows it. Its voice list holds the voices
+// that speak Chinese (Mandarin first, then Cantonese). Where none is installed, the page says so
+// and nothing is spoken; the readings still keep their pauses and the cycle its continuation,
+// with no speech to wait for.
 
 #include "media/speech_window.h"
 #include "platform/controls/buttons.h"
@@ -41,22 +40,20 @@ class Form16 : public SpeechWindow {
   // The check box released: whether the Chinese shows while it is read, kept in TM23.
   void Check1_MouseUp();
 
-  // Whether a Mandarin voice is installed (and listed by the engine).
+  // Whether a Chinese voice is installed (and listed by the engine).
   bool HasChineseVoice() const;
 
   CheckBox* Check1 = nullptr;        // "朗读时自动显示中文（中文关闭时）"
   ComboBox* Combo1 = nullptr;        // "1" .. "5"
-  Label* NoVoiceLabel = nullptr;     // shown while no Mandarin voice is installed
+  Label* NoVoiceLabel = nullptr;     // shown while no Chinese voice is installed
   CommandButton* Command1 = nullptr;  // outside the visible area; its click reads the Chinese
   Timer* Timer1 = nullptr;  // end-of-speech poll, 100 ms
   Timer* Timer4 = nullptr;  // the pause between two readings, 1 s
 
   int ChineseReadCount = 0;  // readings of the current sentence's Chinese in this cycle
 
-  static const QLocale kMandarin;
-
  protected:
-  // A saved place outside the list takes the first Mandarin voice.
+  // A saved place outside the list takes the first Chinese voice.
   int SavedVoicePlace() const override;
   void VoicesListed() override;
 

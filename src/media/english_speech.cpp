@@ -14,7 +14,7 @@ namespace sundrel {
 
 Form7::Form7(App& app_)
     : SpeechWindow(app_, QStringLiteral("Form7"), QStringLiteral("电子语音设置"), &SharedState::TM2,
-                   &SharedState::TM3) {
+                   &SharedState::TM3, {QLocale::English}, QStringLiteral("（本机没有安装英文语音）")) {
   Text1->SetText(QStringLiteral("please input words here"));
   Label3->SetCaption(QStringLiteral("下载高清电子语音引擎>>"));
   Command1 = new CommandButton(this, "Command1");

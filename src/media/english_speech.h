@@ -3,8 +3,8 @@
 // never seen: the main window loads it off the screen and asks it to speak the word card's word
 // (a word without a recording) or the current sentence (a self-built sentence without times);
 // its 100 ms polls of the voice then carry the study cycle on as the end of a recording does.
-// As the settings page "电子语音设置" the learner picks the voice (TM2), sets the rate (TM3) and
-// tries them on a test text.
+// As the settings page "电子语音设置" the learner picks the voice (TM2) among those that speak
+// English, sets the rate (TM3) and tries them on a test text.
 
 #include "media/speech_window.h"
 #include "platform/timer.h"

@@ -4,6 +4,7 @@
 #include "media/playback.h"
 
 #include "app/app.h"
+#include "app/desktop_open.h"
 #include "app/platform.h"
 #include "app/settings_slots.h"
 #include "library/lesson_file.h"
@@ -202,7 +203,8 @@ bool Playback::OpenSoundFolder(const QString& book) {
   // that exists is handed to the opener, as a local file address.
   const auto folder = app.data.Under({QStringLiteral("Sound"), book});
   if (!folder || !QFileInfo(*folder).isDir()) return false;
-  app.platform.opener().openUrl(QUrl::fromLocalFile(QFileInfo(*folder).absoluteFilePath()));
+  // A desktop that cannot open it names the folder instead (OpenFolder).
+  OpenFolder(app, *folder);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "media/speech_window.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <utility>
 
 #include "app/app.h"
 #include "app/platform.h"
@@ -38,8 +40,13 @@ CommandButton* MakeButton(QWidget* parent, const char* name, const QString& capt
 }  // namespace
 
 SpeechWindow::SpeechWindow(App& app_, const QString& name, const QString& title, Loose SharedState::*voiceSlot,
-                           Loose SharedState::*rateSlot)
-    : Form(name), app(app_), voiceSlot_(voiceSlot), rateSlot_(rateSlot) {
+                           Loose SharedState::*rateSlot, QList<QLocale::Language> languages, const QString& noVoice)
+    : Form(name),
+      app(app_),
+      voiceSlot_(voiceSlot),
+      rateSlot_(rateSlot),
+      languages_(std::move(languages)),
+      noVoice_(noVoice) {
   SetCaption(title);
   SetShowInTaskbar(false);
   Move(0, -8895, kWidth, 4200);
@@ -122,18 +129,32 @@ int SpeechWindow::SavedVoicePlace() const { return RoundToInt32((app.state.*voic
 
 void SpeechWindow::FillVoiceList() {
   VoiceCB->Clear();
-  for (const QString& name : Voice->voiceNames()) VoiceCB->AddItem(name);
-  // Selecting runs the voice choice; a place outside the list selects nothing and leaves the
-  // engine's default voice speaking.
-  const int place = SavedVoicePlace();
-  if (place >= 0 && place < VoiceCB->ListCount()) VoiceCB->SetListIndex(place);
+  listed_.clear();
+  const QStringList names = Voice->voiceNames();
+  for (const QLocale::Language language : languages_) {
+    for (int index = 0; index < names.size(); ++index) {
+      if (Voice->speaks(index, language) && std::find(listed_.begin(), listed_.end(), index) == listed_.end())
+        listed_.push_back(index);
+    }
+  }
+  for (const int index : listed_) VoiceCB->AddItem(names[index]);
+  if (listed_.empty()) {
+    // The one line says that none is installed; selecting it chooses nothing.
+    VoiceCB->AddItem(noVoice_);
+    VoiceCB->SetListIndex(0);
+  } else {
+    // Selecting runs the voice choice; a place outside the list selects nothing and leaves the
+    // engine's default voice speaking.
+    const int place = SavedVoicePlace();
+    if (place >= 0 && place < VoiceCB->ListCount()) VoiceCB->SetListIndex(place);
+  }
   VoicesListed();
 }
 
 void SpeechWindow::VoiceCB_Click() {
   const int place = VoiceCB->ListIndex();
-  if (!Voice || place < 0) return;
-  Voice->chooseVoice(place);
+  if (!Voice || place < 0 || place >= static_cast<int>(listed_.size())) return;
+  Voice->chooseVoice(listed_[static_cast<std::size_t>(place)]);
   app.state.*voiceSlot_ = place;
 }
 

@@ -4,12 +4,18 @@
 // with the list of installed voices, the rate slider, a test text, a link to the voice-engine
 // help page and the buttons that hide it; it can be dragged by its background.
 //
-// The voice is chosen by its place in the list and the place is kept in a settings slot, as is
+// The list offers only the voices that speak the window's language (an engine such as
+// espeak-ng installs a hundred languages, and the first of them would otherwise read), those
+// of its first language first; where none is installed the list says so in its one line. The
+// voice is chosen by its place in that list and the place is kept in a settings slot, as is
 // the rate. The real voice fills its list only once its engine is ready, so the list is filled
 // again, and the saved place selected again, whenever the voice reports new voices.
 
+#include <QList>
+#include <QLocale>
 #include <QPointF>
 #include <memory>
+#include <vector>
 
 #include "app/shared_state.h"
 #include "platform/controls/buttons.h"
@@ -29,13 +35,17 @@ class SpeechWindow : public Form {
   Q_OBJECT
 
  public:
-  // `voiceSlot` and `rateSlot` are the settings slots of the voice's place and rate.
+  // `voiceSlot` and `rateSlot` are the settings slots of the voice's place and rate; the list
+  // offers the voices of `languages`, and `noVoice` where there are none.
   SpeechWindow(App& app, const QString& name, const QString& title, Loose SharedState::*voiceSlot,
-               Loose SharedState::*rateSlot);
+               Loose SharedState::*rateSlot, QList<QLocale::Language> languages, const QString& noVoice);
   ~SpeechWindow() override;
 
-  // The voice choice: the voice at the list's selected place, the place kept in the slot.
+  // The voice choice: the voice at the list's selected place, the place kept in the slot (the
+  // line that says there is none chooses nothing and keeps the slot).
   void VoiceCB_Click();
+  // Whether the list offers a voice of the window's language.
+  bool HasListedVoice() const { return !listed_.empty(); }
   // The rate slider: the voice's rate, and the rate it then reports kept in the slot.
   void RateSldr_Scroll();
   // Speaks the test text; no watch is started, so no study cycle moves.
@@ -78,6 +88,9 @@ class SpeechWindow : public Form {
 
   Loose SharedState::*voiceSlot_;
   Loose SharedState::*rateSlot_;
+  const QList<QLocale::Language> languages_;
+  const QString noVoice_;
+  std::vector<int> listed_;  // the voice behind each place of the list
   QPointF pressPoint_;
 };
 

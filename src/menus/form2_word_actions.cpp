@@ -3,13 +3,12 @@
 // a key sentence or taken into the notebook, and the look-up on the chosen web dictionary.
 
 #include "app/app.h"
+#include "app/desktop_open.h"
 #include "app/notice_title.h"
 #include "menus/form2.h"
 #include "menus/web_dictionary.h"
 #include "modes/word_jumps.h"
 #include "platform/dialogs.h"
-#include "platform/services/desktop_opener.h"
-#include "app/platform.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
 #include "words/word_card.h"
@@ -25,8 +24,9 @@ enum ListItem : int { kListLookUp = 0, kListSentence = 2, kListKeySentence = 3, 
 }  // namespace
 
 void Form2::WebLookUp(const QString& word) {
-  // Only an address of the service's own https base is ever handed to the opener.
-  if (const auto address = WebDictionaryAddress(app.state.DicIndex, word)) app.platform.opener().openUrl(*address);
+  // Only an address of the service's own https base is ever handed to the opener; a desktop
+  // without a browser names it instead.
+  if (const auto address = WebDictionaryAddress(app.state.DicIndex, word)) OpenWebPage(app, *address);
 }
 
 void Form2::ConnectWordMenuActions() {

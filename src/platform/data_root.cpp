@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/entry_names.h"
+
 namespace sundrel {
 
 DataRoot::DataRoot(const QString& programFolder)
@@ -19,14 +21,32 @@ bool DataRoot::IsSafeComponent(QStringView name) {
 QString DataRoot::ResolveEntry(const QString& folder, const QString& name) {
   const QString exact = folder + u'/' + name;
   if (QFileInfo::exists(exact)) return exact;
-  const QDir dir(folder);
-  if (!dir.exists()) return exact;
-  const QStringList entries =
-      dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  for (const QString& entry : entries) {
-    if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder + u'/' + entry;
+  // The names as the folder holds them: Qt's own listing leaves out every name that is not
+  // UTF-8, so GBK names of a folder from Windows would never be seen.
+  const std::vector<QByteArray> entries = EntryNameBytes(folder);
+  // First a UTF-8 name equal ignoring case, then one whose bytes read as GBK to the name; of
+  // several, the first in name order.
+  struct Match {
+    QString text;
+    const QByteArray* bytes = nullptr;
+    bool Before(const QString& other, const QByteArray& otherBytes) const {
+      return !bytes || other < text || (other == text && otherBytes < *bytes);
+    }
+  };
+  Match byCase, byGbk;
+  for (const QByteArray& entry : entries) {
+    if (const auto utf8 = NameAsUtf8(entry); utf8 && utf8->compare(name, Qt::CaseInsensitive) == 0) {
+      if (byCase.Before(*utf8, entry)) byCase = {*utf8, &entry};
+      continue;
+    }
+    if (const auto gbk = NameAsGbk(entry); gbk && gbk->compare(name, Qt::CaseInsensitive) == 0) {
+      if (byGbk.Before(*gbk, entry)) byGbk = {*gbk, &entry};
+    }
   }
-  return exact;
+  const Match& found = byCase.bytes ? byCase : byGbk;
+  if (!found.bytes) return exact;
+  const QString path = EntryPath(folder, *found.bytes);
+  return path.isEmpty() ? exact : path;
 }
 
 QString DataRoot::Path(QStringView specPath) const {

@@ -4,7 +4,10 @@
 // writes it: relative paths with "\" between the parts. The resolver turns such a
 // path into a file path under the program folder. Data copied from Windows may
 // differ in letter case from the names the program uses, so a part whose exact
-// name is absent is matched case-insensitively among the existing entries.
+// name is absent is matched case-insensitively among the existing entries; and a
+// folder unzipped from Chinese Windows keeps its names as GBK bytes, so an entry
+// whose name reads as GBK to the part is matched too (entry_names.h gives Qt a
+// path to it).
 //
 // Every path it gives stays inside the program folder: a part that would leave
 // its folder ("..", ".", a drive such as "C:", a NUL or other control character)
@@ -47,7 +50,8 @@ class DataRoot {
   static bool IsSafeName(QStringView name) { return IsSafeComponent(name) && !name.contains(u".."); }
 
   // The entry of `folder` named `name`: the exact name when it exists, else the
-  // first entry (in name order) equal to it ignoring case, else `name` as given.
+  // first entry (in name order) equal to it ignoring case, else the first whose
+  // name's bytes read as GBK to it (ignoring case), else `name` as given.
   static QString ResolveEntry(const QString& folder, const QString& name);
 
  private:

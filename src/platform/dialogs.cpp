@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include "platform/fonts.h"
 #include "platform/values.h"
 
 #include <QApplication>
@@ -166,13 +167,19 @@ QString SaveFileName(const QString& proposed, const QString& filter, const QStri
 
 bool CommonDialog::ShowFont() {
   ++modalBoxes;
-  QFont start(FontName);
-  if (FontSize > 0) start.setPointSizeF(FontSize);
+  // The dialog starts on the font the page shows: the family and face that the name is drawn
+  // in (a Windows name such as "Arial" is not in the dialog's list, and the dialog would start
+  // on another family) at the size.
+  const QFont start = ShownFont(FontName, FontSize);
+  const QString shownFamily = start.family();
   const std::optional<QFont> chosen = Current().Font(start);
   if (!chosen) return false;
-  FontName = chosen->family();
-  // Unrounded; a font given in pixels has no point size to take.
-  if (chosen->pointSizeF() > 0) FontSize = static_cast<float>(chosen->pointSizeF());
+  // The family it started on, taken again, keeps the name the program has for it.
+  if (chosen->family().compare(shownFamily, Qt::CaseInsensitive) != 0) FontName = chosen->family();
+  // Unrounded; a font given in pixels has no point size to take. The dialog shows whole
+  // sizes only: the one it started on, taken again, keeps the page's own (10.5 stays 10.5).
+  const double size = chosen->pointSizeF();
+  if (size > 0 && !(FontSize > 0 && size == start.pointSize())) FontSize = static_cast<float>(size);
   return true;
 }
 

@@ -68,8 +68,10 @@ class CommonDialog {
   float FontSize = 0;  // points, unrounded
   int Flags = 0;       // kept for the callers; the Qt dialogs take no flags
   qint32 Color = 0;    // a colour number, R + 256 G + 65536 B
-  // The font dialog, preset from FontName and FontSize. On OK they take the chosen family and
-  // point size (its style is not read; a size of 0 or below is not taken); false on a cancel,
+  // The font dialog, preset with the font that FontName and FontSize are drawn in (the family
+  // the name resolves to on this machine). On OK they take the chosen family and point size
+  // (its style is not read; a size of 0 or below is not taken), except that the family and the
+  // whole size it started on leave FontName and FontSize as they were; false on a cancel,
   // which leaves both.
   bool ShowFont();
   // The colour dialog. On OK Color takes the chosen colour's number; false on a cancel, Color kept.

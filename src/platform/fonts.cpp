@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdlib>
@@ -216,6 +217,15 @@ QString PhoneticFontPath(const QString& programFolder) {
 
 bool LoadPhoneticFont(const QString& programFolder) {
   return QFontDatabase::addApplicationFont(PhoneticFontPath(programFolder)) >= 0;
+}
+
+QFont ShownFont(const QString& name, double points) {
+  QFont font(InstalledFamily(name));
+  if (points > 0) font.setPointSizeF(points);
+  const QFontInfo shown(font);
+  font.setFamily(shown.family());
+  font.setStyleName(shown.styleName());
+  return font;
 }
 
 QString InstalledFamily(const QString& name) {

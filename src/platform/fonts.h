@@ -3,6 +3,7 @@
 // machine has, and the program's own phonetic font "pron".
 
 #include <QByteArray>
+#include <QFont>
 #include <QString>
 #include <thread>
 
@@ -55,5 +56,12 @@ QString PhoneticFontPath(const QString& programFolder);
 // installed substitute, else the name as it stands. Qt would come to the same family, but only
 // after a fallback search for the missing name that costs more than the font itself.
 QString InstalledFamily(const QString& name);
+
+// The font that a text in the font `name` at `points` (none when 0 or below) is drawn in here,
+// as a font dialog can start on it: the family Qt resolves the installed family to and the
+// style name of the face it draws in ("Regular"), in the names of the dialog's own lists (the
+// dialog looks the style up by name, and the name it would make of a plain font, translated
+// into the interface's language, is in none of them).
+QFont ShownFont(const QString& name, double points);
 
 }  // namespace sundrel

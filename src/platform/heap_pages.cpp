@@ -16,19 +16,6 @@ constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
 // Blocks this small come from the heap's top, not from a mapping of their own.
 constexpr std::size_t kProbeBlock = std::size_t{64} << 10;
 
-constexpr bool kSanitizedAllocator =
-#if defined(__SANITIZE_ADDRESS__)
-    true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    true;
-#else
-    false;
-#endif
-#else
-    false;
-#endif
-
 char* ProgramBreak() { return static_cast<char*>(sbrk(0)); }
 
 // Where the heap's free room at its top starts (it ends at the program break).

@@ -17,6 +17,21 @@ namespace sundrel {
 
 inline constexpr std::size_t kLargeHeapStep = std::size_t{32} << 20;
 
+// Whether the blocks come from AddressSanitizer's allocator, which has no heap at the program break
+// (GCC tells by a macro, Clang by a feature test).
+inline constexpr bool kSanitizedAllocator =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
+
 // Call first thing in main, before the windows are built. Returns the size of the part of the
 // heap now backed by large pages (0 when none).
 std::size_t TakeHeapInLargePages();

@@ -47,10 +47,13 @@ const char* CodecName(int codePage) {
   }
 }
 
-// The code page a font's \fcharset names. The ANSI and default character sets
-// (0, 1) and unknown ones follow the document's code page.
+// The code page a font's \fcharset names. The ANSI character set (0) is Windows-1252 whatever
+// the document's code page, as RTF defines it (an English font in a Chinese document holds
+// curly quotes and accented letters as cp1252 bytes); the default character set (1) and
+// unknown ones follow the document's code page.
 int CodePageOfCharset(int charset) {
   switch (charset) {
+    case 0: return 1252;
     case 128: return 932;
     case 129: return 949;
     case 134: return 936;
@@ -68,28 +71,76 @@ int CodePageOfCharset(int charset) {
   }
 }
 
-// One stateless decoder per codec a document's code pages resolve to: every code page
-// without a codec of its own (a damaged document may name thousands) shares the GBK
-// decoder, the program's own, and so does one whose codec this system lacks.
+// Whether a codec reads the bytes of RTF's own syntax as themselves: the text between control
+// words is ASCII, and a NUL ends a character begun before it (see DecodeInto).
+bool AsciiCompatible(const char* name) {
+  QStringDecoder probe(name, QStringConverter::Flag::Stateless);
+  static constexpr char16_t kProbe[] = u"Az\0";
+  return probe.isValid() && QString(probe.decode(QByteArrayView("Az\0", 3))) == QStringView(kProbe, 3);
+}
+
+// One decoder per codec that a document's code pages resolve to. A decoder keeps the first
+// bytes of a character that a run of text has begun, so that a character written as two
+// escapes with a formatting word between them decodes whole; the reader's EndRun ends a run.
+// A code page without a codec here has none: its bytes are not guessed at in another
+// language's codec.
 class Decoders {
  public:
-  QStringDecoder& For(int codePage) {
-    const char* name = CodecName(codePage);
-    if (!name) name = kFallback;
-    auto found = decoders_.find(name);
-    if (found == decoders_.end()) {
-      auto decoder = std::make_unique<QStringDecoder>(name, QStringConverter::Flag::Stateless);
-      if (!decoder->isValid()) decoder = std::make_unique<QStringDecoder>(kFallback, QStringConverter::Flag::Stateless);
-      found = decoders_.emplace(name, std::move(decoder)).first;
+  // Null for a code page that this system has no codec for.
+  QStringDecoder* For(int codePage) {
+    if (const auto known = byCodePage_.find(codePage); known != byCodePage_.end()) return known->second;
+    QStringDecoder* decoder = nullptr;
+    if (const char* name = CodecName(codePage)) {
+      decoder = Named(name);
+    } else if (codePage > 0) {
+      // The names ICU knows code pages by.
+      const std::string number = std::to_string(codePage);
+      decoder = Named("windows-" + number);
+      if (!decoder) decoder = Named("cp" + number);
     }
-    return *found->second;
+    // A damaged document may name thousands: past the first few, an unseen one has no codec.
+    if (byCodePage_.size() < kMostCodePages) byCodePage_.emplace(codePage, decoder);
+    return decoder;
   }
 
  private:
-  static constexpr const char* kFallback = "GB18030";
-  // By the codec's name.
-  std::unordered_map<std::string_view, std::unique_ptr<QStringDecoder>> decoders_;
+  static constexpr std::size_t kMostCodePages = 64;
+
+  QStringDecoder* Named(const std::string& name) {
+    auto found = byName_.find(name);
+    if (found == byName_.end()) {
+      std::unique_ptr<QStringDecoder> decoder;
+      if (AsciiCompatible(name.c_str())) decoder = std::make_unique<QStringDecoder>(name.c_str());
+      found = byName_.emplace(name, std::move(decoder)).first;
+    }
+    return found->second.get();
+  }
+
+  std::unordered_map<int, QStringDecoder*> byCodePage_;
+  std::unordered_map<std::string, std::unique_ptr<QStringDecoder>> byName_;  // null: no such codec
 };
+
+// Appends the text of `bytes` in `decoder` (null: a code page without a codec, whose bytes
+// above ASCII are U+FFFD each) to `out`. With `end` the run of text ends here: a character
+// that its bytes begin and do not finish is U+FFFD, and the next run starts afresh.
+void DecodeInto(QStringDecoder* decoder, std::string& bytes, bool end, QString& out) {
+  if (!decoder) {
+    out.reserve(out.size() + static_cast<qsizetype>(bytes.size()));
+    for (const char b : bytes) out.append(static_cast<unsigned char>(b) < 0x80 ? QChar(b) : QChar(QChar::ReplacementCharacter));
+    bytes.clear();
+    return;
+  }
+  // A NUL is no part of any character in these codecs: one begun before it is given up as
+  // U+FFFD, and the NUL itself (when it is not swallowed with it) is taken off again.
+  if (end) bytes.push_back('\0');
+  const QByteArrayView run(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  const qsizetype used = out.size();
+  out.resize(used + decoder->requiredSpace(run.size()));
+  const QChar* last = decoder->appendToBuffer(out.data() + used, run);
+  out.resize(last - out.constData());
+  if (end && out.size() > used && out.back() == QChar(0)) out.chop(1);
+  bytes.clear();
+}
 
 // ---------------------------------------------------------------------------
 // Control words the reader acts on
@@ -106,6 +157,7 @@ enum class Word : std::uint8_t {
   kUnicode,
   kUnicodeSkip,
   kParagraph,
+  kPage,
   kLine,
   kTab,
   kCell,
@@ -173,7 +225,7 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
     w.emplace("uc", WordInfo{Word::kUnicodeSkip});
     w.emplace("par", WordInfo{Word::kParagraph});
     w.emplace("sect", WordInfo{Word::kParagraph});
-    w.emplace("page", WordInfo{Word::kParagraph});
+    w.emplace("page", WordInfo{Word::kPage});
     w.emplace("row", WordInfo{Word::kParagraph});
     w.emplace("line", WordInfo{Word::kLine});
     w.emplace("tab", WordInfo{Word::kTab});
@@ -260,7 +312,7 @@ class Reader {
         if (c != 0) TextByte(c);
       }
     }
-    Flush();
+    EndRun();
     if (cursor_) FinishDocument();
     // The final paragraph mark (still pending) is dropped.
     return std::move(out_);
@@ -269,8 +321,11 @@ class Reader {
  private:
   Group& Top() { return groups_.back(); }
 
+  // A group's braces end the run of text before them: a character that it began and did not
+  // finish is not finished by the next group's text.
   void OpenGroup() {
     skipCount_ = 0;
+    EndRun();
     if (groups_.empty()) {
       groups_.push_back(Group{});
       return;
@@ -289,6 +344,7 @@ class Reader {
       --overflowDepth_;
       return true;
     }
+    EndRun();
     // The group's formatting ends with it.
     if (!groups_.empty()) HandOff();
     if (groups_.size() <= 1) return false;
@@ -334,21 +390,27 @@ class Reader {
   void AppendByte(unsigned char b) {
     const int cp = CodePage();
     if (cp != pendingCodePage_) {
-      Flush();
+      EndRun();
       pendingCodePage_ = cp;
     }
     pending_.push_back(static_cast<char>(b));
   }
 
-  void Flush() {
+  // The text bytes read so far into text; a character they begin waits for the bytes that
+  // finish it.
+  void Decode() {
     if (pending_.empty()) return;
-    QStringDecoder& decoder = decoders_.For(pendingCodePage_);
-    const QByteArrayView run(pending_.data(), static_cast<qsizetype>(pending_.size()));
-    const qsizetype used = out_.size();
-    out_.resize(used + decoder.requiredSpace(run.size()));
-    const QChar* end = decoder.appendToBuffer(out_.data() + used, run);
-    out_.resize(end - out_.constData());
-    pending_.clear();
+    DecodeInto(decoders_.For(pendingCodePage_), pending_, /*end=*/false, out_);
+    runBegun_ = true;
+  }
+
+  // The run of text ends (a group's brace, a paragraph mark, a character given by a control
+  // word, another code page, the document's end): a character it began and did not finish is
+  // U+FFFD. The plain text and the shown document end their runs at the same places.
+  void EndRun() {
+    if (pending_.empty() && !runBegun_) return;
+    DecodeInto(decoders_.For(pendingCodePage_), pending_, /*end=*/true, out_);
+    runBegun_ = false;
   }
 
   // Text bytes and \'hh bytes: decoded together in runs so that a double-byte
@@ -360,24 +422,47 @@ class Reader {
     }
     if (!Counts()) return;
     BeginText();
+    paragraphHasText_ = true;
     AppendByte(b);
   }
 
   void TextChar(char16_t ch) {
     if (!Counts()) return;
     BeginText();
-    Flush();
+    paragraphHasText_ = true;
+    EndRun();
     out_.append(QChar(ch));
   }
 
+  // \par. After a page break that ended the paragraph, the mark that writers put beside it
+  // ends no paragraph more.
   void Paragraph() {
     if (!Counts()) return;
+    if (pageEndedParagraph_ && !paragraphHasText_) {
+      pageEndedParagraph_ = false;
+      return;
+    }
+    ParagraphMark();
+  }
+
+  // \page: it ends the paragraph it stands in, as \par does; at a paragraph's start (the one
+  // before has ended already) it ends none.
+  void PageBreak() {
+    if (!Counts() || !paragraphHasText_) return;
+    ParagraphMark();
+    pageEndedParagraph_ = true;
+  }
+
+  void ParagraphMark() {
     BeginText();
+    EndRun();
     if (cursor_) {
       HandOff();
       AlignBlock();
     }
     pendingParagraph_ = true;
+    paragraphHasText_ = false;
+    pageEndedParagraph_ = false;
   }
 
   // ---- The formatted document
@@ -386,7 +471,7 @@ class Reader {
   // read in.
   void HandOff() {
     if (!cursor_) return;
-    Flush();
+    Decode();
     if (out_.isEmpty()) return;
     // A line break inside a paragraph (\line); paragraphs are blocks of their own.
     out_.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -442,9 +527,9 @@ class Reader {
     const int codePage = tableFont_ < static_cast<int>(fontCodePages_.size()) && fontCodePages_[tableFont_] != 0
                              ? fontCodePages_[tableFont_]
                              : codePage_;
-    QStringDecoder& decoder = decoders_.For(codePage);
-    const QString name = QString(decoder.decode(QByteArrayView(fontName_.data(), static_cast<qsizetype>(fontName_.size())))).trimmed();
-    fontName_.clear();
+    QString name;
+    DecodeInto(decoders_.For(codePage), fontName_, /*end=*/true, name);
+    name = name.trimmed();
     if (tableFont_ >= static_cast<int>(fontNames_.size())) fontNames_.resize(static_cast<std::size_t>(tableFont_) + 1);
     fontNames_[static_cast<std::size_t>(tableFont_)] = name;
   }
@@ -549,7 +634,8 @@ class Reader {
         if (group.destination == Destination::kFontTable && hasNumber) SetFontCodePage(CodePageOfCharset(static_cast<int>(number)));
         break;
       case Word::kFontCodePage:
-        if (group.destination == Destination::kFontTable && hasNumber && CodecName(static_cast<int>(number)))
+        // A code page without a codec here is kept too: its bytes are not read in another's.
+        if (group.destination == Destination::kFontTable && hasNumber && number > 0 && number < kNumberLimit)
           SetFontCodePage(static_cast<int>(number));
         break;
       case Word::kUnicode: {
@@ -569,6 +655,9 @@ class Reader {
         break;
       case Word::kParagraph:
         Paragraph();
+        break;
+      case Word::kPage:
+        PageBreak();
         break;
       case Word::kLine:
         TextByte('\n');
@@ -661,7 +750,10 @@ class Reader {
   std::vector<int> fontCodePages_;  // by font number; 0 = the document's code page
   int skipCount_ = 0;               // fallback characters still to skip after \uN
   bool pendingParagraph_ = false;
+  bool paragraphHasText_ = false;    // text read since the last paragraph mark
+  bool pageEndedParagraph_ = false;  // that mark was a page break's
   std::string pending_;  // text bytes not yet decoded
+  bool runBegun_ = false;  // a decoder may hold the first bytes of a character of this run
   int pendingCodePage_ = kDefaultCodePage;
   Decoders decoders_;
   QString out_;

@@ -16,10 +16,13 @@ bool IsRtf(const QByteArray& bytes);
 
 // The plain text of an RTF document: destinations skipped, \'hh runs decoded in
 // the document's code page (\ansicpg, 936 by default; a font whose character set
-// names another code page decodes in that one), \uN with \ucN, \par and \line as
-// "\n", \tab, escaped braces and backslash; the final paragraph mark dropped.
-// Line breaks of the RTF source are not text. Never fails: a damaged or
-// truncated document gives the text read so far.
+// names another code page decodes in that one: \fcharset0 is Windows-1252, \fcharset1
+// the document's), \uN with \ucN, \par and \line as "\n", \page as the end of its
+// paragraph, \tab, escaped braces and backslash; the final paragraph mark dropped.
+// A code page without a codec here gives U+FFFD for each byte above ASCII, and so does
+// a character that a run of text (up to a brace, a paragraph mark or a change of code
+// page) begins and does not finish. Line breaks of the RTF source are not text. Never
+// fails: a damaged or truncated document gives the text read so far.
 QString ReadText(const QByteArray& bytes);
 
 // The same document read for showing, into `document` (its content replaced): the text as

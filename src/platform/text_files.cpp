@@ -1,23 +1,30 @@
 #include "platform/text_files.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "platform/entry_names.h"
 #include "platform/logging.h"
 #include "platform/rtf.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <dirent.h>
+#include <limits>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sundrel {
 namespace {
 
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+// How deep below a folder its save leftovers are looked for.
+constexpr int kLeftoverDepth = 16;
 
 // Valid GB18030: single bytes below 0x80, two-byte codes (lead 0x81-0xFE, trail
 // 0x40-0x7E or 0x80-0xFE) and four-byte codes (0x81-0xFE, 0x30-0x39, 0x81-0xFE,
@@ -86,11 +93,73 @@ QByteArrayView WithoutUtf8Bom(const QByteArray& bytes) {
   return QByteArrayView(bytes);
 }
 
+bool OnlyPadding(QByteArrayView rest) {
+  return std::all_of(rest.begin(), rest.end(), [](char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == 0; });
+}
+
+// The outermost group of an RTF document closes, with nothing but padding after it. Escaped
+// characters are passed over, and so are the raw bytes of \binN, which may hold braces.
+bool RtfGroupsClose(QByteArrayView document) {
+  int depth = 0;
+  const qsizetype n = document.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char c = document[i];
+    if (c == '\\') {
+      if (document.sliced(i + 1).startsWith("bin")) {
+        qsizetype at = i + 4;
+        qint64 count = 0;
+        while (at < n && document[at] >= '0' && document[at] <= '9' && count < n) count = count * 10 + (document[at++] - '0');
+        if (at > i + 4) {
+          if (at < n && document[at] == ' ') ++at;
+          if (count > n - at) return false;  // the data runs past the end: cut short
+          i = at + count - 1;
+          continue;
+        }
+      }
+      ++i;  // the escaped character, or the first letter of a control word: no brace either way
+      continue;
+    }
+    if (c == '{') {
+      ++depth;
+    } else if (c == '}' && --depth <= 0) {
+      return depth == 0 && OnlyPadding(document.sliced(i + 1));
+    }
+  }
+  return false;
+}
+
+bool PlainTextDecodesWhole(const QByteArray& bytes) {
+  QStringDecoder decoder;
+  QByteArrayView text = bytes;
+  switch (DetectTextEncoding(bytes)) {
+    case TextEncoding::kUtf8:
+      decoder = QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+      text = WithoutUtf8Bom(bytes);
+      break;
+    case TextEncoding::kUtf16Le:
+      decoder = QStringDecoder(QStringConverter::Utf16LE, QStringConverter::Flag::Stateless);
+      text = text.sliced(2);
+      break;
+    case TextEncoding::kUtf16Be:
+      decoder = QStringDecoder(QStringConverter::Utf16BE, QStringConverter::Flag::Stateless);
+      text = text.sliced(2);
+      break;
+    case TextEncoding::kGbk:
+      return IsGb18030(bytes) && !bytes.contains('\0');
+  }
+  const QString decoded = decoder.decode(text);
+  return !decoder.hasError() && !decoded.contains(QChar(0));
+}
+
 }  // namespace
 
 QString DecodeGbk(const QByteArray& bytes) {
   QStringDecoder decoder("GB18030");
   return decoder.decode(bytes);
+}
+
+bool IsGb18030(QByteArrayView bytes) {
+  return IsValidGb18030(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
 QByteArray EncodeGbk(const QString& text) {
@@ -145,11 +214,17 @@ std::optional<QString> ReadPlainText(const QString& path) {
   return DecodePlainText(*bytes);
 }
 
-std::optional<QString> ReadDocumentText(const QString& path) {
+std::optional<QString> ReadDocumentText(const QString& path, bool* whole) {
   auto bytes = ReadFileBytes(path);
   if (!bytes) return std::nullopt;
+  if (whole) *whole = DocumentReadsWhole(*bytes);
   if (const auto document = RtfDocumentIn(*bytes)) return rtf::ReadText(*document);
   return DecodePlainText(*bytes);
+}
+
+bool DocumentReadsWhole(const QByteArray& bytes) {
+  if (const auto document = RtfDocumentIn(bytes)) return RtfGroupsClose(*document);
+  return PlainTextDecodesWhole(bytes);
 }
 
 std::optional<QByteArray> RtfDocumentIn(const QByteArray& bytes) {
@@ -165,14 +240,19 @@ QString SaveTempPath(const QString& path) {
 
 bool WriteFileAtomic(const QString& path, const QByteArray& bytes) {
   if (path.isEmpty()) return false;
+  // An entry whose name Qt cannot spell is replaced in its own folder under its own name's bytes;
+  // its path then reaches the new file.
+  const auto held = HeldEntryOf(path);
   // A link is followed: the file it names is replaced, the link stays.
   const QFileInfo info(path);
-  const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+  const QString target = !held && info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
   if (QFileInfo(target).isDir()) return false;
+  const QString tempStem = held ? held->folder + u'/' + QString::fromLatin1(held->name.toHex()) : target;
+  const QByteArray targetBytes = held ? EntryBytesPath(held->folder, held->name) : QFile::encodeName(target);
 
   QFile temp;
   for (int attempt = 1; !temp.isOpen(); ++attempt) {
-    temp.setFileName(SaveTempPath(target));
+    temp.setFileName(SaveTempPath(tempStem));
     // Unbuffered, so that each write reports what reached the file (a buffered write
     // "succeeds" on a full disk and fails only in a flush whose result is easily lost).
     if (temp.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
@@ -189,24 +269,50 @@ bool WriteFileAtomic(const QString& path, const QByteArray& bytes) {
   temp.close();
   if (temp.error() != QFileDevice::NoError) return discard();
   if (QFileInfo::exists(target)) temp.setPermissions(QFileInfo(target).permissions());
-  if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+  if (std::rename(QFile::encodeName(temp.fileName()).constData(), targetBytes.constData()) != 0) {
     temp.remove();
     return false;
   }
+  if (held) RenewHeldEntry(path);
   return true;
 }
 
-int RemoveSaveLeftovers(const QString& folder) {
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return 0;
-  int removed = 0;
-  QDirIterator it(folder, {QStringLiteral("*") + QLatin1String(kSaveTempSuffix)},
-                  QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString file = it.next();
-    // The name filter ignores case; the program's own names are written in lower case.
-    if (it.fileName().endsWith(QLatin1String(kSaveTempSuffix)) && QFile::remove(file)) ++removed;
+namespace {
+
+// RemoveSaveLeftovers below the open folder `dir` (taken over and closed here), by the names'
+// bytes, so that a folder whose name Qt cannot spell is walked too. Links are not followed.
+int RemoveLeftoversIn(int dir, int depth, std::time_t before) {
+  DIR* listing = ::fdopendir(dir);
+  if (!listing) {
+    ::close(dir);
+    return 0;
   }
+  int removed = 0;
+  while (const dirent* entry = ::readdir(listing)) {
+    const QByteArray name(entry->d_name);
+    if (name == "." || name == "..") continue;
+    struct stat kind {};
+    if (::fstatat(dir, entry->d_name, &kind, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(kind.st_mode) && name.endsWith(kSaveTempSuffix) && kind.st_mtime < before) {
+      if (::unlinkat(dir, entry->d_name, 0) == 0) ++removed;
+    } else if (S_ISDIR(kind.st_mode) && depth < kLeftoverDepth) {
+      const int below = ::openat(dir, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (below >= 0) removed += RemoveLeftoversIn(below, depth + 1, before);
+    }
+  }
+  ::closedir(listing);
   return removed;
+}
+
+}  // namespace
+
+int RemoveSaveLeftovers(const QString& folder, int minimumAgeSeconds) {
+  if (folder.isEmpty()) return 0;
+  const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // With no age asked for, a file made in this very second counts too.
+  const std::time_t before = minimumAgeSeconds > 0 ? std::time(nullptr) - minimumAgeSeconds
+                                                   : std::numeric_limits<std::time_t>::max();
+  return dir < 0 ? 0 : RemoveLeftoversIn(dir, 0, before);
 }
 
 bool SaveDocumentRtf(const QString& path, const QString& text) {

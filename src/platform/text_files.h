@@ -12,6 +12,9 @@ namespace sundrel {
 
 QString DecodeGbk(const QByteArray& bytes);
 QByteArray EncodeGbk(const QString& text);
+// Whether every byte belongs to a GB18030 (GBK) code: the decoder itself puts U+FFFD for the rest
+// without a word.
+bool IsGb18030(QByteArrayView bytes);
 
 // How a plain-text data file is read. The files are GBK; a file saved by another
 // editor is recognised only where that is safe:
@@ -37,8 +40,15 @@ std::optional<QByteArray> ReadFileBytes(const QString& path);
 std::optional<QString> ReadPlainText(const QString& path);
 
 // The text of a data file as a rich-text control would load it: an RTF document
-// gives its plain text, anything else is taken as plain text (DecodePlainText).
-std::optional<QString> ReadDocumentText(const QString& path);
+// gives its plain text, anything else is taken as plain text (DecodePlainText). `whole`,
+// when given, tells whether the file read whole (DocumentReadsWhole).
+std::optional<QString> ReadDocumentText(const QString& path, bool* whole = nullptr);
+// Whether a data file's bytes read whole, every byte taken into the text: an RTF document
+// whose outermost group closes (nothing after it but blanks, line breaks or NULs), or plain
+// text whose every byte decodes and that holds no NUL. A document cut short, or bytes that are
+// no text at all, do not: the reader gave only what it could use of them.
+bool DocumentReadsWhole(const QByteArray& bytes);
+
 // The rich-text document that file bytes hold, also behind a UTF-8 byte-order mark that another
 // editor put in front; nullopt for a plain-text file.
 std::optional<QByteArray> RtfDocumentIn(const QByteArray& bytes);
@@ -57,8 +67,11 @@ QString SaveTempPath(const QString& path);
 
 // Removes, in `folder` and every folder below it, the temporary files of saves that
 // were cut off before their rename (the program was killed, the machine lost power);
-// the number removed. Only the names WriteFileAtomic gives are touched.
-int RemoveSaveLeftovers(const QString& folder);
+// the number removed. Only the names WriteFileAtomic gives are touched, also in folders
+// whose names Qt cannot spell (entry_names.h); links are not followed. In a folder that
+// another running copy may save into as well (the user's own folders), `minimumAgeSeconds`
+// leaves the files younger than that alone: a save takes far less.
+int RemoveSaveLeftovers(const QString& folder, int minimumAgeSeconds = 0);
 
 // Saves `text` as an RTF document (rich-text save) or as GBK plain text.
 bool SaveDocumentRtf(const QString& path, const QString& text);

@@ -8,11 +8,14 @@
 
 namespace sundrel {
 
-QString UserRecordingsFolder() {
+QString UserRecordingsFolderPath() {
   const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (base.isEmpty()) return {};
-  const QString folder = base + QStringLiteral("/recordings");
-  return QDir().mkpath(folder) ? folder : QString();
+  return base.isEmpty() ? QString() : base + QStringLiteral("/recordings");
+}
+
+QString UserRecordingsFolder() {
+  const QString folder = UserRecordingsFolderPath();
+  return !folder.isEmpty() && QDir().mkpath(folder) ? folder : QString();
 }
 
 QString RecordingTarget(const QString& asked) {

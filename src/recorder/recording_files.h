@@ -9,6 +9,8 @@ namespace sundrel {
 
 // The user's recordings folder (created when missing); empty when it cannot be made.
 QString UserRecordingsFolder();
+// Its path, whether it exists or not.
+QString UserRecordingsFolderPath();
 
 // The file in the recordings folder that `asked` stands for: its last path component. Empty when
 // that names no file (empty, ".", "..", control characters).

@@ -4,16 +4,19 @@
 
 #include <QDir>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "authoring/form9.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "menus/form2.h"
+#include "menus/web_dictionary.h"
 #include "presentation/current_sentence.h"
 #include "support/lesson_program.h"
 #include "tutorials/form11.h"
 #include "window/design/form1.h"
+#include "words/word_card.h"
 
 namespace sundrel::testing {
 namespace {
@@ -36,6 +39,19 @@ TEST(VoiceTimingTextTest, PositionsAndStepsAsTimeTexts) {
   EXPECT_EQ(TimeMilliseconds(QStringLiteral("0.0005")), 0);
   EXPECT_EQ(TimeMilliseconds(QStringLiteral("0.0015")), 2);
   EXPECT_EQ(TimeMilliseconds(QStringLiteral("x")), 0);
+  // A typed time beyond any recording is held at the ends of the whole-number range, as every
+  // rounding to whole milliseconds is, never converted out of range.
+  const struct {
+    const char* typed;
+    qint64 ms;
+  } far[] = {
+      {"1e20", 2147483647}, {"-1e20", -2147483647 - 1}, {"9.3e15", 2147483647},
+      {"-1e300", -2147483647 - 1}, {"2147483.647", 2147483647}, {"-2147483.648", -2147483647 - 1},
+  };
+  for (const auto& c : far) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(TimeMilliseconds(QString::fromLatin1(c.typed)), c.ms);
+  }
   EXPECT_EQ(SliderSeekValue(105, 9372), 0);
   EXPECT_EQ(SliderSeekValue(9372 - 105, 9372), 100);
   EXPECT_EQ(SliderSeekValue(50, 9372), std::nullopt);
@@ -142,6 +158,17 @@ TEST_F(VoiceTimingTest, SpanPlaysFromStartAndStopsAtTheEnd) {
   EXPECT_LT(Player().position(), 1510);
 }
 
+// A start typed far beyond the recording: the span is reversed, so nothing plays and nothing moves.
+TEST_F(VoiceTimingTest, SpanFromAFarStartPlaysNothing) {
+  Form9& dialog = OpenDialog();
+  const qsizetype seeks = Player().seeks().size();
+  dialog.Text3->SetText(QStringLiteral("1e20"));
+  dialog.Text4->SetText(QStringLiteral("1.5"));
+  dialog.Command6_Click();
+  EXPECT_EQ(Player().seeks().size(), seeks);
+  EXPECT_NE(Player().state(), PlayState::Playing);
+}
+
 TEST_F(VoiceTimingTest, SliderSeeksByItsTrackAndFollowsThePosition) {
   Form9& dialog = OpenDialog();
   Player().setDurationMs(10000);
@@ -178,6 +205,44 @@ TEST_F(VoiceTimingTest, AddMp3OpensTheBooksSoundFolderOnlyWhenItExists) {
   dialog.Command8_Click();
   EXPECT_EQ(program.platform.fakeOpener.opened.size(), 1);
   EXPECT_EQ(program.TakeMessages().size(), 2U);
+}
+
+// "网络查词" and "添加MP3" on a desktop that has no browser or no file manager: one notice
+// names the address or the folder, so that the learner can open it by hand; a desktop that
+// opens them shows nothing more.
+TEST_F(VoiceTimingTest, ADesktopThatCannotOpenThePageOrTheFolderLeavesANoticeNamingIt) {
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    QString named;        // what the notice names
+    std::size_t before;   // the notices the action shows in any case
+  };
+  const Case cases[] = {
+      {"网络查词",
+       [this] {
+         program.app().wordCard().Window->WordEnglishTextLabel->SetCaption(QStringLiteral("apple"));
+         Choose(program.app().Form2->WebFindWord(0));
+       },
+       WebDictionaryAddress(program.state().DicIndex, QStringLiteral("apple"))->toString(QUrl::FullyEncoded), 0},
+      {"添加MP3", [this] { OpenDialog().Command8_Click(); },
+       QDir::toNativeSeparators(QDir(program.folder.Path()).absoluteFilePath(QStringLiteral("Sound/[自建]课本1"))), 1},
+  };
+  for (const Case& c : cases) {
+    for (const bool opens : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << c.what << (opens ? ", opened" : ", not opened"));
+      program.platform.fakeOpener.answer = opens;
+      program.platform.fakeOpener.opened.clear();
+      program.TakeMessages();
+      c.open();
+      EXPECT_EQ(program.platform.fakeOpener.opened.size(), 1U);
+      const auto messages = program.TakeMessages();
+      ASSERT_EQ(messages.size(), c.before + (opens ? 0 : 1));
+      if (opens) continue;
+      EXPECT_EQ(messages.back().title, QStringLiteral("提示"));
+      EXPECT_EQ(messages.back().Icon(), vbInformation);
+      EXPECT_TRUE(messages.back().prompt.contains(c.named)) << messages.back().prompt.toStdString();
+    }
+  }
 }
 
 TEST_F(VoiceTimingTest, InstructionsOpenInTheHelpViewer) {

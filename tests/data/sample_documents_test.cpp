@@ -4,9 +4,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextDocument>
 #include <gmock/gmock.h>
 
 #include "data/sample_files.h"
+#include "platform/rtf.h"
 #include "platform/text_files.h"
 #include "build_paths.h"
 
@@ -42,6 +44,33 @@ TEST(SampleDocuments, EveryRichTextFileHasTheRichEditFormAndOneParagraph) {
     EXPECT_FALSE(text->contains('\n')) << "a record text holds no line break";
     EXPECT_FALSE(text->isEmpty());
   }
+}
+
+// Every RTF file of the folder (data files, help and notes documents) reads without a character
+// the reader could not decode, in the plain text and in the shown document alike, and the files of
+// the program's own form write back byte for byte from the text read.
+TEST(SampleDocuments, EveryRtfFileReadsWholeAndTheProgramsOwnWriteBackTheSame) {
+  int rtfFiles = 0, own = 0;
+  QDirIterator it(QStringLiteral(SUNDREL_PROGRAM_DIR), QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    auto bytes = ReadFileBytes(path);
+    ASSERT_TRUE(bytes);
+    if (!rtf::IsRtf(*bytes)) continue;
+    SCOPED_TRACE(path.toStdString());
+    ++rtfFiles;
+    const QString text = rtf::ReadText(*bytes);
+    EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << text.toStdString();
+    QTextDocument document;
+    rtf::ReadDocument(*bytes, document);
+    EXPECT_FALSE(document.toPlainText().contains(QChar::ReplacementCharacter));
+    if (bytes->startsWith(kRtfHead)) {
+      ++own;
+      EXPECT_EQ(rtf::WriteDocument(text), *bytes);
+    }
+  }
+  EXPECT_GT(rtfFiles, 20);
+  EXPECT_GT(own, 20);
 }
 
 TEST(SampleDocuments, TitleListsAndResultsFilesListEveryLessonOfTheBook) {

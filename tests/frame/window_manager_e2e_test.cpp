@@ -2,11 +2,13 @@
 // 96 DPI) with openbox and a dock that keeps 40 pixels at the bottom of the screen. The pointer is
 // driven as a user drives it (xdotool, through the X server's test extension) and the window is
 // read back as the window system sees it (xwininfo, xprop); what the program saved is read from
-// its settings file after its own exit button. Skipped where one of those programs is missing.
+// its settings file after its own exit button. Skipped where one of those programs is missing or the
+// desktop does not start; under CI (CI=true) that fails instead, with its reason.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -28,6 +30,7 @@
 
 #include "app/settings_record.h"
 #include "support/listening_socket.h"
+#include "support/machine_needs.h"
 #include "support/program_folder.h"
 #include "build_paths.h"
 
@@ -49,10 +52,15 @@ constexpr int kTwipsPerPixel = 15;
 // The settings file's fields of the window state and the normal window's place and size.
 constexpr int kWindowsModeField = 5, kLeftField = 128;
 const QString kSetFile = QStringLiteral("SETTING\\SetFile.dat");
+// The main window's title, as a pattern for xdotool.
+const QString kMainTitle = QStringLiteral("^Sundrel$");
 
 // Every wait ends: a helper program gets this long, a condition on the screen this long.
 constexpr int kCommandMs = 5000;
 constexpr int kSettleMs = 5000;
+// However loaded the machine, the program answers a click or ends within this long; how quickly it
+// answers is judged against the same program's answer in the same run, not against this.
+constexpr int kAnswerLimitMs = 15000;
 
 // Polls `done` every 50 ms until it holds or `timeoutMs` has passed.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs = kSettleMs) {
@@ -226,7 +234,9 @@ class Desktop {
 class RunningProgram {
  public:
   explicit RunningProgram(const Desktop& desktop)
-      : desktop_(desktop), folder_(testing::ProgramFolder::CopyOfSample(true)) {}
+      : desktop_(desktop), folder_(std::make_shared<testing::ProgramFolder>(testing::ProgramFolder::CopyOfSample(true))) {}
+  // A second copy of the program on the folder of `first`.
+  RunningProgram(const Desktop& desktop, const RunningProgram& first) : desktop_(desktop), folder_(first.folder_) {}
 
   ~RunningProgram() {
     process_.kill();
@@ -235,57 +245,98 @@ class RunningProgram {
 
   // The copy of the sample folder the program runs on, the program's process id and its main
   // window's id.
-  testing::ProgramFolder& Folder() { return folder_; }
+  testing::ProgramFolder& Folder() { return *folder_; }
   QString Pid() const { return QString::number(process_.processId()); }
   const QString& Window() const { return window_; }
 
-  // Empty when the main window is shown; otherwise what failed. `adjust` changes the program's
-  // environment.
-  QString Start(const std::function<void(QProcessEnvironment&)>& adjust = {}) {
+  // Empty when the main window is shown (or the window named by `window`, a pattern of its title,
+  // before any main window); otherwise what failed. `adjust` changes the program's environment.
+  QString Start(const std::function<void(QProcessEnvironment&)>& adjust = {},
+                const QString& window = kMainTitle) {
     QProcessEnvironment environment = desktop_.Environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache_.path());
     for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
       environment.remove(QString::fromLatin1(scaling));
     if (adjust) adjust(environment);
     process_.setProcessEnvironment(environment);
     process_.setStandardOutputFile(QProcess::nullDevice());
     if (!terminalMade_) return QStringLiteral("no file for the terminal's output");
-    if (!folder_.CopyError().isEmpty()) return "the sample folder was not copied: " + folder_.CopyError();
+    if (!folder_->CopyError().isEmpty()) return "the sample folder was not copied: " + folder_->CopyError();
     process_.setStandardErrorFile(terminal_.fileName());
-    process_.start(folder_.ProgramPath(), {});
+    process_.start(folder_->ProgramPath(), {});
     if (!process_.waitForStarted(kCommandMs)) return "the program did not start: " + process_.errorString();
     const QString pid = QString::number(process_.processId());
+    // The program's shown windows with that title that the window manager manages (it has given
+    // them a WM_STATE). Every window the program makes carries its process id, the native child
+    // windows of a video lesson's page among them (the preview's picture first); "--all" has the
+    // window be the program's and have the title, where without it one will do, and a child
+    // window, which the window manager never manages, is passed over.
+    const auto shown = [&](const QString& title) {
+      QStringList managed;
+      for (const QString& found : desktop_.Run("xdotool", {"search", "--all", "--onlyvisible", "--pid", pid, "--name", title})
+                                      .split('\n', Qt::SkipEmptyParts))
+        if (desktop_.Run("xprop", {"-id", found, "WM_STATE"}).contains("window state:")) managed << found;
+      return managed;
+    };
     // However long a loaded machine takes to start the program, the window is waited for until it
     // is mapped, or the program has ended; the test's own time limit ends a start that hangs.
+    bool mainInstead = false;
     WaitUntil(
         [&] {
-          window_ = MainWindowOf(pid);
-          return !window_.isEmpty() || process_.state() == QProcess::NotRunning;
+          const QStringList found = shown(window);
+          if (!found.isEmpty()) window_ = found.first();
+          mainInstead = found.isEmpty() && window != kMainTitle && !shown(kMainTitle).isEmpty();
+          return !found.isEmpty() || mainInstead || process_.state() == QProcess::NotRunning;
         },
         std::numeric_limits<int>::max());
+    if (mainInstead) return QStringLiteral("the main window was shown instead");
     if (window_.isEmpty())
-      return QStringLiteral("the program ended before its main window was shown: ") + QString::fromLocal8Bit(TerminalOutput());
+      return QStringLiteral("the program ended before its window was shown: ") + QString::fromLocal8Bit(TerminalOutput());
     return {};
   }
 
-  // The program's shown main window: the top-level window titled Sundrel that the window manager
-  // manages (it has given it a WM_STATE); empty while there is none. Every window the program
-  // makes carries its process id, the native child windows of a video lesson's page among them
-  // (the preview's picture first), and xdotool takes a window that meets any one of its
-  // conditions unless told --all; so both must hold, and a child window, which the window
-  // manager never manages, is passed over.
-  QString MainWindowOf(const QString& pid) const {
-    const QStringList found =
-        desktop_.Run("xdotool", {"search", "--all", "--onlyvisible", "--pid", pid, "--name", "^Sundrel$"})
-            .split('\n', Qt::SkipEmptyParts);
-    for (const QString& window : found)
-      if (desktop_.Run("xprop", {"-id", window, "WM_STATE"}).contains("window state:")) return window;
-    return {};
+  // Whether the program has made the decoded copy of a lesson's recording (the first lesson's, at
+  // the start): the first copy of a run loads the decoder's libraries, and until then a thread of
+  // the program may hold the others up while it maps them.
+  bool HasDecodedCopy() const {
+    return !QDir(cache_.filePath(QStringLiteral("sundrel/decoded"))).entryList({QStringLiteral("*.wav")}, QDir::Files).isEmpty();
+  }
+
+  // Waits until the program has started its players and the first lesson's recording is ready.
+  bool Settled() const {
+    return WaitUntil([this] { return TerminalOutput().contains("No sound device") && HasDecodedCopy(); }, 30000);
   }
 
   // A field of the saved settings, once the program has ended.
   QString SavedField(int field) const {
-    return SettingsRecord(folder_.ReadText(kSetFile)).Field(field).value_or(QStringLiteral("<missing>"));
+    return SettingsRecord(folder_->ReadText(kSetFile)).Field(field).value_or(QStringLiteral("<missing>"));
+  }
+
+  // Every file of the program folder with its bytes: what a second copy must leave as it was.
+  std::map<QString, QByteArray> FolderFiles() const {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder_->Path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString file = it.next();
+      QFile f(file);
+      files[file] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+    }
+    return files;
+  }
+  bool FolderHas(const QString& relative) const { return folder_->Exists(relative); }
+
+  // Answers the shown window (a notice) with the Enter key and waits for the program to end
+  // (however long a loaded machine takes; the test's own time limit ends one that never does).
+  bool AnswerAndWaitForTheEnd() {
+    Activate();
+    desktop_.Run("xdotool", {"key", "--clearmodifiers", "Return"});
+    return process_.waitForFinished(-1);
+  }
+  // Ends the program as a kill would (nothing is saved, its lock stays behind).
+  void Kill() {
+    process_.kill();
+    process_.waitForFinished(kCommandMs);
   }
 
   // Whether the program has ended by itself, with exit code 0.
@@ -393,6 +444,15 @@ class RunningProgram {
                       "sleep", "0.3"});
   }
 
+  // Moves the pointer to `at`, then clicks there; the clock starts at the press.
+  QElapsedTimer TimedClick(const QRect& window, QPoint at) const {
+    desktop_.Pointer(At(window, at.x(), at.y()) + QStringList{"sleep", "0.1"});
+    QElapsedTimer clock;
+    clock.start();
+    desktop_.Pointer({"click", "1"});
+    return clock;
+  }
+
   void Click(const QRect& window, QPoint at, int repeat = 1) const {
     desktop_.Pointer(At(window, at.x(), at.y()) + QStringList{"sleep", "0.1", "click", "--repeat", QString::number(repeat),
                                                               "--delay", "80", "1", "sleep", "0.2"});
@@ -407,8 +467,8 @@ class RunningProgram {
   // program did not end.
   std::optional<QStringList> ExitAndReadSaved(const QRect& window) {
     Click(window, ExitButton(window));
-    if (!process_.waitForFinished(15000)) return std::nullopt;
-    const SettingsRecord record(folder_.ReadText(kSetFile));
+    if (!process_.waitForFinished(kAnswerLimitMs)) return std::nullopt;
+    const SettingsRecord record(folder_->ReadText(kSetFile));
     QStringList saved;
     saved << record.Field(kWindowsModeField).value_or("<missing>");
     for (int k = kLeftField; k < kLeftField + 4; ++k) saved << record.Field(k).value_or("<missing>");
@@ -418,11 +478,16 @@ class RunningProgram {
   // Presses the exit button and gives the milliseconds from the press to the process's end;
   // nothing when it did not end.
   std::optional<qint64> ExitTime(const QRect& window) {
-    desktop_.Pointer(At(window, ExitButton(window).x(), ExitButton(window).y()) + QStringList{"sleep", "0.1"});
-    QElapsedTimer clock;
-    clock.start();
-    desktop_.Pointer({"click", "1"});
-    if (!process_.waitForFinished(15000)) return std::nullopt;
+    const QElapsedTimer clock = TimedClick(window, ExitButton(window));
+    if (!process_.waitForFinished(kAnswerLimitMs)) return std::nullopt;
+    return clock.elapsed();
+  }
+
+  // Clicks at `at` and gives the milliseconds from the press until `answered` holds (polled as
+  // WaitUntil polls); nothing when it has not within the generous limit.
+  std::optional<qint64> AnswerTime(const QRect& window, QPoint at, const std::function<bool()>& answered) const {
+    const QElapsedTimer clock = TimedClick(window, at);
+    if (!WaitUntil(answered, kAnswerLimitMs)) return std::nullopt;
     return clock.elapsed();
   }
 
@@ -454,7 +519,8 @@ class RunningProgram {
 
  private:
   const Desktop& desktop_;
-  testing::ProgramFolder folder_;
+  std::shared_ptr<testing::ProgramFolder> folder_;
+  QTemporaryDir cache_;  // its own, so that every start makes its copies anew
   QTemporaryFile terminal_{QDir::tempPath() + QStringLiteral("/sundrel-terminal-XXXXXX")};
   bool terminalMade_ = terminal_.open();
   QProcess process_;
@@ -488,13 +554,22 @@ class WindowManagerEndToEnd : public ::testing::Test {
     desktop_ = nullptr;
   }
   void SetUp() override {
-    if (!missing_.isEmpty()) GTEST_SKIP() << "not on this machine: " << missing_.join(", ").toStdString();
-    if (!failure_.isEmpty()) GTEST_SKIP() << "no desktop: " << failure_.toStdString();
+    if (!DesktopUp()) return;
     program_ = std::make_unique<RunningProgram>(*desktop_);
     const QString failure = program_->Start();
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
   }
   void TearDown() override { program_.reset(); }
+
+  // Whether the desktop is up; otherwise the running test is skipped with the reason (failed under CI).
+  static bool DesktopUp() {
+    if (!missing_.isEmpty()) {
+      testing::NotOnThisMachine("not on this machine: " + missing_.join(", ").toStdString());
+    } else if (!failure_.isEmpty()) {
+      testing::NotOnThisMachine("no desktop: " + failure_.toStdString());
+    }
+    return missing_.isEmpty() && failure_.isEmpty();
+  }
 
   static inline QStringList missing_;
   static inline QString failure_;
@@ -546,17 +621,24 @@ TEST_F(WindowManagerEndToEnd, TitleButtonsAndDoubleClicksSwitchTheStatesAndTheEx
 // The exit ends the process at once once the windows have closed: the speech engine, which starts
 // in its own thread once the window shows, ends with it instead of holding the end up.
 TEST_F(WindowManagerEndToEnd, TheExitButtonEndsTheProcessPromptly) {
-  // A speech thread that held the end up would add its whole 1.5 s wait; the windows' own closing
-  // takes a few hundred milliseconds, and on a loaded machine up to about one second.
-  constexpr qint64 kPromptMs = 1400;
+  // A speech thread that held the end up would add its whole 1.5 s wait. The windows' own closing
+  // takes a few hundred milliseconds, longer on a loaded machine: it is judged against how quickly
+  // the same program answers a click just before, plus a margin below that wait.
+  constexpr qint64 kAnswerTimes = 2, kPromptMarginMs = 1000;
   RunningProgram& p = *program_;
   const QRect window = p.GeometryOnceAt(kFirstNormal);
   ASSERT_EQ(window, kFirstNormal);
   ASSERT_TRUE(WaitUntil([&] { return p.HasThread("speech"); })) << "the speech engine did not start";
+  ASSERT_TRUE(p.Settled()) << p.TerminalOutput().toStdString();
   QThread::msleep(500);  // its engine has started as well
+  const auto answer = p.AnswerTime(window, RunningProgram::MiniButton(window), [&] { return p.WmState() == "Iconic"; });
+  ASSERT_TRUE(answer) << "the minimise button was not answered";
+  p.Activate();
+  ASSERT_TRUE(WaitUntil([&] { return p.WmState() == "Normal"; })) << p.WmState().toStdString();
   const auto ms = p.ExitTime(window);
   ASSERT_TRUE(ms) << "the exit button did not end the program";
-  EXPECT_LT(*ms, kPromptMs) << "from the press to the end of the process";
+  EXPECT_LT(*ms, kAnswerTimes * *answer + kPromptMarginMs)
+      << "from the press to the end of the process; a click was answered in " << *answer << " ms";
   // The start opened a lesson: the audio libraries' complaints about a missing sound card stay
   // off the terminal, which says at most once that playback is silent.
   const QByteArray terminal = p.TerminalOutput();
@@ -657,6 +739,64 @@ TEST_F(WindowManagerEndToEnd, AfterAQuickResizeByTheGripTheWindowKeepsItsSizeThr
   EXPECT_EQ(*saved, Saved("0", resized));
 }
 
+// Two copies on one program folder: each would write at its exit what it read at its start, so the
+// second says so and ends without writing anything; a copy that was killed leaves its lock behind,
+// and the next start takes it over.
+TEST_F(WindowManagerEndToEnd, ASecondCopyOnTheFolderSaysSoAndEndsAndAKilledCopysLockDoesNotBlock) {
+  RunningProgram& first = *program_;
+  ASSERT_EQ(first.GeometryOnceAt(kFirstNormal), kFirstNormal);
+  const auto before = first.FolderFiles();
+  ASSERT_TRUE(first.FolderHas(QStringLiteral("SETTING/.sundrel.lock")));
+
+  RunningProgram second(*desktop_, first);
+  const QString shown = second.Start({}, QStringLiteral("^提示$"));
+  ASSERT_TRUE(shown.isEmpty()) << "the second copy showed no notice: " << shown.toStdString();
+  ASSERT_TRUE(second.AnswerAndWaitForTheEnd()) << "the second copy did not end after its notice";
+  EXPECT_TRUE(second.EndedCleanly());
+  EXPECT_EQ(first.FolderFiles(), before) << "the second copy wrote into the folder";
+
+  // The first copy is killed: its lock stays, and the next start opens the program all the same.
+  first.Kill();
+  ASSERT_TRUE(first.FolderHas(QStringLiteral("SETTING/.sundrel.lock")));
+  RunningProgram third(*desktop_, first);
+  const QString started = third.Start();
+  ASSERT_TRUE(started.isEmpty()) << started.toStdString();
+  const QRect window = third.GeometryOnceAt(kFirstNormal);
+  ASSERT_EQ(window, kFirstNormal);
+  ASSERT_TRUE(third.ExitAndReadSaved(window)) << "the exit button did not end the program";
+  EXPECT_TRUE(third.EndedCleanly());
+  EXPECT_FALSE(first.FolderHas(QStringLiteral("SETTING/.sundrel.lock"))) << "a clean end lets the folder go";
+}
+
+// How quickly the program answers three clicks on its first window, each from the press until the
+// window manager shows the answer: the minimise button (the window is iconic), the maximise button
+// (it fills the work area), and the minimise button again right after another lesson was chosen in
+// the course tree (the first book's second, node 4). Nothing for a click not answered at all.
+struct ClickAnswers {
+  std::optional<qint64> minimise, maximise, minimiseAfterAnotherLesson;
+};
+
+ClickAnswers AnswerThreeClicks(RunningProgram& p) {
+  // The sample's course tree at the first start: its first book open, its first lesson chosen,
+  // its second lesson a row below.
+  const QPoint kSecondLessonInTheTree(125, 138);
+  auto iconic = [&p] { return p.WmState() == "Iconic"; };
+  auto normal = [&p] { return p.WmState() == "Normal"; };
+  ClickAnswers answers;
+  answers.minimise = p.AnswerTime(kFirstNormal, RunningProgram::MiniButton(kFirstNormal), iconic);
+  p.Activate();
+  EXPECT_TRUE(WaitUntil(normal)) << p.WmState().toStdString();
+  answers.maximise =
+      p.AnswerTime(kFirstNormal, RunningProgram::MaxButton(kFirstNormal), [&p] { return p.Geometry() == kWorkArea; });
+  p.Click(kWorkArea, RunningProgram::MaxButton(kWorkArea));
+  EXPECT_EQ(p.GeometryOnceAt(kFirstNormal), kFirstNormal);
+  p.Click(kFirstNormal, kSecondLessonInTheTree);
+  answers.minimiseAfterAnotherLesson = p.AnswerTime(kFirstNormal, RunningProgram::MiniButton(kFirstNormal), iconic);
+  p.Activate();
+  EXPECT_TRUE(WaitUntil(normal)) << p.WmState().toStdString();
+  return answers;
+}
+
 // The program on a machine where opening a sound output blocks for good: a JACK server answers
 // (a socket of the test's), PulseAudio has none, and JACK's client library is a stand-in whose
 // client opening never returns, as the real one's does when a process killed inside it left the
@@ -664,15 +804,12 @@ TEST_F(WindowManagerEndToEnd, AfterAQuickResizeByTheGripTheWindowKeepsItsSizeThr
 class WindowManagerBlockedSound : public WindowManagerEndToEnd {
  protected:
   void SetUp() override {
-    if (!missing_.isEmpty()) GTEST_SKIP() << "not on this machine: " << missing_.join(", ").toStdString();
-    if (!failure_.isEmpty()) GTEST_SKIP() << "no desktop: " << failure_.toStdString();
+    if (!DesktopUp()) return;
     const QString server = QStringLiteral("sundrel-test-%1").arg(QCoreApplication::applicationPid());
     jackServer_ = std::make_unique<testing::ListeningSocket>(
         QStringLiteral("/dev/shm/jack_%1_%2_0").arg(server).arg(::getuid()).toLocal8Bit());
     ASSERT_TRUE(jackServer_->Listening()) << "no socket for the stand-in JACK server";
-    mark_ = QDir(marks_.path()).filePath(QStringLiteral("opened"));
-    program_ = std::make_unique<RunningProgram>(*desktop_);
-    const QString failure = program_->Start([&](QProcessEnvironment& environment) {
+    blocked_ = [this, server](QProcessEnvironment& environment) {
       environment.remove(QStringLiteral("SUNDREL_SOUND_OUTPUT"));
       environment.insert(QStringLiteral("JACK_DEFAULT_SERVER"), server);
       environment.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/dev/null/no-server"));
@@ -682,57 +819,69 @@ class WindowManagerBlockedSound : public WindowManagerEndToEnd {
       const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
       environment.insert(QStringLiteral("ASAN_OPTIONS"),
                          (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("verify_asan_link_order=0"));
-    });
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    };
+    mark_ = QDir(marks_.path()).filePath(QStringLiteral("opened"));
   }
   void TearDown() override {
     program_.reset();
     jackServer_.reset();
   }
 
+  // The program's environment with the blocked sound output.
+  std::function<void(QProcessEnvironment&)> blocked_;
   std::unique_ptr<testing::ListeningSocket> jackServer_;
   QTemporaryDir marks_;
   QString mark_;
 };
 
-TEST_F(WindowManagerBlockedSound, TheWindowAnswersAClickWithinASecondTheLessonChangesAndTheProgramEndsCleanly) {
-  constexpr int kAnswerMs = 1000;
-  // The sample's course tree at the first start: its first book open, its first lesson chosen,
-  // its second lesson (node 4) a row below.
-  const QPoint kSecondLessonInTheTree(125, 138);
+// Each click is answered about as quickly as the same click with the sound not blocked, measured on
+// the same desktop in the same run (first, by the program started without the stand-in): a window
+// that waited for the stuck output would not answer at all, or only after the program's wait for
+// the output (2 s).
+TEST_F(WindowManagerBlockedSound, TheWindowAnswersClicksAsQuicklyAsUnblockedTheLessonChangesAndTheProgramEndsCleanly) {
   constexpr int kOpenLessonNodeField = 0;
+  // A few times the unblocked answer, and a little more for the machine's own unevenness.
+  constexpr qint64 kAnswerTimes = 3, kAnswerMarginMs = 500;
+  ClickAnswers unblocked;
+  {
+    RunningProgram p(*desktop_);
+    const QString failure = p.Start();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    ASSERT_EQ(p.GeometryOnceAt(kFirstNormal), kFirstNormal);
+    // The same moment as with the blocked output below: the players have started.
+    ASSERT_TRUE(p.Settled()) << p.TerminalOutput().toStdString();
+    unblocked = AnswerThreeClicks(p);
+    ASSERT_TRUE(p.ExitTime(kFirstNormal)) << "the exit button did not end the program";
+  }
+
+  program_ = std::make_unique<RunningProgram>(*desktop_);
   RunningProgram& p = *program_;
-  const QRect window = p.GeometryOnceAt(kFirstNormal);
-  ASSERT_EQ(window, kFirstNormal);
+  const QString failure = p.Start(blocked_);
+  ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+  ASSERT_EQ(p.GeometryOnceAt(kFirstNormal), kFirstNormal);
   // The start-up's lesson opens its sound output, and that opening hangs in JACK's library.
   ASSERT_TRUE(WaitUntil([&] { return QFile::exists(mark_); }, 30000)) << "the sound output was never opened";
   // Past the wait for it the program plays silently and says so, once.
   ASSERT_TRUE(WaitUntil([&] { return p.TerminalOutput().contains("No sound device"); }, 30000))
       << p.TerminalOutput().toStdString();
-
-  // A click on the minimise button is answered at once: the window manager has the window iconic.
-  p.Click(window, RunningProgram::MiniButton(window));
-  EXPECT_TRUE(WaitUntil([&] { return p.WmState() == "Iconic"; }, kAnswerMs)) << p.WmState().toStdString();
-  p.Activate();
-  EXPECT_TRUE(WaitUntil([&] { return p.WmState() == "Normal"; })) << p.WmState().toStdString();
-  // And so is a second one, on the maximise button.
-  p.Click(window, RunningProgram::MaxButton(window));
-  EXPECT_TRUE(WaitUntil([&] { return p.Geometry() == kWorkArea; }, kAnswerMs)) << "the window was not maximised";
-  p.Click(kWorkArea, RunningProgram::MaxButton(kWorkArea));
-  const QRect restored = p.GeometryOnceAt(kFirstNormal);
-  ASSERT_EQ(restored, kFirstNormal);
-
-  // Another lesson (the first book's second, in the course tree) opens without waiting for the
-  // stuck output, and the window still answers at once after it.
-  p.Click(restored, kSecondLessonInTheTree);
-  p.Click(restored, RunningProgram::MiniButton(restored));
-  EXPECT_TRUE(WaitUntil([&] { return p.WmState() == "Iconic"; }, kAnswerMs)) << p.WmState().toStdString();
-  p.Activate();
-  EXPECT_TRUE(WaitUntil([&] { return p.WmState() == "Normal"; })) << p.WmState().toStdString();
+  ASSERT_TRUE(p.Settled()) << "the first lesson's recording was not made ready";
+  // Another lesson opens without waiting for the stuck output, and the window still answers after it.
+  const ClickAnswers stuck = AnswerThreeClicks(p);
+  const std::pair<const char*, std::optional<qint64> ClickAnswers::*> clicks[] = {
+      {"the minimise button", &ClickAnswers::minimise},
+      {"the maximise button", &ClickAnswers::maximise},
+      {"the minimise button after another lesson", &ClickAnswers::minimiseAfterAnotherLesson}};
+  for (const auto& [click, answer] : clicks) {
+    SCOPED_TRACE(click);
+    ASSERT_TRUE(unblocked.*answer) << "not answered with the sound not blocked";
+    ASSERT_TRUE(stuck.*answer) << "not answered with the sound output stuck";
+    EXPECT_LE(*(stuck.*answer), kAnswerTimes * *(unblocked.*answer) + kAnswerMarginMs)
+        << "answered in " << *(stuck.*answer) << " ms, with the sound not blocked in " << *(unblocked.*answer) << " ms";
+  }
 
   // The exit button ends the process, by itself and with success, though a thread of it still
   // waits in JACK's library; the lesson it saved is the one chosen.
-  const auto ms = p.ExitTime(restored);
+  const auto ms = p.ExitTime(kFirstNormal);
   ASSERT_TRUE(ms) << "the exit button did not end the program";
   EXPECT_TRUE(p.EndedCleanly()) << p.TerminalOutput().toStdString();
   EXPECT_EQ(p.SavedField(kOpenLessonNodeField), QStringLiteral("4")) << "the node of the second lesson";
@@ -745,10 +894,7 @@ TEST_F(WindowManagerBlockedSound, TheWindowAnswersAClickWithinASecondTheLessonCh
 // starts.
 class WindowManagerFromSettings : public WindowManagerEndToEnd {
  protected:
-  void SetUp() override {
-    if (!missing_.isEmpty()) GTEST_SKIP() << "not on this machine: " << missing_.join(", ").toStdString();
-    if (!failure_.isEmpty()) GTEST_SKIP() << "no desktop: " << failure_.toStdString();
-  }
+  void SetUp() override { DesktopUp(); }
 
   // Empty when the main window shows; otherwise what failed.
   QString StartWith(const std::map<int, QString>& fields,

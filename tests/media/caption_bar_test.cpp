@@ -1,6 +1,7 @@
 // The caption bar over the video in the running program: its place on the video's bottom edge,
 // the subtitle switches of the menu and of the control bar's check images, the caption fonts,
 // the presses on its words, the video panel's small handlers and SetNoteVideo.
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 #include "app/settings_fields.h"
@@ -14,6 +15,7 @@
 #include "menus/form4.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
+#include "platform/controls/control.h"
 #include "platform/controls/image.h"
 #include "platform/controls/menu_item.h"
 #include "platform/controls/video_surface.h"
@@ -116,14 +118,14 @@ TEST(CaptionBarTest, TheFontItemsChangeTheCaptionFontsAndRestoreTheDefaults) {
   QFont chosen(QStringLiteral("Times New Roman"));
   chosen.setPointSizeF(30);
   dialog.AnswerFont(chosen);
-  const QString beforeName = bar.Label1(0).FontName();
+  const QString beforeFamily = QFontInfo(ToQFont(bar.Label1(0).Font())).family();
   const double beforeSize = bar.Label1(0).FontSize();
   session.app.modes().VideoReadCommand_Click();
   emit menus.VideoSize(0).Click(0);
   ASSERT_EQ(dialog.Log().size(), 1u);
   EXPECT_TRUE(dialog.Log()[0].font);
   EXPECT_EQ(session.form().CommonDialog1.Flags, 5);
-  EXPECT_EQ(dialog.Log()[0].defaultText, beforeName);
+  EXPECT_EQ(dialog.Log()[0].defaultText, beforeFamily) << "as the bar shows it";
   EXPECT_FLOAT_EQ(dialog.Log()[0].fontSize, beforeSize);
   EXPECT_TRUE(pausedForTheDialog);
   EXPECT_EQ(bar.Label1(0).FontName(), QStringLiteral("Times New Roman"));

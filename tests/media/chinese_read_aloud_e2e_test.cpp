@@ -40,7 +40,7 @@ TEST(ChineseReadAloudEndToEnd, TheEnglishReadingIsFollowedByItsChineseAndThenThe
   SharedState& s = app.state;
   ASSERT_TRUE(RunEventsUntil([] { return QtSpeechVoice::engineReady(); }, 20000)) << "no speech engine started";
   const QtSpeechVoice probe;
-  const int mandarin = probe.findVoice(Form16::kMandarin);
+  const int mandarin = probe.findVoice(QLocale(QLocale::Chinese, QLocale::China));
 
   // Sentence study of the lesson the sample opens, one reading, the next sentence by itself.
   ASSERT_GE(s.AllSenCount, 2);
@@ -48,7 +48,7 @@ TEST(ChineseReadAloudEndToEnd, TheEnglishReadingIsFollowedByItsChineseAndThenThe
   s.SenReadCount = 1;
   s.PlayMode = 1;
   s.TM13 = 1;
-  s.TM11 = mandarin;  // the learner picks the Mandarin voice; none: a place outside the list
+  s.TM11 = 0;  // the first voice of the Chinese list, the Mandarin one
   s.f = 1;
   app.presentation().ShowCurrentSen();
   const QString chinese = app.Form1->SenChineseLabel->Caption();

@@ -2,6 +2,7 @@
 // of a spoken sentence, the Chinese read-aloud cycle and its switch.
 #include <QPointer>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "app/settings_slots.h"
@@ -28,16 +29,37 @@ struct Window {
   std::function<SpeechWindow&(App&)> get;
   Loose SharedState::*voiceSlot;
   Loose SharedState::*rateSlot;
-  int placeForUnknown;  // the voice a saved place outside the list gives
+  int placeForUnknown;  // the list place a saved place outside the list gives
   const char* testText;
+  std::vector<int> listed;  // the voices of kMachineVoices the list offers, in its order
+  const char* noVoice;      // the list's one line where none is installed
+};
+
+// Voices as espeak-ng lists them: a hundred languages (Armenian sorts first), Mandarin without a
+// locale of its own, Cantonese with one.
+const QList<FakeSpeechVoice::Voice> kMachineVoices = {
+    {QStringLiteral("Armenian (West Armenia)"), QLocale(QLocale::Armenian, QLocale::Armenia)},
+    {QStringLiteral("Chinese (Mandarin, latin as Pinyin)"), QLocale::c()},
+    {QStringLiteral("Chinese (Cantonese)"), QLocale(QLocale::Cantonese, QLocale::HongKong)},
+    {QStringLiteral("English (America)"), QLocale(QLocale::English, QLocale::UnitedStates)},
+    {QStringLiteral("English (Great Britain)"), QLocale(QLocale::English, QLocale::UnitedKingdom)},
+    {QStringLiteral("Hakka Chinese"), QLocale::c()},
+    {QStringLiteral("German"), QLocale(QLocale::German, QLocale::Germany)},
+    {QStringLiteral("Chinese (Taiwan)"), QLocale(QLocale::Chinese, QLocale::Taiwan)},
 };
 
 const Window kWindows[] = {
     {"Form7", [](App& app) -> SpeechWindow& { return app.Form7.Get(); }, &SharedState::TM2, &SharedState::TM3, -1,
-     "please input words here"},
+     "please input words here", {3, 4}, "（本机没有安装英文语音）"},
     {"Form16", [](App& app) -> SpeechWindow& { return app.Form16.Get(); }, &SharedState::TM11, &SharedState::TM12,
-     1, "请在这里输入朗读测试文本\n"},
+     0, "请在这里输入朗读测试文本\n", {1, 7, 2}, "（本机没有安装中文语音）"},
 };
+
+QStringList ListOf(const SpeechWindow& window) {
+  QStringList names;
+  for (int i = 0; i < window.VoiceCB->ListCount(); ++i) names << window.VoiceCB->List(i);
+  return names;
+}
 
 TEST(SpeechSettingsTest, TheVoiceIsChosenByItsPlaceAndTheRateByTheSlider) {
   struct Case {
@@ -54,13 +76,15 @@ TEST(SpeechSettingsTest, TheVoiceIsChosenByItsPlaceAndTheRateByTheSlider) {
       SharedState& s = session.state();
       s.*w.voiceSlot = QString::fromUtf8(c.savedPlace);
       s.*w.rateSlot = QString::fromUtf8(c.savedRate);
+      session.platform.voicesInstalled = kMachineVoices;
       SpeechWindow& window = w.get(session.app);
       FakeSpeechVoice& voice = VoiceOf(window);
-      EXPECT_EQ(window.VoiceCB->ListCount(), 2);
-      EXPECT_EQ(window.VoiceCB->List(0), QStringLiteral("Fake English"));
+      QStringList listed;
+      for (int index : w.listed) listed << kMachineVoices[index].name;
+      EXPECT_EQ(ListOf(window), listed);
       const int place = c.place == -2 ? w.placeForUnknown : c.place;
       EXPECT_EQ(window.VoiceCB->ListIndex(), place);
-      EXPECT_EQ(voice.voiceIndex(), place);
+      EXPECT_EQ(voice.voiceIndex(), place < 0 ? -1 : w.listed[static_cast<std::size_t>(place)]);
       EXPECT_EQ(voice.volume(), 100);
       EXPECT_EQ(voice.rate(), c.rate);
       EXPECT_EQ(window.RateSldr->Value(), c.rate);
@@ -72,8 +96,11 @@ TEST(SpeechSettingsTest, TheVoiceIsChosenByItsPlaceAndTheRateByTheSlider) {
       }
 
       // The learner's choices, kept in the slots.
+      window.VoiceCB->SetListIndex(1);
+      EXPECT_EQ(voice.voiceIndex(), w.listed[1]);
+      EXPECT_EQ((s.*w.voiceSlot).number(), 1);
       window.VoiceCB->SetListIndex(0);
-      EXPECT_EQ(voice.voiceIndex(), 0);
+      EXPECT_EQ(voice.voiceIndex(), w.listed[0]);
       EXPECT_EQ((s.*w.voiceSlot).number(), 0);
       window.RateSldr->SetValue(-7);
       EXPECT_EQ(voice.rate(), -7);
@@ -87,6 +114,36 @@ TEST(SpeechSettingsTest, TheVoiceIsChosenByItsPlaceAndTheRateByTheSlider) {
       EXPECT_EQ(s.CurrentReadCount, 0);
       EXPECT_EQ(session.app.stats().SpokenNum, 0);
     }
+  }
+}
+
+// Each list offers only the voices of its language, so that a saved "0" (the settings file's
+// default) reads English or Chinese and never the engine's first language; where none is
+// installed the list's one line says so, and choosing it keeps the saved place.
+TEST(SpeechSettingsTest, EachListOffersTheVoicesOfItsLanguageOrSaysThereAreNone) {
+  for (const Window& w : kWindows) {
+    SCOPED_TRACE(w.name);
+    StudySession session({});
+    SharedState& s = session.state();
+    s.*w.voiceSlot = QStringLiteral("0");
+    SpeechWindow& window = w.get(session.app);
+    FakeSpeechVoice& voice = VoiceOf(window);
+    voice.setVoices(kMachineVoices);
+    ASSERT_GE(voice.voiceIndex(), 0);
+    const QLocale::Language language = QString::fromUtf8(w.name) == QStringLiteral("Form7") ? QLocale::English : QLocale::Chinese;
+    EXPECT_TRUE(voice.speaks(voice.voiceIndex(), language)) << kMachineVoices[voice.voiceIndex()].name.toStdString();
+    EXPECT_NE(voice.voiceIndex(), 0) << "not the Armenian voice";
+
+    s.*w.voiceSlot = QStringLiteral("1");
+    voice.setVoices({kMachineVoices[0], kMachineVoices[6]});  // Armenian and German only
+    EXPECT_EQ(ListOf(window), QStringList{QString::fromUtf8(w.noVoice)});
+    EXPECT_EQ(window.VoiceCB->ListIndex(), 0);
+    window.VoiceCB_Click();
+    EXPECT_EQ((s.*w.voiceSlot).text(), QStringLiteral("1")) << "the saved place is kept";
+
+    voice.setVoices(kMachineVoices);  // a voice installed, and the list filled again
+    EXPECT_EQ(window.VoiceCB->ListCount(), static_cast<int>(w.listed.size()));
+    EXPECT_EQ(voice.voiceIndex(), w.listed[1]);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "media/english_speech.h"
 #include "platform/media/speech_voice.h"
 #include "platform/run_events.h"
+#include "support/machine_needs.h"
 #include "support/program_folder.h"
 #include "library/lesson_library.h"
 #include "modes/mode_control.h"
@@ -44,7 +45,7 @@ struct CollectingCoreWarnings {
 
 TEST(SpokenSentenceTest, AnUntimedSentenceIsSpokenCountedOnceAndTheLessonMovesOn) {
   if (!QTextToSpeech::availableEngines().contains(QStringLiteral("flite")))
-    GTEST_SKIP() << "the flite speech engine (qt6-speech-flite-plugin) is not installed";
+    return testing::NotOnThisMachine("the flite speech engine (qt6-speech-flite-plugin) is not installed");
   QtSpeechVoice::warmUp(SpeechEngineChoice::Flite);
   std::optional<CollectingCoreWarnings> collecting{std::in_place};
 

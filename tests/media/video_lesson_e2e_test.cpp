@@ -22,6 +22,7 @@
 #include "platform/media/qt_media_player.h"
 #include "platform/run_events.h"
 #include "platform/controls/video_surface.h"
+#include "support/machine_needs.h"
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
 #include "window/design/form1.h"
@@ -70,7 +71,7 @@ TEST(VideoLessonTest, TheDefaultEngineShowsThePicturesOfTheSampleVideo) {
   QObject::connect(&player, &MediaPlayer::failed, &window, [&failed] { failed = true; });
   player.open(SampleVideo(1));
   if (!QTest::qWaitFor([&] { return player.status() == MediaStatus::Loaded || failed; }, 10000) || failed)
-    GTEST_SKIP() << "the media service cannot open the sample video here (GStreamer's asfdemux missing?)";
+    return testing::NotOnThisMachine("the media service cannot open the sample video here (GStreamer's asfdemux missing?)");
   player.play();
   // 25 pictures a second: well over ten in the first second and a half, however busy the machine.
   EXPECT_TRUE(QTest::qWaitFor([&] { return changes.count >= 10; }, 5000)) << "changed pictures: " << changes.count;

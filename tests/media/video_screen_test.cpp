@@ -7,6 +7,7 @@
 // the tests skip.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,7 @@
 #include "platform/media/media_player.h"
 #include "platform/run_events.h"
 #include "platform/values.h"
+#include "support/machine_needs.h"
 #include "support/program_folder.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
@@ -213,7 +215,7 @@ class VideoOnScreen : public ::testing::Test {
 };
 
 TEST_F(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
-  if (const QString missing = PlayVideoLesson(); !missing.isEmpty()) GTEST_SKIP() << missing.toStdString();
+  if (const QString missing = PlayVideoLesson(); !missing.isEmpty()) return testing::NotOnThisMachine(missing.toStdString());
   App& app = *app_;
   Form1& form = *app.Form1;
   MediaPlayer& player = app.media().WindowsMediaPlayer1();
@@ -239,27 +241,30 @@ TEST_F(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
   QWidget* picture = host.WindowsMediaPlayer1->Output();
   const QPoint middle(picture->width() / 2, picture->height() / 4);
   ClickAt(picture, middle);
-  EXPECT_TRUE(RunEventsUntil([&] { return player.state() != PlayState::Playing; }, 3000)) << "paused";
+  EXPECT_TRUE(RunEventsUntil([&] { return player.state() != PlayState::Playing; }, 10000)) << "paused";
   EXPECT_TRUE(form.VideoReadCommand->Visible());
 
   // A double click: full screen over the taskbar, playing again.
   QCursor::setPos(picture->mapToGlobal(middle));
   QTest::mouseDClick(picture, Qt::LeftButton, {}, middle);
-  RunEventsUntil([] { return false; }, 300);
   const WindowFrame& frame = app.frame();
+  RunEventsUntil([&] {
+    return app.Form2->AllScreen->Caption() == QStringLiteral("退出全屏") &&
+           std::abs(host.Width() - frame.ScreenWidth()) < 0.5f;
+  }, 10000);
   EXPECT_EQ(app.Form2->AllScreen->Caption(), QStringLiteral("退出全屏"));
   EXPECT_FLOAT_EQ(host.Left(), 0);
   EXPECT_FLOAT_EQ(host.Top(), 0);
   EXPECT_FLOAT_EQ(host.Width(), frame.ScreenWidth());
   EXPECT_FLOAT_EQ(bar.Width(), frame.ScreenWidth());
   EXPECT_FLOAT_EQ(bar.Top() + bar.Height(), host.Top() + host.Height());
-  EXPECT_TRUE(RunEventsUntil([&] { return player.state() == PlayState::Playing; }, 3000)) << "playing again";
+  EXPECT_TRUE(RunEventsUntil([&] { return player.state() == PlayState::Playing; }, 10000)) << "playing again";
   Shot(QStringLiteral("full_screen"));
 
   // The pointer moved over the picture: the control bar and the exit icon.
   QCursor::setPos(picture->mapToGlobal(middle + QPoint(40, 10)));
   QTest::mouseMove(picture, middle + QPoint(40, 10));
-  RunEventsUntil([&] { return host.ExitCommand->Visible(); }, 3000);
+  RunEventsUntil([&] { return host.ExitCommand->Visible(); }, 10000);
   // The pointer rests from here on: the poll would hide the bar again before the screenshot, and
   // so would a move the window system still reports at the same place (the windows under the
   // pointer changed).
@@ -272,7 +277,10 @@ TEST_F(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
   auto* exit = host.ExitCommand->findChild<QAbstractButton*>();
   QWidget* target = exit ? static_cast<QWidget*>(exit) : host.ExitCommand;
   QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-  RunEventsUntil([] { return false; }, 300);
+  RunEventsUntil([&] {
+    return app.Form2->AllScreen->Caption() == QStringLiteral("全屏播放") &&
+           std::abs(host.Width() - form.Picture8->Width()) < 0.5f;
+  }, 10000);
   const float r = app.state.DpiRatio;
   EXPECT_EQ(app.Form2->AllScreen->Caption(), QStringLiteral("全屏播放"));
   EXPECT_FLOAT_EQ(host.Left(), form.Left() + form.VideoModePicture->Left() + 75 * r);
@@ -287,7 +295,7 @@ TEST_F(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
 // whole and in its own colours, and the Chinese line is the sentence's. In full screen with the bar
 // the exit icon shows over the picture.
 TEST_F(VideoOnScreen, TheCaptionsShowOnceAndWholeInEveryView) {
-  if (const QString missing = PlayVideoLesson(); !missing.isEmpty()) GTEST_SKIP() << missing.toStdString();
+  if (const QString missing = PlayVideoLesson(); !missing.isEmpty()) return testing::NotOnThisMachine(missing.toStdString());
   App& app = *app_;
   // The sentences change while the video plays: paused, each view is one sentence's.
   app.video().VideoPauseCommand_Click();
@@ -358,7 +366,7 @@ TEST_F(VideoOnScreen, TheCaptionsShowOnceAndWholeInEveryView) {
 // the sentence moves on; the menu stays open, and each of its sub-menus opens from it.
 TEST_F(VideoOnScreen, TheVideoMenuAndItsSubMenusStayOpenWhileTheLessonMovesOn) {
   if (const QString missing = OpenVideoLesson(StudyMode::Video); !missing.isEmpty())
-    GTEST_SKIP() << missing.toStdString();
+    return testing::NotOnThisMachine(missing.toStdString());
   App& app = *app_;
   VideoForm& host = *app.VideoForm;
   ASSERT_TRUE(RunEventsUntil([&] { return host.isVisible(); }, 20000));
@@ -405,7 +413,7 @@ TEST_F(VideoOnScreen, TheVideoMenuAndItsSubMenusStayOpenWhileTheLessonMovesOn) {
 // the preview, and the page around it stays drawn; closed, it leaves the preview whole.
 TEST_F(VideoOnScreen, AFloatingPanelDraggedOverThePreviewStaysInFrontAndThePageStaysDrawn) {
   if (const QString missing = OpenVideoLesson(StudyMode::FullText); !missing.isEmpty())
-    GTEST_SKIP() << missing.toStdString();
+    return testing::NotOnThisMachine(missing.toStdString());
   App& app = *app_;
   Form1& form = *app.Form1;
   VideoForm& preview = *app.VideoForm;

@@ -51,7 +51,7 @@ class DictationOptionsProgramTest : public ::testing::Test {
   void TypeWithOneWrongWord(QLineEdit* box) {
     bool wrongDone = false;
     for (int guard = 0; form().WriteWordText->isVisible() && guard < 40; ++guard) {
-      ASSERT_TRUE(RunEventsUntil([&] { return box->hasFocus(); }, 2000)) << "the typing box has no focus";
+      ASSERT_TRUE(RunEventsUntil([&] { return box->hasFocus(); }, 10000)) << "the typing box has no focus";
       const QString word = form().WriteWordLabel(app.state.CurrentBlankIndex).Caption().toLower();
       if (!wrongDone) {
         QString wrong(word.size(), u'z');

@@ -4,7 +4,9 @@
 // last test exits and starts again on the same folder: the choices come back.
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <functional>
 #include <optional>
 
 #include "app/app.h"
@@ -75,28 +77,63 @@ class DisplaySettingsTest : public ::testing::Test {
 TEST_F(DisplaySettingsTest, TheFullTextEnglishFontReachesTheTokensTheRowsAndTheListAtItsScales) {
   OpenDefault();
   const FontSpec before = f().AllWordTextLabel(0).Font();
-  dialogs().AnswerFont(Font(QStringLiteral("Liberation Serif"), 20));
+  dialogs().AnswerFont(Font(QStringLiteral("DejaVu Serif"), 20));
   Choose(m().AllFontSize(0));
-  // The dialog started from the master.
+  // The dialog started on the master's font as the page shows it.
   ASSERT_FALSE(dialogs().Log().empty());
-  EXPECT_EQ(dialogs().Log().back().defaultText, before.name);
+  EXPECT_EQ(dialogs().Log().back().defaultText, QFontInfo(ToQFont(before)).family());
   EXPECT_FLOAT_EQ(dialogs().Log().back().fontSize, before.size);
-  EXPECT_EQ(f().AllWordTextLabel(0).FontName(), QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(f().AllWordTextLabel(0).FontName(), QStringLiteral("DejaVu Serif"));
   EXPECT_FLOAT_EQ(f().AllWordTextLabel(0).FontSize(), 20);
   EXPECT_FLOAT_EQ(f().WordChineseLabel(0).FontSize(), static_cast<float>(20 * 0.74));
   EXPECT_FLOAT_EQ(f().WordPronLabel(0).FontSize(), static_cast<float>(20 * 0.684));
   for (const ControlProperties* copy : {static_cast<const ControlProperties*>(&f().EnglishTextLabel(0)),
                                         static_cast<const ControlProperties*>(&f().Text2(0)),
                                         static_cast<const ControlProperties*>(&f().WordEnglishLabel(0))}) {
-    EXPECT_EQ(copy->FontName(), QStringLiteral("Liberation Serif")) << copy->Name().toStdString();
+    EXPECT_EQ(copy->FontName(), QStringLiteral("DejaVu Serif")) << copy->Name().toStdString();
     EXPECT_FLOAT_EQ(copy->FontSize(), 20) << copy->Name().toStdString();
   }
   ASSERT_GT(s().AllWordCount, 0);
   for (int i = 1; i <= s().AllWordCount; ++i) {
-    EXPECT_EQ(f().AllWordTextLabel(i).FontName(), QStringLiteral("Liberation Serif")) << i;
+    EXPECT_EQ(f().AllWordTextLabel(i).FontName(), QStringLiteral("DejaVu Serif")) << i;
     EXPECT_FLOAT_EQ(f().AllWordTextLabel(i).FontSize(), 20) << i;
   }
   for (int i = 1; i <= s().AllSenCount; ++i) EXPECT_FLOAT_EQ(f().EnglishTextLabel(i).FontSize(), 20) << i;
+}
+
+// Each font dialog (全文模式字体设置, 单句模式字体设置, 迷你模式字体设置, English and Chinese) opens
+// on the font its master shows on the page, a family of the dialog's own list at the master's
+// size; OK with only the size changed keeps the family, and the name the settings keep for it.
+TEST_F(DisplaySettingsTest, EachFontDialogOpensOnThePagesFontAndASizeAloneKeepsTheFamily) {
+  OpenDefault();
+  const QStringList families = QFontDatabase::families();
+  struct Case {
+    const char* item;
+    std::function<MenuItem&()> choose;
+    std::function<ControlProperties&()> master;
+  };
+  const Case cases[] = {
+      {"AllFontSize(0)", [&]() -> MenuItem& { return m().AllFontSize(0); }, [&]() -> ControlProperties& { return f().AllWordTextLabel(0); }},
+      {"AllFontSize(1)", [&]() -> MenuItem& { return m().AllFontSize(1); }, [&]() -> ControlProperties& { return f().AllChineseLabel(0); }},
+      {"SenSize(0)", [&]() -> MenuItem& { return m().SenSize(0); }, [&]() -> ControlProperties& { return f().SenWordLabel(0); }},
+      {"SenSize(1)", [&]() -> MenuItem& { return m().SenSize(1); }, [&]() -> ControlProperties& { return *f().SenChineseLabel; }},
+      {"MiniSize(0)", [&]() -> MenuItem& { return m().MiniSize(0); }, [&]() -> ControlProperties& { return f().MiniEnglishTextLabel(0); }},
+      {"MiniSize(1)", [&]() -> MenuItem& { return m().MiniSize(1); }, [&]() -> ControlProperties& { return *f().MiniChineseTextLabel; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    const FontSpec before = c.master().Font();
+    const QString shown = QFontInfo(ToQFont(before)).family();
+    dialogs().AnswerFont(Font(shown, before.size + 3));
+    Choose(c.choose());
+    ASSERT_FALSE(dialogs().Log().empty());
+    EXPECT_EQ(dialogs().Log().back().defaultText.toStdString(), shown.toStdString());
+    EXPECT_TRUE(families.contains(dialogs().Log().back().defaultText)) << "a family of the dialog's list";
+    EXPECT_FLOAT_EQ(dialogs().Log().back().fontSize, before.size);
+    EXPECT_EQ(c.master().FontName().toStdString(), before.name.toStdString());
+    EXPECT_EQ(QFontInfo(ToQFont(c.master().Font())).family().toStdString(), shown.toStdString());
+    EXPECT_FLOAT_EQ(c.master().FontSize(), before.size + 3);
+  }
 }
 
 TEST_F(DisplaySettingsTest, TheFullTextRestorePutsBackTheBuiltInFontsAndTheAnchor) {
@@ -249,9 +286,9 @@ TEST(DisplaySettingsWithoutLesson, TheRestackLeavesTheWordBrowsingChineseLineWhe
 
 TEST_F(DisplaySettingsTest, TheMiniItemsSetTheStripsFontsAndItsMeasuringLine) {
   OpenDefault();
-  dialogs().AnswerFont(Font(QStringLiteral("Liberation Sans"), 16));
+  dialogs().AnswerFont(Font(QStringLiteral("DejaVu Sans"), 16));
   Choose(m().MiniSize(0));
-  EXPECT_EQ(f().MiniEnglishTextLabel(0).FontName(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(f().MiniEnglishTextLabel(0).FontName(), QStringLiteral("DejaVu Sans"));
   dialogs().AnswerFont(Font(QStringLiteral("Noto Sans CJK SC"), 12));
   Choose(m().MiniSize(1));
   EXPECT_FLOAT_EQ(f().MiniChineseTextLabel->FontSize(), 12);
@@ -530,7 +567,7 @@ TEST(DisplaySettingsRestart, TheSwitchesFontsAndThemeComeBack) {
     Choose(*m.ShowIndex);
     ASSERT_NE(m.ShowIndex->Caption(), numbers);
     numbers = m.ShowIndex->Caption();
-    platform.dialogs.AnswerFont(Font(QStringLiteral("Liberation Serif"), 26));
+    platform.dialogs.AnswerFont(Font(QStringLiteral("DejaVu Serif"), 26));
     Choose(m.SenSize(0));
     Choose(m.BackColorSet(2));
     app.Form1->ExitCommand->Click(0);
@@ -553,7 +590,7 @@ TEST(DisplaySettingsRestart, TheSwitchesFontsAndThemeComeBack) {
   EXPECT_EQ(Marked(m.TextStyle), std::vector<int>({1}));
   EXPECT_EQ(s.AllChineseCheck.text(), QStringLiteral("0"));
   EXPECT_EQ(m.ShowIndex->Caption(), numbers);
-  EXPECT_EQ(f.SenWordLabel(0).FontName(), QStringLiteral("Liberation Serif"));
+  EXPECT_EQ(f.SenWordLabel(0).FontName(), QStringLiteral("DejaVu Serif"));
   EXPECT_FLOAT_EQ(f.SenWordLabel(0).FontSize(), 26);
   EXPECT_FLOAT_EQ(f.Label1(142).FontSize(), static_cast<float>(26 * 1.458));
   EXPECT_EQ(Marked(m.BackColorSet), std::vector<int>({2}));

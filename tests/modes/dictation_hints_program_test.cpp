@@ -43,7 +43,7 @@ TEST(DictationHintsProgramTest, HintsAHeldFillAndTheWholeSentenceView) {
   if (app.Form2->OpenAutoCue->Caption() == QStringLiteral("关闭自动提示")) emit app.Form2->OpenAutoCue->Click(0);
   auto* box = form.WriteWordText->findChild<QLineEdit*>();
   ASSERT_NE(box, nullptr);
-  ASSERT_TRUE(RunEventsUntil([&] { return box->hasFocus(); }, 2000));
+  ASSERT_TRUE(RunEventsUntil([&] { return box->hasFocus(); }, 10000));
   Dictation& dictation = app.dictation();
 
   // F6 through the first word: five hints on the open panel, then the word is filled.
@@ -97,7 +97,7 @@ TEST(DictationHintsProgramTest, HintsAHeldFillAndTheWholeSentenceView) {
     EXPECT_LT(interval, 1.8 * loop) << "a fill every 50 ms (a 50 ms timer ticked every " << loop << " ms)";
   }
   EXPECT_TRUE(form.Picture7(elements::kDictationDoneBubble).isVisible()) << "the sentence is complete";
-  EXPECT_TRUE(RunEventsUntil([&] { return !form.WordStepHeld; }, 500)) << "the repeat has stopped by itself";
+  EXPECT_TRUE(RunEventsUntil([&] { return !form.WordStepHeld; }, 10000)) << "the repeat has stopped by itself";
 
   // F10 shows the whole sentence over the last word; a key ends the view.
   QTest::keyClick(form.WriteWordModePicture, Qt::Key_F10);

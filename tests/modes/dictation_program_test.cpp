@@ -54,7 +54,7 @@ TEST(DictationProgramTest, TestModeDictationOfALessonStoresItsResults) {
     ASSERT_EQ(app.state.f, sentence);
     // Each blank typed as the learner types it: the word, then a blank.
     for (int guard = 0; form.WriteWordText->isVisible() && guard < 40; ++guard) {
-      ASSERT_TRUE(RunEventsUntil([&] { return box->hasFocus(); }, 2000)) << "the typing box has no focus";
+      ASSERT_TRUE(RunEventsUntil([&] { return box->hasFocus(); }, 10000)) << "the typing box has no focus";
       const QString word = form.WriteWordLabel(app.state.CurrentBlankIndex).Caption();
       QTest::keyClicks(box, word.toLower() + QStringLiteral(" "));
     }

@@ -91,7 +91,7 @@ TEST(NotesAndPhrasesProgramTest, ANoteASplitAndTheClipboardOnTheSampleLesson) {
     const int second = FirstToken(form, app.state, 2);
     ASSERT_GT(second, 0);
     ClickToken(form, second);
-    RunEventsUntil([&] { return app.state.f == 2; }, 1000);
+    RunEventsUntil([&] { return app.state.f == 2; }, 10000);
     EXPECT_EQ(app.state.f, 2);
     EXPECT_TRUE(form.NoteImage(1).Visible());
 

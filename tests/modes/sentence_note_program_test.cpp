@@ -116,7 +116,7 @@ TEST(NotePanelProgramTest, ANoteTypedIntoThePanelIsKeptAndItsIconOpensItAgain) {
     QAbstractButton* close = testing::ReachableButton(&form.Command12(elements::kNoteClose));
     ASSERT_NE(close, nullptr);
     QTest::mouseClick(close, Qt::LeftButton);
-    RunEventsUntil([] { return false; }, 100);
+    RunEventsUntil([&panel] { return !panel.isVisible(); }, 10000);
     EXPECT_FALSE(panel.isVisible());
     EXPECT_TRUE(form.NoteImage(noted).Visible());
   }

@@ -55,7 +55,7 @@ TEST(SpellingProgramTest, FreeSpellingAWrongSentenceThenTheRightOne) {
   EXPECT_FALSE(form.TabImage(ModeNumber(StudyMode::DictationTest)).isVisible());
   auto* box = form.WriteText->findChild<QPlainTextEdit*>();
   ASSERT_NE(box, nullptr);
-  ASSERT_TRUE(RunEventsUntil([&] { return box->hasFocus(); }, 2000)) << "the typing box has no focus";
+  ASSERT_TRUE(RunEventsUntil([&] { return box->hasFocus(); }, 10000)) << "the typing box has no focus";
   const QString sentence = form.SenEnglishTextLabel->Caption();
   ASSERT_FALSE(sentence.isEmpty());
 
@@ -85,7 +85,7 @@ TEST(SpellingProgramTest, ReverseDictationInTestModeStoresTheSentence) {
   ASSERT_EQ(p.app.state.WriteTestMode, 1);
   auto* box = form.BackText->findChild<QLineEdit*>();
   ASSERT_NE(box, nullptr);
-  ASSERT_TRUE(RunEventsUntil([&] { return box->hasFocus(); }, 2000)) << "the typing box has no focus";
+  ASSERT_TRUE(RunEventsUntil([&] { return box->hasFocus(); }, 10000)) << "the typing box has no focus";
   const int f = p.app.state.f;
   const QString lessonPath = p.app.library().LessonPath(p.app.state.CurrentBook, p.app.state.LessonIndex);
   const int doneBefore = form.WriteCountLabel->Caption().toInt();

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/app.h"
@@ -39,13 +40,20 @@ TEST(TimerSlotsProgramTest, TheEndOfLessonHintGoesAfterASecondAndAHalf) {
   ASSERT_NE(next, nullptr);
   while (form.SenNextCommand->Enabled()) QTest::mouseClick(next, Qt::LeftButton);
   ASSERT_EQ(s.f, s.AllSenCount);
+  // A plain Qt timer of a second and a half started at the same moment is the yardstick for "not
+  // much later": on a loaded machine it is late by as much as the hint's own timer.
   QElapsedTimer shown;
   shown.start();
+  qint64 yardstickMs = -1;
+  QTimer::singleShot(1500, &form, [&] { yardstickMs = shown.elapsed(); });
   EXPECT_TRUE(hint.isVisible()) << "shown on screen";
   EXPECT_TRUE(form.rect().contains(hint.mapTo(&form, hint.rect().center()))) << "inside the window";
-  ASSERT_TRUE(RunEventsUntil([&] { return !hint.isVisible(); }, 5000)) << "the hint stayed";
-  EXPECT_GE(shown.elapsed(), 1400);
-  EXPECT_LT(shown.elapsed(), 3000);
+  ASSERT_TRUE(RunEventsUntil([&] { return !hint.isVisible(); }, 30000)) << "the hint stayed";
+  const qint64 goneMs = shown.elapsed();
+  ASSERT_TRUE(RunEventsUntil([&] { return yardstickMs >= 0; }, 30000));
+  EXPECT_GE(goneMs, 1400);
+  EXPECT_LT(goneMs, yardstickMs + 1500) << "the hint went " << goneMs << " ms after it was shown, "
+                                        << "a plain timer of 1500 ms fired after " << yardstickMs << " ms";
 }
 
 }  // namespace

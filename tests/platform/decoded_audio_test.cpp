@@ -19,6 +19,7 @@
 #include "platform/media/qt_media_player.h"
 #include "platform/media/wav_writer.h"
 #include "platform/ports/audio_decoder_port.h"
+#include "support/machine_needs.h"
 
 namespace sundrel {
 namespace {
@@ -110,7 +111,7 @@ class DecodedAudioTest : public CopiesFixture {
  protected:
   void SetUp() override {
     CopiesFixture::SetUp();
-    if (QStandardPaths::findExecutable("lame").isEmpty()) GTEST_SKIP() << "lame is not installed: no MP3 fixture";
+    if (QStandardPaths::findExecutable("lame").isEmpty()) return testing::NotOnThisMachine("lame is not installed: no MP3 fixture");
     mp3_ = TonesMp3("tones", 2.0);
     ASSERT_FALSE(mp3_.isEmpty());
   }
@@ -318,7 +319,7 @@ class OtherEncodersTest : public CopiesFixture, public ::testing::WithParamInter
 TEST_P(OtherEncodersTest, CopyHoldsTheToneWhereFfmpegsDecodePutsIt) {
   const EncodedTone& tone = GetParam();
   const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
-  if (ffmpeg.isEmpty()) GTEST_SKIP() << "ffmpeg is not installed: no MP3 fixture and no reference decode";
+  if (ffmpeg.isEmpty()) return testing::NotOnThisMachine("ffmpeg is not installed: no MP3 fixture and no reference decode");
   const QString wav = dir_.filePath("tone.wav");
   ASSERT_TRUE(WriteWavFile(wav, {tone.rate, tone.channels, 16}, ToneFromOneSecond(tone.rate, tone.channels)));
   const QString mp3 = dir_.filePath("tone-other.mp3");
@@ -333,7 +334,7 @@ TEST_P(OtherEncodersTest, CopyHoldsTheToneWhereFfmpegsDecodePutsIt) {
     ASSERT_TRUE(RunTool(ffmpeg, arguments << mp3));
   } else {
     const QString lame = QStandardPaths::findExecutable("lame");
-    if (lame.isEmpty()) GTEST_SKIP() << "lame is not installed";
+    if (lame.isEmpty()) return testing::NotOnThisMachine("lame is not installed");
     arguments << "--quiet" << "-m" << (tone.channels == 1 ? "m" : "j");
     if (tone.vbr) arguments << "-V" << "4";
     else arguments << "--cbr" << "-b" << (tone.channels == 1 ? "64" : "128");

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 
 #include "platform/clipboard.h"
+#include "platform/controls/control.h"
+#include "platform/fonts.h"
 
 namespace sundrel {
 namespace {
@@ -78,16 +82,34 @@ TEST(DialogsTest, ButtonsOfEachStyle) {
 
 // The common dialog: the font dialog starts at its properties and gives back only the family and
 // the unrounded point size; a cancel, or an invalid colour, leaves the properties.
-TEST(DialogsTest, TheCommonDialogReadsBackFamilyAndSizeAndKeepsItsPropertiesOnACancel) {
+// The program's font substitutions, as it installs them at start, for one test; what they added
+// is taken away again, so that the other tests see Qt's own choices. The fonts of these tests
+// are made at sizes no other test makes (controls keep the fonts they made).
+class FontDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    before_ = QFont::substitutions();
+    InstallFontSubstitutions();
+  }
+  void TearDown() override {
+    for (const QString& name : QFont::substitutions())
+      if (!before_.contains(name)) QFont::removeSubstitutions(name);
+  }
+
+ private:
+  QStringList before_;
+};
+
+TEST_F(FontDialogTest, TheCommonDialogReadsBackFamilyAndSizeAndKeepsItsPropertiesOnACancel) {
   ScriptedDialogs dialogs;
   CommonDialog dialog;
   dialog.FontName = QStringLiteral("新宋体");
-  dialog.FontSize = 10.5f;
+  dialog.FontSize = 10.25f;
   EXPECT_FALSE(dialog.ShowFont());
   ASSERT_EQ(dialogs.Log().size(), 1u);
   EXPECT_TRUE(dialogs.Log()[0].font);
-  EXPECT_EQ(dialogs.Log()[0].defaultText, QStringLiteral("新宋体"));
-  EXPECT_DOUBLE_EQ(dialogs.Log()[0].fontSize, 10.5);
+  EXPECT_EQ(dialogs.Log()[0].defaultText, QFontInfo(ToQFont(FontSpec{QStringLiteral("新宋体"), 10.25f})).family());
+  EXPECT_DOUBLE_EQ(dialogs.Log()[0].fontSize, 10.25);
   EXPECT_EQ(dialog.FontName, QStringLiteral("新宋体"));
   QFont chosen(QStringLiteral("Liberation Serif"));
   chosen.setPointSizeF(8.9985);
@@ -112,6 +134,50 @@ TEST(DialogsTest, TheCommonDialogReadsBackFamilyAndSizeAndKeepsItsPropertiesOnAC
   EXPECT_TRUE(dialog.ShowColor());
   EXPECT_EQ(dialog.Color, 1 + 256 * 2 + 65536 * 3);
   EXPECT_TRUE(dialogs.Log().back().colour);
+}
+
+// The font dialog opens on the font the page shows: the family that the program's name (a
+// Windows name) is drawn in here, one of the dialog's own families, at the page's size. Taking
+// that family again with another size keeps the name; taking the size it showed keeps the
+// page's unrounded size; another family is taken by its name.
+TEST_F(FontDialogTest, TheFontDialogOpensOnTheFontThePageShowsAndKeepsWhatIsNotChanged) {
+  const QStringList families = QFontDatabase::families();
+  struct Case {
+    const char* name;
+    float size;
+    int shownSize;  // the whole size the dialog shows
+  };
+  for (const Case& c : {Case{"Arial", 17.75f, 18}, Case{"Times New Roman", 13.25f, 13}, Case{"新宋体", 11.5f, 12},
+                        Case{"宋体", 9.25f, 9}, Case{"Liberation Sans", 12.75f, 13}}) {
+    SCOPED_TRACE(c.name);
+    const QString name = QString::fromUtf8(c.name);
+    const QString shown = QFontInfo(ToQFont(FontSpec{name, c.size})).family();
+    ScriptedDialogs dialogs;
+    CommonDialog dialog;
+    const auto ask = [&](const QString& family, double points) {
+      dialog.FontName = name;
+      dialog.FontSize = c.size;
+      QFont answer(family);
+      answer.setPointSizeF(points);
+      dialogs.AnswerFont(answer);
+      EXPECT_TRUE(dialog.ShowFont());
+    };
+
+    ask(shown, 24);
+    EXPECT_EQ(dialogs.Log().back().defaultText.toStdString(), shown.toStdString());
+    EXPECT_TRUE(families.contains(dialogs.Log().back().defaultText)) << "one of the dialog's families";
+    EXPECT_DOUBLE_EQ(dialogs.Log().back().fontSize, c.size);
+    EXPECT_EQ(dialog.FontName, name) << "only the size changed";
+    EXPECT_FLOAT_EQ(dialog.FontSize, 24);
+
+    ask(shown, c.shownSize);
+    EXPECT_EQ(dialog.FontName, name) << "nothing changed";
+    EXPECT_FLOAT_EQ(dialog.FontSize, c.size);
+
+    ask(QStringLiteral("DejaVu Serif"), c.shownSize);
+    EXPECT_EQ(dialog.FontName, QStringLiteral("DejaVu Serif")) << "another family";
+    EXPECT_FLOAT_EQ(dialog.FontSize, c.size);
+  }
 }
 
 TEST(ClipboardTest, HoldsText) {

@@ -14,6 +14,7 @@
 #include "platform/controls/drawn_array.h"
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
+#include "platform/controls/shape.h"
 
 namespace sundrel {
 namespace {
@@ -323,6 +324,33 @@ TEST(DrawnPictureBoxTest, PaintsItsDrawnControlsInZOrder) {
   EXPECT_EQ(page.PixelAt(30, 30), QColor(255, 255, 255)) << "a transparent label shows the page";
   blue.SetVisible(false);
   EXPECT_EQ(page.PixelAt(120, 30), QColor(255, 255, 255));
+}
+
+// A filled shape in a drawn picture box is the text area behind the drawn words: its fill lies under
+// them, its border and the box's own colour around it, and a new fill colour shows at once.
+TEST(DrawnPictureBoxTest, AFilledShapeLiesBehindTheDrawnControls) {
+  Page page;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page.form));
+  Shape area(page.box, QStringLiteral("ModeShape"), 8);
+  area.Move(150, 150, 3000, 1500);
+  area.SetFillStyle(0);
+  area.SetFillColor(RGB(199, 237, 204));
+  area.SetBorderColor(RGB(190, 204, 224));
+  DrawnArray<DrawnLabel> labels("ClickWordLabel");
+  DrawnLabel& word = *labels.Add(1, page.box);
+  word.Move(600, 600, 900, 300);
+  word.SetBackColor(RGB(0, 0, 255));
+
+  EXPECT_EQ(page.PixelAt(50, 50), QColor(0, 0, 255)) << "the word over the text area";
+  EXPECT_EQ(page.PixelAt(20, 20), QColor(199, 237, 204)) << "the text area around it";
+  EXPECT_EQ(page.PixelAt(10, 10), QColor(190, 204, 224)) << "the area's border";
+  EXPECT_EQ(page.PixelAt(5, 5), QColor(255, 255, 255)) << "the box outside the area";
+  word.SetBackStyle(0);
+  EXPECT_EQ(page.PixelAt(50, 50), QColor(199, 237, 204)) << "a transparent word shows the area";
+  area.SetFillColor(RGB(241, 245, 251));
+  EXPECT_EQ(page.PixelAt(50, 50), QColor(241, 245, 251));
+  area.SetVisible(false);
+  EXPECT_EQ(page.PixelAt(50, 50), QColor(255, 255, 255));
 }
 
 TEST(DrawnPictureBoxTest, MouseInputGoesToTheTopmostDrawnControl) {

@@ -8,6 +8,7 @@
 
 #include "stand_ins/heap_pages_probe.h"
 #include "build_paths.h"
+#include "platform/heap_pages.h"
 
 namespace sundrel {
 namespace {
@@ -20,13 +21,13 @@ TEST(HeapPagesTest, TheRoomTakenIsInLargePagesAndTheNextBlocksComeFromItAndWorkA
     probe.start(QStringLiteral(SUNDREL_HEAP_PAGES_PROBE), {QString::number(kib)});
     ASSERT_TRUE(probe.waitForFinished(30000)) << kib << " KiB before";
     ASSERT_EQ(probe.exitStatus(), QProcess::NormalExit) << kib << " KiB before";
-#if defined(__SANITIZE_ADDRESS__)
-    ASSERT_EQ(probe.exitCode(), heap_probe::kNotMarked) << "the sanitizers' allocator has no heap at the program break";
-#else
-    ASSERT_EQ(probe.exitCode(), heap_probe::kMarked)
-        << kib << " KiB before: 10 not marked, 11 too little, 12 not aligned, 13 a block outside the room, "
-        << "14 room too small, 15 blocks differ, 16 no heap afterwards";
-#endif
+    if constexpr (kSanitizedAllocator) {
+      ASSERT_EQ(probe.exitCode(), heap_probe::kNotMarked) << "the sanitizers' allocator has no heap at the program break";
+    } else {
+      ASSERT_EQ(probe.exitCode(), heap_probe::kMarked)
+          << kib << " KiB before: 10 not marked, 11 too little, 12 not aligned, 13 a block outside the room, "
+          << "14 room too small, 15 blocks differ, 16 no heap afterwards";
+    }
   }
 }
 

@@ -27,6 +27,7 @@
 #include "platform/media/player_start.h"
 #include "platform/media/qt_media_player.h"
 #include "platform/media/wav_writer.h"
+#include "support/machine_needs.h"
 
 namespace sundrel {
 namespace {
@@ -248,7 +249,7 @@ class RealEngineTest : public ::testing::Test {
 TEST_F(RealEngineTest, DefaultEnginePlaysAWaveFromASentenceStartWithoutASoundDevice) { PlaySentence(wav_); }
 
 TEST_F(RealEngineTest, DefaultEnginePlaysAnMp3FromASentenceStart) {
-  if (mp3_.isEmpty()) GTEST_SKIP() << "lame is not installed: no MP3 fixture";
+  if (mp3_.isEmpty()) return testing::NotOnThisMachine("lame is not installed: no MP3 fixture");
   // The decoder trims the encoder's delay: the tone is heard where it was recorded,
   // so sentence times hold for MP3 lessons.
   EXPECT_NEAR(ToneOnset(mp3_), 1.0, 0.01);
@@ -506,7 +507,7 @@ QByteArray TerminalOutput(Write write) {
 
 TEST(SoundSystemLogTest, AlsasErrorsAreWrittenOnlyUnderTheMediaCategory) {
   void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-  if (!alsa) GTEST_SKIP() << "ALSA's library is not on this machine";
+  if (!alsa) return testing::NotOnThisMachine("ALSA's library is not on this machine");
   using Open = int (*)(void**, const char*, int, int);
   const auto open = reinterpret_cast<Open>(dlsym(alsa, "snd_pcm_open"));
   ASSERT_NE(open, nullptr);

@@ -4,6 +4,7 @@
 // no seek is handed to the Qt player while it would lose it.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTest>
 #include <algorithm>
 
@@ -44,6 +45,11 @@ class ScriptedPlayer : public PlayerBackend {
     duration_ = fileMs;
     emit durationChanged();
   }
+  // The file cannot be played: the error, then the status, as Qt 6.4 tells them.
+  void reportInvalid() {
+    emit errorOccurred();
+    setStatus(PlayerMediaStatus::InvalidMedia);
+  }
   // The file plays on for `ms`; unmuted, what it plays is heard.
   void advance(qint64 ms) {
     if (!playing_) return;
@@ -64,12 +70,16 @@ class ScriptedPlayer : public PlayerBackend {
   }
 
   bool isAvailable() const override { return true; }
-  void setAudioOutput(PlayerAudioOutput output) override { hasAudio_ = output != PlayerAudioOutput::None; }
+  void setAudioOutput(PlayerAudioOutput output) override {
+    countWhileStarting();
+    hasAudio_ = output != PlayerAudioOutput::None;
+  }
   void setVolume(double) override {}
   void setMuted(bool muted) override { muted_ = muted; }
   void setVideoOutput(QWidget* widget) override { video = widget; }
   QUrl source() const override { return source_; }
   void setSource(const QUrl& source) override {
+    countWhileStarting();
     source_ = source;
     seekable_ = false;
     duration_ = 0;
@@ -133,8 +143,15 @@ class ScriptedPlayer : public PlayerBackend {
   QWidget* video = nullptr;  // where the picture is drawn
   int lostSeeks = 0;
   int reopened = 0;  // how often the file was given to it again
+  // How often it was given a source or a sound output while it was starting a file (its pipeline
+  // being built in GStreamer's threads, in Qt's player).
+  int givenWhileStarting = 0;
 
  private:
+  void countWhileStarting() {
+    if (status_ == PlayerMediaStatus::LoadingMedia) ++givenWhileStarting;
+  }
+
   void setStatus(PlayerMediaStatus status) {
     status_ = status;
     emit mediaStatusChanged(status);
@@ -156,6 +173,7 @@ struct Engine {
   Engine() : player(nullptr, [this](QObject* parent) { return qt = new ScriptedPlayer(parent); }) {
     player.setLoadLimit(kLimitMs);
     QObject::connect(&player, &MediaPlayer::loaded, [this] { ++loaded; });
+    QObject::connect(&player, &MediaPlayer::failed, [this] { ++failed; });
   }
   // A case that failed half-way leaves no hold to the next.
   ~Engine() {
@@ -174,6 +192,7 @@ struct Engine {
   ScriptedPlayer* qt = nullptr;
   DefaultEnginePlayer player;
   int loaded = 0;
+  int failed = 0;
 };
 
 // Release: the players' start, held from before the file was opened (the running program holds it
@@ -295,6 +314,87 @@ TEST(PlayerLoadingTest, AFileThatCannotSeekIsPlayedUpToEachLaterStartAgain) {
   EXPECT_EQ(e.player.state(), PlayState::Stopped);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(e.qt->lostSeeks, 0);
+}
+
+// While the Qt player starts a file (from the source it is given until it reports the file loaded or
+// invalid), GStreamer's threads build its pipeline, and Qt 6.4's player can hang for good when it is
+// given another source meanwhile or deleted. The engine gives it nothing then: the file opened last
+// is given once the start has ended, a file closed is let go of then, and the Qt player of an engine
+// deleted meanwhile is deleted then. What the Qt player still tells of a file let go of is not taken
+// for news of the next. The engine's callers see each file opened loading until it has loaded.
+TEST(PlayerLoadingTest, AQtPlayerStartingAFileIsGivenNoOtherAndWhatItTellsOfAFileLetGoOfIsNotTakenForTheNext) {
+  const QString first = QStringLiteral("file:///lessons/1.mp3"), second = QStringLiteral("file:///lessons/2.mp3"),
+                third = QStringLiteral("file:///lessons/3.mp3");
+  {
+    SCOPED_TRACE("opened again and again while the first starts");
+    Engine e;
+    e.player.open(first);
+    ASSERT_NE(e.qt, nullptr);
+    e.player.open(second);
+    e.player.open(first);
+    e.player.open(third);
+    e.player.play();
+    QTest::qWait(20);
+    EXPECT_EQ(e.qt->givenWhileStarting, 0);
+    EXPECT_EQ(e.qt->source(), QUrl(first)) << "the first still starts";
+    EXPECT_EQ(e.player.status(), MediaStatus::Loading);
+    // The first file's load is not the third's: the third is given now, and loads by itself.
+    e.qt->reportLoaded();
+    EXPECT_EQ(e.loaded, 0);
+    EXPECT_EQ(e.player.status(), MediaStatus::Loading);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.loaded > 0; }, 5000));
+    EXPECT_EQ(e.qt->source(), QUrl(third));
+    EXPECT_EQ(e.loaded, 1);
+    EXPECT_EQ(e.player.status(), MediaStatus::Loaded);
+    EXPECT_EQ(e.player.state(), PlayState::Playing);
+    EXPECT_EQ(e.qt->givenWhileStarting, 0);
+  }
+  {
+    SCOPED_TRACE("closed while it starts, then found invalid");
+    Engine e;
+    e.player.open(first);
+    e.player.open(QString());
+    EXPECT_EQ(e.player.status(), MediaStatus::NoMedia);
+    EXPECT_EQ(e.qt->source(), QUrl(first)) << "still starting";
+    e.qt->reportInvalid();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.qt->source().isEmpty(); }, 5000));
+    EXPECT_EQ(e.failed, 0) << "the file closed is not reported";
+    EXPECT_EQ(e.player.status(), MediaStatus::NoMedia);
+    EXPECT_EQ(e.qt->givenWhileStarting, 0);
+  }
+  {
+    SCOPED_TRACE("another file opened after one found invalid");
+    Engine e;
+    e.player.open(first);
+    e.qt->reportInvalid();
+    ASSERT_EQ(e.player.status(), MediaStatus::Invalid);
+    const int failed = e.failed;
+    e.player.open(second);
+    // Qt tells an invalid file's error more than once, and what it had queued comes after the next
+    // file was asked for: that is not news of the second file.
+    e.qt->reportInvalid();
+    EXPECT_EQ(e.player.status(), MediaStatus::Loading);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.qt->source() == QUrl(second); }, 5000));
+    e.qt->reportDuration();
+    e.qt->reportLoaded();
+    e.qt->reportSeekable();
+    EXPECT_EQ(e.player.status(), MediaStatus::Loaded);
+    EXPECT_EQ(e.failed, failed) << "only the first file failed";
+    EXPECT_EQ(e.loaded, 1);
+  }
+  {
+    SCOPED_TRACE("deleted while it starts");
+    QPointer<ScriptedPlayer> left;
+    {
+      Engine e;
+      e.player.open(first);
+      left = e.qt;
+    }
+    ASSERT_FALSE(left.isNull()) << "deleted while it started";
+    EXPECT_EQ(left->givenWhileStarting, 0);
+    left->reportLoaded();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return left.isNull(); }, 5000)) << "kept after its start had ended";
+  }
 }
 
 // The picture widget of a video surface is made when the player first draws into it, or when the

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include "platform/rtf.h"
 #include "platform/text_files.h"
@@ -87,17 +88,81 @@ TEST(RtfReaderTest, ControlWordsEscapesAndSourceLineBreaks) {
   // Without \ansicpg the program's own code page applies.
   EXPECT_EQ(rtf::ReadText("{\\rtf1\\ansi \\'c4\\'e3\\par }"), QString::fromUtf8("你"));
   // A document that changes its code page again and again: each run decodes in the codec its
-  // code page names, a code page without one (or two sharing one) as GBK, in any order.
+  // code page names (two may share one), in any order; a code page without one gives U+FFFD.
   QByteArray mixed = "{\\rtf1\\ansi";
   QString expected;
   for (int round = 0; round < 3; ++round) {
     for (const char* codePage : {"1252", "99", "936", "1251", "54936", "123456", "1252"}) {
       const QByteArray cp(codePage);
       mixed += "\\ansicpg" + cp + " \\'c4\\'e3";
-      expected += cp == "1252" ? QString::fromUtf8("Äã") : cp == "1251" ? QString::fromUtf8("Дг") : QString::fromUtf8("你");
+      expected += cp == "1252"                    ? QString::fromUtf8("Äã")
+                  : cp == "1251"                  ? QString::fromUtf8("Дг")
+                  : cp == "99" || cp == "123456" ? QString::fromUtf8("\uFFFD\uFFFD")
+                                                  : QString::fromUtf8("你");
     }
   }
   EXPECT_EQ(rtf::ReadText(mixed + "}"), expected);
+}
+
+// Documents as other programs write them: a word processor's English font in a Chinese
+// document, other code pages, a character cut off at the end of its group, page breaks. The
+// plain text and the shown document read the same.
+TEST(RtfReaderTest, DocumentsOtherProgramsWroteReadAsTheirWritersMeant) {
+  // A document of code page `codePage` whose font 0 is Chinese, font 1 English (\fcharset0)
+  // and font 2 of the default character set (\fcharset1).
+  const auto document = [](const char* codePage, const QByteArray& body) {
+    return "{\\rtf1\\ansi\\ansicpg" + QByteArray(codePage) +
+           "\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}{\\f1\\froman\\fcharset0 Times New Roman;}"
+           "{\\f2\\fswiss\\fcharset1 Arial;}{\\f3\\fnil\\fcharset0\\cpg10001 Osaka;}}\r\n"
+           "\\viewkind4\\uc1\\pard\\f0\\fs21 " +
+           body + "\\par\r\n}\r\n";
+  };
+  struct Case {
+    const char* what;
+    const char* codePage;
+    const char* body;
+    const char* text;  // UTF-8
+  };
+  const Case cases[] = {
+      // \fcharset0 is Windows-1252 whatever the document's code page.
+      {"accents in the English font", "936", "\\'c4\\'e3 {\\f1 caf\\'e9 na\\'efve}", "你 café naïve"},
+      {"curly quotes in the English font", "936", "{\\f1 don\\'92t \\'93ok\\'94}\\'ba\\'c3",
+       "don\xE2\x80\x99t \xE2\x80\x9Cok\xE2\x80\x9D好"},
+      {"the English font switched on and off", "936", "\\f1 caf\\'e9\\f0 \\'c4\\'e3", "café你"},
+      {"the English font in a Big5 document", "950", "{\\f1 \\'a9 2024}{\\f2 \\'a7\\'41}", "© 2024你"},
+      // \fcharset1, the default character set, follows the document.
+      {"the default character set in a Chinese document", "936", "{\\f2 \\'c4\\'e3}", "你"},
+      {"the default character set in a Western document", "1252", "{\\f2 caf\\'e9}", "café"},
+      // A code page without a codec here reads nothing into another language.
+      {"Mac Japanese", "10001", "{\\f2 ab\\'82\\'a0cd}", "ab\xEF\xBF\xBD\xEF\xBF\xBD" "cd"},
+      {"a code page no one has", "31337", "{\\f2 \\'c4\\'e3!}", "\xEF\xBF\xBD\xEF\xBF\xBD!"},
+      {"a font's own code page without a codec", "936", "{\\f3 \\'82\\'a0}\\'c4\\'e3",
+       "\xEF\xBF\xBD\xEF\xBF\xBD你"},
+      {"a code page that has a codec here", "866", "{\\f2 \\'8f\\'e0\\'a8\\'ac\\'a5\\'e0}", "Пример"},
+      // A character that its group begins and does not finish.
+      {"a lone lead byte, then a group", "936", "{\\'c4\\'e3\\'b0}{abc}", "你\xEF\xBF\xBD" "abc"},
+      {"a lone lead byte before a group", "936", "\\'b0{\\'c4\\'e3}", "\xEF\xBF\xBD你"},
+      {"a lone lead byte before a paragraph mark", "936", "\\'b0\\par x", "\xEF\xBF\xBD\nx"},
+      {"a lone lead byte at the end", "936", "{\\b \\'c4\\'e3\\'b0}", "你\xEF\xBF\xBD"},
+      {"a character over a formatting word is whole", "936", "\\'c4\\b \\'e3\\b0", "你"},
+      // A page break ends its paragraph once, where writers put it.
+      {"a page break between paragraphs", "936", "one\\par \\page two", "one\ntwo"},
+      {"a page break before a paragraph mark", "936", "one\\page\\par two", "one\ntwo"},
+      {"a page break inside a paragraph", "936", "one\\page two", "one\ntwo"},
+      {"a page break in a group of its own", "936", "one\\par {\\page }two\\par three", "one\ntwo\nthree"},
+      {"an empty paragraph stays", "936", "one\\par\\par \\page two", "one\n\ntwo"},
+      {"a page break at the end", "936", "one\\page ", "one"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray rtf = document(c.codePage, c.body);
+    EXPECT_EQ(rtf::ReadText(rtf), QString::fromUtf8(c.text));
+    QTextDocument shown;
+    rtf::ReadDocument(rtf, shown);
+    QString shownText = shown.toRawText();
+    shownText.replace(QChar::ParagraphSeparator, u'\n');
+    EXPECT_EQ(shownText, QString::fromUtf8(c.text)) << "the viewers show the same text";
+  }
 }
 
 TEST(RtfWriterTest, WritesTheRichEditForm) {

@@ -12,6 +12,7 @@
 #include "platform/media/qt_media_player.h"
 #include "platform/media/sound_output.h"
 #include "support/listening_socket.h"
+#include "support/machine_needs.h"
 
 namespace sundrel {
 namespace {
@@ -35,7 +36,7 @@ TEST(SoundOutputChoice, ATestProgramSendsNoSoundOutAndTheAutomaticSinkTakesTheFa
   EXPECT_EQ(AdvanceSoundOutput(0), SoundOutputState::Open);
 
   const GstLibrary* gst = Gst();
-  if (!gst) GTEST_SKIP() << "GStreamer is not installed";
+  if (!gst) return testing::NotOnThisMachine("GStreamer is not installed");
   ChooseGStreamerFeatures();
   auto rank = [gst](const char* name) -> std::optional<unsigned> {
     void* feature = gst->registryLookupFeature(gst->registryGet(), name);

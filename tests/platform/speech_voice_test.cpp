@@ -23,6 +23,7 @@
 #include "platform/media/speech_voice.h"
 #include "platform/ports/speech_port.h"
 #include "platform/services/desktop_opener.h"
+#include "support/machine_needs.h"
 
 namespace sundrel {
 namespace {
@@ -74,7 +75,7 @@ TEST(FakeSpeechVoiceTest, VoicesAreChosenByPositionOrLanguage) {
 bool QtOffersFlite() { return QTextToSpeech::availableEngines().contains(QStringLiteral("flite")); }
 
 TEST(QtSpeechVoiceTest, FliteVoiceListsItsVoicesAndNeverHangsWithoutSound) {
-  if (!QtOffersFlite()) GTEST_SKIP() << "no flite engine installed";
+  if (!QtOffersFlite()) return testing::NotOnThisMachine("no flite engine installed");
   QtSpeechVoice voice(SpeechEngineChoice::Flite);
   ASSERT_TRUE(QTest::qWaitFor([] { return QtSpeechVoice::engineReady(); }, 15000));
   ASSERT_EQ(QtSpeechVoice::engineName().toStdString(), "flite");
@@ -280,14 +281,17 @@ TEST(QtSpeechVoiceEngineTest, WithoutAnEngineNothingIsListedAndEveryTextEndsAtOn
 }
 
 // The end of the program ends the engine: its thread ends at once, whether it is idle or still has
-// texts to say, and nothing waits for what was cut off.
+// texts to say, and nothing waits for what was cut off. "At once" is judged against the idle end
+// measured in the same run, so a loaded machine slows both alike.
 TEST(QtSpeechVoiceTest, EndingTheEngineEndsItsThreadAtOnceAndTheVoicesSayNothingMore) {
-  constexpr qint64 kPromptMs = 1000;
+  constexpr qint64 kGenerousMs = 15000;
+  constexpr qint64 kMarginMs = 500;
+  qint64 idleEndMs = -1;
   for (const bool busy : {false, true}) {
     SCOPED_TRACE(busy ? "with texts to say" : "idle");
     QtSpeechVoice voice(SpeechEngineChoice::Flite);
     ASSERT_TRUE(QTest::qWaitFor([] { return QtSpeechVoice::engineReady(); }, 15000));
-    if (!QtOffersFlite()) GTEST_SKIP() << "no flite engine installed";
+    if (!QtOffersFlite()) return testing::NotOnThisMachine("no flite engine installed");
     ASSERT_EQ(QtSpeechVoice::engineName().toStdString(), "flite");
     if (busy) {
       for (int i = 0; i < 20; ++i) voice.speak("A long sentence that the engine is still saying when the program ends.");
@@ -295,7 +299,14 @@ TEST(QtSpeechVoiceTest, EndingTheEngineEndsItsThreadAtOnceAndTheVoicesSayNothing
     QElapsedTimer clock;
     clock.start();
     EXPECT_TRUE(QtSpeechVoice::endEngine()) << "the speech thread has ended";
-    EXPECT_LT(clock.elapsed(), kPromptMs);
+    const qint64 endMs = clock.elapsed();
+    EXPECT_LT(endMs, kGenerousMs) << "the end does not wait for the texts";
+    if (!busy) {
+      idleEndMs = endMs;
+    } else if (idleEndMs >= 0) {
+      EXPECT_LE(endMs, 3 * idleEndMs + kMarginMs)
+          << "with texts to say the end takes " << endMs << " ms, idle " << idleEndMs << " ms";
+    }
     EXPECT_FALSE(voice.isSpeaking()) << "nothing waits for the texts cut off";
     EXPECT_FALSE(QtSpeechVoice::engineReady());
     voice.speak("After the end.");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include "library/lesson_file.h"
 #include "platform/rtf.h"
 #include "platform/text_files.h"
+#include "support/gbk_names.h"
 
 namespace sundrel {
 namespace {
@@ -239,6 +241,56 @@ TEST_F(AtomicWriteTest, LeftoversOfCutOffSavesAreRemovedAndNothingElse) {
   QFile::copy(lesson, cutOff);
   EXPECT_EQ(RemoveSaveLeftovers(dir_.path()), 1);
   EXPECT_EQ(Entries(dir_.path()), (QStringList{"1.dat", "1.dat.backup", "1.dat.k3j9x2", "Book"}));
+}
+
+// Whether a file read whole: what the reader could not use (the end of a document cut short,
+// bytes that are no text) would be lost by a save over it.
+TEST(DocumentReadsWholeTest, ADocumentCutShortOrNoTextDoesNotReadWhole) {
+  const QByteArray document = rtf::WriteDocument(QString::fromUtf8("*^Hi$hi$$$$$^#你好#1#2#*"));
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"as the program writes it", document, true},
+      {"with line breaks and a NUL after it", document + QByteArray("\r\n\0\0", 4), true},
+      {"behind a UTF-8 byte-order mark", "\xEF\xBB\xBF" + document, true},
+      {"braces escaped and in binary data", "{\\rtf1 a\\{b\\}{\\*\\x \\bin3 }}}}c}", true},
+      {"cut short", document.left(document.size() - 3), false},
+      {"cut in its binary data", "{\\rtf1 {\\*\\x \\bin30 abc}}", false},
+      {"text after its end", document + "more", false},
+      {"a group closed too often", "{\\rtf1 a}}", false},
+      {"plain GBK text", Gbk("*你好#1#2#*"), true},
+      {"plain UTF-8 text", Utf8("*这是一个很长的中文句子，用来测试。*"), true},
+      {"empty", QByteArray(), true},
+      {"zeros", QByteArray(64, '\0'), false},
+      {"bytes that are no GBK", QByteArray("*a\x81\x20" "b*"), false},
+      {"UTF-16 with a NUL character", QByteArray("\xFF\xFE" "a\0\0\0", 6), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DocumentReadsWhole(c.bytes), c.whole) << c.what;
+}
+
+// The leftovers of killed saves are found in folders whose names Qt cannot spell (GBK from a zip
+// made on Windows) as well; in a folder others may save into, only those an hour old or more go.
+TEST_F(AtomicWriteTest, LeftoversAreRemovedBelowGbkNamesAndByAge) {
+  const testing::GbkNamesRemovedAtEnd cleanUp{dir_.path()};
+  const QString leftover = QString::fromUtf8("Book/入门英语第一册/1.dat.x1") + QString(kSaveTempSuffix);
+  ASSERT_TRUE(testing::WriteUnderGbkNames(dir_.path(), leftover, "complete"));
+  ASSERT_TRUE(testing::WriteUnderGbkNames(dir_.path(), QString::fromUtf8("Book/入门英语第一册/1.dat"), "lesson"));
+  EXPECT_EQ(RemoveSaveLeftovers(dir_.path()), 1);
+  EXPECT_FALSE(testing::ExistsUnderGbkNames(dir_.path(), leftover));
+  EXPECT_TRUE(testing::ExistsUnderGbkNames(dir_.path(), QString::fromUtf8("Book/入门英语第一册/1.dat")));
+
+  const QString fresh = Put("2.dat.a" + QString(kSaveTempSuffix), "a save under way");
+  const QString old = Put("3.dat.b" + QString(kSaveTempSuffix), "a save killed yesterday");
+  QFile file(old);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+  file.close();
+  EXPECT_EQ(RemoveSaveLeftovers(dir_.path(), 3600), 1);
+  EXPECT_TRUE(QFile::exists(fresh));
+  EXPECT_FALSE(QFile::exists(old));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ struct FreshRun {
   QByteArray output;    // what it printed, for the failure message
 };
 
-// Runs this test program with `--gtest_filter=<filter>` and `mark` set in its environment.
+// Runs this test program with `--gtest_filter=<filter>` and `mark` set in its environment. However
+// long it runs, it is waited for while it prints; one that prints nothing for two minutes is taken
+// for hung: its threads' backtraces (by gdb, where installed) are added to its output and it is ended.
 FreshRun RunInFreshProcess(const char* filter, const char* mark);
 
 // Whether this process is the fresh one of RunInFreshProcess with `mark`.

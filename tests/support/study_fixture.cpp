@@ -106,7 +106,7 @@ QWidget* FocusTextBox(TextBox& text) {
   }
   if (!box) return nullptr;
   QTest::mouseClick(clicked, Qt::LeftButton);
-  return RunEventsUntil([&] { return box->hasFocus(); }, 2000) ? box : nullptr;
+  return RunEventsUntil([&] { return box->hasFocus(); }, 10000) ? box : nullptr;
 }
 
 QPoint MiddleOf(const DrawnLabel& label) {

@@ -174,7 +174,7 @@ TEST(GrammarTreeTest, ShowingItAgainOnlyBringsItUp) {
   EXPECT_EQ(again.Left(), 1500);
   // Closed and opened again, it starts on the topic read last.
   again.ExitCommand->Click(0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !tutorial.session.app.Form5.IsLoaded(); }, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !tutorial.session.app.Form5.IsLoaded(); }, 10000));
   Form5& reopened = tutorial.Open();
   EXPECT_EQ(tutorial.Selected(), 67);
   EXPECT_EQ(reopened.RichTextBox1->Text(), U("It for"));

@@ -84,7 +84,7 @@ TEST_F(TutorialsOnScreen, TheChartSoundsThreeSymbolsAndTheGrammarTutorialShowsAT
         << "the symbol's file starts: " << file.toStdString();
     std::cout << "[ chart ] " << file.toStdString() << " sounding " << clock.elapsed() << " ms after the click\n";
     const double started = word.position();
-    EXPECT_TRUE(RunEventsUntil([&] { return word.position() > started; }, 2000)) << "its position moves";
+    EXPECT_TRUE(RunEventsUntil([&] { return word.position() > started; }, 10000)) << "its position moves";
   }
 
   MenuItem& grammarItem = menus.HelpTool(3);

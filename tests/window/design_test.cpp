@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTreeWidget>
@@ -17,6 +18,7 @@
 #include "app/app.h"
 #include "app/fake_platform.h"
 #include "menus/form2.h"
+#include "menus/menu_choice.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "support/program_folder.h"
@@ -272,6 +274,100 @@ TEST_F(PanelOverlapsTest, NoShownControlCoversASiblingInAnyModeAtTheFirstAndTheM
       ASSERT_TRUE(panel->Visible());
       const QStringList overlaps = OverlappingSiblings(*panel);
       EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join(QStringLiteral("\n")).toStdString();
+    }
+  }
+}
+
+// ---- Covered and hidden words in every colour theme
+
+// A word label meant to be unreadable: covered (its text in its own back colour: a block) or hidden
+// (transparent, its text in the text-area colour). Its text must then look like what lies under it.
+template <typename L>
+bool MeantUnreadable(const L& label, qint32 textArea) {
+  return label.ForeColor() == label.BackColor() || (label.BackStyle() == 0 && label.ForeColor() == textArea);
+}
+
+// Whether two pictures differ anywhere by more than the rounding of blended text.
+bool Differ(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return true;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      if (std::abs(p.red() - q.red()) > 2 || std::abs(p.green() - q.green()) > 2 || std::abs(p.blue() - q.blue()) > 2)
+        return true;
+    }
+  }
+  return false;
+}
+
+// The panel as it shows at `place` (pixels of the panel) with `label`'s text, and without it: the
+// label keeps its size and colours, so only its text can make a difference.
+template <typename L>
+bool TextShows(QWidget& panel, L& label, const QRect& place) {
+  const QImage with = panel.grab(place).toImage();
+  const QString caption = label.Caption();
+  const bool autoSize = label.AutoSize();
+  label.SetAutoSize(false);
+  label.SetCaption(QString());
+  const QImage without = panel.grab(place).toImage();
+  label.SetCaption(caption);
+  label.SetAutoSize(autoSize);
+  return Differ(with, without);
+}
+
+// The names of the readable ones among the covered and hidden word labels shown in `panel`; `meant`
+// counts those meant unreadable.
+QStringList ReadableHiddenWords(PictureBox& panel, qint32 textArea, int& meant) {
+  QStringList readable;
+  std::vector<DrawnPictureBox*> boxes;
+  if (auto* drawn = dynamic_cast<DrawnPictureBox*>(&panel)) boxes.push_back(drawn);
+  for (DrawnPictureBox* box : panel.findChildren<DrawnPictureBox*>()) boxes.push_back(box);
+  for (DrawnPictureBox* box : boxes) {
+    if (!box->isVisible()) continue;
+    for (DrawnControl* control : box->DrawnControls()) {
+      auto* label = dynamic_cast<DrawnLabel*>(control);
+      if (!label || !label->Visible() || label->Caption().trimmed().isEmpty() || !MeantUnreadable(*label, textArea))
+        continue;
+      ++meant;
+      const QRect place(box->mapTo(&panel, label->PixelRect().topLeft()), label->PixelRect().size());
+      if (TextShows(panel, *label, place.intersected(panel.rect())))
+        readable << QStringLiteral("%1(%2) \"%3\"").arg(label->Name()).arg(label->Index()).arg(label->Caption());
+    }
+  }
+  return readable;
+}
+
+struct Theme {
+  int item;  // of Form2.BackColorSet; 4 the custom colour
+  const char* name;
+};
+constexpr Theme kThemes[] = {{0, "默认"}, {1, "护眼色（浅灰）"}, {2, "护眼色（标准）"}, {4, "自定义 (250, 232, 200)"}};
+
+TEST_F(PanelOverlapsTest, NoCoveredOrHiddenWordCanBeReadInAnyPanelInAnyTheme) {
+  Form1& form = *app.Form1;
+  Form2& menus = *app.Form2;
+  // The panels that cover or hide words of the first sentence as they open; text recall covers
+  // both lines once its direction says so.
+  const QStringList hiding = {"ClickWordModePicture", "WriteWordModePicture", "BackModePicture", "TextModePicture"};
+  for (const Theme& theme : kThemes) {
+    SCOPED_TRACE(theme.name);
+    if (theme.item == 4) platform.dialogs.AnswerColour(QColor(250, 232, 200));
+    testing::Choose(menus.BackColorSet(theme.item));
+    const qint32 textArea = form.AllWordTextPicture->BackColor();
+    for (const PanelView& view : kPanelViews) {
+      SCOPED_TRACE(view.panel);
+      if (view.writeMode != 0) app.state.WriteMode = view.writeMode;
+      app.modes().TabImage_Click(view.tab);
+      if (view.tab == StudyMode::TextRecall) testing::Choose(menus.RSW(2));
+      auto* panel = form.findChild<PictureBox*>(QString::fromLatin1(view.panel));
+      ASSERT_NE(panel, nullptr);
+      ASSERT_TRUE(panel->Visible());
+      int meant = 0;
+      const QStringList readable = ReadableHiddenWords(*panel, textArea, meant);
+      EXPECT_TRUE(readable.isEmpty()) << "readable: " << readable.join(QStringLiteral(", ")).toStdString();
+      if (hiding.contains(QString::fromLatin1(view.panel))) {
+        EXPECT_GT(meant, 0) << "the panel hides words";
+      }
     }
   }
 }

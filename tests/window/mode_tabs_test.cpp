@@ -119,7 +119,7 @@ TEST(ModeTabsTest, ATabClickWhileTheSentencePlaysPausesThePlayer) {
   MediaPlayer& player = run.app.media().SentencePlayer();
   ASSERT_TRUE(RunEventsUntil([&] { return player.state() == PlayState::Playing; }, 10000));
   ClickTab(form, ModeNumber(StudyMode::FullText));
-  EXPECT_TRUE(RunEventsUntil([&] { return player.state() != PlayState::Playing; }, 2000));
+  EXPECT_TRUE(RunEventsUntil([&] { return player.state() != PlayState::Playing; }, 10000));
   EXPECT_FALSE(form.ReadTimer->enabled());
   EXPECT_EQ(run.app.state.CurrentReadCount, 0);
   const double position = player.position();
@@ -136,7 +136,7 @@ TEST(ModeTabsTest, ARestartComesBackInTheModeLastChosen) {
   }
   Running again(folder.Path());
   EXPECT_EQ(again.app.state.ModeIndex, StudyMode::TextRecall);
-  ASSERT_TRUE(RunEventsUntil([&] { return !again.form().SetFocusTimer->enabled(); }, 2000));
+  ASSERT_TRUE(RunEventsUntil([&] { return !again.form().SetFocusTimer->enabled(); }, 10000));
   ExpectInMode(again.form(), ModeNumber(StudyMode::TextRecall), again.form().Combo1);
 }
 

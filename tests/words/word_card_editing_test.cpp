@@ -4,7 +4,10 @@
 // the phonetic editor, text that would break a record is refused with the editor kept open.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QTest>
 
 #include "app/app.h"
 #include "app/fake_platform.h"
@@ -122,6 +125,35 @@ TEST_F(WordCardEditingTest, AClearedPhoneticIsSavedAsEmptyBracketsAndTheKeypadTy
             QStringLiteral("$walk[]v. 走$tree[tri:]n. 树$walk[]v. 走$school[sku:l]n. 学校$")) << "both entries";
   const Label& pron = *card.WordPronTextLabel;
   EXPECT_FLOAT_EQ(card.Label1(90).Left(), pron.Left() + pron.Width() + 30 * r);
+}
+
+// The keys clicked as the learner clicks them: the editor keeps the focus and stays open, each key's
+// digit goes in at the caret, and a click on the card's background then closes and saves the edit.
+TEST_F(WordCardEditingTest, ClickedKeysTypeAtTheCaretAndTheEditorStaysOpenUntilTheBackgroundIsClicked) {
+  WordPictureForm& card = Pick(QStringLiteral("walk"));
+  Choose(1);  // "修改音标"
+  TextBox& editor = card.Text1(4);
+  ASSERT_TRUE(editor.Visible());
+  card.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&card));
+  ASSERT_TRUE(editor.SetFocus());
+  auto* field = editor.findChild<QLineEdit*>();
+  ASSERT_NE(field, nullptr);
+  field->setCursorPosition(2);  // "wo|:k"
+  for (int key : {211, 218}) {  // "3", "0"
+    Label& pressed = card.Label1(key);
+    QTest::mouseClick(&pressed, Qt::LeftButton, {}, pressed.rect().center());
+  }
+  EXPECT_TRUE(editor.Visible()) << "the keys take no focus, so the editor stays open";
+  EXPECT_TRUE(program.state().WordEditMode);
+  EXPECT_EQ(editor.Text(), QStringLiteral("wo30:k"));
+  EXPECT_EQ(QApplication::focusWidget(), field);
+  // The card's background takes the focus and so closes the edit.
+  QTest::mouseClick(card.WordPicture, Qt::LeftButton, {}, QPoint(card.WordPicture->width() - 4, card.WordPicture->height() - 4));
+  EXPECT_FALSE(editor.Visible());
+  EXPECT_FALSE(program.state().WordEditMode);
+  EXPECT_EQ(card.WordPronTextLabel->Caption(), QStringLiteral("wo30:k"));
+  EXPECT_EQ(LibraryOnDisk(), QStringLiteral("$walk[wo30:k]v. 走$tree[tri:]n. 树$walk[wo30:k]v. 走$school[sku:l]n. 学校$"));
 }
 
 TEST_F(WordCardEditingTest, ClosingAnEditorUnchangedLeavesTheLibraryFileByteForByte) {

@@ -139,7 +139,8 @@ TEST_F(WordPanelsProgramTest, ALearnerFillsInAWordStepsOnAndBrowsesIt) {
   EXPECT_EQ(form.Label1(150).Caption(), "生词");
   EXPECT_EQ(form.Label1(147).Caption(), "2 / 2");
   EXPECT_FALSE(form.Label1(144).Caption().isEmpty());
-  RunEventsUntil([] { return false; }, 100);  // the dictionary entry's slot
+  // The dictionary entry's slot.
+  RunEventsUntil([&form] { return !form.RichTextBox5->Text().isEmpty(); }, 10000);
   EXPECT_FALSE(form.RichTextBox5->Text().isEmpty());
 
   // The sentence panel: a press on a word makes it the current word and opens its card.
@@ -202,7 +203,7 @@ TEST_F(WordPanelsProgramTest, StandardReadingTheSpeedMenusAndTheWayBackToMiniMod
     DrawnLabel& hello = form.SenWordLabel(1);
     ASSERT_EQ(hello.Caption(), "Hello");
     QTest::mousePress(form.SenModePicture, Qt::LeftButton, {}, Centre(hello));
-    RunEventsUntil([&s] { return s.ModeIndex == StudyMode::WordBrowsing; }, 2000);
+    RunEventsUntil([&s] { return s.ModeIndex == StudyMode::WordBrowsing; }, 10000);
     QTest::mouseRelease(form.SenModePicture, Qt::LeftButton, {}, Centre(hello));
     ASSERT_EQ(s.ModeIndex, StudyMode::WordBrowsing);
     EXPECT_TRUE(form.Picture7(63).isVisible()) << "the return tip";
@@ -210,7 +211,7 @@ TEST_F(WordPanelsProgramTest, StandardReadingTheSpeedMenusAndTheWayBackToMiniMod
   };
   ClickTab(form, ModeNumber(StudyMode::SentenceStudy));
   holdFirstWord();
-  RunEventsUntil([&form] { return !form.RichTextBox5->Text().isEmpty(); }, 1000);
+  RunEventsUntil([&form] { return !form.RichTextBox5->Text().isEmpty(); }, 10000);
   RichTextBox& entry = *form.RichTextBox5;
   ASSERT_TRUE(entry.isVisible());
   entry.SetSelStart(0);

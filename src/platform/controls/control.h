@@ -13,6 +13,14 @@
 // Two layers, as in the original: the light controls (Label, Image, Shape, Line) always stand below
 // the windowed ones (PictureBox, TextBox, CommandButton, ...) of the same container; ZOrder moves a
 // control to the front or the back of its own layer.
+//
+// The keyboard focus goes where the original's controls take it. A click gives it to the controls
+// that are typed into or worked from the keyboard: text and rich-text boxes, command, check and
+// option buttons, list and combo boxes, sliders and tree views. Light controls and the drawn ones
+// (drawn_controls.h) never take it, nor does the picture box or window under them: a click on a
+// label, an image or a drawn word leaves the focus where it was, in the box being typed into. A
+// picture box takes it from a press on its own face, from Tab and from SetFocus (the program
+// parks the focus on a panel); a window only from Tab and SetFocus.
 
 #include <QPixmap>
 #include <QPointer>

@@ -411,6 +411,12 @@ void DrawnPictureBox::paintEvent(QPaintEvent* event) {
   SortIfNeeded();
   QPainter painter(this);
   const QRect exposed = event->rect();
+  // The insides of the box's shapes, in their stacking order: the text areas behind the drawn text.
+  for (QObject* child : children()) {
+    auto* shape = qobject_cast<Shape*>(child);
+    if (shape && !shape->isHidden() && shape->geometry().intersects(exposed))
+      shape->PaintInside(painter, shape->geometry());
+  }
   for (DrawnControl* control : drawn_) {
     if (!control->VisibleFlag() || !control->PixelRect().intersects(exposed)) continue;
     painter.save();

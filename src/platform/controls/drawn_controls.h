@@ -7,7 +7,8 @@
 // Visible, font, z-order, and MouseDown/MouseMove/MouseUp/Click/DblClick with the array index.
 //
 // A drawn control lives in a DrawnPictureBox, which paints its drawn controls after its own back
-// colour and picture, in z-order, below every windowed or light child control, and passes mouse
+// colour, its picture and the insides of its shapes (shape.h), in z-order, below every windowed or
+// light child control, and passes mouse
 // input over a drawn control to it (the topmost enabled, visible one under the pointer); input
 // elsewhere is the picture box's own. A drawn control placed in any other container (the hidden
 // record holders of a window) keeps its properties but is never painted.

@@ -27,7 +27,9 @@ Form::Form(const QString& name) : Control(nullptr, name, -1) {
   detached_ = false;
   SetVisible(false);
   ApplyWindowFlags();
-  setFocusPolicy(Qt::StrongFocus);
+  // Not Qt's click focus, which would pass the focus to the window from a press on any label or
+  // image that stands on it or in its picture boxes.
+  setFocusPolicy(Qt::TabFocus);
   Move(0, 0, 4800, 3600);
 }
 

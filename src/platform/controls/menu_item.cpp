@@ -22,6 +22,10 @@ PopupHook& Hook() {
 
 }  // namespace
 
+// Qt hands a press outside the menu that closes it on to the widget under the pointer; the
+// original's menus keep it.
+MenuPopup::MenuPopup() { setAttribute(Qt::WA_NoMouseReplay); }
+
 // A marked item of a radio-styled group shows a bullet.
 void MenuPopup::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
   QMenu::initStyleOption(option, action);

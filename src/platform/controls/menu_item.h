@@ -6,7 +6,9 @@
 // mark at once. Items of a group can be drawn with a round bullet instead of a tick (SetRadioStyle).
 //
 // A menu pops up at the mouse pointer or at a point of a window, and Popup returns once the menu has
-// closed, after the chosen item's Click. Tests replace the popup by a hook (SetPopupHook).
+// closed, after the chosen item's Click. Tests replace the popup by a hook (SetPopupHook). A click
+// outside an open menu only closes it, as on the original's platform: it reaches nothing under the
+// pointer, so the focus and the page stay as they were.
 
 #include <QMenu>
 #include <QObject>
@@ -18,12 +20,13 @@ class QAction;
 
 namespace sundrel {
 
-// The popup menu of a menu item: draws the bullet of radio-styled items.
+// The popup menu of a menu item: draws the bullet of radio-styled items and keeps the click that
+// closes it.
 class MenuPopup : public QMenu {
   Q_OBJECT
 
  public:
-  using QMenu::QMenu;
+  MenuPopup();
   void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
 };
 

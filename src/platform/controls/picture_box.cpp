@@ -8,8 +8,19 @@
 namespace sundrel {
 
 PictureBox::PictureBox(QWidget* container, const QString& name, int index) : Control(container, name, index) {
-  setFocusPolicy(Qt::StrongFocus);
+  // Not Qt's click focus: that would hand the box the focus from a press on any label or image
+  // in it. The box's own face takes it below.
+  setFocusPolicy(Qt::TabFocus);
   Move(0, 0, 1215, 1215);
+}
+
+bool PictureBox::event(QEvent* event) {
+  // A press reaches the box itself only on its own face: the controls in it keep theirs, and a
+  // drawn picture box hands those on its drawn controls to them first.
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && isEnabled())
+    setFocus(Qt::MouseFocusReason);
+  return Control::event(event);
 }
 
 bool PictureBox::LoadPicture(const QString& path) {

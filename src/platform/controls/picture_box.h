@@ -1,7 +1,8 @@
 #pragma once
 // A picture box: a windowed panel that holds other controls (placed in twips from its top left
 // corner), fills itself with its back colour and shows its picture at the top left in the picture's
-// own size. It can take the keyboard focus.
+// own size. It takes the keyboard focus from a press on its own face, not from one on a control in
+// it (control.h).
 
 #include "platform/controls/control.h"
 
@@ -33,6 +34,7 @@ class PictureBox : public Control {
   void CopyFrom(const PictureBox& source);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void ApplyColors() override { update(); }
 

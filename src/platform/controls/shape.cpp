@@ -1,8 +1,8 @@
 #include "platform/controls/shape.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
+#include "platform/controls/drawn_controls.h"
 #include "platform/values.h"
 
 namespace sundrel {
@@ -84,8 +84,8 @@ void Shape::CopyFrom(const Shape& source) {
   update();
 }
 
-void Shape::paintEvent(QPaintEvent* /*event*/) {
-  QRectF area = rect();
+QPainterPath Shape::Outline(const QRectF& bounds) const {
+  QRectF area = bounds;
   if (shape_ == vbShapeSquare || shape_ == vbShapeCircle || shape_ == vbShapeRoundedSquare) {
     const qreal side = std::min(area.width(), area.height());
     area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
@@ -102,14 +102,28 @@ void Shape::paintEvent(QPaintEvent* /*event*/) {
   } else {
     path.addRect(area);
   }
-  QPainter painter(this);
+  return path;
+}
+
+void Shape::PaintInside(QPainter& painter, const QRectF& bounds) const {
+  const QPainterPath path = Outline(bounds);
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing, shape_ != vbShapeRectangle && shape_ != vbShapeSquare);
   if (backStyle_ == 1) painter.fillPath(path, *ColorFromNumber(BackColor()));
   static const Qt::BrushStyle kFills[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
                                           Qt::VerPattern,   Qt::BDiagPattern,    Qt::FDiagPattern,
                                           Qt::CrossPattern, Qt::DiagCrossPattern};
   if (fillStyle_ != 1) painter.fillPath(path, QBrush(*ColorFromNumber(fillColor_), kFills[fillStyle_]));
-  painter.strokePath(path, BorderPen(borderColor_, borderWidth_, borderStyle_));
+  painter.restore();
+}
+
+bool Shape::InsidePaintedByContainer() const { return qobject_cast<DrawnPictureBox*>(parentWidget()) != nullptr; }
+
+void Shape::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  if (!InsidePaintedByContainer()) PaintInside(painter, rect());
+  painter.setRenderHint(QPainter::Antialiasing, shape_ != vbShapeRectangle && shape_ != vbShapeSquare);
+  painter.strokePath(Outline(rect()), BorderPen(borderColor_, borderWidth_, borderStyle_));
 }
 
 }  // namespace sundrel

@@ -1,6 +1,13 @@
 #pragma once
 // A shape: a light, mouse-transparent drawing of a rectangle, square, oval, circle or rounded
 // rectangle or square, with a border and an optional fill. Clicks on it reach its container.
+//
+// In a drawn picture box (drawn_controls.h) the shape's inside, its back and its fill, is painted by
+// the box, right after the box's own back colour and under its drawn labels: there a filled shape
+// is the text area behind the words, as it stands behind the original's windowless labels; the
+// shape paints its border itself. Elsewhere the shape paints all of itself.
+
+#include <QPainterPath>
 
 #include "platform/controls/control.h"
 
@@ -41,11 +48,18 @@ class Shape : public Control {
 
   void CopyFrom(const Shape& source);
 
+  // Paints the back (when opaque) and the fill, not the border, in `bounds` (pixels of `painter`).
+  void PaintInside(QPainter& painter, const QRectF& bounds) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void ApplyColors() override { update(); }
 
  private:
+  // The outline inside `bounds`, the border's width inside their edges.
+  QPainterPath Outline(const QRectF& bounds) const;
+  bool InsidePaintedByContainer() const;
+
   int shape_ = vbShapeRectangle;
   qint32 fillColor_ = RGB(0, 0, 0);
   int fillStyle_ = 1;

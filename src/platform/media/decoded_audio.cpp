@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/backends.h"
+#include "platform/entry_names.h"
 #include "platform/media/wav_writer.h"
 #include "platform/ports/audio_decoder_port.h"
 
@@ -43,15 +44,16 @@ QString Folder() {
 // the least recently used.
 constexpr int kCopyVersion = 2;
 
-// One file, one copy: the name is a digest of the recording's absolute path, size and
-// modification time, so a file changed on disk gets a copy of its own. Empty for a source
+// One file, one copy: the name is a digest of the recording's absolute path (as the file system
+// spells it, the same in every run also below a folder named in GBK), size and modification time,
+// so a file changed on disk gets a copy of its own. Empty for a source
 // that is no file.
 QString CopyPathOf(const QString& source) {
   const QFileInfo info(source);
   if (!info.isFile()) return QString();
   // The key of the first version had no version field.
   const QString key = QStringLiteral("%1|%2|%3|v%4")
-                          .arg(info.absoluteFilePath(), QString::number(info.size()),
+                          .arg(LastingPathOf(info.absoluteFilePath()), QString::number(info.size()),
                                QString::number(info.lastModified().toMSecsSinceEpoch()),
                                QString::number(kCopyVersion));
   const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();

@@ -51,12 +51,6 @@ bool FakeSpeechVoice::chooseVoice(int index) {
   return true;
 }
 
-int FakeSpeechVoice::findVoice(const QLocale& locale) const {
-  for (int i = 0; i < voices_.size(); ++i)
-    if (voices_[i].locale.language() == locale.language()) return i;
-  return -1;
-}
-
 void FakeSpeechVoice::setRate(int rate) { rate_ = std::clamp(rate, -10, 10); }
 
 void FakeSpeechVoice::setVolume(int volume) { volume_ = std::clamp(volume, 0, 100); }

@@ -37,7 +37,6 @@ class FakeSpeechVoice : public SpeechVoice {
   QLocale voiceLocale(int index) const override;
   bool chooseVoice(int index) override;
   int voiceIndex() const override { return voiceIndex_; }
-  int findVoice(const QLocale& locale) const override;
   void setRate(int rate) override;
   int rate() const override { return rate_; }
   void setVolume(int volume) override;

@@ -8,6 +8,7 @@
 #include "platform/media/sound_output.h"
 #include "platform/media/time_stretch.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <thread>
+#include <utility>
 
 namespace sundrel {
 
@@ -27,6 +29,35 @@ QUrl SourceUrl(const QString& source) {
   if (source.contains(QLatin1String("://"))) return QUrl(source);
   // GStreamer cannot open a relative file URL: always hand it an absolute path.
   return QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath());
+}
+
+// Whether the Qt player's pipeline has ended its start with this report: the file is loaded (or
+// already playing, or at its end), or it is invalid.
+bool StartEnds(PlayerMediaStatus status) {
+  switch (status) {
+    case PlayerMediaStatus::LoadedMedia:
+    case PlayerMediaStatus::BufferingMedia:
+    case PlayerMediaStatus::BufferedMedia:
+    case PlayerMediaStatus::EndOfMedia:
+    case PlayerMediaStatus::InvalidMedia:
+      return true;
+    case PlayerMediaStatus::NoMedia:
+    case PlayerMediaStatus::LoadingMedia:
+    case PlayerMediaStatus::StalledMedia:
+      return false;
+  }
+  return false;
+}
+
+// A Qt player whose pipeline is still starting is deleted once the start has ended (or taken too
+// long); until then it is kept under the application, reporting to nobody.
+void DeleteOnceStarted(PlayerBackend* player) {
+  player->setParent(QCoreApplication::instance());
+  QObject::connect(player, &PlayerBackend::mediaStatusChanged, player, [player](PlayerMediaStatus status) {
+    if (StartEnds(status)) player->deleteLater();
+  });
+  QObject::connect(player, &PlayerBackend::errorOccurred, player, &QObject::deleteLater);
+  QTimer::singleShot(QtMediaPlayer::kQtStartLimitMs, player, &QObject::deleteLater);
 }
 
 // A local WAV file: played as PCM, so stretched when slowed.
@@ -70,11 +101,16 @@ QtMediaPlayer::QtMediaPlayer(PositionUnit unit, bool fixedRate, QObject* parent,
   connect(&loadLimit_, &QTimer::timeout, this, [this] { onLoadLimit(); });
   positionPoll_.setInterval(kPositionPollMs);
   connect(&positionPoll_, &QTimer::timeout, this, [this] { onPositionPoll(); });
+  qtStartLimit_.setSingleShot(true);
+  qtStartLimit_.setInterval(kQtStartLimitMs);
+  connect(&qtStartLimit_, &QTimer::timeout, this, [this] { onQtStarted(); });
 }
 
 QtMediaPlayer::~QtMediaPlayer() {
+  if (!player_) return;
   // Signals of the dying Qt player must not reach a half-destroyed engine.
-  if (player_) disconnect(player_, nullptr, this, nullptr);
+  disconnect(player_, nullptr, this, nullptr);
+  if (qtStarting_) DeleteOnceStarted(player_);
 }
 
 void QtMediaPlayer::makeQtPlayer() {
@@ -97,6 +133,10 @@ void QtMediaPlayer::attachOutputs() {
   // The sound output starts the sound system's part of the player; while the players' start is
   // held (a player asked only whether it works) it waits with the picture for the first file.
   if (PlayerStartHeld()) return;
+  if (qtStarting_) {
+    outputsWaiting_ = true;
+    return;
+  }
   // While the sound output is stuck (sound_output.h) the player gets no device, so that the
   // automatic sink takes the fake one; once it opens, the next file gets a real output again.
   const bool silent = NoSoundOutput() || CurrentSoundOutput() == SoundOutputState::Silent;
@@ -223,13 +263,36 @@ QString QtMediaPlayer::playedFile() const { return player_ ? player_->source().t
 double QtMediaPlayer::playedRate() const { return player_ ? player_->playbackRate() : 1.0; }
 
 void QtMediaPlayer::setPlayerSource(const QUrl& url) {
+  if (qtStarting_) {
+    waitingSource_ = url;
+    return;
+  }
   // The old source goes first, also so that reopening the same file loads it again
   // (QMediaPlayer ignores a source equal to the one it has).
   clearPlayerSource();
-  if (!url.isEmpty()) player_->setSource(url);
+  if (url.isEmpty()) return;
+  if (lettingGo_) {
+    waitingSource_ = url;
+    return;
+  }
+  giveSource(url);
+}
+
+void QtMediaPlayer::giveSource(const QUrl& url) {
+  givingSource_ = true;
+  player_->setSource(url);
+  givingSource_ = false;
+  qtStarting_ = player_->mediaStatus() == PlayerMediaStatus::LoadingMedia;
+  if (qtStarting_) qtStartLimit_.start();
 }
 
 void QtMediaPlayer::clearPlayerSource() {
+  if (qtStarting_) {
+    waitingSource_ = QUrl();
+    return;
+  }
+  // What is asked now goes before what waited.
+  waitingSource_.reset();
   if (!player_ || player_->source().isEmpty()) return;
   // Letting go of a loaded file, the Qt player reports it stopped and loaded once more
   // before it reports no media; taken for news of the file being opened, that would
@@ -237,6 +300,20 @@ void QtMediaPlayer::clearPlayerSource() {
   clearing_ = true;
   player_->setSource(QUrl());
   clearing_ = false;
+  // What it had queued to tell of that file (an invalid file's error comes more than once) is
+  // told after this, while it has no source; the next file is given after that.
+  lettingGo_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        lettingGo_ = false;
+        giveWaiting();
+      },
+      Qt::QueuedConnection);
+}
+
+bool QtMediaPlayer::qtReportsOnOurFile() const {
+  return player_ && !waitingSource_ && !player_->source().isEmpty();
 }
 
 void QtMediaPlayer::play() {
@@ -364,8 +441,26 @@ void QtMediaPlayer::setVideoOutput(VideoSurface* surface) {
   if (hasAudio_) player_->setVideoOutput(surface ? surface->Output() : nullptr);
 }
 
+void QtMediaPlayer::onQtStarted() {
+  if (!qtStarting_) return;
+  qtStarting_ = false;
+  qtStartLimit_.stop();
+  // After the report that told it, outside the Qt player's own handling of it.
+  if (waitingSource_ || outputsWaiting_)
+    QMetaObject::invokeMethod(this, [this] { giveWaiting(); }, Qt::QueuedConnection);
+}
+
+void QtMediaPlayer::giveWaiting() {
+  // Another start began meanwhile, or a file is being let go of: what waits, waits for that.
+  if (qtStarting_ || lettingGo_) return;
+  if (std::exchange(outputsWaiting_, false)) attachOutputs();
+  if (waitingSource_) setPlayerSource(*std::exchange(waitingSource_, std::nullopt));
+}
+
 void QtMediaPlayer::onMediaStatus(PlayerMediaStatus s) {
-  if (clearing_) return;
+  if (clearing_ || givingSource_) return;
+  if (StartEnds(s)) onQtStarted();
+  if (!qtReportsOnOurFile()) return;
   switch (s) {
     case PlayerMediaStatus::LoadedMedia:
     case PlayerMediaStatus::BufferingMedia:
@@ -418,7 +513,7 @@ bool QtMediaPlayer::qtCanSeek() const { return player_ && player_->isSeekable() 
 qint64 QtMediaPlayer::wantedQtMs() const { return toQtMs(pendingSeekMs_.value_or(0)); }
 
 void QtMediaPlayer::tryFinishLoading() {
-  if (clearing_ || status_ != MediaStatus::Loading || !player_ || player_->source().isEmpty()) return;
+  if (clearing_ || status_ != MediaStatus::Loading || !qtReportsOnOurFile()) return;
   const PlayerMediaStatus qt = player_->mediaStatus();
   if (qt != PlayerMediaStatus::LoadedMedia && qt != PlayerMediaStatus::BufferingMedia &&
       qt != PlayerMediaStatus::BufferedMedia)
@@ -436,7 +531,7 @@ void QtMediaPlayer::tryFinishLoading() {
 }
 
 void QtMediaPlayer::onLoadLimit() {
-  if (status_ != MediaStatus::Loading || qtCanSeek()) return;
+  if (status_ != MediaStatus::Loading || !qtReportsOnOurFile() || qtCanSeek()) return;
   // No seek would take: the file is positioned by playing, from its start.
   qCDebug(lcMedia) << "no seek within" << loadLimit_.interval() << "ms, positioned by playing:" << source_;
   playThrough_ = true;
@@ -471,14 +566,16 @@ void QtMediaPlayer::onPositionPoll() {
 }
 
 void QtMediaPlayer::onQtState(PlayerPlaybackState s) {
-  if (clearing_ || priming_ || status_ != MediaStatus::Loaded) return;
+  if (clearing_ || priming_ || status_ != MediaStatus::Loaded || !qtReportsOnOurFile()) return;
   // The player stops by itself only at the end of the file or on an error; the
   // end-of-media status that follows reports the end.
   if (s == PlayerPlaybackState::StoppedState && state_ == PlayState::Playing) setState(PlayState::Stopped);
 }
 
 void QtMediaPlayer::onError() {
-  if (clearing_ || status_ == MediaStatus::NoMedia) return;
+  if (clearing_) return;
+  onQtStarted();
+  if (status_ == MediaStatus::NoMedia || !qtReportsOnOurFile()) return;
   fail();
 }
 

@@ -33,6 +33,16 @@
 // The Qt player is made when the first file is opened, and no sooner than the players may
 // start (player_start.h): the program's start-up shows its window before GStreamer starts.
 //
+// A Qt player given a file starts its pipeline in GStreamer's threads until it reports the file
+// loaded or invalid. Meanwhile Qt 6.4's player must not be given another source or sound output,
+// or be deleted: its main-thread call stops the pipeline and waits for the streaming thread, which
+// may be waiting in the Qt player's own handling of the new stream (decoderPadAdded, which links
+// the sound output), and neither goes on. So while it starts the last source asked for and a new
+// sound output wait until the start has ended (at most kQtStartLimitMs), and an engine deleted
+// meanwhile leaves its Qt player to be deleted then. What the engine's callers see does not
+// change: a file opened while the previous one was still starting is "loading" until it is loaded
+// itself. The picture's output is not held back: the first picture is drawn where it is asked for.
+//
 // No sound device is needed: without one, GStreamer's automatic audio sink falls
 // back to a fake sink that still runs on the clock, so positions advance as if the
 // sound were heard. How the sink is chosen, and what happens when it does not open:
@@ -86,6 +96,8 @@ class QtMediaPlayer : public MediaPlayer {
   static constexpr int kLoadLimitMs = 5000;
   // Another limit, for the tests of the loading.
   void setLoadLimit(int ms) { loadLimit_.setInterval(ms); }
+  // The longest a Qt player's pipeline start holds back the next source given to it.
+  static constexpr int kQtStartLimitMs = 5000;
 
   // What is heard: the file the Qt player has open (the recording, its PCM copy or a
   // stretched copy) and the rate it plays it at.
@@ -125,6 +137,15 @@ class QtMediaPlayer : public MediaPlayer {
   void startLoading();
   void setPlayerSource(const QUrl& url);
   void clearPlayerSource();
+  // Hands `url` to the Qt player, which starts its pipeline with it.
+  void giveSource(const QUrl& url);
+  // The Qt player's pipeline has started (the file loaded or invalid), or taken too long: what
+  // waited for that is given to it after this report.
+  void onQtStarted();
+  void giveWaiting();
+  // What the Qt player reports is about the file the engine has open: it has a source, and no
+  // other waits to be given.
+  bool qtReportsOnOurFile() const;
   // Plays the PCM WAV file `wav`, from a stretched copy when the rate asks for one.
   void playPcm(const QString& wav);
   void onStretched(const std::optional<QString>& copy, double scale);
@@ -155,6 +176,19 @@ class QtMediaPlayer : public MediaPlayer {
   // Set while the Qt player lets go of its source: what it reports then is about the file
   // being let go, never about the one being opened.
   bool clearing_ = false;
+  // Set while a source is handed to the Qt player: what it reports within that call is about the
+  // source it had.
+  bool givingSource_ = false;
+  // The Qt player's pipeline is starting with the source it was given last.
+  bool qtStarting_ = false;
+  // Set from letting go of a file until what the Qt player had queued to tell of it has been told.
+  bool lettingGo_ = false;
+  // What waits for the end of that start: the source to give then (empty to let go of the file)
+  // and whether the sound output is to be attached again.
+  std::optional<QUrl> waitingSource_;
+  bool outputsWaiting_ = false;
+  // A start that takes longer than kQtStartLimitMs no longer holds back what waits for it.
+  QTimer qtStartLimit_;
   std::optional<qint64> pendingSeekMs_;
   double rate_ = 1.0;
   int volume_ = 100;

@@ -478,20 +478,23 @@ bool QtSpeechVoice::chooseVoice(int index) {
   return true;
 }
 
-int QtSpeechVoice::findVoice(const QLocale& locale) const {
-  const SpeechHub* hub = HubOf(hub_);
-  if (!hub) return -1;
-  const QList<VoiceInfo>& voices = hub->voices();
-  for (int i = 0; i < voices.size(); ++i)
-    if (voices[i].locale.language() == locale.language() && voices[i].locale.territory() == locale.territory())
-      return i;
-  for (int i = 0; i < voices.size(); ++i)
-    if (voices[i].locale.language() == locale.language()) return i;
-  // Voices whose language the engine cannot name as a locale (espeak-ng's Mandarin)
-  // still carry the language in their name.
-  const QString language = QLocale::languageToString(locale.language());
-  for (int i = 0; i < voices.size(); ++i)
-    if (voices[i].locale == QLocale::c() && voices[i].name.startsWith(language, Qt::CaseInsensitive)) return i;
+bool SpeechVoice::speaks(int index, QLocale::Language language) const {
+  const QStringList names = voiceNames();
+  if (index < 0 || index >= names.size()) return false;
+  const QLocale locale = voiceLocale(index);
+  if (locale.language() == language) return true;
+  return locale.language() == QLocale::C &&
+         names[index].startsWith(QLocale::languageToString(language), Qt::CaseInsensitive);
+}
+
+int SpeechVoice::findVoice(const QLocale& locale) const {
+  const int count = static_cast<int>(voiceNames().size());
+  for (int i = 0; i < count; ++i) {
+    const QLocale voice = voiceLocale(i);
+    if (voice.language() == locale.language() && voice.territory() == locale.territory()) return i;
+  }
+  for (int i = 0; i < count; ++i)
+    if (speaks(i, locale.language())) return i;
   return -1;
 }
 

@@ -47,9 +47,13 @@ class SpeechVoice : public QObject {
   virtual bool chooseVoice(int index) = 0;
   // -1 while the engine's default voice speaks.
   virtual int voiceIndex() const = 0;
+  // Whether the voice at `index` speaks `language`: by its locale, or, where the engine
+  // names none for it (espeak-ng's Mandarin), by its name, which then begins with the
+  // language's English name ("Chinese (Mandarin, latin as Pinyin)").
+  bool speaks(int index, QLocale::Language language) const;
   // The first voice of the language of `locale` (of its country when one has it);
   // -1 when none speaks it.
-  virtual int findVoice(const QLocale& locale) const = 0;
+  int findVoice(const QLocale& locale) const;
 
   // Rate -10..10 (0 normal), volume 0..100; both clamped.
   virtual void setRate(int rate) = 0;
@@ -110,7 +114,6 @@ class QtSpeechVoice : public SpeechVoice {
   QLocale voiceLocale(int index) const override;
   bool chooseVoice(int index) override;
   int voiceIndex() const override { return voiceIndex_; }
-  int findVoice(const QLocale& locale) const override;
   void setRate(int rate) override;
   int rate() const override { return rate_; }
   void setVolume(int volume) override;

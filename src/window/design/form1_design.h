@@ -52,11 +52,19 @@ T* Hidden(T* control) {
   return control;
 }
 
-// A per-word label template: hidden, transparent, sized to its text.
-inline DrawnLabel* WordTemplate(DrawnArray<DrawnLabel>& labels, QWidget* panel, const FontSpec& font) {
+// How a per-word label's back colour shows. The exercise panels that cover a word paint it as a
+// block of the cover colour, text and back alike, so their labels are opaque; the panels that hide
+// a word draw its text in the colour of the text area under it, so theirs are transparent.
+enum class WordBack { Transparent, Opaque };
+
+// A per-word label template: hidden, sized to its text, transparent unless `back` says otherwise
+// (an opaque one starts in the page colour until its sentence gives it its own).
+inline DrawnLabel* WordTemplate(DrawnArray<DrawnLabel>& labels, QWidget* panel, const FontSpec& font,
+                                WordBack back = WordBack::Transparent) {
   DrawnLabel* label = Hidden(labels.Add(0, panel));
   label->Move(135, 675, 180, 360);
-  label->SetBackStyle(0);
+  label->SetBackStyle(back == WordBack::Opaque ? 1 : 0);
+  if (back == WordBack::Opaque) label->SetBackColor(kPageColor);
   label->SetAutoSize(true);
   label->SetFont(font);
   return label;

@@ -236,17 +236,18 @@ void Form1::CreateLibraryControls() {
   DrawnLabel* firstWord = WordTemplate(SenWordLabel, SenModePicture, design::kSentenceWordFont);
   firstWord->SetLeft(390 - firstWord->Width());
   WordTemplate(RecordWordLabel, VoiceModePicture, FontSpec{QStringLiteral("Arial"), 14.25f});
-  WordTemplate(ClickWordLabel, ClickWordModePicture, design::kSentenceWordFont);
+  WordTemplate(ClickWordLabel, ClickWordModePicture, design::kSentenceWordFont, design::WordBack::Opaque);
   UnderlineTemplate(ClickWordLine, ClickWordModePicture);
   WordTemplate(WriteWordLabel, WriteWordModePicture, design::kSentenceWordFont);
   UnderlineTemplate(WriteWordLine, WriteWordModePicture);
   WordTemplate(CurrentWordSenLabel, CurrentWordModePicture, design::kSentenceWordFont);
   UnderlineTemplate(CurrentWordSenLine, CurrentWordModePicture);
-  WordTemplate(OrderLabel, OrderModePicture, design::kSentenceWordFont);
+  WordTemplate(OrderLabel, OrderModePicture, design::kSentenceWordFont, design::WordBack::Opaque);
   UnderlineTemplate(OrderLine, OrderModePicture);
-  WordTemplate(BackLabel, BackModePicture, design::kSentenceWordFont);
+  WordTemplate(BackLabel, BackModePicture, design::kSentenceWordFont, design::WordBack::Opaque);
   UnderlineTemplate(BackLine, BackModePicture);
-  WordTemplate(ShowClickLabel, OrderModePicture, design::kSentenceWordFont)->Move(390, 2400, 600, 330);
+  WordTemplate(ShowClickLabel, OrderModePicture, design::kSentenceWordFont, design::WordBack::Opaque)
+      ->Move(390, 2400, 600, 330);
 
   // Typing boxes the loader empties: free spelling and the word-browse spelling box.
   WriteText = new TextBox(WriteModePicture, "WriteText");

@@ -25,6 +25,16 @@ void PanelFrame(Shape* frame, float left, float top, float width, float height) 
   frame->SetBorderColor(kFrameColor);
 }
 
+// The frame of a single-sentence panel's text area, filled with the text-area colour (dml gives it
+// the colour theme's) and at the back of the panel, behind its text: a word hidden in that colour
+// is hidden against it in every theme. All of them stand alike inside their panels.
+void TextAreaFrame(Shape* frame) {
+  PanelFrame(frame, 15, 435, 8925, 6165);
+  frame->SetFillStyle(0);
+  frame->SetFillColor(design::kPageColor);
+  frame->ZOrder(1);
+}
+
 Label* HintLabel(Label* label, float left, float top, float width, const QString& caption) {
   label->Move(left, top, width, 180);
   label->SetBackStyle(0);
@@ -71,11 +81,11 @@ void Form1::CreatePanelFrameControls() {
   if (SenChineseLabel) connect(SenChineseLabel, &Control::Click, this, [&commands] { commands.SenChineseLabel_Click(); });
 
   // ---- The single-sentence panels: frames of one size, the hint rows 370 above the bottom.
-  PanelFrame(ModeShape.Add(3, SenModePicture), 15, 435, 8925, 6165);
-  PanelFrame(ModeShape.Add(8, ClickWordModePicture), 15, 435, 8925, 6165);
-  PanelFrame(ModeShape.Add(10, OrderModePicture), 15, 435, 8925, 6165);
-  PanelFrame(ModeShape.Add(4, VoiceModePicture), 15, 435, 8925, 6165);
-  PanelFrame(ModeShape.Add(7, WriteModePicture), 15, 435, 8925, 6165);
+  TextAreaFrame(ModeShape.Add(3, SenModePicture));
+  TextAreaFrame(ModeShape.Add(8, ClickWordModePicture));
+  TextAreaFrame(ModeShape.Add(10, OrderModePicture));
+  TextAreaFrame(ModeShape.Add(4, VoiceModePicture));
+  TextAreaFrame(ModeShape.Add(7, WriteModePicture));
   HintLabel(Label1.Add(38, SenModePicture), 405, 6780, 3060, QStringLiteral("点击句中单词查词，按住查看详细解释"));
   HintIcon(IconImage.Add(1, SenModePicture), *this, 60, 6735);
   HintLabel(Label1.Add(elements::kByEarInstruction, ClickWordModePicture), 405, 6780, 4680,
@@ -97,9 +107,9 @@ void Form1::CreatePanelFrameControls() {
 
   // ---- The frames and hint rows of the dictation, word fill-in, ordering and reverse-dictation
   // panels and of the full-text panel; a "更多" label follows the hint where the panel has one.
-  PanelFrame(ModeShape.Add(5, WriteWordModePicture), 15, 435, 8925, 6165);
-  PanelFrame(ModeShape.Add(0, CurrentWordModePicture), 15, 435, 8925, 6165);
-  PanelFrame(ModeShape.Add(13, BackModePicture), 15, 435, 8925, 6165);
+  TextAreaFrame(ModeShape.Add(5, WriteWordModePicture));
+  TextAreaFrame(ModeShape.Add(0, CurrentWordModePicture));
+  TextAreaFrame(ModeShape.Add(13, BackModePicture));
   const QString keyHints = QStringLiteral("F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示");
   HintMore(Label1.Add(elements::kDictationHelpLink, WriteWordModePicture),
            *HintLabel(Label1.Add(42, WriteWordModePicture), 405, 6780, 4680, keyHints));

@@ -1,0 +1,64 @@
+#include "platform/folder_use.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/logging.h"
+#include "platform/text_files.h"
+
+namespace sundrel {
+
+FolderLock::FolderLock(const QString& lockFile) : file_(lockFile) {
+  // A copy may run for days: only a lock whose process is gone is stale, never an old one.
+  file_.setStaleLockTime(0);
+}
+
+namespace {
+
+// Removes the lock file unless a process holds it locked (as a running QLockFile does).
+bool RemoveUnheldLock(const QString& file) {
+  const QByteArray name = QFile::encodeName(file);
+  const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool removed = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(name.constData()) == 0;
+  ::close(fd);
+  return removed;
+}
+
+}  // namespace
+
+FolderLock::Outcome FolderLock::Take() {
+  if (file_.fileName().isEmpty()) return Outcome::Unlocked;
+  if (file_.tryLock(0)) return Outcome::Taken;
+  switch (file_.error()) {
+    case QLockFile::LockFailedError: {
+      qint64 pid = 0;
+      QString host, program;
+      // A lock that names no process (a copy killed while it wrote the file left it empty) is
+      // taken over, unless a running process holds it.
+      const bool named = file_.getLockInfo(&pid, &host, &program) && pid > 0;
+      if (!named && RemoveUnheldLock(file_.fileName()) && file_.tryLock(0)) return Outcome::Taken;
+      qCDebug(lcPlatform) << "folder in use by process" << pid << program << "on" << host << ":" << file_.fileName();
+      return Outcome::InUse;
+    }
+    default:
+      qCDebug(lcPlatform) << "no lock can be made:" << file_.fileName() << file_.error();
+      return Outcome::Unlocked;
+  }
+}
+
+bool FolderWritable(const QString& folder) {
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) return false;
+  // Named as a save's temporary file, so that one left by a killed start is cleaned up.
+  QFile probe(SaveTempPath(folder + QStringLiteral("/.write-test")));
+  if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+  probe.close();
+  probe.remove();
+  return true;
+}
+
+}  // namespace sundrel
