@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "library/course_catalogue.h"
 #include "media/playback.h"
+#include "media/video_cutout.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "modes/study_mode.h"
@@ -50,6 +51,9 @@ VideoForm::VideoForm(App& app_) : Form("VideoForm"), app(app_), RestPoll(app_.ti
   ExitCommand->SetStyle(1);
   ExitCommand->SetPicture(ExitFullScreenIcon());
   ExitCommand->SetVisible(false);
+  // The picture is a window of its own in the window system, over everything drawn in this
+  // window: the icon that stands over it in full screen is one as well, brought in front of it.
+  ExitCommand->setAttribute(Qt::WA_NativeWindow);
   const auto hiddenBox = [this](const char* name, const QString& text) {
     auto* box = new TextBox(this, name);
     box->SetText(text);
@@ -79,6 +83,8 @@ void VideoForm::Form_Load() {
   connect(&lesson, &MediaPlayer::stateChanged, this, [this] { WindowsMediaPlayer1_PlayStateChange(); });
   // 3-7.
   ScaleForScreen();
+  // The main window's floating panels stay in front of the video wherever they are dragged.
+  KeepFloatingPanelsInFrontOfTheVideo(app);
 }
 
 void VideoForm::Form_Unload(int& /*cancel*/) { app.media().WindowsMediaPlayer1().setVideoOutput(nullptr); }

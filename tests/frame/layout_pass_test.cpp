@@ -24,6 +24,7 @@
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
 #include "window/frame/window_frame.h"
+#include "words/word_card.h"
 
 namespace sundrel {
 namespace {
@@ -662,6 +663,24 @@ TEST_F(SettingsIcons, EachIconOpensItsPanelsMenuAndOnlyTheFullTextIconNamesTheKe
   click(4);
   EXPECT_EQ(keyItem.Caption(), QStringLiteral("将当前句设为重点句"));
   EXPECT_EQ(p.session.Player().count(PlayerCall::Kind::Pause), pauses);
+}
+
+// The word card stood beside a word the learner pressed; a press on a settings icon is a press
+// elsewhere, so the card is gone before the panel's menu opens, whichever icon it is.
+TEST_F(SettingsIcons, EveryIconLetsTheWordCardGoBeforeItsMenuOpens) {
+  Pass p(1.0f, {Record({"Hello", "world"}, "0", "1"), Record({"Good", "bye"}, "1", "2")});
+  Form1& f = p.form();
+  WordPictureForm& card = *p.session.app.wordCard().Window;
+  std::vector<bool> cardShownAtMenu;
+  SetPopupHook([&](MenuItem&, const QPoint&) { cardShownAtMenu.push_back(card.isVisible()); });
+  f.show();
+  for (int icon = 0; icon < 10; ++icon) {
+    card.Show(f);
+    ASSERT_TRUE(card.isVisible()) << icon;
+    QTest::mouseClick(&f.Image10(icon), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_FALSE(card.isVisible()) << "after the menu of icon " << icon;
+  }
+  EXPECT_EQ(cardShownAtMenu, std::vector<bool>(10, false));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
+#include <array>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <map>
@@ -241,6 +243,12 @@ class RunningProgram {
     process_.waitForFinished(kCommandMs);
   }
 
+  // The copy of the sample folder the program runs on, the program's process id and its main
+  // window's id.
+  testing::ProgramFolder& Folder() { return *folder_; }
+  QString Pid() const { return QString::number(process_.processId()); }
+  const QString& Window() const { return window_; }
+
   // Empty when the main window is shown (or the window named by `window`, a pattern of its title,
   // before any main window); otherwise what failed. `adjust` changes the program's environment.
   QString Start(const std::function<void(QProcessEnvironment&)>& adjust = {},
@@ -259,13 +267,20 @@ class RunningProgram {
     process_.start(folder_->ProgramPath(), {});
     if (!process_.waitForStarted(kCommandMs)) return "the program did not start: " + process_.errorString();
     const QString pid = QString::number(process_.processId());
+    // The program's shown windows with that title that the window manager manages (it has given
+    // them a WM_STATE). Every window the program makes carries its process id, the native child
+    // windows of a video lesson's page among them (the preview's picture first); "--all" has the
+    // window be the program's and have the title, where without it one will do, and a child
+    // window, which the window manager never manages, is passed over.
+    const auto shown = [&](const QString& title) {
+      QStringList managed;
+      for (const QString& found : desktop_.Run("xdotool", {"search", "--all", "--onlyvisible", "--pid", pid, "--name", title})
+                                      .split('\n', Qt::SkipEmptyParts))
+        if (desktop_.Run("xprop", {"-id", found, "WM_STATE"}).contains("window state:")) managed << found;
+      return managed;
+    };
     // However long a loaded machine takes to start the program, the window is waited for until it
     // is mapped, or the program has ended; the test's own time limit ends a start that hangs.
-    const auto shown = [&](const QString& title) {
-      // "--all": the window must be the program's and have the title; without it one will do.
-      return desktop_.Run("xdotool", {"search", "--all", "--onlyvisible", "--pid", pid, "--name", title})
-          .split('\n', Qt::SkipEmptyParts);
-    };
     bool mainInstead = false;
     WaitUntil(
         [&] {
@@ -871,6 +886,228 @@ TEST_F(WindowManagerBlockedSound, TheWindowAnswersClicksAsQuicklyAsUnblockedTheL
   EXPECT_TRUE(p.EndedCleanly()) << p.TerminalOutput().toStdString();
   EXPECT_EQ(p.SavedField(kOpenLessonNodeField), QStringLiteral("4")) << "the node of the second lesson";
   EXPECT_EQ(p.TerminalOutput().count("No sound device"), 1) << p.TerminalOutput().toStdString();
+}
+
+// ---- Windows that follow the main window, and the main window's place on smaller screens
+
+// The program started from the sample's settings with some fields changed (by number) before it
+// starts.
+class WindowManagerFromSettings : public WindowManagerEndToEnd {
+ protected:
+  void SetUp() override { DesktopUp(); }
+
+  // Empty when the main window shows; otherwise what failed.
+  QString StartWith(const std::map<int, QString>& fields,
+                    const std::function<void(QProcessEnvironment&)>& adjust = {}) {
+    program_ = std::make_unique<RunningProgram>(*desktop_);
+    testing::ProgramFolder& folder = program_->Folder();
+    const SettingsRecord record(folder.ReadText(kSetFile));
+    std::array<QString, SettingsRecord::kFieldCount> values;
+    for (int k = 0; k < SettingsRecord::kFieldCount; ++k) values[k] = record.Field(k).value_or(QString());
+    for (const auto& [field, value] : fields) values[field] = value;
+    folder.WriteRtf(kSetFile, SettingsRecord::Build(values));
+    return program_->Start(adjust);
+  }
+
+  // The program's windows that stand in front of the main window as its followers (the video
+  // window, the caption bar over it) and are on the screen.
+  int ShownFollowers() const {
+    int shown = 0;
+    for (const QString& window : desktop_->Run("xdotool", {"search", "--pid", program_->Pid()}).split('\n', Qt::SkipEmptyParts)) {
+      if (window == program_->Window()) continue;
+      if (!desktop_->Run("xprop", {"-id", window, "WM_TRANSIENT_FOR"}).contains("window id")) continue;
+      if (desktop_->Run("xwininfo", {"-id", window}).contains("IsViewable")) ++shown;
+    }
+    return shown;
+  }
+
+  // The window the window system has `window` stand in front of as its follower; empty for none.
+  QString Owner(const QString& window) const {
+    const QRegularExpression owner(QStringLiteral("window id # (0x[0-9a-f]+)"));
+    const QString id = owner.match(desktop_->Run("xprop", {"-id", window, "WM_TRANSIENT_FOR"})).captured(1);
+    return id.isEmpty() ? QString() : QString::number(id.toULongLong(nullptr, 16));
+  }
+  // The program's shown window that follows `owner`; empty for none.
+  QString FollowerOf(const QString& owner) const {
+    for (const QString& window : desktop_->Run("xdotool", {"search", "--onlyvisible", "--pid", program_->Pid()})
+                                     .split('\n', Qt::SkipEmptyParts))
+      if (Owner(window) == owner) return window;
+    return {};
+  }
+  // The program's shown windows, frontmost first: the top-level windows of the screen in their
+  // order, each either the program's window itself or the window manager's frame around one.
+  QStringList Stacking() const {
+    const QStringList own =
+        desktop_->Run("xdotool", {"search", "--onlyvisible", "--pid", program_->Pid()}).split('\n', Qt::SkipEmptyParts);
+    const QRegularExpression line(QStringLiteral("^\\s+(0x[0-9a-f]+)\\s"), QRegularExpression::MultilineOption);
+    auto children = [&](const QStringList& of) {
+      QStringList ids;
+      for (auto it = line.globalMatch(desktop_->Run("xwininfo", QStringList{"-children"} + of)); it.hasNext();)
+        ids << QString::number(it.next().captured(1).toULongLong(nullptr, 16));
+      return ids;
+    };
+    QStringList order;
+    for (const QString& top : children({"-root"})) {
+      if (own.contains(top)) {
+        order << top;
+        continue;
+      }
+      for (const QString& inner : children({"-id", top}))
+        if (own.contains(inner)) order << inner;
+    }
+    return order;
+  }
+  // The place of a window on the screen.
+  QRect PlaceOf(const QString& window) const {
+    const QString shell = desktop_->Run("xdotool", {"getwindowgeometry", "--shell", window});
+    auto value = [&shell](const char* name) {
+      return QRegularExpression(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(name)), QRegularExpression::MultilineOption)
+          .match(shell)
+          .captured(1)
+          .toInt();
+    };
+    return {value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+  }
+};
+
+// However long a loaded machine takes to open a lesson or to change its windows, they are waited
+// for: each wait ends as soon as what it waits for holds.
+constexpr int kLoadedMs = 120000;
+
+// Minimised by its own button and brought back by the window manager, five times over: the window
+// comes back each time, with the followers its lesson shows (none for a text lesson, the preview
+// for a video lesson, the video and its caption bar in video mode), and stays back. openbox
+// minimises a window's followers with it, and once minimised a follower that the program showed
+// again took the main window back down with it.
+TEST_F(WindowManagerFromSettings, TheWindowComesBackFromMinimisedEveryTimeWithWhatFollowsIt) {
+  constexpr int kOpenLessonNodeField = 0, kStudyModeField = 2;
+  struct Lesson {
+    const char* what;
+    const char* node;
+    const char* mode;
+    int followers;
+  };
+  // The sample's course tree: node 3 its first text lesson, node 11 its video edition's first.
+  const Lesson lessons[] = {
+      {"a text lesson in sentence study", "3", "2", 0},
+      {"a video lesson in sentence study", "11", "2", 1},
+      {"a video lesson in video mode", "11", "5", 2},
+  };
+  for (const Lesson& lesson : lessons) {
+    SCOPED_TRACE(lesson.what);
+    ASSERT_TRUE(StartWith({{kOpenLessonNodeField, lesson.node}, {kStudyModeField, lesson.mode}}).isEmpty());
+    RunningProgram& p = *program_;
+    ASSERT_TRUE(WaitUntil([&] { return p.Geometry() == kFirstNormal; }, kLoadedMs))
+        << "stands at " << ::testing::PrintToString(p.Geometry());
+    const QRect window = kFirstNormal;
+    ASSERT_TRUE(WaitUntil([&] { return ShownFollowers() == lesson.followers; }, kLoadedMs)) << ShownFollowers();
+    for (int round = 1; round <= 5; ++round) {
+      SCOPED_TRACE(round);
+      p.Click(window, RunningProgram::MiniButton(window));
+      ASSERT_TRUE(WaitUntil([&] { return p.WmState() == "Iconic"; }, kLoadedMs)) << p.WmState().toStdString();
+      p.Activate();
+      // Back, with its followers shown again, and still back once they are.
+      EXPECT_TRUE(WaitUntil([&] { return p.WmState() == "Normal" && ShownFollowers() == lesson.followers; }, kLoadedMs))
+          << p.WmState().toStdString() << ", followers shown: " << ShownFollowers();
+      ASSERT_EQ(p.WmState(), "Normal");
+    }
+    EXPECT_TRUE(WaitUntil([&] { return p.Geometry() == kFirstNormal; }, kLoadedMs));
+    ASSERT_TRUE(p.ExitAndReadSaved(window)) << "the exit button did not end the program";
+  }
+}
+
+// The window opens wholly inside the work area, whatever the saved settings and Qt's scaling: a
+// normal window the work area holds is moved in, one it does not hold is maximised. The size the
+// learner left is saved again unchanged; so is the place, unless the window was moved in, when the
+// place it then stands at is saved.
+TEST_F(WindowManagerFromSettings, TheWindowOpensInsideTheWorkAreaFromASettingsFileOfALargerScreenAndUnderScaling) {
+  struct Opening {
+    const char* what;
+    const char* scale;   // QT_SCALE_FACTOR, none when empty
+    QStringList places;  // TM19 to TM22 as saved, in twips; "0" for a fresh folder
+    QStringList kept;    // WindowsMode and TM19 to TM22 saved at the exit
+    QRect expected;      // where the window stands, in the screen's pixels
+  };
+  const QStringList fresh{"0", "0", "0", "0"};
+  const QStringList larger{"39000", "22500", "18015", "12105"};
+  const Opening openings[] = {
+      // 980 x 680 logical pixels are 1960 x 1360 here: more than the screen. The default size is
+      // kept; the place is worked out once the window opens normal.
+      {"a fresh folder at twice the size", "2", fresh, {"1", "0", "0", "14700", "10200"}, kWorkArea},
+      // Centred: 278, 76 logical pixels.
+      {"a fresh folder at 1.25 times the size", "1.25", fresh, {"0", "4170", "1140", "14700", "10200"},
+       {347, 95, 1225, 850}},
+      // A 1201 x 807 window at 2600, 1500 of a larger screen: moved in at the bottom right, where
+      // it then stands; its size is kept.
+      {"the place of a larger screen", "", larger, {"0", "10785", "3495", "18015", "12105"},
+       {kScreenWidth - 1201, kScreenHeight - kDockHeight - 807, 1201, 807}},
+      // At 1.5 times the same size is 1802 x 1211 pixels, taller than the work area.
+      {"the size of a larger screen at 1.5 times the size", "1.5", larger, QStringList{"1"} + larger, kWorkArea},
+  };
+  for (const Opening& opening : openings) {
+    SCOPED_TRACE(opening.what);
+    std::map<int, QString> fields{{kWindowsModeField, "0"}};
+    for (int k = 0; k < 4; ++k) fields[kLeftField + k] = opening.places[k];
+    const QString scale = QString::fromLatin1(opening.scale);
+    ASSERT_TRUE(StartWith(fields, [&](QProcessEnvironment& environment) {
+                  if (!scale.isEmpty()) environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+                }).isEmpty());
+    RunningProgram& p = *program_;
+    // Qt's scaled places may round a pixel either way.
+    const QRect& expected = opening.expected;
+    auto near = [&expected](const QRect& r) {
+      return std::abs(r.x() - expected.x()) <= 1 && std::abs(r.y() - expected.y()) <= 1 &&
+             std::abs(r.right() - expected.right()) <= 1 && std::abs(r.bottom() - expected.bottom()) <= 1;
+    };
+    QRect window;
+    EXPECT_TRUE(WaitUntil([&] { return near(window = p.Geometry()); }, kLoadedMs))
+        << "the window stands at " << window.x() << "," << window.y() << " " << window.width() << "x" << window.height();
+    // The exit button is within reach, and what the learner left is saved again.
+    const auto saved = p.ExitAndReadSaved(window);
+    ASSERT_TRUE(saved) << "the exit button did not end the program";
+    EXPECT_EQ(*saved, opening.kept);
+  }
+}
+
+// In video mode the caption bar stands in front of the video and the video in front of the main
+// window: in the window, maximised, in full screen and back. openbox lost the bar's place in front
+// of the video once the video had been hidden for a moment, and a main window covering the whole
+// screen then covered the bar.
+TEST_F(WindowManagerFromSettings, TheCaptionBarStaysInFrontOfTheVideoMaximisedAndInFullScreen) {
+  constexpr int kOpenLessonNodeField = 0, kStudyModeField = 2;
+  ASSERT_TRUE(StartWith({{kOpenLessonNodeField, "11"}, {kStudyModeField, "5"}}).isEmpty());
+  RunningProgram& p = *program_;
+  const QString main = p.Window();
+  QString video, bar;
+  ASSERT_TRUE(WaitUntil([&] { return !(video = FollowerOf(main)).isEmpty() && !(bar = FollowerOf(video)).isEmpty(); },
+                        kLoadedMs));
+  auto inFront = [&] {
+    const QStringList order = Stacking();
+    return order.contains(bar) && order.contains(video) && order.contains(main) &&
+           order.indexOf(bar) < order.indexOf(video) && order.indexOf(video) < order.indexOf(main);
+  };
+  auto order = [&] { return Stacking().join(' ').toStdString() + " (bar " + bar.toStdString() + ", video " +
+                            video.toStdString() + ", main " + main.toStdString() + ")"; };
+  ASSERT_TRUE(WaitUntil([&] { return p.Geometry() == kFirstNormal; }, kLoadedMs));
+  QRect window = kFirstNormal;
+  EXPECT_TRUE(WaitUntil(inFront, kLoadedMs)) << "in the window: " << order();
+
+  p.Click(window, RunningProgram::MaxButton(window));
+  ASSERT_TRUE(WaitUntil([&] { return (window = p.Geometry()) == kWorkArea; }, kLoadedMs));
+  EXPECT_TRUE(WaitUntil(inFront, kLoadedMs)) << "maximised: " << order();
+
+  // A double click on the picture: full screen, over the dock too.
+  const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+  const QRect picture = PlaceOf(video);
+  p.Click(screen, picture.center() - QPoint(0, picture.height() / 4), 2);
+  ASSERT_TRUE(WaitUntil([&] { return (window = p.Geometry()) == screen; }, kLoadedMs));
+  EXPECT_TRUE(WaitUntil(inFront, kLoadedMs)) << "in full screen: " << order();
+
+  // Again: back to the maximised window.
+  p.Click(screen, PlaceOf(video).center() - QPoint(0, picture.height() / 4), 2);
+  ASSERT_TRUE(WaitUntil([&] { return (window = p.Geometry()) == kWorkArea; }, kLoadedMs));
+  EXPECT_TRUE(WaitUntil(inFront, kLoadedMs)) << "maximised again: " << order();
+  ASSERT_TRUE(p.ExitAndReadSaved(window)) << "the exit button did not end the program";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
 #include "window/frame/window_frame.h"
+#include "words/word_card.h"
 
 namespace sundrel {
 namespace {
@@ -110,6 +111,92 @@ TEST(WindowStates, MaximiseFillsTheWorkAreaFromTheCornerAndRestoreGivesTheSlotsB
     ExpectGeometry(f.form(), 1500 * r, 900 * r, 13500 * r, 9000 * r);
     EXPECT_EQ(f.state().WindowsMode, "0");
   }
+}
+
+// The saved normal window on the learner's screen: three screens with a 40-pixel bottom taskbar,
+// each at Qt's scale factors 1 to 2 (Qt's logical screen is the screen divided by the factor; the
+// logical 96 DPI, and so the ratio 1, stay), and four saved settings: a fresh folder (the default
+// window, centred), and a place and size from a larger screen, off to its right and bottom, and
+// off to its left and top. The window stands wholly inside the work area: moved in when the
+// saved size fits, maximised when it does not; the saved place and size stay what the learner left.
+TEST(WindowStates, TheSavedWindowStandsWhollyInsideTheWorkAreaOfEveryScreenAtEveryScale) {
+  struct Saved {
+    const char* what;
+    double left, top, width, height;  // twips; 0 is "not set"
+  };
+  const Saved saved[] = {
+      {"a fresh folder", 0, 0, 0, 0},
+      {"from a larger screen", 470 * 15, 200 * 15, 1201 * 15, 807 * 15},
+      {"off to the right and bottom", 2600 * 15, 1500 * 15, 900 * 15, 600 * 15},
+      {"off to the left and top", -300 * 15, -200 * 15, 900 * 15, 600 * 15},
+  };
+  for (const QSize pixels : {QSize(1920, 1080), QSize(1366, 768), QSize(1280, 720)}) {
+    for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+      const QRect screen(0, 0, qRound(pixels.width() / scale), qRound(pixels.height() / scale));
+      const QRect work(0, 0, screen.width(), qRound((pixels.height() - 40) / scale));
+      for (const Saved& place : saved) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 at %3, %4")
+                         .arg(pixels.width())
+                         .arg(pixels.height())
+                         .arg(scale)
+                         .arg(QString::fromLatin1(place.what))
+                         .toStdString());
+        Frame f({1.0f, screen, work});
+        SharedState& s = f.state();
+        s.TM19 = place.left;
+        s.TM20 = place.top;
+        s.TM21 = place.width;
+        s.TM22 = place.height;
+        s.WindowsMode = QStringLiteral("0");
+        // What every lesson load does with a normal window.
+        f.frame().WinSize();
+        const QRectF shown(f.form().Left(), f.form().Top(), f.form().Width(), f.form().Height());
+        const QRectF area(work.x() * 15, work.y() * 15, work.width() * 15, work.height() * 15);
+        EXPECT_TRUE(area.contains(shown)) << "the window " << shown.x() << "," << shown.y() << " " << shown.width()
+                                          << "x" << shown.height() << " twips";
+        // The size the learner left (or the default one) where the work area holds it.
+        const double width = place.width ? place.width : 14700, height = place.height ? place.height : 10200;
+        const bool fits = width <= area.width() && height <= area.height();
+        if (fits) {
+          EXPECT_EQ(s.WindowsMode, "0");
+          EXPECT_FLOAT_EQ(f.form().Width(), width);
+          EXPECT_FLOAT_EQ(f.form().Height(), height);
+          EXPECT_TRUE(f.form().MaxCommand->Visible());
+        } else {
+          EXPECT_EQ(s.WindowsMode, "1");
+          ExpectGeometry(f.form(), 0, 0, area.width(), area.height());
+          EXPECT_TRUE(f.form().NormalCommand->Visible());
+        }
+        // A place that left the window wholly on the work area stays where it was.
+        if (fits && place.width && area.contains(QRectF(place.left, place.top, width, height))) {
+          EXPECT_FLOAT_EQ(f.form().Left(), place.left);
+          EXPECT_FLOAT_EQ(f.form().Top(), place.top);
+        }
+        // The saved place and size stay what the learner left: ones the window could not take are
+        // kept for a screen that holds them.
+        if (place.width) {
+          EXPECT_DOUBLE_EQ(s.TM19.number(), place.left);
+          EXPECT_DOUBLE_EQ(s.TM20.number(), place.top);
+          EXPECT_DOUBLE_EQ(s.TM21.number(), place.width);
+          EXPECT_DOUBLE_EQ(s.TM22.number(), place.height);
+        }
+      }
+    }
+  }
+}
+
+// The word card stands beside the word the learner pressed; once the window is maximised or
+// restored, that word is somewhere else: the card goes with the change.
+TEST(WindowStates, MaximiseAndRestoreLetTheWordCardGo) {
+  Frame f(kScreens[0]);
+  WordPictureForm& card = *f.session.app.wordCard().Window;
+  card.Show(f.form());
+  ASSERT_TRUE(card.isVisible());
+  f.frame().MaxCommand_Click();
+  EXPECT_FALSE(card.isVisible()) << "maximised";
+  card.Show(f.form());
+  f.frame().NormalCommand_Click();
+  EXPECT_FALSE(card.isVisible()) << "restored";
 }
 
 TEST(WindowStates, TaskbarAtAnotherEdgeLetsTheMaximisedWindowCoverTheScreen) {

@@ -8,10 +8,13 @@
 
 #include "support/study_fixture.h"
 #include "library/lesson_library.h"
+#include "media/form17.h"
 #include "media/video.h"
+#include "media/video_form.h"
 #include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
+#include "platform/controls/image.h"
 #include "platform/controls/menu_item.h"
 #include "platform/media/fake_media_player.h"
 #include "window/design/form1.h"
@@ -191,6 +194,27 @@ TEST(VideoBarTest, TheRightButtonOnAPlayButtonOpensTheSpeedMenuOnTheDefaultEngin
     SetPopupHook(nullptr);
     EXPECT_EQ(opened, c.opens ? QStringList{"RightMenu:常速,慢速"} : QStringList{});
   }
+}
+
+// The bar's row ends with the volume icon, after the subtitle check images and inside the bar; a
+// press on it opens the volume dialog, modeless, over the video window.
+TEST(VideoBarTest, TheVolumeIconEndsTheRowAndAPressOpensTheVolumeDialogOverTheVideo) {
+  VideoSession session;
+  Form1& form = session.form();
+  Image* volume = form.IconImage[18];
+  ASSERT_NE(volume, nullptr) << "the bar has no volume icon";
+  EXPECT_EQ(volume->parentWidget(), form.Picture4);
+  EXPECT_TRUE(volume->Visible());
+  EXPECT_GE(volume->Left(), form.Image13->Left() + form.Image13->Width());
+  EXPECT_LE(volume->Left() + volume->Width(), form.Picture4->Width());
+  EXPECT_LE(volume->Top() + volume->Height(), form.Picture4->Height());
+  ASSERT_FALSE(session.app.Form17.IsLoaded());
+  QTest::mousePress(volume, Qt::LeftButton, {}, QPoint(4, 4));
+  QTest::mouseRelease(volume, Qt::LeftButton, {}, QPoint(4, 4));
+  ASSERT_TRUE(session.app.Form17.IsLoaded());
+  EXPECT_TRUE(session.app.Form17->isVisible());
+  EXPECT_FALSE(session.app.Form17->isModal());
+  EXPECT_EQ(session.app.Form17->parentWidget(), &session.app.VideoForm.Get());
 }
 
 }  // namespace

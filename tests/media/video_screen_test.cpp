@@ -1,36 +1,50 @@
-// Video mode on a real X screen (Xvfb, run by CTest) with the real default engine, on a copy of the
-// sample folder's video lesson: a click on a caption word opens its card while the video plays on,
-// a click on the picture pauses it, a double click switches to full screen and the exit icon comes
-// back to the windowed places. The views are saved as screenshots beside the test. Without an X
-// screen (the offscreen run of the suite) the test skips.
+// Video lessons on a real X screen (Xvfb, run by CTest) with the real default engine, on a copy of
+// the sample folder's video lesson: a click on a caption word opens its card while the video plays
+// on, a click on the picture pauses it, a double click switches to full screen and the exit icon
+// comes back to the windowed places; the captions show once and whole in every view; the video's
+// menu stays open as the lesson moves on; a floating panel shows in front of the preview. The views
+// are saved as screenshots beside the test. Without an X screen (the offscreen run of the suite)
+// the tests skip.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QVideoWidget>
+#include <memory>
+#include <set>
 
 #include "app/app.h"
 #include "app/qt_platform.h"
 #include "library/lesson_library.h"
 #include "media/caption_bar.h"
 #include "media/playback.h"
+#include "media/video.h"
 #include "media/video_form.h"
 #include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/controls/buttons.h"
+#include "platform/controls/image.h"
 #include "platform/controls/menu_item.h"
+#include "platform/controls/picture_box.h"
 #include "platform/controls/video_surface.h"
 #include "platform/media/media_player.h"
 #include "platform/run_events.h"
+#include "platform/values.h"
 #include "support/machine_needs.h"
 #include "support/program_folder.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "window/frame/window_frame.h"
 #include "words/word_card.h"
 
@@ -53,24 +67,160 @@ void ClickAt(QWidget* widget, const QPoint& local) {
   QTest::mouseClick(widget, Qt::LeftButton, {}, local);
 }
 
-TEST(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X screen (Xvfb)";
-  testing::ProgramFolder folder(testing::ProgramFolder::CopyOfSample());
-  QtPlatform platform;
-  App app(folder.Path(), platform);
-  app.Start();
-  Form1& form = *app.Form1;
-  app.library().TreeView1_NodeClick(form.TreeView1->NodeIndex(kVideoBook) + 1);
-  ASSERT_EQ(app.state.CurrentBook, kVideoBook);
-  app.modes().TabImage_Click(StudyMode::Video);
-  if (app.state.WmpEnable != 1) return testing::NotOnThisMachine("no default engine here");
-  app.modes().VideoReadCommand_Click();
+int Area(const QRegion& region) {
+  int area = 0;
+  for (const QRect& r : region) area += r.width() * r.height();
+  return area;
+}
+
+// What the caption bar shows on the screen against what it draws. The bar is keyed out where it
+// draws its key colour: its shape is every other pixel, each drawn in one of its labels' colours
+// whole (an edge blended into the key colour would show as a fringe of it), and the screen shows
+// inside the shape exactly what the bar draws there. Empty when it does.
+QString CaptionFaults(Form15& bar) {
+  QImage drawn(bar.size(), QImage::Format_RGB32);
+  bar.render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+  const QPoint origin = bar.mapToGlobal(QPoint(0, 0));
+  const QImage screen = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, origin.x(), origin.y(), bar.width(), bar.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+  const QRgb key = qRgb(0, 0, 255);
+  std::set<QRgb> colours{ColorFromNumber(bar.Label2->ForeColor())->rgb()};
+  for (int i = 1; i <= bar.Label1.UBound(); ++i)
+    if (const DrawnLabel* word = bar.Label1[i]) colours.insert(ColorFromNumber(word->ForeColor())->rgb());
+  QRegion expected;
+  int fringe = 0;
+  int wrongOnScreen = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    QRegion row;
+    int runStart = -1;
+    for (int x = 0; x <= drawn.width(); ++x) {
+      const QRgb pixel = x < drawn.width() ? drawn.pixel(x, y) | 0xff000000u : key;
+      if (pixel == key) {
+        if (runStart >= 0) row += QRect(runStart, y, x - runStart, 1);
+        runStart = -1;
+        continue;
+      }
+      if (runStart < 0) runStart = x;
+      if (!colours.count(pixel)) ++fringe;
+      if (x < screen.width() && y < screen.height() && (screen.pixel(x, y) | 0xff000000u) != pixel) ++wrongOnScreen;
+    }
+    expected += row;
+  }
+  QString faults;
+  // A bar that shows nothing has a shape outside itself.
+  const QRegion shape = bar.mask() & QRegion(bar.rect());
+  if (shape != expected)
+    faults += QStringLiteral("the shape has %1 pixels the bar does not draw and lacks %2 it draws; ")
+                  .arg(Area(shape - expected))
+                  .arg(Area(expected - shape));
+  if (fringe) faults += QStringLiteral("%1 pixels in no label's colour; ").arg(fringe);
+  // Outside what is drawn the screen shows what lies under the bar; inside the shape it must be
+  // the bar's own pixels.
+  wrongOnScreen += Area(shape - expected);
+  if (wrongOnScreen) faults += QStringLiteral("%1 pixels on the screen differ from the bar's; ").arg(wrongOnScreen);
+  return faults;
+}
+
+// The captions shown right: polled, since the window system shows a change a moment later.
+void ExpectCaptionsRight(Form15& bar, const QString& view) {
+  QString faults;
+  RunEventsUntil([&] { return (faults = CaptionFaults(bar)).isEmpty(); }, 20000);
+  EXPECT_TRUE(faults.isEmpty()) << view.toStdString() << ": " << faults.toStdString();
+  Shot(QStringLiteral("captions_") + view);
+}
+
+// On to the next sentence, paused: the caption bar's Chinese line is the new sentence's, and the
+// captions show right.
+void ExpectTheNextSentencePaused(App& app, const QString& view) {
+  Form15& bar = *app.Form15;
   MediaPlayer& player = app.media().WindowsMediaPlayer1();
-  if (!RunEventsUntil([&] { return player.state() == PlayState::Playing && player.position() > 0.2; }, 15000))
-    return testing::NotOnThisMachine("the media service cannot play the sample video here");
+  const QString shown = bar.Label2->Caption();
+  app.video().VideoNextCommand_Click();
+  app.video().VideoPauseCommand_Click();
+  RunEventsUntil([&] { return bar.Label2->Caption() != shown && player.state() != PlayState::Playing; }, 20000);
+  EXPECT_NE(bar.Label2->Caption(), shown) << view.toStdString() << ": the next sentence";
+  EXPECT_EQ(bar.Label2->Caption(), app.Form1->SenChineseLabel->Caption()) << view.toStdString();
+  ExpectCaptionsRight(bar, view);
+}
+
+// The screen's pixel at a point.
+QRgb ScreenPixel(const QPoint& global) {
+  return QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixel(0, 0) | 0xff000000u;
+}
+
+// Whether the screen shows what a control draws where it stands: every pixel the control paints
+// itself (its background may be its container's) is on the screen as painted, but for those in
+// `leftOut` (in the screen's pixels).
+bool ShownOnScreen(QWidget* widget, const QRegion& leftOut = {}) {
+  QImage drawn(widget->size(), QImage::Format_ARGB32_Premultiplied);
+  drawn.fill(Qt::transparent);
+  widget->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+  const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+  const QImage screen = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+  int painted = 0;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      const QRgb pixel = drawn.pixel(x, y);
+      if (qAlpha(pixel) != 255 || leftOut.contains(origin + QPoint(x, y))) continue;
+      ++painted;
+      if (x >= screen.width() || y >= screen.height() || (screen.pixel(x, y) | 0xff000000u) != pixel) return false;
+    }
+  }
+  return painted > 0;
+}
+
+// The program on a copy of the sample folder, the views saved as screenshots beside the test.
+class VideoOnScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X screen (Xvfb)";
+    folder_ = std::make_unique<testing::ProgramFolder>(testing::ProgramFolder::CopyOfSample());
+    app_ = std::make_unique<App>(folder_->Path(), platform_);
+    app_->Start();
+  }
+
+  // The video book's first lesson opened in `mode`: empty then, or why the test cannot go on here.
+  QString OpenVideoLesson(StudyMode mode) {
+    App& app = *app_;
+    app.library().TreeView1_NodeClick(app.Form1->TreeView1->NodeIndex(kVideoBook) + 1);
+    if (app.state.CurrentBook != kVideoBook) {
+      ADD_FAILURE() << "the video book did not open";
+      return QStringLiteral("no video book");
+    }
+    app.modes().TabImage_Click(mode);
+    return app.state.WmpEnable == 1 ? QString() : QStringLiteral("no default engine here");
+  }
+  // The lesson played in video mode until its caption bar shows the sentence: empty then, or why
+  // the test cannot go on here.
+  QString PlayVideoLesson() {
+    if (QString missing = OpenVideoLesson(StudyMode::Video); !missing.isEmpty()) return missing;
+    App& app = *app_;
+    app.modes().VideoReadCommand_Click();
+    MediaPlayer& player = app.media().WindowsMediaPlayer1();
+    if (!RunEventsUntil([&] { return player.state() == PlayState::Playing && player.position() > 0.2; }, 30000))
+      return QStringLiteral("the media service cannot play the sample video here");
+    EXPECT_TRUE(RunEventsUntil([&] { return app.Form15->isVisible() && app.state.SenWordCount > 0; }, 20000))
+        << "the caption bar shows the sentence";
+    return {};
+  }
+
+  QtPlatform platform_;
+  std::unique_ptr<testing::ProgramFolder> folder_;
+  std::unique_ptr<App> app_;
+};
+
+TEST_F(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
+  if (const QString missing = PlayVideoLesson(); !missing.isEmpty()) return testing::NotOnThisMachine(missing.toStdString());
+  App& app = *app_;
+  Form1& form = *app.Form1;
+  MediaPlayer& player = app.media().WindowsMediaPlayer1();
   VideoForm& host = *app.VideoForm;
   Form15& bar = *app.Form15;
-  ASSERT_TRUE(RunEventsUntil([&] { return bar.isVisible() && app.state.SenWordCount > 0; }, 5000));
   Shot(QStringLiteral("windowed"));
 
   // A caption word: its card, and the video plays on.
@@ -115,8 +265,11 @@ TEST(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
   QCursor::setPos(picture->mapToGlobal(middle + QPoint(40, 10)));
   QTest::mouseMove(picture, middle + QPoint(40, 10));
   RunEventsUntil([&] { return host.ExitCommand->Visible(); }, 10000);
-  // The pointer rests from here on: the poll would hide the bar again before the screenshot.
+  // The pointer rests from here on: the poll would hide the bar again before the screenshot, and
+  // so would a move the window system still reports at the same place (the windows under the
+  // pointer changed).
   host.RestPoll.setEnabled(false);
+  RunEventsUntil([] { return false; }, 300);
   host.Text1->SetText(QStringLiteral("显示工具栏"));
   ASSERT_TRUE(host.ExitCommand->Visible());
   Shot(QStringLiteral("full_screen_bar"));
@@ -135,6 +288,157 @@ TEST(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
   EXPECT_FLOAT_EQ(host.Width(), form.Picture8->Width());
   EXPECT_FLOAT_EQ(bar.Width(), host.Width());
   Shot(QStringLiteral("windowed_again"));
+}
+
+// The captions over the video in the window, on the next sentence, maximised, in full screen with
+// and without the control bar and with the subtitles switched off and on: each time shown once,
+// whole and in its own colours, and the Chinese line is the sentence's. In full screen with the bar
+// the exit icon shows over the picture.
+TEST_F(VideoOnScreen, TheCaptionsShowOnceAndWholeInEveryView) {
+  if (const QString missing = PlayVideoLesson(); !missing.isEmpty()) return testing::NotOnThisMachine(missing.toStdString());
+  App& app = *app_;
+  // The sentences change while the video plays: paused, each view is one sentence's.
+  app.video().VideoPauseCommand_Click();
+  MediaPlayer& player = app.media().WindowsMediaPlayer1();
+  ASSERT_TRUE(RunEventsUntil([&] { return player.state() != PlayState::Playing; }, 20000));
+  Form15& bar = *app.Form15;
+  ExpectCaptionsRight(bar, QStringLiteral("window"));
+  // The volume icon at the end of the control bar, with its picture.
+  Form1& form = *app.Form1;
+  Image* volume = form.IconImage[18];
+  ASSERT_NE(volume, nullptr);
+  EXPECT_FALSE(volume->Picture().isNull());
+  EXPECT_TRUE(RunEventsUntil([&] { return ShownOnScreen(volume); }, 20000)) << "the volume icon shows";
+
+  ExpectTheNextSentencePaused(app, QStringLiteral("next_sentence"));
+
+  app.frame().MaxCommand_Click();
+  RunEventsUntil([] { return false; }, 300);
+  ExpectCaptionsRight(bar, QStringLiteral("maximised"));
+
+  app.Form2->AllScreen_Click();
+  RunEventsUntil([] { return false; }, 300);
+  ASSERT_EQ(app.Form2->AllScreen->Caption(), QStringLiteral("退出全屏"));
+  app.video().VideoPauseCommand_Click();
+  RunEventsUntil([&] { return player.state() != PlayState::Playing; }, 20000);
+  ExpectCaptionsRight(bar, QStringLiteral("full_screen"));
+  ExpectTheNextSentencePaused(app, QStringLiteral("full_screen_next_sentence"));
+
+  // The bar and the exit icon, the pointer resting.
+  VideoForm& host = *app.VideoForm;
+  host.RestPoll.setEnabled(false);
+  host.Text1->SetText(QStringLiteral("显示工具栏"));
+  app.Form2->AllBar();
+  RunEventsUntil([] { return false; }, 300);
+  ASSERT_TRUE(host.ExitCommand->isVisible());
+  // The icon's dark middle, between its white corners, where the picture would show without it.
+  const QPoint iconMiddle = host.ExitCommand->mapToGlobal(host.ExitCommand->rect().center());
+  EXPECT_TRUE(RunEventsUntil([&] { return ScreenPixel(iconMiddle) == qRgb(40, 40, 40); }, 20000))
+      << "the exit icon shows over the picture";
+  // And still once the video window has been hidden and shown again, as at each lesson load.
+  host.Hide();
+  RunEventsUntil([] { return false; }, 300);
+  host.Show(*app.Form1);
+  RunEventsUntil([] { return false; }, 300);
+  EXPECT_TRUE(RunEventsUntil([&] { return ScreenPixel(iconMiddle) == qRgb(40, 40, 40); }, 20000))
+      << "the exit icon shows over the picture after the video window was shown again";
+  ExpectCaptionsRight(bar, QStringLiteral("full_screen_bar"));
+
+  app.video().SwitchEnglishSubtitle();
+  ExpectCaptionsRight(bar, QStringLiteral("english_off"));
+  app.video().SwitchChineseSubtitle();
+  ExpectCaptionsRight(bar, QStringLiteral("both_off"));
+  app.video().SwitchEnglishSubtitle();
+  app.video().SwitchChineseSubtitle();
+  ExpectCaptionsRight(bar, QStringLiteral("both_on"));
+
+  app.Form2->AllScreen_Click();
+  RunEventsUntil([] { return false; }, 300);
+  EXPECT_EQ(app.Form2->AllScreen->Caption(), QStringLiteral("全屏播放"));
+  ExpectCaptionsRight(bar, QStringLiteral("back_maximised"));
+  app.frame().MaxCommand_Click();
+  RunEventsUntil([] { return false; }, 300);
+  ExpectCaptionsRight(bar, QStringLiteral("back_in_window"));
+}
+
+// The video's right-click menu while the video window has the keyboard, as after a click on it:
+// while it is open the lesson moves on (the video window is hidden and shown again on the way) and
+// the sentence moves on; the menu stays open, and each of its sub-menus opens from it.
+TEST_F(VideoOnScreen, TheVideoMenuAndItsSubMenusStayOpenWhileTheLessonMovesOn) {
+  if (const QString missing = OpenVideoLesson(StudyMode::Video); !missing.isEmpty())
+    return testing::NotOnThisMachine(missing.toStdString());
+  App& app = *app_;
+  VideoForm& host = *app.VideoForm;
+  ASSERT_TRUE(RunEventsUntil([&] { return host.isVisible(); }, 20000));
+  host.activateWindow();
+  ASSERT_TRUE(RunEventsUntil([&] { return QGuiApplication::focusWindow() == host.windowHandle(); }, 20000));
+  for (const QString& item : {QStringLiteral("字体设置"), QStringLiteral("播放速度")}) {
+    SCOPED_TRACE(item.toStdString());
+    const int lesson = app.state.LessonIndex;
+    QMenu* menu = nullptr;
+    bool stayedOpen = false, subMenuOpened = false;
+    // Run inside the menu's own loop, which the popup holds until the menu closes.
+    QTimer::singleShot(0, [&] {
+      menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      app.library().IntoNextLesson();
+      app.video().VideoNextCommand_Click();
+      RunEventsUntil([] { return false; }, 1000);
+      stayedOpen = QApplication::activePopupWidget() == menu;
+      for (QAction* action : menu->actions()) {
+        if (action->text() != item || !stayedOpen) continue;
+        // Down to the item, then Right, as from the keyboard.
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Right);
+        subMenuOpened = RunEventsUntil([&] {
+          QWidget* open = QApplication::activePopupWidget();
+          return open && open != menu && open->isVisible();
+        }, 20000);
+      }
+      while (QWidget* open = QApplication::activePopupWidget()) open->close();
+    });
+    app.Form2->VideoModeSet->Popup();
+    ASSERT_NE(menu, nullptr) << "the menu did not open";
+    EXPECT_NE(app.state.LessonIndex, lesson) << "the lesson moved on";
+    EXPECT_TRUE(stayedOpen) << "the menu closed as the lesson moved on";
+    EXPECT_TRUE(subMenuOpened) << "the sub-menu did not open";
+    // The keyboard is back with the video window for the next round.
+    host.activateWindow();
+    RunEventsUntil([&] { return QGuiApplication::focusWindow() == host.windowHandle(); }, 20000);
+  }
+}
+
+// The full-text page of a video lesson, its preview of the video at the top left: the statistics
+// panel, dragged by its background until it lies half over the preview, shows whole in front of
+// the preview, and the page around it stays drawn; closed, it leaves the preview whole.
+TEST_F(VideoOnScreen, AFloatingPanelDraggedOverThePreviewStaysInFrontAndThePageStaysDrawn) {
+  if (const QString missing = OpenVideoLesson(StudyMode::FullText); !missing.isEmpty())
+    return testing::NotOnThisMachine(missing.toStdString());
+  App& app = *app_;
+  Form1& form = *app.Form1;
+  VideoForm& preview = *app.VideoForm;
+  ASSERT_TRUE(RunEventsUntil([&] { return preview.isVisible(); }, 20000));
+  app.Form2->HelpTool_Click(4);
+  PictureBox& panel = form.Picture7(elements::kStatisticsPanel);
+  ASSERT_TRUE(RunEventsUntil([&] { return panel.isVisible(); }, 20000));
+  const QRect previewPlace(preview.mapToGlobal(QPoint(0, 0)), preview.size());
+  // Pressed near its bottom left corner, on its background, and moved until its left edge stands
+  // in the middle of the preview.
+  const QPoint press(8, panel.height() - 8);
+  const QPoint by(previewPlace.center().x() - panel.mapToGlobal(QPoint(0, 0)).x(),
+                  previewPlace.center().y() - panel.mapToGlobal(QPoint(0, 0)).y());
+  QCursor::setPos(panel.mapToGlobal(press));
+  QTest::mousePress(&panel, Qt::LeftButton, {}, press);
+  QTest::mouseMove(&panel, press + by);
+  QTest::mouseRelease(&panel, Qt::LeftButton, {}, panel.mapFromGlobal(QCursor::pos()));
+  const QRect panelPlace(panel.mapToGlobal(QPoint(0, 0)), panel.size());
+  ASSERT_TRUE(panelPlace.intersects(previewPlace)) << "the panel was not dragged over the preview";
+  EXPECT_TRUE(RunEventsUntil([&] { return ShownOnScreen(&panel); }, 20000)) << "the panel shows whole";
+  EXPECT_TRUE(RunEventsUntil([&] { return ShownOnScreen(form.AllWordModePicture, QRegion(panelPlace) + previewPlace); }, 20000))
+      << "the page around the panel shows";
+  Shot(QStringLiteral("panel_over_preview"));
+  panel.SetVisible(false);
+  EXPECT_TRUE(RunEventsUntil([&] { return preview.mask().isEmpty(); }, 20000)) << "the preview is whole again";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/run_events.h"
 #include "support/program_folder.h"
 #include "window/design/form1.h"
+#include "window/frame/window_frame.h"
 
 namespace sundrel {
 namespace {
@@ -167,6 +168,10 @@ TEST(FullTextProgramTest, TheTextStyleMenuReachesTheArticleAndPictureLayoutsAndT
 
   // The textbook lesson, taller than the viewport: down to its end, then a step up by key.
   open(QStringLiteral("入门英语第一册"));
+  // The test screen is narrower than the designed window, which therefore opens maximised and
+  // taller than designed; the learner's hand brings it back to the designed height.
+  form.SetHeight(10200);
+  run.app.frame().WinMax();
   PictureBox& page = *form.AllWordMainPicture;
   const PictureBox& view = *form.AllWordTextPicture;
   ASSERT_GT(page.Height(), view.Height()) << "the sample lesson fills more than the viewport";

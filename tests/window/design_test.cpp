@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -422,7 +423,6 @@ TEST_F(DesignTest, CaptionsAreThoseOfTheDesign) {
       {"NoneNoteLabel", "[点此添加注释]"}, {"Label1(2)", "注释："},       {"Label1(3)", "英文："},
       {"Label1(4)", "中文："},          {"Label1(5)", "拼写："},         {"Label1(6)", "A:"},
       {"Label1(64)", "拼写完成！请按空格进入下一句，或按F12重做"},       {"Label1(128)", "这里"},
-      {"Label1(127)", "点击    或按Home键返回首句"},
       {"Label1(131)", "继续点击将进入下一课，点击“■”返回首句"},
   };
   for (const auto& [name, caption] : cases) {
@@ -438,6 +438,55 @@ TEST_F(DesignTest, CaptionsAreThoseOfTheDesign) {
   // goes on by itself.
   EXPECT_EQ(form().Command6->Caption(),
             app.Form2->AutoNextLesson->Checked() ? QStringLiteral("下一课") : QStringLiteral("首词"));
+}
+
+// The links that stand in a blank of their line, "这里" in the lesson-end tip and in the engine tip:
+// in every font of the line and the link (the design's, the larger ones of the screen scaling,
+// others, and one the system lacks and replaces), the line keeps its words around a blank and the
+// link lies in the blank, clear of the words on both sides.
+TEST_F(DesignTest, ALinkInTheBlankOfItsLineLeavesTheWordsBesideItClearInEveryFont) {
+  struct Tip {
+    elements::Picture7 bubble;
+    int text, link;
+    const char* before;
+    const char* after;
+  };
+  const Tip tips[] = {
+      {elements::kLessonEndHint, 127, 128, "点击", "或按Home键返回首句"},
+      {elements::kEngineTip, 93, 94, "如果不能朗读请点击", "更换发音引擎"},
+  };
+  const FontSpec fonts[] = {
+      {QStringLiteral("微软雅黑"), 9.0f},        {QStringLiteral("微软雅黑"), 11.25f},
+      {QStringLiteral("微软雅黑"), 13.5f},       {QStringLiteral("微软雅黑"), 18.0f},
+      {QStringLiteral("新宋体"), 9.0f},          {QStringLiteral("Arial"), 12.0f, true},
+      {QStringLiteral("Times New Roman"), 20.0f}, {QStringLiteral("没有这个字体"), 9.0f},
+  };
+  for (const Tip& tip : tips) {
+    // Shown, as the program shows it: the tip and the panels that hold it.
+    for (QWidget* shown = &form().Picture7(tip.bubble); shown && shown != &form(); shown = shown->parentWidget())
+      shown->setVisible(true);
+    Label& text = form().Label1(tip.text);
+    Label& link = form().Label1(tip.link);
+    const QString before = QString::fromUtf8(tip.before), after = QString::fromUtf8(tip.after);
+    for (const FontSpec& font : fonts) {
+      SCOPED_TRACE(QStringLiteral("%1 in %2 %3").arg(text.Caption(), font.name).arg(font.size).toStdString());
+      text.SetFont(font);
+      link.SetFont(font);
+      const QString caption = text.Caption();
+      ASSERT_TRUE(caption.startsWith(before) && caption.endsWith(after)) << caption.toStdString();
+      const QString blank = caption.mid(before.size(), caption.size() - before.size() - after.size());
+      EXPECT_TRUE(blank.size() >= 2 && blank.trimmed().isEmpty()) << "the blank: \"" << blank.toStdString() << "\"";
+      // In the line's pixels: where the words before the blank end and those after it begin.
+      const QFontMetricsF line(text.font());
+      const double wordsEnd = text.x() + line.horizontalAdvance(before);
+      const double wordsResume = text.x() + line.horizontalAdvance(before + blank);
+      const double linkStart = link.x();
+      const double linkEnd = link.x() + QFontMetricsF(link.font()).horizontalAdvance(link.Caption());
+      EXPECT_GE(linkStart, wordsEnd - 0.5) << "the link covers the end of \"" << tip.before << "\"";
+      EXPECT_LE(linkEnd, wordsResume + 0.5) << "the link covers the start of \"" << tip.after << "\"";
+      EXPECT_EQ(link.y(), text.y());
+    }
+  }
 }
 
 TEST(CourseTreePicturesTest, BooksLessonsAndRootsShowTheirPictures) {

@@ -49,6 +49,12 @@ QFont ToQFont(const FontSpec& spec) {
   return font;
 }
 
+QFont FontForSurface(const QWidget* surface, QFont font) {
+  if (surface && surface->window()->property(kColorKeyedProperty).toBool())
+    font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+
 QString WithDocumentLineBreaks(const QString& text) {
   const auto breaksLine = [](QChar ch) {
     return ch == u'\r' || ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator || ch == QChar(0xFDD0) ||

@@ -38,6 +38,13 @@ class Form;
 
 QFont ToQFont(const FontSpec& font);
 
+// The font in which text is drawn on `surface`. A colour-keyed window (Form::SetColorKey) shows
+// each of its pixels whole or not at all, so its text is drawn without smoothing: a smoothed edge
+// is a blend of the text and the key colour, and would show as a fringe of that colour.
+QFont FontForSurface(const QWidget* surface, QFont font);
+// Set on a colour-keyed window: its controls draw their text unsmoothed.
+inline constexpr char kColorKeyedProperty[] = "sundrelColorKeyed";
+
 // The text a Qt text document reads back for `text` inserted whole: a carriage return with or
 // without its line feed, a line feed, a paragraph or line separator and a frame mark each stand for
 // one line break "\n".

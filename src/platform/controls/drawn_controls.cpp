@@ -179,7 +179,7 @@ void DrawnLabel::Paint(QPainter& painter) const {
   }
   if (caption_.isEmpty()) return;
   const int flags = LabelTextFlags(alignment_, autoSize_, wordWrap_);
-  painter.setFont(QtFont());
+  painter.setFont(FontForSurface(Container(), QtFont()));
   painter.setPen(Enabled() ? *ColorFromNumber(ForeColor()) : QColor(160, 160, 160));
   painter.drawText(area, flags, CaptionDisplayText(caption_));
 }
@@ -344,7 +344,7 @@ void DrawnTextBox::Paint(QPainter& painter) const {
   }
   if (text_.isEmpty()) return;
   area.adjust(TextLeftPixels(), 0, -TextLeftPixels(), 0);
-  painter.setFont(QtFont());
+  painter.setFont(FontForSurface(Container(), QtFont()));
   painter.setPen(Enabled() ? *ColorFromNumber(ForeColor()) : QColor(160, 160, 160));
   painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text_);
 }

@@ -119,13 +119,44 @@ void Form::SetShowInTaskbar(bool on) {
   ApplyWindowFlags();
 }
 
+namespace {
+
+// The shown windows `owner` owns, and theirs, in front of it again once it has come to the front
+// (without a window manager to keep them there, the owner would cover them) or has been shown
+// again. A window that stayed shown while its owner was hidden is shown anew: the window system
+// let go of its tie to the owner when the owner went (openbox keeps such a window where it stood,
+// behind a main window that covers the screen, rather than in front of its owner), and showing it
+// ties it to the owner again.
+void BringOwnedWindowsForward(QWidget& owner, bool ownerWasHidden) {
+  for (QObject* child : owner.children()) {
+    auto* owned = qobject_cast<Form*>(child);
+    if (!owned || !owned->isVisible() || (owned->windowState() & Qt::WindowMinimized)) continue;
+    if (!ownerWasHidden) {
+      owned->raise();
+    } else if (!owned->isModal()) {
+      owned->hide();
+      owned->show();
+    }
+    BringOwnedWindowsForward(*owned, ownerWasHidden);
+  }
+}
+
+}  // namespace
+
 void Form::Show() {
   ApplyGeometry();
   if (isVisible()) {
-    raise();  // a window shown again comes to the front
-  } else {
-    show();
+    raise();  // a window shown again comes to the front, with the windows it owns in front of it
+    BringOwnedWindowsForward(*this, /*ownerWasHidden=*/false);
+    return;
   }
+  // A window hidden while the window manager had it minimised with its owner keeps that state in
+  // Qt, which would map it minimised again; a window manager that minimises a window's whole
+  // family with it (openbox) would then minimise the owner once more, just after the learner had
+  // brought it back. The program never minimises a hidden window: it shows it as it is.
+  if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  BringOwnedWindowsForward(*this, /*ownerWasHidden=*/true);
 }
 
 void Form::Show(Form& owner) {
@@ -201,6 +232,8 @@ void Form::DragByBackground() {
 
 void Form::SetColorKey(qint32 colour) {
   colorKey_ = colour;
+  setProperty(kColorKeyedProperty, colour >= 0);
+  update();
   if (colour < 0) {
     clearMask();
     return;
@@ -209,9 +242,13 @@ void Form::SetColorKey(qint32 colour) {
 }
 
 bool Form::event(QEvent* event) {
-  // A repaint of the window or of anything in it may change what it shows: its shape follows once
-  // the repaint is done. Decided before the event runs, since a deferred delete ends the window.
-  const bool reshape = colorKey_ >= 0 && event->type() == QEvent::UpdateRequest && !shapePending_;
+  // A repaint of the window or of anything in it may change what it shows, and so may a window
+  // shown again (a hidden window takes no repaint requests: it is drawn afresh when it shows) or
+  // given another size: its shape follows once the event is done. Decided before the event runs,
+  // since a deferred delete ends the window.
+  const QEvent::Type type = event->type();
+  const bool reshape = colorKey_ >= 0 && !shapePending_ &&
+                       (type == QEvent::UpdateRequest || type == QEvent::Show || type == QEvent::Resize);
   const bool handled = Control::event(event);
   if (reshape) {
     shapePending_ = true;
@@ -255,7 +292,15 @@ void Form::UpdateColorKeyShape() {
     }
   }
   // An empty mask would show the whole window: nothing shown is a shape outside it.
-  setMask(kept.isEmpty() ? QRegion(-1, -1, 1, 1) : kept);
+  const QRegion shape = kept.isEmpty() ? QRegion(-1, -1, 1, 1) : kept;
+  const QRegion before = mask();
+  if (shape == before) return;
+  setMask(shape);
+  // The repaint that changed what the window shows reached the screen only inside the shape the
+  // window had then: what the new shape adds is drawn now, or the screen keeps whatever it last
+  // showed there (the key colour, or the text of an earlier caption).
+  const QRegion added = shape - before;
+  if (!added.isEmpty()) repaint(added);
 }
 
 bool Form::LoadPicture(const QString& path) {
@@ -326,6 +371,14 @@ void Form::moveEvent(QMoveEvent* event) {
 
 void Form::hideEvent(QHideEvent* event) {
   if (modalLoop_) modalLoop_->quit();
+  // A window that goes while it has the keyboard hands it to its owner. Left to the window
+  // system, the keyboard would go to no window of the program for a moment, and the program
+  // would take itself for left by the learner and close an open menu (the video's right-click
+  // menu while the lesson moves on).
+  QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  if (owner && owner->isVisible() && !(owner->windowState() & Qt::WindowMinimized) && windowHandle() &&
+      QGuiApplication::focusWindow() == windowHandle())
+    owner->activateWindow();
   Control::hideEvent(event);
 }
 

@@ -246,7 +246,7 @@ void Label::paintEvent(QPaintEvent* /*event*/) {
   }
   const int flags = LabelTextFlags(alignment_, autoSize_, wordWrap_);
   const QString text = CaptionDisplayText(caption_);
-  painter.setFont(font());
+  painter.setFont(FontForSurface(this, font()));
   painter.setPen(isEnabled() ? *ColorFromNumber(ForeColor()) : QColor(160, 160, 160));
   // One line keeps its baseline where the font's own line has it, the fonts that stand in for
   // characters the font lacks on the same baseline, so that the label's height, the font's,

@@ -19,6 +19,12 @@ QWidget* VideoSurface::Output() {
   video_ = make(this);
   video_->setContextMenuPolicy(Qt::NoContextMenu);
   video_->setGeometry(rect());
+  // The video widget shows the picture in a window of the window system that it embeds. Embedded
+  // straight in the top-level window, that window would be put back in front of all the other
+  // windows there (the full-screen exit icon among them) each time the top-level window is shown
+  // again, as at each lesson load; embedded in a window of the video widget's own, it stays inside it.
+  for (QWidget* child : video_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child->inherits("QWindowContainer")) child->setAttribute(Qt::WA_NativeWindow);
   SetInputWidget(video_);
   SetContextMenuSuppressed(true);
   // A child made after its parent is on screen is not shown with it.

@@ -4,6 +4,7 @@
 #include "menus/form2.h"
 #include "window/commands/commands.h"
 #include "window/design/form1.h"
+#include "words/word_card.h"
 
 namespace sundrel {
 
@@ -36,6 +37,9 @@ void Commands::Image10_Click(int index) {
     const bool key = first && first->BackStyle() != 0;
     menus.SetKeySen->SetCaption(key ? QStringLiteral("取消当前句为重点句") : QStringLiteral("将当前句设为重点句"));
   }
+  // The word card stood beside a word the learner pressed; the press on the icon is a press
+  // elsewhere, so the card goes before the menu comes over the panel.
+  app.wordCard().HideWordPictureForm();
   // 2.
   if (MenuItem* menu = menus.*kSettingsMenus[index]) menu->Popup();
 }

@@ -8,6 +8,7 @@
 #include "window/design/form1.h"
 #include "window/design/form1_design.h"
 #include "window/design/form1_elements.h"
+#include "window/design/link_in_gap.h"
 
 namespace sundrel {
 
@@ -38,11 +39,7 @@ void Form1::CreateFullTextClickControls() {
     link->SetForeColor(RGB(0, 0, 255));
     link->SetFontUnderline(true);
     link->SetMousePointer(vbCustom);
-    // Over the blank the text leaves for it.
-    const QString caption = text->Caption();
-    text->SetCaption(QStringLiteral("如果不能朗读请点击"));
-    link->SetLeft(text->Left() + text->Width());
-    text->SetCaption(caption);
+    KeepLinkInGap(*text, *link);
   }
   // The translation bubble's text.
   BubbleText(Label1.Add(elements::kFullTextTipText, &Picture7(elements::kFullTextTip)), QString(), 30, 15)->SetFont(design::kTextChineseFont);

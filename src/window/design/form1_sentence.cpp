@@ -10,6 +10,7 @@
 #include "modes/full_text/full_text.h"
 #include "window/commands/commands.h"
 #include "window/design/form1_elements.h"
+#include "window/design/link_in_gap.h"
 
 namespace sundrel {
 
@@ -332,9 +333,10 @@ void Form1::CreateSentenceControls() {
     CaptionLabel(Label1, elements::kAbRepeatHintText, abHint, QString(), 75, 60);
   }
   PictureBox* endHint = Bubble(Picture7, elements::kLessonEndHint, this, 9000, 2085, 3200);
-  // The link "这里" stands in the gap of its sentence.
-  CaptionLabel(Label1, elements::kLessonEndHintText, endHint, QStringLiteral("点击    或按Home键返回首句"));
-  CaptionLabel(Label1, elements::kLessonEndHintLink, endHint, QStringLiteral("这里"), 420);
+  // The link "这里" stands in the gap of its sentence, measured in their fonts.
+  Label* endText = CaptionLabel(Label1, elements::kLessonEndHintText, endHint, QStringLiteral("点击    或按Home键返回首句"));
+  Label* endLink = CaptionLabel(Label1, elements::kLessonEndHintLink, endHint, QStringLiteral("这里"));
+  if (endText && endLink) KeepLinkInGap(*endText, *endLink);
   PictureBox* videoHint = Bubble(Picture7, elements::kVideoLessonEndHint, this, 3100, 7600, 4000);
   CaptionLabel(Label1, elements::kVideoLessonEndText, videoHint, QStringLiteral("继续点击将进入下一课，点击“■”返回首句"));
 

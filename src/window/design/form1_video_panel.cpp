@@ -1,5 +1,6 @@
-// The main window's design: the video control bar's two subtitle check images, and the mouse
-// events of the control bar, the next-sentence button and the backup engine's video surfaces.
+// The main window's design: the video control bar's two subtitle check images and its volume icon,
+// and the mouse events of the control bar, the next-sentence button and the backup engine's video
+// surfaces.
 
 #include "app/app.h"
 #include "media/video.h"
@@ -9,12 +10,18 @@
 namespace sundrel {
 
 void Form1::CreateVideoPanelControls() {
-  // The images close the bar's row, after the replay button; the bar is widened for them.
-  Picture4->SetWidth(6600);
+  // The images and the volume icon close the bar's row, after the replay button; the bar is
+  // widened for them.
+  Picture4->SetWidth(6780);
   Image12 = new Image(Picture4, "Image12");
   Image12->Move(5640, 120, 225, 240);
   Image13 = new Image(Picture4, "Image13");
   Image13->Move(6030, 120, 225, 240);
+  // The volume icon, IconImage(18): a press opens the volume dialog over the video.
+  if (Image* volume = IconImage.Add(18, Picture4)) {
+    volume->Move(6420, 120, 240, 240);
+    volume->LoadPicture(app.Path(QStringLiteral("Bitmap\\Read_0.gif")));
+  }
 
   // Never shown: one line of the Chinese caption font measures the wrapped Chinese caption; the
   // start-up and the font menu give it that font's name and size, its weight stays regular.

@@ -6,7 +6,9 @@
 // strips resize it. The Resize handler keeps the frame's own pieces at the edges; the full layout
 // pass WinMax runs only when a procedure asks for it.
 
+#include <QRectF>
 #include <Qt>
+#include <optional>
 
 #include "platform/controls/control_array.h"
 #include "platform/controls/label.h"
@@ -36,7 +38,10 @@ class WindowFrame {
   // Restore: the saved normal place and size, the focus to the current mode's input.
   void NormalCommand_Click();
   // Applies the saved normal place and size (a slot at 0 takes the centred default first), then
-  // lays the window out; WindowsMode and the buttons stay.
+  // lays the window out; WindowsMode and the buttons stay. The window stands wholly inside the
+  // work area: a saved place off it is moved in, and a saved size it cannot hold (a settings file
+  // from a larger screen, a screen that Qt scales up) maximises the window instead. The slots keep
+  // what the learner left.
   void WinSize();
   // Minimise; WindowsMode stays.
   void MiniCommand_Click();
@@ -61,6 +66,9 @@ class WindowFrame {
   float ScreenWidth() const;
   float ScreenHeight() const;
   float MaximisedHeight() const;
+  // The smallest window outside mini mode for the screen's ratio, never larger than the work area.
+  float SmallestWidth() const;
+  float SmallestHeight() const;
 
   // ---- Moving and resizing with the mouse (window_frame_moves.cpp)
   enum class DragSource { FaceImage, Background, TitleIcon };
@@ -143,6 +151,12 @@ class WindowFrame {
   // The window is in its normal state, shown, and not the mini strip: its place and size are the
   // ones TM19 to TM22 keep.
   bool ShowsNormalWindow() const;
+  std::optional<QRectF> WorkAreaTwips() const;
+  // Whether the work area holds the saved normal size (TM21, TM22).
+  bool SavedSizeFits() const;
+  // The saved normal place (TM19, TM20) moved in so far that the window, at its size, stands
+  // wholly inside the work area.
+  void PlaceInsideWorkArea();
 
   // Set while a procedure of the frame places or sizes the window itself: the changes it makes
   // are its own, not the window system's.

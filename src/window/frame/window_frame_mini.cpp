@@ -59,19 +59,17 @@ void WindowFrame::MiniClose() {
     // 5, 6. The maximised window over the work area, else the saved normal bounds.
     const PlacingGuard placing(placing_);
     f1.Move(0, 0);
-    if (s.WindowsMode == "1") {
+    // A saved normal size the work area cannot hold gives the maximised bounds, as WinSize does.
+    if (s.WindowsMode == "1" || !SavedSizeFits()) {
       SetWindowWidth(ScreenWidth());
       SetWindowHeight(MaximisedHeight());
     } else {
       bool ok = false;
-      const float left = ToSingle(s.TM19.number(), &ok);
-      if (ok) f1.SetLeft(left);
-      const float top = ToSingle(s.TM20.number(), &ok);
-      if (ok) f1.SetTop(top);
       const float width = ToSingle(s.TM21.number(), &ok);
       if (ok) SetWindowWidth(width);
       const float height = ToSingle(s.TM22.number(), &ok);
       if (ok) SetWindowHeight(height);
+      PlaceInsideWorkArea();
     }
   }
   // 7 to 10.

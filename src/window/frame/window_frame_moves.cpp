@@ -187,8 +187,7 @@ void WindowFrame::ResizeHandle_MouseMove(ResizeHandle handle, int button, float 
   const bool bottomFirst = handle == ResizeHandle::BottomEdge;
   // The window system keeps the smallest window itself while it leads: a size set back by the
   // Resize event would lose against its next step.
-  const float r = app.state.DpiRatio;
-  if (app.state.ModeIndex != StudyMode::Mini) SetSmallestUserSize(f1, kMinimumWidth * r, kMinimumHeight * r);
+  if (app.state.ModeIndex != StudyMode::Mini) SetSmallestUserSize(f1, SmallestWidth(), SmallestHeight());
   if (f1.StartSystemResize(EdgesOf(handle))) {
     systemDrag_ = SystemDrag::Resize;
     if (!smallestSizeLift_) smallestSizeLift_ = new SmallestSizeLift(f1, &f1);

@@ -2,8 +2,11 @@
 // the Resize event that keeps the frame's own pieces at the edges.
 
 #include <QGuiApplication>
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "app/app.h"
 #include "app/platform.h"
@@ -18,6 +21,7 @@
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
 #include "window/frame/window_frame.h"
+#include "words/word_card.h"
 
 namespace sundrel {
 
@@ -63,6 +67,50 @@ short WindowFrame::GetTaskbarHeight() const {
   return static_cast<short>(height);
 }
 
+// The work area in twips; nothing where the platform knows of none (the window then keeps the
+// design's smallest size and the saved place as it is).
+std::optional<QRectF> WindowFrame::WorkAreaTwips() const {
+  const QRect work = app.platform.workArea();
+  if (work.isEmpty()) return std::nullopt;
+  return QRectF(PixelsToTwips(work.x()), PixelsToTwips(work.y()), PixelsToTwips(work.width()),
+                PixelsToTwips(work.height()));
+}
+
+float WindowFrame::SmallestWidth() const {
+  const float smallest = kMinimumWidth * app.state.DpiRatio;
+  const auto work = WorkAreaTwips();
+  return work ? std::min(smallest, static_cast<float>(work->width())) : smallest;
+}
+
+float WindowFrame::SmallestHeight() const {
+  const float smallest = kMinimumHeight * app.state.DpiRatio;
+  const auto work = WorkAreaTwips();
+  return work ? std::min(smallest, static_cast<float>(work->height())) : smallest;
+}
+
+bool WindowFrame::SavedSizeFits() const {
+  const auto& s = app.state;
+  const auto work = WorkAreaTwips();
+  return !work || (s.TM21.number() <= work->width() && s.TM22.number() <= work->height());
+}
+
+void WindowFrame::PlaceInsideWorkArea() {
+  const auto& s = app.state;
+  Form1& f1 = *app.Form1;
+  double left = s.TM19.number(), top = s.TM20.number();
+  if (const auto work = WorkAreaTwips()) {
+    // A window wider or taller than the work area keeps its top left corner on it.
+    left = std::max(work->left(), std::min(left, work->right() - f1.Width()));
+    top = std::max(work->top(), std::min(top, work->bottom() - f1.Height()));
+  }
+  // A place beyond single precision is one the window cannot take.
+  bool ok = false;
+  const float x = ToSingle(left, &ok);
+  if (ok) f1.SetLeft(x);
+  const float y = ToSingle(top, &ok);
+  if (ok) f1.SetTop(y);
+}
+
 float WindowFrame::MaximisedHeight() const {
   const auto taskbar = TaskbarTimes15(GetTaskbarHeight());
   return ScreenHeight() - static_cast<float>(taskbar.value_or(0)) * app.state.DpiRatio;
@@ -96,6 +144,8 @@ void WindowFrame::MaxCommand_Click() {
   if (TaskbarTimes15(GetTaskbarHeight())) SetWindowHeight(MaximisedHeight());
   // 6.
   WinMax();
+  // The word card stood beside a word of the window as it was.
+  app.wordCard().HideWordPictureForm();
 }
 
 void WindowFrame::NormalCommand_Click() {
@@ -109,6 +159,8 @@ void WindowFrame::NormalCommand_Click() {
   f1.MaxCommand->SetVisible(true);
   // 4.
   WinSize();
+  // The word card stood beside a word of the window as it was.
+  app.wordCard().HideWordPictureForm();
 }
 
 void WindowFrame::WinSize() {
@@ -121,6 +173,12 @@ void WindowFrame::WinSize() {
   // 1, 2.
   if (s.TM21 == 0) s.TM21 = SingleValue(kDefaultWidth * r);
   if (s.TM22 == 0) s.TM22 = SingleValue(kDefaultHeight * r);
+  // A saved size the work area cannot hold: the window fills the work area, and the slots keep the
+  // size for a screen that holds it.
+  if (!SavedSizeFits()) {
+    MaxCommand_Click();
+    return;
+  }
   // 3. A slot beyond single precision is a size the window cannot take.
   bool ok = false;
   const float width = ToSingle(s.TM21.number(), &ok);
@@ -133,11 +191,8 @@ void WindowFrame::WinSize() {
     if (const auto taskbar = TaskbarTimes15(GetTaskbarHeight()))
       s.TM20 = SingleValue((ScreenHeight() - *taskbar * r) / 2 - f1.Height() / 2);
   }
-  // 6.
-  const float left = ToSingle(s.TM19.number(), &ok);
-  if (ok) f1.SetLeft(left);
-  const float top = ToSingle(s.TM20.number(), &ok);
-  if (ok) f1.SetTop(top);
+  // 6. Moved in where the saved place is off the work area.
+  PlaceInsideWorkArea();
   // 7.
   WinMax();
 }
@@ -178,10 +233,10 @@ void WindowFrame::Form_Resize() {
   const bool mini = s.ModeIndex == StudyMode::Mini;
   const bool minimised = f1.WindowState() == vbMinimized;
   const bool defaultEngine = modes.DefaultEngine();
-  // 1. The smallest window, except in mini mode.
+  // 1. The smallest window, except in mini mode; on a work area smaller than that, the work area.
   if (!mini) {
-    if (kMinimumWidth * r > f1.Width()) f1.SetWidth(kMinimumWidth * r);
-    if (kMinimumHeight * r > f1.Height()) f1.SetHeight(kMinimumHeight * r);
+    if (SmallestWidth() > f1.Width()) f1.SetWidth(SmallestWidth());
+    if (SmallestHeight() > f1.Height()) f1.SetHeight(SmallestHeight());
   }
   // 2. The media-player window: over the video panel for a video lesson in video mode only.
   if (defaultEngine) {
