@@ -290,24 +290,33 @@ TEST_F(DictationHintsTest, PlaceholderAndHintFontsFollowWinOrder) {
 
 // Each row shows its hint whole: the label as tall as its text is drawn (the meaning's Latin
 // letters and the Chinese in the font that stands in for it) and inside its row, in both fonts.
+// The window is on screen and F6 opens the panel, as for the learner: a label on screen takes
+// the size of its caption at once, and only then is the whole line wider than the design's label.
 TEST_F(DictationHintsTest, EveryRowShowsItsWholeTextDescendersAndAll) {
   for (const int winOrder : {0, 1}) {
     SCOPED_TRACE(winOrder);
     Open(kThreeWords);
     state().WinOrder = winOrder;
+    form().Show();
+    Key(kF6);
+    ASSERT_TRUE(form().WordCuePicture->isVisible());
     session->app.wordCard().Window->WordChineseTextLabel->SetCaption(QStringLiteral("pron. 这，这个 adj. 这个的"));
     dictation().SetCueChineseLabel();
     dictation().SetWordReadLabel();
     for (int k : {kMeaning, kReading}) {
       SCOPED_TRACE(k);
       const Label& label = *dictation().HintLabel(k);
+      ASSERT_TRUE(label.isVisible());
       const int height = label.geometry().height();
       const int ink = testing::DrawnInkBottom(label.parentWidget(), label.Font(), label.Caption());
       ASSERT_GE(ink, 0);
       EXPECT_LT(ink, height) << "the label cuts its text off";
-      const QRect row = form().CueOrderPicture(k).geometry();
+      PictureBox& row = form().CueOrderPicture(k);
       EXPECT_GE(label.geometry().top(), 0);
-      EXPECT_LT(label.geometry().top() + ink, row.height()) << "the row cuts the text off";
+      EXPECT_LT(label.geometry().top() + ink, row.geometry().height()) << "the row cuts the text off";
+      // As the panel shows it: the row's picture holds the text down to its foot.
+      EXPECT_EQ(testing::LowestInkRowIn(row, label.geometry()), label.geometry().top() + ink)
+          << "the row shows the text cut off";
     }
   }
 }

@@ -179,11 +179,16 @@ TEST_F(ControlsTest, AnAutoSizedLabelHoldsItsWholeLineInTheFontsThatStandIn) {
     const QString caption = QString::fromUtf8(c.caption);
     Label label(&form, QStringLiteral("Label1"));
     label.SetFont(font);
+    label.SetBackStyle(1);
+    label.SetBackColor(RGB(255, 255, 255));
+    label.SetForeColor(RGB(0, 0, 0));
     label.SetAutoSize(true);
     label.SetCaption(caption);
     const int lowest = testing::DrawnInkBottom(&form, font, caption);
     EXPECT_GE(lowest, 0);
     EXPECT_LT(lowest, label.geometry().height()) << "the text reaches below the label";
+    // And the label draws it so: its own picture reaches as low as the text does with room to spare.
+    EXPECT_EQ(testing::LowestInkRow(label), lowest) << "the label cuts the foot of its text off";
   }
 }
 

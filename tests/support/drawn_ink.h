@@ -3,6 +3,7 @@
 // the text drawn black on white, from the top, in a label with room to spare below it.
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -10,15 +11,19 @@
 
 namespace sundrel::testing {
 
-// The lowest pixel row of `widget` as it draws now that holds ink (darker than light grey); -1
-// for none.
-inline int LowestInkRow(QWidget& widget) {
+// The lowest pixel row of `area` of `widget` as it draws now that holds ink (darker than light
+// grey), counted from the widget's top; -1 for none.
+inline int LowestInkRowIn(QWidget& widget, const QRect& area) {
   const QImage image = widget.grab().toImage();
-  for (int y = image.height() - 1; y >= 0; --y)
-    for (int x = 0; x < image.width(); ++x)
+  const QRect inside = area.intersected(image.rect());
+  for (int y = inside.bottom(); y >= inside.top(); --y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
       if (qGray(image.pixel(x, y)) < 200) return y;
   return -1;
 }
+
+// The lowest pixel row of `widget` as it draws now that holds ink; -1 for none.
+inline int LowestInkRow(QWidget& widget) { return LowestInkRowIn(widget, widget.rect()); }
 
 // How low `caption` reaches, in pixels from the top, when `font` draws it in a label of
 // `container` three times as tall as the label would size itself; -1 when it draws no ink.

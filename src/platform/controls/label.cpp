@@ -251,9 +251,15 @@ void Label::paintEvent(QPaintEvent* /*event*/) {
   // One line keeps its baseline where the font's own line has it, the fonts that stand in for
   // characters the font lacks on the same baseline, so that the label's height, the font's,
   // holds the whole line.
+  // The text's rectangle is moved up with it and keeps reaching the label's foot: the painter
+  // clips a text taller than its rectangle to that rectangle, and the line is taller than the
+  // label by the stand-in font's rise.
   FontMeasures& measures = MeasuresOf(font());
   if (!text.contains(u'\n') && Advance(measures, text) <= area.width()) {
-    if (const qreal drop = StandInDrop(measures, text); drop > 0) painter.translate(0, -drop);
+    if (const qreal drop = StandInDrop(measures, text); drop > 0) {
+      painter.translate(0, -drop);
+      area.setBottom(area.bottom() + static_cast<int>(std::ceil(drop)));
+    }
   }
   painter.drawText(area, flags, text);
 }
