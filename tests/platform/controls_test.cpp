@@ -178,12 +178,7 @@ TEST_F(ControlsTest, AnAutoSizedLabelHoldsItsWholeLineInTheFontsThatStandIn) {
     const FontSpec font{QString::fromUtf8(c.face), c.size};
     const QString caption = QString::fromUtf8(c.caption);
     Label label(&form, QStringLiteral("Label1"));
-    label.SetFont(font);
-    label.SetBackStyle(1);
-    label.SetBackColor(RGB(255, 255, 255));
-    label.SetForeColor(RGB(0, 0, 0));
-    label.SetAutoSize(true);
-    label.SetCaption(caption);
+    testing::ShowBlackOnWhite(label, font, caption);
     const int lowest = testing::DrawnInkBottom(&form, font, caption);
     EXPECT_GE(lowest, 0);
     EXPECT_LT(lowest, label.geometry().height()) << "the text reaches below the label";

@@ -25,16 +25,21 @@ inline int LowestInkRowIn(QWidget& widget, const QRect& area) {
 // The lowest pixel row of `widget` as it draws now that holds ink; -1 for none.
 inline int LowestInkRow(QWidget& widget) { return LowestInkRowIn(widget, widget.rect()); }
 
+// Makes `label` an auto-sized one showing `caption` in `font`, black on white.
+inline void ShowBlackOnWhite(Label& label, const FontSpec& font, const QString& caption) {
+  label.SetFont(font);
+  label.SetBackStyle(1);
+  label.SetBackColor(RGB(255, 255, 255));
+  label.SetForeColor(RGB(0, 0, 0));
+  label.SetAutoSize(true);
+  label.SetCaption(caption);
+}
+
 // How low `caption` reaches, in pixels from the top, when `font` draws it in a label of
 // `container` three times as tall as the label would size itself; -1 when it draws no ink.
 inline int DrawnInkBottom(QWidget* container, const FontSpec& font, const QString& caption) {
   Label probe(container, QStringLiteral("InkProbe"));
-  probe.SetFont(font);
-  probe.SetBackStyle(1);
-  probe.SetBackColor(RGB(255, 255, 255));
-  probe.SetForeColor(RGB(0, 0, 0));
-  probe.SetAutoSize(true);
-  probe.SetCaption(caption);
+  ShowBlackOnWhite(probe, font, caption);
   const float width = probe.Width(), height = probe.Height();
   probe.SetAutoSize(false);
   probe.Move(0, 0, width + 600, height * 3);
