@@ -16,7 +16,7 @@
 #include "media/video.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"

@@ -6,7 +6,7 @@
 #include "library/lesson_file.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"

@@ -9,7 +9,7 @@
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "menus/form2.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/exercises/ordering_rules.h"
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"

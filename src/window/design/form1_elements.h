@@ -3,7 +3,7 @@
 // each shows. The indexes are the window design's; the object names stay "Label1(n)", "Picture7(n)".
 // Each name has its array's index type (element_indexes.h): Form1::Picture7 takes a Picture7 index
 // (or a plain number, for the design's loops over a range), so a name of one array's element used on
-// another does not compile; tests/window/element_index_test.cpp holds that.
+// another does not compile; tests/window/design/element_index_test.cpp holds that.
 
 #include "window/design/element_indexes.h"
 

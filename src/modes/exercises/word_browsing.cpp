@@ -5,7 +5,7 @@
 #include "app/app.h"
 #include "app/platform.h"
 #include "media/playback.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"
 #include "platform/controls/input_codes.h"
