@@ -134,7 +134,7 @@ void LessonLibrary::ClosingSteps() {
 
   // 15. Word browsing starts with an empty spelling box, paused at the sentence's start.
   if (s.ModeIndex == StudyMode::WordBrowsing) {
-    TextBox& spelling = form.Text1(3);
+    TextBox& spelling = form.Text1(elements::kSpellingBox);
     spelling.SetText(QString());
     s.SpellRevealCount = 0;
     spelling.SetFocus();

@@ -173,7 +173,7 @@ void ClearRightBlank(App& app) {
 void HideSentenceRight(App& app) { F(app).Picture7(kSentenceRight).SetVisible(false); }
 void ClearRightSpelling(App& app) {
   if (!Shows(app, kSpellingRight)) return;
-  F(app).Text1(3).SetText(QString());
+  F(app).Text1(elements::kSpellingBox).SetText(QString());
   app.state.SpellRevealCount = 0;
 }
 
@@ -739,7 +739,7 @@ void Commands::Form_KeyDown(int keyCode, int /*shift*/) {
   // 3.
   const bool dictation = s.ModeIndex == StudyMode::DictationTest;
   if (dictation && s.WriteTestMode == 0 && IsWordStepKey(keyCode) && !form.WordStepHeld) form.WordStepHeld = true;
-  if (form.Text1(2).Visible() && dictation && keyCode != kF9 && keyCode != kF10 && keyCode != kF11)
+  if (form.Text1(elements::kDictationSentenceBox).Visible() && dictation && keyCode != kF9 && keyCode != kF10 && keyCode != kF11)
     app.dictation().ReturnWrite();
   if (dictation || (s.ModeIndex == StudyMode::ReverseDictation && keyCode != kControl))
     app.wordCard().HideWordPictureForm();
