@@ -48,7 +48,7 @@ void StartUp::RestoreCoursePosition() {
   s.LastLoadNode = s.NodeIndex;
   RestoreField(1);
   RestoreField(2);
-  s.WordPanelReturnMode = s.ModeIndex;
+  s.TabModeIndex = s.ModeIndex;
   s.VideoLayoutMark = s.ModeIndex;
   app.modes().MarkModeTab(s.ModeIndex);
   RestoreField(7);

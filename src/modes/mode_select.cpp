@@ -225,7 +225,7 @@ void ModeControl::TabImage_Click(StudyMode mode) {
 
   // 1 to 5.
   s.ModeIndex = mode;
-  s.WordPanelReturnMode = s.ModeIndex;
+  s.TabModeIndex = s.ModeIndex;
   s.NoteReadSen = s.ModeIndex != StudyMode::SentenceFillIn;
   MarkModeTab(mode);
   ModeSelect();

@@ -349,7 +349,7 @@ void WordLookup::MarkPressedWord(int index, int button) {
     app.fullText().SetSenKeyWord();
   } else {
     app.fullText().SetAllKeySen();
-    if (s.CurrentBook != kNoteBook && s.NoteSetWord) app.library().SetNote();
+    if (s.CurrentBook != kNoteBook && s.ShiftDown) app.library().SetNote();
   }
 }
 

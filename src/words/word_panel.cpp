@@ -204,11 +204,11 @@ void WordLookup::GoAll() {
 void WordLookup::ReturnToTabMode(bool panelClick) {
   auto& s = app.state;
   ModeControl& modes = app.modes();
-  if (s.WordPanelReturnMode == StudyMode::Mini) {
+  if (s.TabModeIndex == StudyMode::Mini) {
     app.frame().EnterMiniMode();
     return;
   }
-  s.ModeIndex = s.WordPanelReturnMode;
+  s.ModeIndex = s.TabModeIndex;
   modes.ModeSelect();
   modes.MarkModeTab(s.ModeIndex);
   if (panelClick) modes.sck();

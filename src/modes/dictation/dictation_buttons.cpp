@@ -341,7 +341,7 @@ void Dictation::WriteWordLabel_MouseUp(int index, int button) {
       app.fullText().SetSenKeyWord();
     } else if (button == vbLeftButton) {
       app.fullText().SetAllKeySen();
-      if (s.CurrentBook != kNoteBook && s.NoteSetWord) app.library().SetNote();
+      if (s.CurrentBook != kNoteBook && s.ShiftDown) app.library().SetNote();
     }
     // 3. The word is spoken and its card opens.
     s.PickedWordIndex = index;

@@ -206,7 +206,7 @@ void Exercises::ChineseRow_MouseMove(int row, bool pointArea) {
     s.SenSetWord = false;
     s.AllSetWord = 0;
     s.CtrlDown = 0;
-    s.NoteSetWord = false;
+    s.ShiftDown = false;
   }
 }
 

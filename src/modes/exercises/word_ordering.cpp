@@ -260,7 +260,7 @@ void Exercises::LookUpOrderWord(int token, bool bankWord) {
     app.fullText().SetSenKeyWord();
   } else {
     app.fullText().SetAllKeySen();
-    if (s.CurrentBook != kNoteBook && s.NoteSetWord) app.library().SetNote();
+    if (s.CurrentBook != kNoteBook && s.ShiftDown) app.library().SetNote();
   }
   words.PickSentenceWord(token);
   words.ShowWordCardOfCurrentWord();

@@ -185,7 +185,7 @@ void CtrlPressed(App& app) {
   s.AllSetWord = -1;
   s.CtrlDown = -1;
 }
-void ShiftPressed(App& app) { app.state.NoteSetWord = true; }
+void ShiftPressed(App& app) { app.state.ShiftDown = true; }
 void AbStep(App& app) {
   if (F(app).ABReadCommand->Enabled()) app.exercises().hms();
 }
@@ -752,7 +752,7 @@ void Commands::Form_KeyUp(int keyCode, int /*shift*/) {
   s.SenSetWord = false;
   s.AllSetWord = 0;
   s.CtrlDown = 0;
-  s.NoteSetWord = false;
+  s.ShiftDown = false;
   s.AltDown = 0;
   if (!app.Form1.IsLoaded()) return;
   Form1& form = *app.Form1;
