@@ -52,7 +52,12 @@ struct FontMeasures {
   std::optional<QRawFont> own;  // the font itself, without the fonts that stand in for it
 };
 
-constexpr qsizetype kMostAdvances = 20000;
+// The most texts a font keeps; past them its texts are measured again from none. A page holds at
+// most 32,768 tokens (the elements an array takes), a lesson's lists and rows as many texts again:
+// with room for all of them a layout of the longest lesson never empties the table half way and
+// shapes every text again (with 20,000, a 2,000-sentence lesson of distinct words did at every
+// layout of its page). Some ten megabytes at the most.
+constexpr qsizetype kMostAdvances = 4 * 32768;
 
 FontMeasures& MeasuresOf(const QFont& font) {
   // Kept for the life of the process (fonts must not outlive the application at exit); emptied

@@ -463,9 +463,10 @@ TEST(PlayerLoadingTest, AQtPlayerStartingAFileIsGivenNoOtherAndWhatItTellsOfAFil
   }
 }
 
-// The picture widget of a video surface is made when the player first draws into it, or when the
-// surface shows, not with the surface: the program starts with its video window out of sight and
-// its players held until the first view.
+// The picture widget of a video surface is made when the player first draws into it, or right
+// after the surface shows, not with the surface: the program starts with its video window out of
+// sight and its players held until the first view, and the show that first brings a video window
+// (a layout pass, a mode change) is not held while the media service starts its video side.
 TEST(PlayerLoadingTest, AVideoSurfaceMakesItsPictureWidgetOnlyWhenAPlayerDrawsIntoItOrItShows) {
   QWidget window;
   window.resize(200, 150);
@@ -491,7 +492,9 @@ TEST(PlayerLoadingTest, AVideoSurfaceMakesItsPictureWidgetOnlyWhenAPlayerDrawsIn
   onScreen.setGeometry(10, 10, 120, 90);
   EXPECT_FALSE(onScreen.HasOutput());
   shown.show();
-  ASSERT_TRUE(onScreen.HasOutput()) << "a surface on screen shows its picture widget";
+  EXPECT_FALSE(onScreen.HasOutput()) << "made inside the show";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen.HasOutput(); }, 10000))
+      << "a surface on screen shows its picture widget";
   EXPECT_TRUE(onScreen.Output()->isVisible());
   onScreen.resize(160, 100);
   EXPECT_EQ(onScreen.Output()->geometry(), QRect(0, 0, 160, 100)) << "the picture fills the surface";
