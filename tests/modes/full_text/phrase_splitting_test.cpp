@@ -194,14 +194,18 @@ TEST_F(PhraseSplitProgramTest, TheNoticeShowsWithTheCardGoneInEveryEnd) {
     ClickWord(c.f, c.token);
     ASSERT_TRUE(card.Visible());
     // The lesson's place holds a folder: the file cannot be replaced.
-    if (c.unsaveable) ASSERT_TRUE(QFile::remove(file) && QDir().mkdir(file));
+    if (c.unsaveable) {
+      ASSERT_TRUE(QFile::remove(file) && QDir().mkdir(file));
+    }
     std::optional<bool> cardWhileShown;
     program.platform.dialogs.OnShown = [&](const ScriptedDialogs::Shown&) { cardWhileShown = card.Visible(); };
     program.app().Form2->CutThisWord->Action()->trigger();
     program.platform.dialogs.OnShown = nullptr;
     EXPECT_EQ(LastMessage(), QString::fromUtf8(c.message));
     EXPECT_EQ(cardWhileShown, std::optional<bool>(false));
-    if (c.unsaveable) ASSERT_TRUE(QDir().rmdir(file));
+    if (c.unsaveable) {
+      ASSERT_TRUE(QDir().rmdir(file));
+    }
   }
 }
 
