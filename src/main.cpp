@@ -10,6 +10,7 @@
 #include "platform/controls/caption_sizes.h"
 #include "platform/controls/pictures_ahead.h"
 #include "platform/data_root.h"
+#include "platform/folder_use.h"
 #include "platform/fonts.h"
 #include "platform/heap_pages.h"
 #include "platform/interface_language.h"
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
   sundrel::LoadQtChineseTranslations();
   // The program folder is the folder of the program: its data lies beside it.
   const QString programFolder = QCoreApplication::applicationDirPath();
+  // The folder lock is written through to the disk while the fonts and windows are prepared.
+  std::unique_ptr<sundrel::FolderLock> folderLock = sundrel::TakeFolderLockAhead(programFolder);
   // The controls' pictures are decoded in a thread of their own while the windows are built.
   const sundrel::PicturesAhead pictures(sundrel::DataRoot(programFolder).Path(u"Bitmap"));
   fontConfiguration.Await();
@@ -107,7 +110,7 @@ int main(int argc, char** argv) {
   FirstView firstView([&app]() -> QWidget* { return app.Form1.IfLoaded(); });
   QTimer::singleShot(kLongestPlayerHoldMs, qApp, &StartWhatWaitsForTheWindow);
   // A folder another running copy holds: the notice was shown, nothing was written.
-  if (!app.Start()) return 0;
+  if (!app.Start(std::move(folderLock))) return 0;
   // After the start-up's players have made their sound outputs (the bench ends the program then,
   // not while they open them).
   sundrel::WhenPlayersMayStart(&application, [] { Report("players started"); });
