@@ -80,12 +80,13 @@ int main(int argc, char** argv) {
   // The user's own folders (the caches, the per-user store) are derived from HOME: one that is
   // unset must not put them at the file system's root.
   sundrel::PrepareUserFolders();
+  // Fontconfig starts while the application object connects to the display (after the program's
+  // settings of the environment above: it reads its own there). It starts first: the windows
+  // wait for it.
+  sundrel::FontConfigurationAhead fontConfiguration;
   // GStreamer starts in its own thread while the windows are built; what the players load is
   // loaded once the main window has shown.
   const sundrel::MediaFrameworkAhead mediaFramework(sundrel::MediaFrameworkAhead::Pace::UntilContinued);
-  // Fontconfig starts while the application object connects to the display (after the program's
-  // settings of the environment above: it reads its own there).
-  sundrel::FontConfigurationAhead fontConfiguration;
   QApplication application(argc, argv);
   // Qt's own dialogs and buttons speak the interface's language, whatever the system's.
   sundrel::LoadQtChineseTranslations();
