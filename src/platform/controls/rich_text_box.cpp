@@ -92,6 +92,14 @@ QTextEdit* RichTextBox::Edit() const {
   return Editor();
 }
 
+// A text set before the block is put in the document first, outside it.
+RichTextBox::EditBlock::EditBlock(RichTextBox& box)
+    : cursor_(std::make_unique<QTextCursor>(box.Edit()->document())) {
+  cursor_->beginEditBlock();
+}
+
+RichTextBox::EditBlock::~EditBlock() { cursor_->endEditBlock(); }
+
 void RichTextBox::TextEdited() {
   if (replacing_) return;
   const QString now = Text();

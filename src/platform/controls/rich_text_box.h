@@ -13,11 +13,13 @@
 #include <QColor>
 #include <QFont>
 #include <QSizeF>
+#include <memory>
 #include <optional>
 
 #include "platform/controls/control.h"
 
 class QTextCharFormat;
+class QTextCursor;
 class QTextEdit;
 
 namespace sundrel {
@@ -30,6 +32,21 @@ class RichTextBox : public Control {
 
  public:
   RichTextBox(QWidget* container, const QString& name, int index = -1);
+
+  // The box's edits made while one of these lives are laid out (and reported as one Change) when
+  // it ends: a run of changes over one text, such as a dictionary entry styled part by part, lays
+  // the document out once instead of after every change. The text and the selection follow each
+  // edit at once as before; the run is one step for the editor's undo.
+  class EditBlock {
+   public:
+    explicit EditBlock(RichTextBox& box);
+    ~EditBlock();
+    EditBlock(const EditBlock&) = delete;
+    EditBlock& operator=(const EditBlock&) = delete;
+
+   private:
+    std::unique_ptr<QTextCursor> cursor_;
+  };
 
   QString Text() const;
   void SetText(const QString& text);
