@@ -2,7 +2,7 @@
 // outside on the built program running on a copy of the sample program folder.
 //
 //   taskset -c 2-7 build/bench/bench_reactions [--samples N] [--only TEXT] [--desktop none|openbox]
-//                                              [--shots FOLDER]
+//                                              [--shots FOLDER] [--trace] [--program FILE]
 //
 // The bench starts its own X server (Xvfb, 1920x1080, a free display it picks itself), once with
 // no window manager and once with openbox, and on each the program (SUNDREL_SOUND_OUTPUT=none) and
@@ -16,7 +16,9 @@
 // the same rounds, as its anchor. The limits it marks: a median last drawing under one frame at
 // 60 Hz (16.7 ms) and under twice its anchor, and the largest under 50 ms. --only times only the
 // reactions whose name holds TEXT (the others' inputs are still sent, untimed); --shots leaves a
-// screenshot after each reaction of the first round in FOLDER, to see where an input went.
+// screenshot after each reaction of the first round in FOLDER, to see where an input went; --trace
+// prints every drawing of each timed reaction (when, which window, which rectangle); --program
+// runs another build of the program (an earlier one, to compare) on the copied folder.
 //
 // The reactions, in the order of a round: every tab of the study modes; a letter typed in the
 // dictation box, the reverse-dictation box, the free-spelling box (the dictation menu's variants),
@@ -244,6 +246,8 @@ class Screen {
     if (display_) XCloseDisplay(display_);
   }
   bool Open() const { return display_ != nullptr; }
+  // With `on`, every drawing of a timed reaction is printed (when, which window, where).
+  void Trace(bool on) { trace_ = on; }
 
   // The shown top-level window of process `pid` titled `title`, none before `timeoutMs`.
   std::optional<Window> WaitForWindow(pid_t pid, const std::string& title, int timeoutMs) {
@@ -291,15 +295,17 @@ class Screen {
     return found;
   }
 
-  // Waits until the watched windows of `owner` have not drawn for `restMs` (at most `capMs`).
-  void Rest(Owner owner, int restMs = kRestMs, int capMs = 2000) {
+  // Waits until the watched windows of `owner` have not drawn for `restMs` (at most `capMs`);
+  // false when they never rested.
+  bool Rest(Owner owner, int restMs = kRestMs, int capMs = 2000) {
     const auto start = Clock::now();
     auto quietSince = Clock::now();
     while (MsSince(start, Clock::now()) < capMs) {
       const int left = restMs - static_cast<int>(MsSince(quietSince, Clock::now()));
-      if (left <= 0) return;
+      if (left <= 0) return true;
       if (WaitForDamage(left, owner)) quietSince = Clock::now();
     }
+    return false;
   }
 
   // Sends `input` and times the drawing of `owner`'s windows that follows it. A `prelude` (the
@@ -313,6 +319,8 @@ class Screen {
     }
     Drain();
     const auto sent = Clock::now();
+    sent_ = sent;
+    timing_ = true;
     input();
     XFlush(display_);
     std::optional<Clock::time_point> first, last;
@@ -328,6 +336,7 @@ class Screen {
         if (!first) first = last;
       }
     }
+    timing_ = false;
     if (!first) return std::nullopt;
     return Sample{MsSince(sent, *first), MsSince(sent, *last)};
   }
@@ -446,7 +455,12 @@ class Screen {
       // A text box's caret blinks every half second on its own: a drawing that narrow is no
       // reaction's (a letter typed redraws the box's line).
       if (damage.area.width <= kCaretWidth) return false;
-      return found != damages_.end() && found->second.owner == owner;
+      const bool ours = found != damages_.end() && found->second.owner == owner;
+      if (ours && trace_ && timing_) {
+        std::fprintf(stderr, "    %7.1f ms  window 0x%lx  %dx%d+%d+%d\n", MsSince(sent_, Clock::now()), damage.drawable,
+                     damage.area.width, damage.area.height, damage.area.x, damage.area.y);
+      }
+      return ours;
     }
     return false;
   }
@@ -480,6 +494,8 @@ class Screen {
     Owner owner;
   };
   Display* display_ = nullptr;
+  bool trace_ = false, timing_ = false;
+  Clock::time_point sent_;
   Window root_ = 0;
   int damageEvent_ = 0;
   unsigned long clientMask_ = 0;
@@ -556,9 +572,10 @@ std::string Padded(const std::string& text, int columns) {
 class Bench {
  public:
   Bench(Screen& screen, pid_t program, Window anchor, bool managed, std::string only, std::string shots,
-        std::string display)
-      : screen_(screen), program_(program), anchor_(anchor), managed_(managed), only_(std::move(only)),
+        std::string display, bool trace)
+      : screen_(screen), program_(program), anchor_(anchor), managed_(managed), trace_(trace), only_(std::move(only)),
         shots_(std::move(shots)), display_(std::move(display)) {
+    screen_.Trace(trace);
     origin_ = screen_.Place(Main());
   }
 
@@ -625,12 +642,16 @@ class Bench {
     screen_.Rest(Owner::Program, 1500, 15000);
     Click({kVideoTabX, kTabY});
     screen_.Rest(Owner::Program, 1000, 8000);
-    Key(XK_Pause);
-    screen_.Rest(Owner::Program, 1000, 5000);
-    Shot("video paused");
     for (int i = 0; i < count; ++i) {
       ProgramFirst();
       for (const char* name : {"full-screen video entered", "full-screen video left"}) {
+        // A picture that goes on drawing plays: Pause stops it (it also plays at a lesson's end,
+        // when the lesson moves on by itself).
+        for (int attempt = 0; attempt < 3 && !screen_.Rest(Owner::Program, 700, 1500); ++attempt) {
+          screen_.Key(XK_Pause);
+          screen_.Flush();
+        }
+        Shot(std::string(name) + " before");
         MoveTo(kVideoPicture);
         screen_.Click(3);
         screen_.Flush();
@@ -723,6 +744,7 @@ class Bench {
     if (!Wanted(name)) return Click(at);
     MoveTo(at);
     screen_.Rest(Owner::Program, kRestBeforeTimedMs, 5000);
+    if (trace_) std::fprintf(stderr, "  %s\n", name.c_str());
     Record(Find(reactions_, name, anchor), screen_.Time(Owner::Program, [this] { screen_.Click(); }));
     screen_.Rest(Owner::Program, kRestMs, 5000);
     Shot(name);
@@ -748,6 +770,7 @@ class Bench {
       screen_.Flush();
     } else {
       screen_.Rest(Owner::Program, kRestBeforeTimedMs, 5000);
+      if (trace_) std::fprintf(stderr, "  %s\n", name.c_str());
       Record(Find(reactions_, name, anchor),
              screen_.Time(Owner::Program, [this] { screen_.Click(); }, [this] { screen_.Click(); }));
     }
@@ -757,6 +780,7 @@ class Bench {
   void TimedKey(const std::string& name, Anchor anchor, KeySym key) {
     if (!Wanted(name)) return Key(key);
     screen_.Rest(Owner::Program, kRestBeforeTimedMs, 5000);
+    if (trace_) std::fprintf(stderr, "  %s\n", name.c_str());
     Record(Find(reactions_, name, anchor), screen_.Time(Owner::Program, [this, key] { screen_.Key(key); }));
     screen_.Rest(Owner::Program, kRestMs, 5000);
     Shot(name);
@@ -826,7 +850,7 @@ class Bench {
   Screen& screen_;
   pid_t program_;
   Window anchor_;
-  bool managed_;
+  bool managed_, trace_;
   std::string only_, shots_, display_;
   std::map<std::string, bool> shot_;
   Rect origin_{};
@@ -846,7 +870,8 @@ std::string LoadAverage() {
 }
 
 // One desktop: a server, openbox when `managed`, the program and the minimal window.
-bool RunDesktop(bool managed, int samples, const std::string& only, const std::string& shots) {
+bool RunDesktop(bool managed, int samples, const std::string& only, const std::string& shots, bool trace,
+                const std::string& programFile) {
   const char* desktop = managed ? "with openbox" : "without a window manager";
   Server server;
   if (!server.Start()) {
@@ -880,6 +905,14 @@ bool RunDesktop(bool managed, int samples, const std::string& only, const std::s
     std::fprintf(stderr, "the sample folder could not be copied: %s\n", qPrintable(copy.CopyError()));
     return false;
   }
+  // Another build of the program (an earlier one, to compare) on the same folder.
+  if (!programFile.empty()) {
+    const std::string target = copy.ProgramPath().toStdString();
+    if (std::system(("cp '" + programFile + "' '" + target + "'").c_str()) != 0) {
+      std::fprintf(stderr, "%s could not be copied into the folder\n", programFile.c_str());
+      return false;
+    }
+  }
   Child anchorProgram({REACTION_ANCHOR_WINDOW, std::to_string(kAnchorX), std::to_string(kAnchorY),
                        std::to_string(kAnchorWidth), std::to_string(kAnchorHeight)},
                       environment);
@@ -903,7 +936,7 @@ bool RunDesktop(bool managed, int samples, const std::string& only, const std::s
 
   const std::string loadBefore = LoadAverage();
   Bench bench(screen, program.Pid(), *anchor, managed, only, shots.empty() ? shots : shots + (managed ? "/openbox" : "/none"),
-              server.Name());
+              server.Name(), trace);
   if (!shots.empty()) std::system(("mkdir -p " + shots + (managed ? "/openbox" : "/none")).c_str());
   for (int round = 0; round < samples; ++round) {
     const auto start = Clock::now();
@@ -931,16 +964,25 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, EndChildrenAndExit);
   std::signal(SIGTERM, EndChildrenAndExit);
   int samples = 20;
-  std::string only, desktop, shots;
+  std::string only, desktop, shots, programFile;
+  bool trace = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--trace") trace = true;
+  }
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
+    if (option == "--trace") {
+      --i;
+      continue;
+    }
     if (option == "--samples") samples = std::max(1, std::atoi(argv[i + 1]));
     if (option == "--only") only = argv[i + 1];
     if (option == "--desktop") desktop = argv[i + 1];
     if (option == "--shots") shots = argv[i + 1];
+    if (option == "--program") programFile = argv[i + 1];
   }
   bool ok = true;
-  if (desktop.empty() || desktop == "none") ok = RunDesktop(false, samples, only, shots) && ok;
-  if (desktop.empty() || desktop == "openbox") ok = RunDesktop(true, samples, only, shots) && ok;
+  if (desktop.empty() || desktop == "none") ok = RunDesktop(false, samples, only, shots, trace, programFile) && ok;
+  if (desktop.empty() || desktop == "openbox") ok = RunDesktop(true, samples, only, shots, trace, programFile) && ok;
   return ok ? 0 : 1;
 }
