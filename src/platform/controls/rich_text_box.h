@@ -45,7 +45,9 @@ class RichTextBox : public Control {
     EditBlock& operator=(const EditBlock&) = delete;
 
    private:
-    std::unique_ptr<QTextCursor> cursor_;
+    RichTextBox& box_;
+    std::unique_ptr<QTextCursor> edits_;      // keeps the document's edit block open
+    std::unique_ptr<QTextCursor> selection_;  // the box's selection while the block lasts
   };
 
   QString Text() const;
@@ -124,6 +126,9 @@ class RichTextBox : public Control {
 
   void MergeSelectionFormat(const QTextCharFormat& format);
   QTextCharFormat FormatAtSelection() const;
+  // The selection: the editor's, or an edit block's while one lives.
+  QTextCursor Selection() const;
+  void SetSelection(const QTextCursor& cursor);
   void TextEdited();
   void ApplyScrollBars(QTextEdit& edit) const;
   // The text set last put in the document, if it is not there yet.
@@ -134,6 +139,7 @@ class RichTextBox : public Control {
   QTextEdit* Edit() const;
 
   QTextEdit* edit_ = nullptr;
+  QTextCursor* blockSelection_ = nullptr;
   mutable std::optional<PendingText> pending_;
   QString lastText_;
   bool locked_ = false;
