@@ -284,6 +284,9 @@ TEST_F(RichTextBoxTest, EditsInABlockActAtOnceAndAreReportedOnceAtItsEnd) {
   }
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(box.Text(), QStringLiteral("two three"));
+  // The editor has the selection the block left.
+  EXPECT_EQ(box.SelStart(), 0);
+  EXPECT_EQ(box.SelLength(), 3);
   box.SetSelStart(4);
   box.SetSelLength(5);
   EXPECT_FALSE(box.SelBold());
