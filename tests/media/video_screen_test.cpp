@@ -75,6 +75,28 @@ int Area(const QRegion& region) {
   return area;
 }
 
+// What the screen shows over a rectangle of the program's pixels at `origin`. Under a scale factor
+// the screen has more pixels than the program: each of the program's pixels is read where its
+// middle falls.
+class ScreenPixels {
+ public:
+  ScreenPixels(const QPoint& origin, const QSize& size) {
+    const QPixmap grabbed =
+        QGuiApplication::primaryScreen()->grabWindow(0, origin.x(), origin.y(), size.width(), size.height());
+    image_ = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    scale_ = grabbed.devicePixelRatio();
+  }
+  // 0 (no colour a control draws, all of them being opaque) outside the screen.
+  QRgb At(int x, int y) const {
+    const int sx = static_cast<int>((x + 0.5) * scale_), sy = static_cast<int>((y + 0.5) * scale_);
+    return sx < image_.width() && sy < image_.height() ? image_.pixel(sx, sy) | 0xff000000u : 0u;
+  }
+
+ private:
+  QImage image_;
+  qreal scale_ = 1;
+};
+
 // What the caption bar shows on the screen against what it draws. The bar is keyed out where it
 // draws its key colour: its shape is every other pixel, each drawn in one of its labels' colours
 // whole (an edge blended into the key colour would show as a fringe of it), and the screen shows
@@ -82,11 +104,7 @@ int Area(const QRegion& region) {
 QString CaptionFaults(Form15& bar) {
   QImage drawn(bar.size(), QImage::Format_RGB32);
   bar.render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
-  const QPoint origin = bar.mapToGlobal(QPoint(0, 0));
-  const QImage screen = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, origin.x(), origin.y(), bar.width(), bar.height())
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
+  const ScreenPixels screen(bar.mapToGlobal(QPoint(0, 0)), bar.size());
   const QRgb key = qRgb(0, 0, 255);
   std::set<QRgb> colours{ColorFromNumber(bar.Label2->ForeColor())->rgb()};
   for (int i = 1; i <= bar.Label1.UBound(); ++i)
@@ -106,7 +124,7 @@ QString CaptionFaults(Form15& bar) {
       }
       if (runStart < 0) runStart = x;
       if (!colours.count(pixel)) ++fringe;
-      if (x < screen.width() && y < screen.height() && (screen.pixel(x, y) | 0xff000000u) != pixel) ++wrongOnScreen;
+      if (screen.At(x, y) != pixel) ++wrongOnScreen;
     }
     expected += row;
   }
@@ -160,17 +178,14 @@ bool ShownOnScreen(QWidget* widget, const QRegion& leftOut = {}) {
   drawn.fill(Qt::transparent);
   widget->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
   const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-  const QImage screen = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
+  const ScreenPixels screen(origin, widget->size());
   int painted = 0;
   for (int y = 0; y < drawn.height(); ++y) {
     for (int x = 0; x < drawn.width(); ++x) {
       const QRgb pixel = drawn.pixel(x, y);
       if (qAlpha(pixel) != 255 || leftOut.contains(origin + QPoint(x, y))) continue;
       ++painted;
-      if (x >= screen.width() || y >= screen.height() || (screen.pixel(x, y) | 0xff000000u) != pixel) return false;
+      if (screen.At(x, y) != pixel) return false;
     }
   }
   return painted > 0;

@@ -169,8 +169,10 @@ void DrawnLabel::CopyFrom(const DrawnLabel& source) {
   borderStyle_ = source.borderStyle_;
 }
 
-void DrawnLabel::Paint(QPainter& painter) const {
+void DrawnLabel::Paint(QPainter& onContainer) const {
   QRect area = PixelRect();
+  SurfacePixels pixels(onContainer, Container(), area);
+  QPainter& painter = pixels.painter();
   if (backStyle_ == 1) painter.fillRect(area, *ColorFromNumber(BackColor()));
   if (borderStyle_ == 1) {
     painter.setPen(Qt::black);
