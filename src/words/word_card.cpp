@@ -238,6 +238,13 @@ void WordCard::HideWordPictureForm() {
   if (WordPictureForm* card = Window.IfLoaded()) card->SetVisible(false);
 }
 
+void WordCard::HideWordPictureFormOver(const QWidget& panel) {
+  WordPictureForm* card = Window.IfLoaded();
+  if (!card || !card->isVisible() || !panel.isVisible()) return;
+  const QRect covered(panel.mapToGlobal(QPoint(0, 0)), panel.size());
+  if (card->frameGeometry().intersects(covered)) card->SetVisible(false);
+}
+
 QString WordCard::WordChineseText() const {
   WordPictureForm* card = Window.IfLoaded();
   return card ? card->WordChineseTextLabel->Caption() : QString();
@@ -666,7 +673,7 @@ void WordCard::VideoWord(int videoIndex) {
   words.ParseSenWord();
   // 4.
   app.fullText().SetAllKeySen();
-  if (s.CurrentBook != kNoteBook && s.NoteSetWord) app.library().SetNote();
+  if (s.CurrentBook != kNoteBook && s.ShiftDown) app.library().SetNote();
   // 5 to 7.
   PickAndReadToken(app, videoIndex);
   // 8. Over the video, then over the caption bar.
