@@ -16,7 +16,9 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QVideoWidget>
@@ -73,6 +75,28 @@ int Area(const QRegion& region) {
   return area;
 }
 
+// What the screen shows over a rectangle of the program's pixels at `origin`. Under a scale factor
+// the screen has more pixels than the program: each of the program's pixels is read where its
+// middle falls.
+class ScreenPixels {
+ public:
+  ScreenPixels(const QPoint& origin, const QSize& size) {
+    const QPixmap grabbed =
+        QGuiApplication::primaryScreen()->grabWindow(0, origin.x(), origin.y(), size.width(), size.height());
+    image_ = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    scale_ = grabbed.devicePixelRatio();
+  }
+  // 0 (no colour a control draws, all of them being opaque) outside the screen.
+  QRgb At(int x, int y) const {
+    const int sx = static_cast<int>((x + 0.5) * scale_), sy = static_cast<int>((y + 0.5) * scale_);
+    return sx < image_.width() && sy < image_.height() ? image_.pixel(sx, sy) | 0xff000000u : 0u;
+  }
+
+ private:
+  QImage image_;
+  qreal scale_ = 1;
+};
+
 // What the caption bar shows on the screen against what it draws. The bar is keyed out where it
 // draws its key colour: its shape is every other pixel, each drawn in one of its labels' colours
 // whole (an edge blended into the key colour would show as a fringe of it), and the screen shows
@@ -80,11 +104,7 @@ int Area(const QRegion& region) {
 QString CaptionFaults(Form15& bar) {
   QImage drawn(bar.size(), QImage::Format_RGB32);
   bar.render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
-  const QPoint origin = bar.mapToGlobal(QPoint(0, 0));
-  const QImage screen = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, origin.x(), origin.y(), bar.width(), bar.height())
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
+  const ScreenPixels screen(bar.mapToGlobal(QPoint(0, 0)), bar.size());
   const QRgb key = qRgb(0, 0, 255);
   std::set<QRgb> colours{ColorFromNumber(bar.Label2->ForeColor())->rgb()};
   for (int i = 1; i <= bar.Label1.UBound(); ++i)
@@ -104,7 +124,7 @@ QString CaptionFaults(Form15& bar) {
       }
       if (runStart < 0) runStart = x;
       if (!colours.count(pixel)) ++fringe;
-      if (x < screen.width() && y < screen.height() && (screen.pixel(x, y) | 0xff000000u) != pixel) ++wrongOnScreen;
+      if (screen.At(x, y) != pixel) ++wrongOnScreen;
     }
     expected += row;
   }
@@ -158,17 +178,14 @@ bool ShownOnScreen(QWidget* widget, const QRegion& leftOut = {}) {
   drawn.fill(Qt::transparent);
   widget->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
   const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-  const QImage screen = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
+  const ScreenPixels screen(origin, widget->size());
   int painted = 0;
   for (int y = 0; y < drawn.height(); ++y) {
     for (int x = 0; x < drawn.width(); ++x) {
       const QRgb pixel = drawn.pixel(x, y);
       if (qAlpha(pixel) != 255 || leftOut.contains(origin + QPoint(x, y))) continue;
       ++painted;
-      if (x >= screen.width() || y >= screen.height() || (screen.pixel(x, y) | 0xff000000u) != pixel) return false;
+      if (screen.At(x, y) != pixel) return false;
     }
   }
   return painted > 0;
@@ -405,6 +422,95 @@ TEST_F(VideoOnScreen, TheVideoMenuAndItsSubMenusStayOpenWhileTheLessonMovesOn) {
     // The keyboard is back with the video window for the next round.
     host.activateWindow();
     RunEventsUntil([&] { return QGuiApplication::focusWindow() == host.windowHandle(); }, 20000);
+  }
+}
+
+// Input as the learner gives it, through the X server's test extension (xdotool's command chain:
+// "mousemove", "10", "20", "click", "3", ...): the program takes it from the window system as it
+// takes a real mouse's, grabs and focus included. False when xdotool could not run it.
+bool XInput(const QStringList& chain) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), chain);
+  if (!xdotool.waitForFinished(10000)) {
+    xdotool.kill();
+    xdotool.waitForFinished(10000);
+    return false;
+  }
+  return xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+QStringList PointerTo(const QPoint& global) {
+  return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())};
+}
+
+// The same menu opened by a real right-click on the picture, with nothing else done to the
+// windows first, and the pointer then moved onto each of its sub-menu items while the lesson moves
+// on (which hides and shows the video window): the menu stays open and the sub-menu opens.
+TEST_F(VideoOnScreen, TheVideoMenuOpenedByARightClickKeepsItsSubMenusWhileTheLessonMovesOn) {
+  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    return testing::NotOnThisMachine("xdotool is not installed");
+  if (const QString missing = OpenVideoLesson(StudyMode::Video); !missing.isEmpty())
+    return testing::NotOnThisMachine(missing.toStdString());
+  App& app = *app_;
+  VideoForm& host = *app.VideoForm;
+  ASSERT_TRUE(RunEventsUntil([&] { return host.isVisible() && host.windowHandle() && host.windowHandle()->isExposed(); }, 20000));
+  RunEventsUntil([] { return false; }, 500);
+  QWidget* picture = host.WindowsMediaPlayer1->Output();
+  const QPoint onPicture = picture->mapToGlobal(QPoint(picture->width() / 2, picture->height() / 4));
+  for (const QString& item : {QStringLiteral("字体设置"), QStringLiteral("播放速度")}) {
+    SCOPED_TRACE(item.toStdString());
+    int lessonMoves = 0;
+    QMenu* menu = nullptr;
+    bool stayedOpen = false, subMenuOpened = false;
+    // The menu holds its own loop from the right button's release until it closes: the steps run
+    // inside it, from a check that waits for the menu to show.
+    QTimer watch;
+    watch.setSingleShot(false);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!open || !open->isVisible() || menu) return;
+      watch.stop();
+      menu = open;
+      RunEventsUntil([] { return false; }, 300);
+      // Open and in front of the video window shown again, on the screen as the menu draws itself.
+      auto onScreen = [](QWidget* popup, const QRegion& under = {}) {
+        return RunEventsUntil([&] { return popup->isVisible() && ShownOnScreen(popup, under); }, 5000);
+      };
+      auto moveOn = [&] {
+        const int lesson = app.state.LessonIndex;
+        app.library().IntoNextLesson();
+        lessonMoves += app.state.LessonIndex != lesson;
+        app.video().VideoNextCommand_Click();
+        RunEventsUntil([] { return false; }, 1500);
+      };
+      moveOn();
+      stayedOpen = QApplication::activePopupWidget() == menu && onScreen(menu);
+      for (QAction* action : menu->actions()) {
+        if (action->text() != item || !stayedOpen) continue;
+        const QPoint onItem = menu->mapToGlobal(menu->actionGeometry(action).center());
+        XInput(PointerTo(onItem + QPoint(-5, 0)));
+        XInput(PointerTo(onItem));
+        QWidget* subMenu = nullptr;
+        subMenuOpened = RunEventsUntil([&] {
+          subMenu = QApplication::activePopupWidget();
+          return subMenu && subMenu != menu && subMenu->isVisible();
+        }, 20000);
+        // And once more with the sub-menu open, which lies over the menu's edge.
+        if (subMenuOpened) moveOn();
+        subMenuOpened = subMenuOpened && QApplication::activePopupWidget() == subMenu && onScreen(subMenu) &&
+                        onScreen(menu, QRegion(subMenu->geometry()));
+      }
+      while (QWidget* shown = QApplication::activePopupWidget()) shown->close();
+    });
+    watch.start(20);
+    ASSERT_TRUE(XInput(PointerTo(onPicture) + QStringList{QStringLiteral("click"), QStringLiteral("3")}));
+    RunEventsUntil([&] { return menu != nullptr && !QApplication::activePopupWidget(); }, 30000);
+    watch.stop();
+    ASSERT_NE(menu, nullptr) << "the right-click opened no menu";
+    EXPECT_EQ(lessonMoves, 2) << "the lesson moved on twice";
+    EXPECT_TRUE(stayedOpen) << "the menu closed or went behind the video as the lesson moved on";
+    EXPECT_TRUE(subMenuOpened) << "the sub-menu did not open, or closed or went behind the video as the lesson moved on";
+    RunEventsUntil([] { return false; }, 500);
   }
 }
 

@@ -56,6 +56,24 @@ QFont FontForSurface(const QWidget* surface, QFont font) {
   return font;
 }
 
+SurfacePixels::SurfacePixels(QPainter& target, const QWidget* surface, const QRect& area) : target_(target), area_(area) {
+  const bool keyed = surface && surface->window()->property(kColorKeyedProperty).toBool();
+  if (!keyed || area.isEmpty() || !target.device() || target.device()->devicePixelRatioF() == 1.0) return;
+  layer_.emplace(area.size(), QImage::Format_ARGB32_Premultiplied);
+  layer_->fill(Qt::transparent);
+  layerPainter_.emplace(&*layer_);
+  layerPainter_->translate(-area.topLeft());
+}
+
+SurfacePixels::~SurfacePixels() {
+  if (!layerPainter_) return;
+  layerPainter_->end();
+  target_.save();
+  target_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  target_.drawImage(area_.topLeft(), *layer_);
+  target_.restore();
+}
+
 QString WithDocumentLineBreaks(const QString& text) {
   const auto breaksLine = [](QChar ch) {
     return ch == u'\r' || ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator || ch == QChar(0xFDD0) ||

@@ -22,6 +22,8 @@
 // picture box takes it from a press on its own face, from Tab and from SetFocus (the program
 // parks the focus on a panel); a window only from Tab and SetFocus.
 
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -44,6 +46,27 @@ QFont ToQFont(const FontSpec& font);
 QFont FontForSurface(const QWidget* surface, QFont font);
 // Set on a colour-keyed window: its controls draw their text unsmoothed.
 inline constexpr char kColorKeyedProperty[] = "sundrelColorKeyed";
+
+// Where a control draws on `surface` inside `area`. A colour-keyed window's shape is made of its
+// own pixels (Form::SetColorKey), and where the screen has more device pixels than the window has
+// pixels (a scale factor above 1) text drawn at the device's pixels leaves key-colour pixels between
+// its strokes inside the shape, and they show in the key colour. There the control draws into a
+// layer at the window's own pixels that is then laid on the surface whole, each of its pixels
+// covering its device pixels; elsewhere it draws on the surface's painter itself.
+class SurfacePixels {
+ public:
+  SurfacePixels(QPainter& target, const QWidget* surface, const QRect& area);
+  ~SurfacePixels();
+  SurfacePixels(const SurfacePixels&) = delete;
+  SurfacePixels& operator=(const SurfacePixels&) = delete;
+  QPainter& painter() { return layerPainter_ ? *layerPainter_ : target_; }
+
+ private:
+  QPainter& target_;
+  QRect area_;
+  std::optional<QImage> layer_;
+  std::optional<QPainter> layerPainter_;
+};
 
 // The text a Qt text document reads back for `text` inserted whole: a carriage return with or
 // without its line feed, a line feed, a paragraph or line separator and a frame mark each stand for

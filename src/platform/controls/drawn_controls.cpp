@@ -164,8 +164,10 @@ void DrawnLabel::CopyFrom(const DrawnLabel& source) {
   label_ = source.label_;
 }
 
-void DrawnLabel::Paint(QPainter& painter) const {
+void DrawnLabel::Paint(QPainter& onContainer) const {
   QRect area = PixelRect();
+  SurfacePixels pixels(onContainer, Container(), area);
+  QPainter& painter = pixels.painter();
   if (label_.backStyle == 1) painter.fillRect(area, *ColorFromNumber(BackColor()));
   if (label_.borderStyle == 1) {
     painter.setPen(Qt::black);

@@ -1,5 +1,6 @@
 #include "platform/controls/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -153,6 +154,19 @@ void BringOwnedWindowsForward(QWidget& owner, bool ownerWasHidden) {
   }
 }
 
+// An open menu in front of a window of the program that has just been shown or raised: without a
+// window manager the window system puts the window over everything, the menu included (the video's
+// right-click menu as the lesson moves on and shows the video window again). The menu the learner
+// is in goes last, in front of the menus it was opened from.
+void KeepOpenMenusInFront() {
+  QWidget* active = QApplication::activePopupWidget();
+  if (!active) return;
+  for (QWidget* popup : QApplication::topLevelWidgets()) {
+    if (popup != active && popup->windowType() == Qt::Popup && popup->isVisible()) popup->raise();
+  }
+  active->raise();
+}
+
 }  // namespace
 
 void Form::Show() {
@@ -160,6 +174,7 @@ void Form::Show() {
   if (isVisible()) {
     raise();  // a window shown again comes to the front, with the windows it owns in front of it
     BringOwnedWindowsForward(*this, /*ownerWasHidden=*/false);
+    KeepOpenMenusInFront();
     return;
   }
   // A window hidden while the window manager had it minimised with its owner keeps that state in
@@ -169,6 +184,7 @@ void Form::Show() {
   if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   BringOwnedWindowsForward(*this, /*ownerWasHidden=*/true);
+  KeepOpenMenusInFront();
 }
 
 void Form::Show(Form& owner) {
@@ -390,12 +406,17 @@ void Form::moveEvent(QMoveEvent* event) {
 void Form::hideEvent(QHideEvent* event) {
   if (modalLoop_) modalLoop_->quit();
   // A window that goes while it has the keyboard hands it to its owner. Left to the window
-  // system, the keyboard would go to no window of the program for a moment, and the program
-  // would take itself for left by the learner and close an open menu (the video's right-click
-  // menu while the lesson moves on).
+  // system, the keyboard would go to no window of the program for a moment (without a window
+  // manager, for good: nothing gives it back), and the program would take itself for left by the
+  // learner and close an open menu (the video's right-click menu while the lesson moves on). While
+  // a menu is open the menu is the program's focus window, and the keyboard is with the window the
+  // menu was opened from: the active one, or, where the press on it gave it the keyboard only once
+  // the menu had opened, the one Qt has not yet taken for active (no window of the program is).
   QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-  if (owner && owner->isVisible() && !(owner->windowState() & Qt::WindowMinimized) && windowHandle() &&
-      QGuiApplication::focusWindow() == windowHandle())
+  const QWidget* active = QApplication::activeWindow();
+  const bool hasKeyboard = QGuiApplication::focusWindow() == windowHandle() ||
+                           (QApplication::activePopupWidget() && (active == this || !active));
+  if (owner && owner->isVisible() && !(owner->windowState() & Qt::WindowMinimized) && windowHandle() && hasKeyboard)
     owner->activateWindow();
   Control::hideEvent(event);
 }

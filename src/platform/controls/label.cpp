@@ -236,8 +236,10 @@ void Label::CopyFrom(const Label& source) {
 }
 
 void Label::paintEvent(QPaintEvent* /*event*/) {
-  QPainter painter(this);
+  QPainter onLabel(this);
   QRect area = rect();
+  SurfacePixels pixels(onLabel, this, area);
+  QPainter& painter = pixels.painter();
   if (label_.backStyle == 1) painter.fillRect(area, *ColorFromNumber(BackColor()));
   if (label_.borderStyle == 1) {
     painter.setPen(Qt::black);
