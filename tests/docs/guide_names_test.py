@@ -4,7 +4,8 @@ code has, so a reader who looks it up finds it.
 
 What a backticked span is decides where it is looked up:
 - a path (it has a "/", or it ends in a file name extension): a file or folder of the tree whose
-  path ends with it; "<area>" and "*" stand for any part of a name;
+  path ends with it; "<area>" and "*" stand for any part of a name; a path from the top of the
+  tree (src/..., tests/...) is checked so even where the text gives it without backticks;
 - a program-folder path written with "\\" (`SETTING\\word.rtf`): a string of src/ or tools/;
 - a compiler or linker option (`-O2`, `--no-undefined`) or a setting (`CI=true`, `-DNAME=ON`):
   the name in the build files (the CMake files, setup.sh, .ci/run) or the code;
@@ -80,7 +81,7 @@ class Tree:
         pattern = re.sub(r"<[^>]*>", "*", span).rstrip("/")
         folder = span.endswith("/")
         for path in self.paths:
-            if folder != path.endswith("/"):
+            if folder and not path.endswith("/"):
                 continue
             candidate = path.rstrip("/")
             stem = os.path.splitext(candidate)[0]
@@ -146,12 +147,21 @@ def _in_build_text(name, tree):
     return name in tree.other_names
 
 
+# A path of the tree written in the text without backticks (src/app/app.h, tests/support/).
+BARE_PATH = re.compile(r"(?<![\w/.`-])(?:src|tests|bench|tools|data|cmake|docs)/[\w./<>*-]*[\w/>*]")
+
+
 def check(root, guide_text):
     tree = Tree(root)
     faults = []
     for number, span in spans(guide_text):
         for name in missing(span, tree):
             faults.append(f"docs/architecture.md:{number}: `{span}`: the tree has no {name}")
+    for number, line in enumerate(guide_text.splitlines(), 1):
+        for match in BARE_PATH.finditer(SPAN.sub(" ", line)):
+            path = match.group(0)
+            if not tree.has_path(path):
+                faults.append(f"docs/architecture.md:{number}: {path}: the tree has no such file or folder")
     return faults
 
 
@@ -204,9 +214,11 @@ class GuideNamesOnFixture(unittest.TestCase):
                 self.assertEqual(missing(span, tree), lacking)
 
     def test_faults_name_the_line(self):
-        guide = "# guide\n\nThe loader `Library::LoadData` reads `LessonRangeStart`.\n"
+        guide = ("# guide\n\nThe loader `Library::LoadData` reads `LessonRangeStart`.\n"
+                 "It lives in src/library/lesson_loader.cpp, not in src/library/lesson_page.cpp.\n")
         self.assertEqual(check(self.root, guide), [
-            "docs/architecture.md:3: `LessonRangeStart`: the tree has no LessonRangeStart"])
+            "docs/architecture.md:3: `LessonRangeStart`: the tree has no LessonRangeStart",
+            "docs/architecture.md:4: src/library/lesson_page.cpp: the tree has no such file or folder"])
 
 
 class GuideNamesOnTree(unittest.TestCase):
