@@ -56,7 +56,9 @@ class Tree:
         self.other_names = set()  # names of the build files and the shared test and bench code
         self.strings = []      # the text of src/ and tools/ with "\\" read as "\"
         for folder, folders, names in os.walk(root):
-            folders[:] = [f for f in folders if f not in SKIPPED_FOLDERS]
+            # Build folders (any folder with a CMake cache) hold what the build made, not the tree.
+            folders[:] = [f for f in folders if f not in SKIPPED_FOLDERS
+                          and not os.path.exists(os.path.join(folder, f, "CMakeCache.txt"))]
             rel_folder = os.path.relpath(folder, root).replace(os.sep, "/")
             if rel_folder != ".":
                 self.paths.add(rel_folder + "/")
