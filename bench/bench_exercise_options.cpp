@@ -12,7 +12,7 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "menus/form2.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "presentation/lesson_view.h"

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/study_mode.h"
 #include "support/study_fixture.h"
 #include "window/design/form1.h"

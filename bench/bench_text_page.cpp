@@ -11,7 +11,7 @@
 
 #include <QStandardPaths>
 
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "support/study_fixture.h"

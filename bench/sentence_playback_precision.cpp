@@ -57,7 +57,7 @@
 #include "platform/media/wav_writer.h"
 #include "platform/run_events.h"
 #include "media/playback.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "presentation/current_sentence.h"

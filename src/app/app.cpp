@@ -26,7 +26,7 @@
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "modes/dictation/dictation.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "presentation/current_sentence.h"

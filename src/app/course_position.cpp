@@ -16,7 +16,7 @@
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "modes/dictation/dictation.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
@@ -48,7 +48,7 @@ void StartUp::RestoreCoursePosition() {
   s.LastLoadNode = s.NodeIndex;
   RestoreField(1);
   RestoreField(2);
-  s.WordPanelReturnMode = s.ModeIndex;
+  s.TabModeIndex = s.ModeIndex;
   s.VideoLayoutMark = s.ModeIndex;
   app.modes().MarkModeTab(s.ModeIndex);
   RestoreField(7);

@@ -76,7 +76,7 @@ void StartUp::WinTimer_Timer() {
   timing.SetTop(IntDiv(form.Height(), 2) - IntDiv(timing.Height(), 2));
   // 7. Word browsing starts with an empty typing box and the sentence paused at its start.
   if (s.ModeIndex == StudyMode::WordBrowsing) {
-    TextBox& box = form.Text1(3);
+    TextBox& box = form.Text1(elements::kSpellingBox);
     box.SetText(QString());
     s.SpellRevealCount = 0;
     box.SetFocus();  // nothing happens while the box cannot take the focus

@@ -112,7 +112,7 @@ void StartUp::RestoreSentencePanelFonts() {
   // 16.
   WordPictureForm& card = app.wordCard().Window.Get();
   if (card.WordPronTextLabel) card.WordPronTextLabel->SetFontName(QStringLiteral("pron"));
-  CopyName(english, &form.Label1(152));
+  CopyName(english, &form.Label1(elements::kWordListRowReference));
   for (int part : {153, 158, 161}) card.Label1(part).SetFontName(QStringLiteral("Arial"));
   CopyName(english, &form.RecordWordLabel(0));
   form.Label1(elements::kSegmentTipText).SetFontName(QStringLiteral("Times New Roman"));
@@ -128,8 +128,8 @@ void StartUp::RestoreSentencePanelFonts() {
     CopyName(english, label);
   }
   CopyFont(english, form.WriteWordText);
-  CopyName(form.WriteWordText, &form.Text1(2));
-  CopyName(form.WriteWordText, &form.Text1(3));
+  CopyName(form.WriteWordText, &form.Text1(elements::kDictationSentenceBox));
+  CopyName(form.WriteWordText, &form.Text1(elements::kSpellingBox));
   // 17, 18. The headword block of word browsing, then the sentence's first row below it.
   Label& headword = form.Label1(elements::kWordBrowsingHeadword);
   Label& phonetic = form.Label1(elements::kWordBrowsingPhonetic);

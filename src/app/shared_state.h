@@ -147,7 +147,8 @@ struct SharedState {
   int SpellRevealCount = 0;     // letters revealed in the word-browsing typing box
   int ParseTokenIndex = 0;      // the dictation word pointer: token that ParseSenWord reads
   QString ParsedBaseForm;       // the base form ParseSenWord found
-  bool NoteSetWord = false;     // Shift is held: a word press copies its sentence into the notebook
+  // Shift is held: a word press copies its sentence into the notebook (the word panels' NoteSetWord).
+  bool ShiftDown = false;
 
   // ---- Statistics and dates
   double StudyTime = 0;         // field 73: total study seconds
@@ -212,7 +213,8 @@ struct SharedState {
   // ---- Start-up and lesson-loader switches
   int LessonLoadSwitch = 0;     // 2 from start: the loader's download and further branch stay off
   int LastLoadNode = 0;         // the node of the last loaded lesson
-  StudyMode WordPanelReturnMode = StudyMode::None;  // the mode to return to from the word-browsing panel
+  // The mode of the last tab click, where the word views return (start-up's WordPanelReturnMode).
+  StudyMode TabModeIndex = StudyMode::None;
   StudyMode VideoLayoutMark = StudyMode::None;  // the mode the window-size logic watches when video mode is left
   QString FilmCourseList;       // the catalogue's film courses, each enclosed in "$"
   StudyMode LastModeIndex = StudyMode::None;  // the mode mini mode returns to when it closes

@@ -199,7 +199,7 @@ void StartUp::ReadStudyLogs() {
 void StartUp::SuppressTypingBoxMenus() {
   auto& form = app.Form1.Get();
   // The text-view rows (Text2) are drawn by their page and have no edit menu at all.
-  for (TextBox* box : {form.CurrentWordWriteText, form.WriteWordText, form.BackText, &form.Text1(2), form.WriteText}) {
+  for (TextBox* box : {form.CurrentWordWriteText, form.WriteWordText, form.BackText, &form.Text1(elements::kDictationSentenceBox), form.WriteText}) {
     box->SetNoContextMenu(true);
   }
 }

@@ -16,7 +16,7 @@
 #include "media/video.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
@@ -134,7 +134,7 @@ void LessonLibrary::ClosingSteps() {
 
   // 15. Word browsing starts with an empty spelling box, paused at the sentence's start.
   if (s.ModeIndex == StudyMode::WordBrowsing) {
-    TextBox& spelling = form.Text1(3);
+    TextBox& spelling = form.Text1(elements::kSpellingBox);
     spelling.SetText(QString());
     s.SpellRevealCount = 0;
     spelling.SetFocus();

@@ -157,7 +157,7 @@ void LessonLibrary::BuildLessonPage() {
   form.Label1(elements::kDictationProgressCount).SetCaption(form.WriteCountLabel->Caption() + QStringLiteral(" / ") +
                              form.SenCountLabel->Caption());
   app.dictation().PlaceDictationProgress();
-  form.IconImage(26).SetLeft(form.ProgressPicture->Left() + form.ProgressPicture->Width() + 120);
+  form.IconImage(elements::kDictationResultsIcon).SetLeft(form.ProgressPicture->Left() + form.ProgressPicture->Width() + 120);
   const double done = LessonView(form).doneCount();
   const double total = LessonView(form).sentenceCount();
   if (total != 0) {

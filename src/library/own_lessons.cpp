@@ -18,7 +18,7 @@
 #include "media/playback.h"
 #include "menus/form2.h"
 #include "modes/dictation/dictation.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
@@ -54,7 +54,7 @@ bool LessonLibrary::SetNote() {
   const QString updated = notebook ? *notebook + copy + lesson::kRecordSeparator : QString();
   if (!path || !notebook || !lesson::SaveLessonFile(*path, updated)) {
     // The message takes the key release away from the window: Shift would stay held.
-    s.NoteSetWord = false;
+    s.ShiftDown = false;
     qCDebug(lcLibrary) << "SetNote: the notebook could not be written:" << s.NoteBookIndex;
     MsgBox(QStringLiteral("笔记本文件无法保存，当前句没有导入。"), vbInformation, kNoticeTitle);
     return false;
@@ -70,7 +70,7 @@ bool LessonLibrary::SetNote() {
   }
   app.media().VoicePause();
   // 6. One Shift press imports once: the next word press without Shift only looks the word up.
-  s.NoteSetWord = false;
+  s.ShiftDown = false;
   // 7. The chime.
   app.platform.sounds().play(app.Path(QStringLiteral("SETTING\\Sound\\Reg.wav")));
   return true;

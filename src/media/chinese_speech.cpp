@@ -4,7 +4,7 @@
 #include "app/notice_title.h"
 #include "app/settings_slots.h"
 #include "menus/form2.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"

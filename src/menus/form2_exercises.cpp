@@ -5,7 +5,7 @@
 #include "app/app.h"
 #include "media/playback.h"
 #include "menus/form2.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "window/design/form1.h"
 
 namespace sundrel {

@@ -28,7 +28,7 @@ void Form2::dml() {
     if (control) control->SetBackColor(page);
   };
   // 1 to 4.
-  form.ModeShape(3).SetFillColor(page);
+  form.ModeShape(elements::kSentenceTextArea).SetFillColor(page);
   form.ModeShape(4).SetFillColor(page);
   back(form.RichTextBox5);
   back(&form.Picture7(elements::kDictionaryFrame));
@@ -40,7 +40,7 @@ void Form2::dml() {
   // 12 to 29.
   form.ModeShape(8).SetFillColor(page);
   for (ControlProperties* box : std::initializer_list<ControlProperties*>{
-           form.NoneNotePicture, form.SenNoteText, &form.Picture7(elements::kSpellingGroup), &form.Text1(3),
+           form.NoneNotePicture, form.SenNoteText, &form.Picture7(elements::kSpellingGroup), &form.Text1(elements::kSpellingBox),
            form.WriteWordText, form.RichTextBox2, form.WriteText, form.BackText, form.CurrentWordWriteText})
     back(box);
   for (int bubble : {3, 37, 35, 42, 61, 64, 65, 67}) back(&form.Picture7(bubble));

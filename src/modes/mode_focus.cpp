@@ -4,6 +4,7 @@
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
@@ -19,7 +20,7 @@ void ModeControl::SetFoc() {
   if (mode == StudyMode::DictationTest && form.WriteWordText->Visible()) form.WriteWordText->SetFocus();
   if (mode == StudyMode::SentenceFillIn && form.CurrentWordWriteText->Visible()) form.CurrentWordWriteText->SetFocus();
   if (mode == StudyMode::ReverseDictation) form.BackText->SetFocus();
-  if (mode == StudyMode::WordBrowsing) form.Text1(3).SetFocus();
+  if (mode == StudyMode::WordBrowsing) form.Text1(elements::kSpellingBox).SetFocus();
   if (mode == StudyMode::SentenceStudy) form.SenModePicture->SetFocus();
 }
 

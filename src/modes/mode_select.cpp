@@ -70,8 +70,8 @@ void ModeControl::MarkModeTab(StudyMode mode) {
   const float r = app.state.DpiRatio;
   const float left = form.TabImage(ModeNumber(mode)).Left();
   form.IconImage(16).SetLeft(left);
-  form.ModeShape(18).SetLeft(left - 30 * r);
-  form.ModeShape(27).SetLeft(form.ModeShape(18).Left() + 15 * r);
+  form.ModeShape(elements::kSelectedTabOuter).SetLeft(left - 30 * r);
+  form.ModeShape(elements::kSelectedTabInner).SetLeft(form.ModeShape(elements::kSelectedTabOuter).Left() + 15 * r);
 }
 
 void ModeControl::ModeSelect() {
@@ -225,7 +225,7 @@ void ModeControl::TabImage_Click(StudyMode mode) {
 
   // 1 to 5.
   s.ModeIndex = mode;
-  s.WordPanelReturnMode = s.ModeIndex;
+  s.TabModeIndex = s.ModeIndex;
   s.NoteReadSen = s.ModeIndex != StudyMode::SentenceFillIn;
   MarkModeTab(mode);
   ModeSelect();

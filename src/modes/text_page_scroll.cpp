@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "app/app.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/full_text/full_text_page.h"
 #include "modes/mode_control.h"
 #include "window/design/form1.h"
@@ -45,11 +45,11 @@ std::optional<float> page::DragThumb(Image& thumb, float pressY, float y, float 
 void ModeControl::SetVScroll() {
   auto& f1 = app.Form1.Get();
   ShowScrollBar(f1.AllWordMainPicture->Height() > f1.AllWordTextPicture->Height(), f1.AllWordUpCommand,
-                f1.AllWordDownCommand, f1.AllWordMoveImage, f1.AllWordVScrollImage, f1.IconImage(9),
-                f1.IconImage(10));
+                f1.AllWordDownCommand, f1.AllWordMoveImage, f1.AllWordVScrollImage, f1.IconImage(elements::kFullTextBarTopEnd),
+                f1.IconImage(elements::kFullTextBarBottomEnd));
   if (!f1.MainPicture) return;
   ShowScrollBar(f1.MainPicture->Height() > f1.TextPicture->Height(), f1.UpCommand, f1.DownCommand, f1.MoveImage,
-                f1.VScrollImage, f1.IconImage(12), f1.IconImage(11));
+                f1.VScrollImage, f1.IconImage(elements::kRecallBarTopEnd), f1.IconImage(elements::kRecallBarBottomEnd));
 }
 
 float ModeControl::TextPageThumbTop() const {

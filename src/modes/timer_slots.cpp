@@ -12,7 +12,7 @@
 #include "media/video.h"
 #include "menus/form2.h"
 #include "modes/dictation/dictation.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/full_text/full_text.h"
 #include "modes/full_text/full_text_page.h"
 #include "modes/logging.h"

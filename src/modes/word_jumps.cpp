@@ -44,7 +44,7 @@ void JumpToWordMode(App& app, const WordJump& jump) {
   modes.ModeSelect();
   switch (jump.focus) {
     case F::ModeControl: modes.SetFoc(); break;
-    case F::WordBrowseBox: form.Text1(3).SetFocus(); break;
+    case F::WordBrowseBox: form.Text1(elements::kSpellingBox).SetFocus(); break;
     case F::FillInBox: form.CurrentWordWriteText->SetFocus(); break;
   }
   modes.MarkModeTab(s.ModeIndex);

@@ -7,7 +7,7 @@
 #include "media/video.h"
 #include "menus/form2.h"
 #include "modes/dictation/dictation.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/full_text/full_text.h"
 #include "modes/study_mode.h"
 #include "platform/values.h"
@@ -69,7 +69,7 @@ void CurrentSentence::ResetExercisePanels() {
   app.dictation().SetWritePicture();
   const float bubbleWidth = f1.Label1(elements::kReverseCompletionText).Width() + 180 * r;
   f1.Picture7(elements::kCompletionBubble).SetWidth(bubbleWidth);
-  f1.ModeShape(14).SetWidth(bubbleWidth);
+  f1.ModeShape(elements::kCompletionFrame).SetWidth(bubbleWidth);
 
   // Mini strip and the playback buttons.
   app.frame().SetMiniMode();
@@ -103,7 +103,7 @@ void CurrentSentence::HideTipsAndFillTimingBoxes() {
   f1.WriteText->SetText(QString());
 
   // The key-sentence icon shows when the sentence's first token on the full-text page is opaque.
-  f1.IconImage(28).SetVisible(f1.AllWordTextLabel(s.PrevEndToken + 1).BackStyle() == 1);
+  f1.IconImage(elements::kKeySentenceIcon).SetVisible(f1.AllWordTextLabel(s.PrevEndToken + 1).BackStyle() == 1);
 
   // The timing boxes hold seconds with either engine.
   if (!f1.Option3->Value()) {
@@ -123,7 +123,7 @@ void CurrentSentence::HideTipsAndFillTimingBoxes() {
   }
 }
 
-void CurrentSentence::HideDictationSentenceBox() { form().Text1(2).SetVisible(false); }
+void CurrentSentence::HideDictationSentenceBox() { form().Text1(elements::kDictationSentenceBox).SetVisible(false); }
 
 // Free spelling starts its check from the first letter, and the red underline of a wrong letter goes.
 void CurrentSentence::ResetSpellingCheck() {

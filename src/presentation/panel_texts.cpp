@@ -6,7 +6,7 @@
 #include "media/caption_bar.h"
 #include "menus/form2.h"
 #include "modes/dictation/dictation.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/full_text/full_text_page.h"
 #include "modes/study_mode.h"
 #include "platform/values.h"

@@ -47,7 +47,7 @@ void PlaceUnder(DrawnLine& line, const DrawnLabel& label) {
 void PlaceEndMarks(Form1& form, const DrawnLabel& last, float ratio) {
   PictureBox& written = form.Picture7(elements::kDictationDoneBanner);
   PictureBox& backWritten = form.Picture7(elements::kReverseDoneBanner);
-  Image& key = form.IconImage(28);
+  Image& key = form.IconImage(elements::kKeySentenceIcon);
   // The 15 twips are not scaled.
   written.SetTop(last.Top() + last.Height() / 2 - written.Height() / 2 - 15);
   backWritten.SetTop(written.Top());

@@ -17,7 +17,7 @@
 #include "presentation/logging.h"
 #include "presentation/word_flow.h"
 #include "media/caption_bar.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
 

@@ -299,7 +299,7 @@ void WordLookup::CurrentWordSenLabel_MouseUp(int index) {
   app.modes().ModeSelect();
   form.CurrentWordWriteText->SetFocus();
   app.modes().MarkModeTab(s.ModeIndex);
-  form.ModeShape(27).SetLeft(form.ModeShape(18).Left() + 15);
+  form.ModeShape(elements::kSelectedTabInner).SetLeft(form.ModeShape(elements::kSelectedTabOuter).Left() + 15);
 }
 
 void WordLookup::CurrentWordTextLabel_Click() {
@@ -349,7 +349,7 @@ void WordLookup::MarkPressedWord(int index, int button) {
     app.fullText().SetSenKeyWord();
   } else {
     app.fullText().SetAllKeySen();
-    if (s.CurrentBook != kNoteBook && s.NoteSetWord) app.library().SetNote();
+    if (s.CurrentBook != kNoteBook && s.ShiftDown) app.library().SetNote();
   }
 }
 

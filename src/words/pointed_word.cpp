@@ -14,27 +14,39 @@ bool IsScanLetter(QChar c) {
   return lower >= u'a' && lower <= u'z';
 }
 
+namespace {
+
+bool LetterAt(const QString& text, int at) {
+  return at >= 1 && at <= static_cast<int>(text.size()) && IsScanLetter(text[at - 1]);
+}
+
+}  // namespace
+
+WordBounds InstrText(const QString& text, int position) {
+  const int length = static_cast<int>(text.size());
+  WordBounds bounds{position, position};
+  while (bounds.end <= length && LetterAt(text, bounds.end)) ++bounds.end;
+  while (bounds.begin >= 1 && LetterAt(text, bounds.begin)) --bounds.begin;
+  return bounds;
+}
+
 Scan ScanAround(const QString& text, int position) {
   const int length = static_cast<int>(text.size());
-  auto letterAt = [&text, length](int at) { return at >= 1 && at <= length && IsScanLetter(text[at - 1]); };
   Scan scan;
   scan.start = std::max(position, 1);
-  if (!letterAt(scan.start)) {
+  if (!LetterAt(text, scan.start)) {
     int back = std::min(scan.start, length);
-    while (back >= 1 && !letterAt(back)) --back;
+    while (back >= 1 && !LetterAt(text, back)) --back;
     scan.start = back >= 1 ? back : 1;
   }
-  scan.end = scan.start;
-  while (scan.end <= length && letterAt(scan.end)) ++scan.end;
-  scan.begin = scan.start;
-  while (scan.begin >= 1 && letterAt(scan.begin)) --scan.begin;
+  scan.bounds = InstrText(text, scan.start);
   return scan;
 }
 
 QString LetterRunAt(const QString& text, int position) {
-  const Scan scan = ScanAround(text, position);
-  if (scan.end <= scan.begin) return {};
-  return text.mid(scan.begin, scan.end - scan.begin - 1);
+  const auto [end, begin] = ScanAround(text, position).bounds;
+  if (end <= begin) return {};
+  return text.mid(begin, end - begin - 1);
 }
 
 int MatchWordLabel(const Form1& form, int count, const QString& run) {

@@ -15,14 +15,21 @@ namespace pointed_word {
 // A letter of the scan: its lower-case form is one of "a" to "z".
 bool IsScanLetter(QChar c);
 
-// The bounds of the scan (one-based positions in the text): `start` the seek position, moved back
-// to the nearest letter at or before it (1 when there is none); `end` the first non-letter from it
-// on (the length + 1 when the letters run to the end); `begin` the last non-letter from it back
-// (0 when the letters reach the first character).
-struct Scan {
-  int start = 1;
+// The word bounds around a one-based position of the text: `end` the first non-letter from it on
+// (the length + 1 when the letters run to the end), `begin` the last non-letter from it back (0 when
+// the letters reach the first character).
+struct WordBounds {
   int end = 1;
   int begin = 0;
+};
+// The bounds scan of a text-recall row; the free-spelling sentence box's InstrSen is the same scan.
+WordBounds InstrText(const QString& text, int position);
+
+// The scan: `start` the seek position, moved back to the nearest letter at or before it (1 when
+// there is none), and the word bounds around it.
+struct Scan {
+  int start = 1;
+  WordBounds bounds;
 };
 Scan ScanAround(const QString& text, int position);
 // The letters between the bounds; empty when there is no letter at the seek position.

@@ -666,7 +666,7 @@ void WordCard::VideoWord(int videoIndex) {
   words.ParseSenWord();
   // 4.
   app.fullText().SetAllKeySen();
-  if (s.CurrentBook != kNoteBook && s.NoteSetWord) app.library().SetNote();
+  if (s.CurrentBook != kNoteBook && s.ShiftDown) app.library().SetNote();
   // 5 to 7.
   PickAndReadToken(app, videoIndex);
   // 8. Over the video, then over the caption bar.

@@ -37,7 +37,7 @@ void WordCard::SetWordLevel() {
   for (int k = 60; k <= 63; ++k) ClearPicture(card.IconImage(k));
   for (int k = 61; k <= 63; ++k) card.IconImage(k).SetVisible(false);
   for (int k = 0; k <= 2; ++k) card.Picture7(k).SetVisible(false);
-  ClearPicture(f1.IconImage(68));
+  ClearPicture(f1.IconImage(elements::kHintRowLevelIcon));
   cardStars.SetVisible(false);
   for (int k : {64, 66, 67}) ClearPicture(f1.IconImage(k));
 
@@ -47,7 +47,7 @@ void WordCard::SetWordLevel() {
     f1.Label7(0).SetCaption(QString::fromUtf16(design.caption));
     cardStars.LoadPicture(app.Path(QLatin1String(design.cardPicture)));
     cardStars.SetVisible(true);
-    f1.IconImage(68).LoadPicture(app.Path(QLatin1String(design.hintPicture)));
+    f1.IconImage(elements::kHintRowLevelIcon).LoadPicture(app.Path(QLatin1String(design.hintPicture)));
     for (int k : {64, 66, 67}) f1.IconImage(k).LoadPicture(app.Path(QLatin1String(design.panelPicture)));
   }
 
@@ -63,8 +63,8 @@ void WordCard::SetWordLevel() {
   f1.Label1(273).SetCaption(tag.Caption());
   f1.Label1(274).SetCaption(tag.Caption());
   const bool hasLevel = cardStars.Visible();
-  Image& hintStars = f1.IconImage(68);
-  PictureBox& hintBox = f1.Picture7(66);
+  Image& hintStars = f1.IconImage(elements::kHintRowLevelIcon);
+  PictureBox& hintBox = f1.Picture7(elements::kHintRowExamTag);
   hintBox.SetWidth(browseBox.Width());
   hintBox.SetLeft(hintStars.Left() + hintStars.Width() + (hasLevel ? 90 * r : -60 * r));
   hintBox.SetTop(hintStars.Top() - 15 * r);

@@ -171,7 +171,7 @@ class WordLookup {
   // The clicks of the cue items of "提示选项", by cue label: 0 the word, 1 the meaning, 2 the
   // phonetic, 3 the first letter, 4 the reading (no label: the word is read when ticked).
   void HintItem_Click(int hint);
-  // Back to WordPanelReturnMode (mini mode when it is 12); `panelClick` adds sck.
+  // Back to TabModeIndex (mini mode when it is 12); `panelClick` adds sck.
   void ReturnToTabMode(bool panelClick);
 
   // The lookup's own variables (1-based positions in WordData, 0 = not found).

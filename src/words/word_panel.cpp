@@ -75,7 +75,7 @@ void WordLookup::WordView() {
   form.Picture7(elements::kWordBrowsingReturnTip).SetTop(level.Top() - 90 * r);
   level.SetLeft(Right(speaker) + 60 * r);
   // 8.
-  form.Text1(3).SetText(QString());
+  form.Text1(elements::kSpellingBox).SetText(QString());
   s.SpellRevealCount = 0;
   // 9. Where the word came from.
   Label& origin = form.Label1(elements::kWordBrowsingOriginTag);
@@ -184,9 +184,9 @@ void WordLookup::IntoRecord() {
   if (!loaded) return;
   Form1& form = *loaded;
   auto& s = app.state;
-  form.Text1(3).SetText(QString());
+  form.Text1(elements::kSpellingBox).SetText(QString());
   s.SpellRevealCount = 0;
-  form.Text1(3).SetFocus();
+  form.Text1(elements::kSpellingBox).SetFocus();
   LookUpToken(s.AllWordIndex - s.PrevEndToken);
   ReadWord();
   form.Timer25[Form1::kWordDictionary]->setEnabled(true);
@@ -204,11 +204,11 @@ void WordLookup::GoAll() {
 void WordLookup::ReturnToTabMode(bool panelClick) {
   auto& s = app.state;
   ModeControl& modes = app.modes();
-  if (s.WordPanelReturnMode == StudyMode::Mini) {
+  if (s.TabModeIndex == StudyMode::Mini) {
     app.frame().EnterMiniMode();
     return;
   }
-  s.ModeIndex = s.WordPanelReturnMode;
+  s.ModeIndex = s.TabModeIndex;
   modes.ModeSelect();
   modes.MarkModeTab(s.ModeIndex);
   if (panelClick) modes.sck();
@@ -293,7 +293,7 @@ void WordLookup::Picture7_MouseDown(int index, int button) {
 
 void WordLookup::Picture7_MouseMove(int index) {
   if ((index == elements::kSpellingGroup || index == elements::kWordBrowsingReturnTip) && !app.state.WordEditMode)
-    app.Form1->Text1(3).SetFocus();
+    app.Form1->Text1(elements::kSpellingBox).SetFocus();
 }
 
 void WordLookup::RichTextBox5_MouseUp() {
@@ -317,7 +317,7 @@ void WordLookup::VoiceModePicture_MouseMove() {
   form.Picture7(elements::kWordBrowsingLevelTip).SetVisible(false);
   if (!s.WordEditMode) {
     form.Timer25[Form1::kHideWordCard]->setEnabled(true);
-    form.Text1(3).SetFocus();
+    form.Text1(elements::kSpellingBox).SetFocus();
   }
   form.Picture7(elements::kWordBrowsingExamTip).SetVisible(false);
 }

@@ -151,6 +151,12 @@ def _in_build_text(name, tree):
 
 # A path of the tree written in the text without backticks (src/app/app.h, tests/support/).
 BARE_PATH = re.compile(r"(?<![\w/.`-])(?:src|tests|bench|tools|data|cmake|docs)/[\w./<>*-]*[\w/>*]")
+# A source file named from inside the tree without backticks (window/frame/win_max.cpp,
+# words/pointed_word.{h,cpp}).
+BARE_SOURCE = re.compile(r"(?<![\w/.`-])[\w-]+(?:/[\w.<>*-]+)*/[\w<>*-]+\.(?:h|cpp|py|sh|txt|cmake|\*|\{h,cpp\})(?![\w{])")
+
+
+BARE_TOPS = tuple(top + "/" for top in ("src", "tests", "bench", "tools", "data", "cmake", "docs"))
 
 
 def check(root, guide_text):
@@ -160,9 +166,11 @@ def check(root, guide_text):
         for name in missing(span, tree):
             faults.append(f"docs/architecture.md:{number}: `{span}`: the tree has no {name}")
     for number, line in enumerate(guide_text.splitlines(), 1):
-        for match in BARE_PATH.finditer(SPAN.sub(" ", line)):
-            path = match.group(0)
-            if not tree.has_path(path):
+        text = SPAN.sub(" ", line)
+        paths = [m.group(0) for m in BARE_PATH.finditer(text)]
+        paths += [m.group(0) for m in BARE_SOURCE.finditer(text) if not m.group(0).startswith(BARE_TOPS)]
+        for path in paths:
+            if not tree.has_path(path.replace("{h,cpp}", "*")):
                 faults.append(f"docs/architecture.md:{number}: {path}: the tree has no such file or folder")
     return faults
 
@@ -217,10 +225,12 @@ class GuideNamesOnFixture(unittest.TestCase):
 
     def test_faults_name_the_line(self):
         guide = ("# guide\n\nThe loader `Library::LoadData` reads `LessonRangeStart`.\n"
-                 "It lives in src/library/lesson_loader.cpp, not in src/library/lesson_page.cpp.\n")
+                 "It lives in src/library/lesson_loader.cpp, not in src/library/lesson_page.cpp.\n"
+                 "The app/app.{h,cpp} pair owns it; library/lesson_view.h does not.\n")
         self.assertEqual(check(self.root, guide), [
             "docs/architecture.md:3: `LessonRangeStart`: the tree has no LessonRangeStart",
-            "docs/architecture.md:4: src/library/lesson_page.cpp: the tree has no such file or folder"])
+            "docs/architecture.md:4: src/library/lesson_page.cpp: the tree has no such file or folder",
+            "docs/architecture.md:5: library/lesson_view.h: the tree has no such file or folder"])
 
 
 class GuideNamesOnTree(unittest.TestCase):

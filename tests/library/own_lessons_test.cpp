@@ -13,7 +13,7 @@
 #include "menus/form2.h"
 #include "modes/full_text/full_text.h"
 #include "modes/dictation/dictation.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "media/playback.h"
@@ -277,7 +277,7 @@ TEST_F(OwnLessonsTest, AShiftWordPressInTheStudyPanelsImportsTheSentenceOnce) {
     EXPECT_TRUE(notes.back().startsWith(program.form().BasicLabel(2).Caption()));
     EXPECT_TRUE(notes.back().endsWith(QStringLiteral("#") + kSelfBuilt1 + QStringLiteral("~2#")));
     EXPECT_TRUE(program.form().Picture7(23).Visible());
-    EXPECT_FALSE(s.NoteSetWord);
+    EXPECT_FALSE(s.ShiftDown);
     // Without Shift, or with Shift inside the notebook book itself, a press imports nothing.
     c.press(program.app(), word);
     program.app().commands().Form_KeyDown(16, 0);

@@ -9,7 +9,7 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "media/playback.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"

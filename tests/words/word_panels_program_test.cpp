@@ -238,7 +238,7 @@ TEST_F(WordPanelsProgramTest, StandardReadingTheSpeedMenusAndTheWayBackToMiniMod
   // Mini mode leaves the word views its own tab mode (the strip's entry label is mini mode's own
   // work): a click on the panel goes back to the strip.
   const QRect normal = form.geometry();
-  s.WordPanelReturnMode = StudyMode::Mini;
+  s.TabModeIndex = StudyMode::Mini;
   holdFirstWord();
   form.ReadTimer->setEnabled(false);
   QTest::mouseClick(form.VoiceModePicture, Qt::LeftButton, {}, QPoint(8, 8));
@@ -277,7 +277,7 @@ TEST_F(WordPanelsProgramTest, ShiftWithAWordPressInTheWordByWordPanelImportsTheS
   const QString record = form.BasicLabel(s.f).Caption();
 
   Shift(true);
-  ASSERT_TRUE(s.NoteSetWord);
+  ASSERT_TRUE(s.ShiftDown);
   QTest::mouseClick(form.VoiceModePicture, Qt::LeftButton, Qt::ShiftModifier, Centre(form.RecordWordLabel(word)));
   Settle();
   QStringList notes = Notebook();

@@ -6,7 +6,7 @@
 #include "library/lesson_file.h"
 #include "menus/form2.h"
 #include "menus/form4.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"
@@ -315,7 +315,7 @@ TEST(FillInTest, SpaceOnADoneWordGoesOnAndEnterReturnsToTheTabsMode) {
   EXPECT_EQ(key, 0);
   EXPECT_EQ(panels.s().f, 2);
   EXPECT_TRUE(panels.form().CurrentWordWriteText->Text().isEmpty());
-  panels.s().WordPanelReturnMode = StudyMode::SentenceStudy;
+  panels.s().TabModeIndex = StudyMode::SentenceStudy;
   key = 13;
   panels.words().CurrentWordWriteText_KeyPress(key);
   EXPECT_EQ(panels.s().ModeIndex, StudyMode::SentenceStudy);
@@ -487,7 +487,7 @@ TEST(WordPanelTest, ALeftClickOnThePanelReturnsToTheTabsModeOrToMiniMode) {
   WordPanels panels({Sentence({New("apple")})}, StudyMode::WordBrowsing);
   Form1& form = panels.form();
   SharedState& s = panels.s();
-  s.WordPanelReturnMode = StudyMode::FullText;
+  s.TabModeIndex = StudyMode::FullText;
   form.Picture7(63).SetVisible(true);
   panels.words().VoiceModePicture_MouseUp(1);
   EXPECT_EQ(s.ModeIndex, StudyMode::FullText);
@@ -501,7 +501,7 @@ TEST(WordPanelTest, ALeftClickOnThePanelReturnsToTheTabsModeOrToMiniMode) {
   s.TM21 = 14000.0;
   s.TM22 = 9900.0;
   s.ModeIndex = StudyMode::WordBrowsing;
-  s.WordPanelReturnMode = StudyMode::Mini;
+  s.TabModeIndex = StudyMode::Mini;
   form.Picture7(63).SetVisible(true);
   FakeMediaPlayer& player = panels.session.Player();
   const qsizetype plays = player.count(PlayerCall::Kind::Play);
@@ -517,7 +517,7 @@ TEST(WordPanelTest, ALeftClickOnThePanelReturnsToTheTabsModeOrToMiniMode) {
 
   panels.session.app.frame().MiniClose();
   EXPECT_EQ(s.ModeIndex, StudyMode::WordBrowsing);
-  EXPECT_EQ(s.WordPanelReturnMode, StudyMode::Mini) << "the word views still return to mini mode";
+  EXPECT_EQ(s.TabModeIndex, StudyMode::Mini) << "the word views still return to mini mode";
   EXPECT_FALSE(form.MiniModePicture->Visible());
   EXPECT_FALSE(form.TopMost());
   EXPECT_FLOAT_EQ(form.Left(), 600);
@@ -559,7 +559,7 @@ TEST(WordPanelTest, TheSpellingGroupTheDictionaryFrameAndTheDictionaryBoxLeaveTh
     SCOPED_TRACE(c.what);
     WordPanels panels({Sentence({New("apple")}), Sentence({New("word")})}, StudyMode::WordBrowsing);
     Form1& form = panels.form();
-    panels.s().WordPanelReturnMode = StudyMode::FullText;
+    panels.s().TabModeIndex = StudyMode::FullText;
     form.Picture7(63).SetVisible(true);
     switch (c.act) {
       case Act::ClickFrame: panels.words().Picture7_Click(62); break;
@@ -688,7 +688,7 @@ TEST(WordSpellingTest, BackslashRevealsSpaceAndBackslashMoveOnEnterReturns) {
   browsing.Text1_MouseUp(3);
   EXPECT_EQ(form.Text1(3).Text(), "a");
   // Enter: back to the tab's mode.
-  panels.s().WordPanelReturnMode = StudyMode::SentenceStudy;
+  panels.s().TabModeIndex = StudyMode::SentenceStudy;
   EXPECT_EQ(press(13), 0);
   EXPECT_EQ(panels.s().ModeIndex, StudyMode::SentenceStudy);
 }
@@ -755,10 +755,10 @@ TEST(WordKeysTest, ModifiersAreSetWhileHeldAndClearedOnRelease) {
   panels.Key(16);
   panels.Key(18);
   EXPECT_EQ(panels.s().AllSetWord, -1);
-  EXPECT_TRUE(panels.s().SenSetWord && panels.s().NoteSetWord && panels.s().AltDown == -1);
+  EXPECT_TRUE(panels.s().SenSetWord && panels.s().ShiftDown && panels.s().AltDown == -1);
   panels.session.app.commands().Form_KeyUp(65, 0);
   EXPECT_EQ(panels.s().AllSetWord, 0);
-  EXPECT_FALSE(panels.s().SenSetWord || panels.s().NoteSetWord || panels.s().AltDown);
+  EXPECT_FALSE(panels.s().SenSetWord || panels.s().ShiftDown || panels.s().AltDown);
 }
 
 TEST(WordKeysTest, TheWordModesKeysStepHintFillAndClear) {

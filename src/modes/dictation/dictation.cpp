@@ -107,7 +107,7 @@ void Dictation::SetUseNum() {
   const float y = form.WriteWordChineseLabel->Top() + form.WriteWordChineseLabel->Height() + 90 * r;
   const float off = -880 * r;
   form.Picture7(elements::kWordSpelledBubble).SetTop(RightWordTotal < 300 && s.StartCount < 100 ? y : off);
-  form.Picture7(34).SetTop(WrongWordTotal < 10 && s.StartCount < 5 ? y : off);
+  form.Picture7(elements::kWrongWordBubble).SetTop(WrongWordTotal < 10 && s.StartCount < 5 ? y : off);
   form.Picture7(elements::kDictationTip).SetTop(off);
 }
 
@@ -147,7 +147,7 @@ void Dictation::WriteToRest() {
   form.SenFractionLabel->SetCaption(QStringLiteral("100"));
   // 7, 8.
   app.modes().SenPlaySound();
-  form.Text1(2).SetVisible(false);
+  form.Text1(elements::kDictationSentenceBox).SetVisible(false);
 }
 
 void Dictation::WritWordNext() {

@@ -105,7 +105,7 @@ void Dictation::OpenAutoCue_Click() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   Form2& menus = app.Form2.Get();
-  PictureBox* tips[] = {&form.Picture7(elements::kWordSpelledBubble), &form.Picture7(34)};
+  PictureBox* tips[] = {&form.Picture7(elements::kWordSpelledBubble), &form.Picture7(elements::kWrongWordBubble)};
   if (menus.OpenAutoCue->Caption() == kAutoOn) {
     menus.OpenAutoCue->SetCaption(kAutoOff);
     menus.CueOption->SetVisible(false);

@@ -131,7 +131,7 @@ void Dictation::WriteCommand_MouseUp(int index, int button) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   ModeControl& modes = app.modes();
-  if (form.Text1(2).Visible()) ReturnWrite();
+  if (form.Text1(elements::kDictationSentenceBox).Visible()) ReturnWrite();
   form.Picture7(elements::kWordHintTip).SetVisible(false);
   form.Picture7(elements::kWordLabelTip).SetVisible(false);
   form.WordStepHeld = false;
@@ -288,7 +288,7 @@ void Dictation::WritWordBack() {
            word->Height());
   box.SetVisible(true);
   box.SetFocus();
-  form.Text1(2).Move(box.Left(), box.Top(), box.Width(), box.Height());
+  form.Text1(elements::kDictationSentenceBox).Move(box.Left(), box.Top(), box.Width(), box.Height());
   // 6.
   form.WriteCommand(6).SetEnabled(s.CurrentBlankIndex > first);
   // 7.
@@ -341,7 +341,7 @@ void Dictation::WriteWordLabel_MouseUp(int index, int button) {
       app.fullText().SetSenKeyWord();
     } else if (button == vbLeftButton) {
       app.fullText().SetAllKeySen();
-      if (s.CurrentBook != kNoteBook && s.NoteSetWord) app.library().SetNote();
+      if (s.CurrentBook != kNoteBook && s.ShiftDown) app.library().SetNote();
     }
     // 3. The word is spoken and its card opens.
     s.PickedWordIndex = index;

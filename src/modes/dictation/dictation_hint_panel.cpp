@@ -90,10 +90,10 @@ void Dictation::SetCueWordTextLabel() {
   const float r = app.state.DpiRatio;
   Style(app, 5, kEnglishText, app.wordCard().WordEnglishText());
   // The word's level picture and exam tag after it.
-  Image& level = form.IconImage(68);
+  Image& level = form.IconImage(elements::kHintRowLevelIcon);
   level.SetLeft(form.CueWordTextLabel->Left() + form.CueWordTextLabel->Width() + 120 * r);
   level.SetVisible(true);
-  PictureBox& tag = form.Picture7(66);
+  PictureBox& tag = form.Picture7(elements::kHintRowExamTag);
   tag.SetLeft(level.Left() + level.Width() + 90 * r);
   tag.SetVisible(true);
   app.wordCard().SetWordLevel();
@@ -102,8 +102,8 @@ void Dictation::SetCueWordTextLabel() {
 void Dictation::CueWordTextLabelF5() {
   auto& form = app.Form1.Get();
   Style(app, 5, kPlaceholder, Placeholder(5));
-  form.IconImage(68).SetVisible(false);
-  form.Picture7(66).SetVisible(false);
+  form.IconImage(elements::kHintRowLevelIcon).SetVisible(false);
+  form.Picture7(elements::kHintRowExamTag).SetVisible(false);
 }
 
 // ---- The panel
@@ -140,7 +140,7 @@ void Dictation::SetCueWidth() {
     fit(form.CueOrderPicture(k), label->Left() + label->Width() + 185 * r);
   }
   // 2. The word row ends with the exam tag.
-  const PictureBox& tag = form.Picture7(66);
+  const PictureBox& tag = form.Picture7(elements::kHintRowExamTag);
   fit(form.CueOrderPicture(5), tag.Left() + tag.Width() + 60 * r);
   // 3.
   form.Shape1->SetWidth(panel.Width());

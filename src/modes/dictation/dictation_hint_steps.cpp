@@ -161,7 +161,7 @@ void Dictation::NextCueStep() {
 void Dictation::WordCueImage_MouseUp(int k, int button) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  if (s.ModeIndex == StudyMode::DictationTest && form.Text1(2).Visible()) ReturnWrite();
+  if (s.ModeIndex == StudyMode::DictationTest && form.Text1(elements::kDictationSentenceBox).Visible()) ReturnWrite();
   form.Picture7(elements::kWordHintTip).SetVisible(false);
   form.Picture7(elements::kWordLabelTip).SetVisible(false);
   if (!IsHintWord(form, s.HintWordIndex)) return;

@@ -45,7 +45,7 @@ void Dictation::PlaceDictationProgress() {
   group.SetWidth(form.ProgressPicture->Left() + form.ProgressPicture->Width() + 390 * r);
   group.SetLeft(form.Width() - group.Width() - 180 * r);
   // The results icon just right of the bar, inside the group, also after a re-layout.
-  form.IconImage(26).SetLeft(form.ProgressPicture->Left() + form.ProgressPicture->Width() + 120 * r);
+  form.IconImage(elements::kDictationResultsIcon).SetLeft(form.ProgressPicture->Left() + form.ProgressPicture->Width() + 120 * r);
 }
 
 void Dictation::PlaceBarFill(PictureBox& bar, PictureBox& fill, double done, double total) {

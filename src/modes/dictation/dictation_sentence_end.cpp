@@ -89,7 +89,7 @@ void Dictation::GotoNextBlank() {
 
   // 1.
   for (PictureBox* bubble :
-       {&completion, &form.Picture7(elements::kWordSpelledBubble), &form.Picture7(34), &form.Picture7(elements::kRewriteStrip)})
+       {&completion, &form.Picture7(elements::kWordSpelledBubble), &form.Picture7(elements::kWrongWordBubble), &form.Picture7(elements::kRewriteStrip)})
     bubble->SetVisible(false);
   s.WordEditMode = false;
   WordRightSeenCount = 0;
@@ -110,7 +110,7 @@ void Dictation::GotoNextBlank() {
     break;
   }
   // 4.
-  form.Text1(2).Move(box.Left(), box.Top(), box.Width(), box.Height());
+  form.Text1(elements::kDictationSentenceBox).Move(box.Left(), box.Top(), box.Width(), box.Height());
   // 5. No blank left: the sentence is complete.
   if (!found) CompleteSentence();
   // 6.
@@ -140,7 +140,7 @@ void Dictation::CompleteSentence() {
   form.WriteCommand(5).SetEnabled(false);
   SetWritePicture();
   completion.SetVisible(true);
-  for (PictureBox* bubble : {&form.Picture7(elements::kWordSpelledBubble), &form.Picture7(34), &form.Picture7(elements::kRewriteStrip),
+  for (PictureBox* bubble : {&form.Picture7(elements::kWordSpelledBubble), &form.Picture7(elements::kWrongWordBubble), &form.Picture7(elements::kRewriteStrip),
                              &form.Picture7(elements::kDictationTip)})
     bubble->SetVisible(false);
   s.WordEditMode = false;
@@ -167,14 +167,14 @@ QString Dictation::CompletionCaption(int inputMethodCode, bool reverse) {
 
 void Dictation::SetWritePicture() {
   auto& form = app.Form1.Get();
-  Label& label = form.Label1(72);
+  Label& label = form.Label1(elements::kDictationDoneText);
   label.SetCaption(CompletionCaption(app.state.InputMethodCode, false));
   form.Picture7(elements::kDictationDoneBubble).SetWidth(180 * app.state.DpiRatio + label.Width());
 }
 
 Dictation::DonePanel Dictation::FillInDonePanel() {
   auto& form = app.Form1.Get();
-  return {&form.Label1(72), &form.Picture7(elements::kDictationDoneBubble), elements::kDictationDoneBanner, 180};
+  return {&form.Label1(elements::kDictationDoneText), &form.Picture7(elements::kDictationDoneBubble), elements::kDictationDoneBanner, 180};
 }
 
 void Dictation::ScoreTestSentence(const DonePanel& panel) {

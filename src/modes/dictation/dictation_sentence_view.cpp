@@ -5,13 +5,14 @@
 #include "app/app.h"
 #include "modes/dictation/dictation.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
 void Dictation::WriteCueMode() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  TextBox& view = form.Text1(2);
+  TextBox& view = form.Text1(elements::kDictationSentenceBox);
   const qint32 page = form.AllWordTextPicture->BackColor();
   // 1.
   SetShowEnglish();
@@ -41,7 +42,7 @@ void Dictation::ReturnWrite() {
   auto& form = app.Form1.Get();
   const qint32 page = form.AllWordTextPicture->BackColor();
   // 1, 2.
-  form.Text1(2).SetVisible(false);
+  form.Text1(elements::kDictationSentenceBox).SetVisible(false);
   form.WriteWordText->SetVisible(true);
   form.WriteWordText->SetFocus();
   // 3.

@@ -65,7 +65,7 @@ void Dictation::WriteWordText_Change() {
   // 1. Something typed: the box grows with it; a terminator after the word commits it.
   if (!typed.isEmpty()) {
     form.Label1(elements::kTypedTextMeasure).SetCaption(typed);
-    form.Picture7(34).SetVisible(false);
+    form.Picture7(elements::kWrongWordBubble).SetVisible(false);
     form.Picture7(elements::kDictationTip).SetVisible(false);
     const DrawnLabel* label = form.WriteWordLabel[blank];
     if (form.Label1(elements::kTypedTextMeasure).Width() > box.Width()) {
@@ -111,7 +111,7 @@ void Dictation::WriteWordText_Change() {
     ++WordRightSeenCount;
     form.Picture7(elements::kWordSpelledBubble).SetVisible(true);
     s.WordEditMode = true;
-    form.Picture7(34).SetVisible(false);
+    form.Picture7(elements::kWrongWordBubble).SetVisible(false);
     form.Picture7(elements::kRewriteStrip).SetVisible(true);
     if (WordRightSeenCount == 1 && app.Form2->WriteReadWord->Checked()) {
       form.Picture7(elements::kWordSpelledBubble).SetTop(-380 * r);
@@ -156,7 +156,7 @@ void Dictation::PlaceTipBubbles() {
   const float left = form.WordCuePicture->Visible() ? -8760 * app.state.DpiRatio
                                                     : form.Picture7(elements::kDictationDoneBubble).Left();
   form.Picture7(elements::kWordSpelledBubble).SetLeft(left);
-  form.Picture7(34).SetLeft(left);
+  form.Picture7(elements::kWrongWordBubble).SetLeft(left);
 }
 
 void Dictation::WordCheck() {
@@ -177,7 +177,7 @@ void Dictation::WordCheck() {
   TakePoints(10, 5, 3);
   // 4.
   PlaySound(u"wrong.wav");
-  form.Picture7(34).SetVisible(true);
+  form.Picture7(elements::kWrongWordBubble).SetVisible(true);
   ++WrongWordTotal;
 }
 

@@ -223,7 +223,7 @@ void Dictation::BackLabel_MouseUp(int index, int button) {
   s.ParseTokenIndex = index;
   words.ParseSenWord();
   app.fullText().SetAllKeySen();
-  if (s.NoteSetWord && s.CurrentBook != kNoteBook) app.library().SetNote();
+  if (s.ShiftDown && s.CurrentBook != kNoteBook) app.library().SetNote();
   words.PickSentenceWord(index);
   words.ShowWordCardOfCurrentWord();
 }

@@ -40,7 +40,7 @@ void Dictation::FindNextBack() {
     text.SetCaption(CompletionCaption(s.InputMethodCode, true));
     BackResults();
     completion.SetWidth(260 * r + text.Width());
-    form.ModeShape(14).SetWidth(completion.Width());
+    form.ModeShape(elements::kCompletionFrame).SetWidth(completion.Width());
   }
   // 4. Always: the box empty, the free style, the bubbles and the hint panel away.
   form.BackText->SetText(QString());

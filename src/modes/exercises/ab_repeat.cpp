@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "media/playback.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/mode_control.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"

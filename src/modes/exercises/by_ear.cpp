@@ -8,7 +8,7 @@
 #include "media/playback.h"
 #include "menus/form2.h"
 #include "modes/dictation/dictation.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"

@@ -9,7 +9,7 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "menus/form2.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/exercises/ordering_rules.h"
 #include "platform/controls/drawn_controls.h"
 #include "platform/dialogs.h"

@@ -6,7 +6,7 @@
 #include "app/app.h"
 #include "media/playback.h"
 #include "menus/form2.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/mode_control.h"
 #include "presentation/current_sentence.h"
 #include "window/design/form1.h"
@@ -206,7 +206,7 @@ void Exercises::ChineseRow_MouseMove(int row, bool pointArea) {
     s.SenSetWord = false;
     s.AllSetWord = 0;
     s.CtrlDown = 0;
-    s.NoteSetWord = false;
+    s.ShiftDown = false;
   }
 }
 

@@ -9,7 +9,7 @@
 #include "library/lesson_library.h"
 #include "media/playback.h"
 #include "menus/form2.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/exercises/ordering_rules.h"
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
@@ -260,7 +260,7 @@ void Exercises::LookUpOrderWord(int token, bool bankWord) {
     app.fullText().SetSenKeyWord();
   } else {
     app.fullText().SetAllKeySen();
-    if (s.CurrentBook != kNoteBook && s.NoteSetWord) app.library().SetNote();
+    if (s.CurrentBook != kNoteBook && s.ShiftDown) app.library().SetNote();
   }
   words.PickSentenceWord(token);
   words.ShowWordCardOfCurrentWord();

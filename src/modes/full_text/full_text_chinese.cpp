@@ -6,7 +6,7 @@
 #include "app/app.h"
 #include "library/course_catalogue.h"
 #include "menus/form2.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "window/design/form1.h"

@@ -141,7 +141,7 @@ void FullText::AllWordTextLabel_MouseUp(int k, int button) {
       app.wordCard().HideWordPictureForm();
       SetAllKeySen();
       // Shift imports the sentence into the notebook, or inside the notebook deletes it there.
-      if (s.NoteSetWord) app.Form2->ToNote_Click();
+      if (s.ShiftDown) app.Form2->ToNote_Click();
     }
     // 3. The right button, or Alt with the left, looks the word up.
     if (button == vbRightButton || (button == vbLeftButton && s.AltDown)) LookUpPageWord(k);

@@ -288,7 +288,7 @@ void FullText::WordListPicture_MouseMove() {
     s.SenSetWord = false;
     s.AllSetWord = 0;
     s.CtrlDown = 0;
-    s.NoteSetWord = false;
+    s.ShiftDown = false;
   }
   form.Picture7(kListLevelStrip).SetVisible(false);
   form.Picture7(elements::kListExamTag).SetVisible(false);

@@ -156,7 +156,7 @@ void FullText::ClearNotebookModifiers() {
   s.SenSetWord = false;
   s.AllSetWord = 0;
   s.CtrlDown = 0;
-  s.NoteSetWord = false;
+  s.ShiftDown = false;
 }
 
 void FullText::StartHidingWordCard() {

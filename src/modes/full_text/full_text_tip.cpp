@@ -136,7 +136,7 @@ void FullText::SenTipLabel_Click(int k) {
   s.ParseTokenIndex = k;
   words.ParseSenWord();
   SetAllKeySen();
-  if (s.CurrentBook != kNoteBook && s.NoteSetWord) app.library().SetNote();
+  if (s.CurrentBook != kNoteBook && s.ShiftDown) app.library().SetNote();
   // 5, 6. The word looked up, read and shown on its card.
   s.PickedWordIndex = k;
   words.GetWord();

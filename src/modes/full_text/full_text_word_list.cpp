@@ -117,7 +117,7 @@ void FullText::LoadWordList() {
     DrawnLabel& meaningClick = page::FreshElement(form.ChineseClickLabel, n);
     // 3.2 Stacked under the previous row (the first under the header).
     DrawnLabel& englishTemplate = form.WordEnglishLabel(0);
-    englishTemplate.SetTop(form.Label1(152).Height() - english.Height());
+    englishTemplate.SetTop(form.Label1(elements::kWordListRowReference).Height() - english.Height());
     const DrawnLabel& above = n == 1 ? englishTemplate : form.WordEnglishLabel(n - 1);
     english.SetTop(above.Top() + above.Height() + kRowGap * r);
     // 3.3 - 3.5

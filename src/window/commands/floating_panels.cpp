@@ -10,7 +10,7 @@
 #include "media/playback.h"
 #include "menus/form2.h"
 #include "modes/dictation/dictation.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/mode_control.h"
 #include "platform/controls/buttons.h"
 #include "platform/controls/menu_item.h"

@@ -66,9 +66,9 @@ void Commands::IconImage_MouseUp(int index) {
     app.words().WordHelp();
   }
   // 2.
-  if (index == 26) app.dictation().ShowResults();
+  if (index == elements::kDictationResultsIcon) app.dictation().ShowResults();
   // 3.
-  if (index == 28) MsgBox(QStringLiteral("当前句为重点句"), vbInformation, kNoticeTitle);
+  if (index == elements::kKeySentenceIcon) MsgBox(QStringLiteral("当前句为重点句"), vbInformation, kNoticeTitle);
   // 4.
   if (index == 23) {
     app.dictation().RewriteBlank();

@@ -97,7 +97,7 @@ void FontStepping::StepSentencePanels(int sign) {
   CopySize(&form.CurrentWordSenLabel(0), words);
   CopySize(form.CurrentWordWriteText, words);
   CopySize(form.WriteWordText, words);
-  if (form.WriteWordText) CopySize(&form.Text1(2), *form.WriteWordText);
+  if (form.WriteWordText) CopySize(&form.Text1(elements::kDictationSentenceBox), *form.WriteWordText);
   CopySize(&form.ClickWordLabel(0), words);
   if (chinese) {
     // 14 - 17. The other panels' Chinese lines and masks take the sentence panel's size and left.

@@ -16,7 +16,7 @@
 #include "media/playback.h"
 #include "menus/form2.h"
 #include "modes/dictation/dictation.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
@@ -173,7 +173,7 @@ void ClearRightBlank(App& app) {
 void HideSentenceRight(App& app) { F(app).Picture7(kSentenceRight).SetVisible(false); }
 void ClearRightSpelling(App& app) {
   if (!Shows(app, kSpellingRight)) return;
-  F(app).Text1(3).SetText(QString());
+  F(app).Text1(elements::kSpellingBox).SetText(QString());
   app.state.SpellRevealCount = 0;
 }
 
@@ -185,7 +185,7 @@ void CtrlPressed(App& app) {
   s.AllSetWord = -1;
   s.CtrlDown = -1;
 }
-void ShiftPressed(App& app) { app.state.NoteSetWord = true; }
+void ShiftPressed(App& app) { app.state.ShiftDown = true; }
 void AbStep(App& app) {
   if (F(app).ABReadCommand->Enabled()) app.exercises().hms();
 }
@@ -739,7 +739,7 @@ void Commands::Form_KeyDown(int keyCode, int /*shift*/) {
   // 3.
   const bool dictation = s.ModeIndex == StudyMode::DictationTest;
   if (dictation && s.WriteTestMode == 0 && IsWordStepKey(keyCode) && !form.WordStepHeld) form.WordStepHeld = true;
-  if (form.Text1(2).Visible() && dictation && keyCode != kF9 && keyCode != kF10 && keyCode != kF11)
+  if (form.Text1(elements::kDictationSentenceBox).Visible() && dictation && keyCode != kF9 && keyCode != kF10 && keyCode != kF11)
     app.dictation().ReturnWrite();
   if (dictation || (s.ModeIndex == StudyMode::ReverseDictation && keyCode != kControl))
     app.wordCard().HideWordPictureForm();
@@ -752,7 +752,7 @@ void Commands::Form_KeyUp(int keyCode, int /*shift*/) {
   s.SenSetWord = false;
   s.AllSetWord = 0;
   s.CtrlDown = 0;
-  s.NoteSetWord = false;
+  s.ShiftDown = false;
   s.AltDown = 0;
   if (!app.Form1.IsLoaded()) return;
   Form1& form = *app.Form1;

@@ -40,7 +40,7 @@ CommandButton* ResultsButton(ControlArray<CommandButton>& buttons, int index, QW
 void Form1::CreateDictationControls() {
   // ---- Typing in fill-in dictation: the bubbles' texts (their boxes are the sentence area's).
   CaptionLabel(Label1, 82, &Picture7(elements::kWordSpelledBubble), QStringLiteral("拼写正确，请按空格键继续，或按删除键重写"), 60, 60, kSmallFont);
-  CaptionLabel(Label1, 87, &Picture7(34), QStringLiteral("拼写错误，按F2可以查看输错字母（可连按），F5显示单词"), 60, 60, kSmallFont);
+  CaptionLabel(Label1, 87, &Picture7(elements::kWrongWordBubble), QStringLiteral("拼写错误，按F2可以查看输错字母（可连按），F5显示单词"), 60, 60, kSmallFont);
   CaptionLabel(Label1, 88, &Picture7(elements::kDictationTip), QStringLiteral("点击当前单词可提示，连续点击顺序提示"), 60, 60,
                kSmallFont);
   // The done notices of fill-in and reverse dictation: their icon, then their caption.
@@ -51,7 +51,7 @@ void Form1::CreateDictationControls() {
     mark->LoadPicture(app.Path(QStringLiteral("Bitmap\\Done.png")));
     CaptionLabel(Label1, caption, &Picture7(notice), QStringLiteral("本句已听写完成"), 360, 60, kSmallFont);
   }
-  Label1(72).SetFont(kSmallFont);
+  Label1(elements::kDictationDoneText).SetFont(kSmallFont);
   // The rewrite strip just right of the typed text, holding the rewrite icon.
   PictureBox* rewrite = Hidden(Picture7.Add(elements::kRewriteStrip, WriteWordModePicture));
   rewrite->Move(390, 900, 315, 375);
@@ -69,7 +69,7 @@ void Form1::CreateDictationControls() {
     if (CommandButton* button = WriteCommand[index]) button->ZOrder(0);
   }
   // The whole-sentence view's letters are light grey, always.
-  Text1(2).SetForeColor(RGB(192, 192, 192));
+  Text1(elements::kDictationSentenceBox).SetForeColor(RGB(192, 192, 192));
   // The hint button's tip and the word row's two tips.
   Bubble(Picture7, elements::kHintButtonTip, WriteWordModePicture, 6000, 2800, 4000);
   CaptionLabel(Label1, elements::kHintButtonTipText, &Picture7(elements::kHintButtonTip), QString(), 60, 60, kSmallFont);

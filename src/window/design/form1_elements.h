@@ -3,7 +3,7 @@
 // each shows. The indexes are the window design's; the object names stay "Label1(n)", "Picture7(n)".
 // Each name has its array's index type (element_indexes.h): Form1::Picture7 takes a Picture7 index
 // (or a plain number, for the design's loops over a range), so a name of one array's element used on
-// another does not compile; tests/window/element_index_test.cpp holds that.
+// another does not compile; tests/window/design/element_index_test.cpp holds that.
 
 #include "window/design/element_indexes.h"
 
@@ -39,12 +39,23 @@ constexpr Label1 kTypedTextMeasure{59};         // never shown: measures the typ
 constexpr Label1 kOneLetterMeasure{60};         // never shown: "A", the least width of the typing and fill-in boxes
 constexpr Label1 kReverseTypingCaption{62};     // reverse dictation: caption of the typing box
 constexpr Label1 kReverseCompletionText{64};    // text of the sentence completion bubble
+constexpr Label1 kDictationDoneText{72};        // dictation: the text of kDictationDoneBubble
 constexpr Label1 kReverseChineseLine{69};       // reverse dictation: the Chinese of the sentence
 constexpr Label1 kReverseTypingHint{70};        // reverse dictation: the typing instructions
 constexpr Label1 kFillInCounter{71};            // fill-in dictation: current sentence " / " count
 constexpr Label1 kRightEdgeStrip{237};          // the window's right edge: drags the width
 constexpr Label1 kBottomEdgeStrip{238};         // the window's bottom edge: drags the height
 constexpr Label1 kDividerStrip{112};            // transparent strip over the left column's divider
+// The hint rows at the panels' bottoms
+constexpr Label1 kRecallHint{8};                // text recall: the hint line, set by the cover operations
+constexpr Label1 kCurrentWordCaption{11};       // word browsing: "当前单词：", the first of its hint row
+constexpr Label1 kFreeSpellingHint{14};         // free spelling: "F9复读，F10英文提示，F11中文提示，回车检查"
+constexpr Label1 kSentenceHint{38};             // sentence panel: "点击句中单词查词，按住查看详细解释"
+constexpr Label1 kDictationKeyHints{42};        // dictation: the F1-F6 key hints
+constexpr Label1 kFillInKeyHints{48};           // word fill-in: the F1-F6 key hints
+constexpr Label1 kOrderingInstruction{65};      // word ordering: "点击乱序的的单词，将其按句子顺序排列"
+constexpr Label1 kFullTextHint{266};            // full-text panel: "点击句子朗读，右键点击查词"
+constexpr Label1 kVideoRule{50};                // video panel: the rule under the video area
 constexpr Label1 kReverseCounter{83};           // reverse dictation: current sentence " / " count
 constexpr Label1 kReverseHelpLink{109};         // "更多" help link after kReverseTypingHint
 constexpr Label1 kDictationHelpLink{74};        // "更多" help link of the dictation panel's key hints
@@ -143,6 +154,21 @@ constexpr Picture7 kSpellingRightBubble{10};    // word browsing: "拼写正确�
 constexpr Picture7 kSpellingGroup{11};          // word browsing: the spelling box and its caption
 constexpr Picture7 kDictionaryFrame{62};        // word browsing: the frame of the dictionary box, under the meaning
 constexpr Picture7 kHintButtonTip{32};          // dictation: the tip of the hint button "提示"
+constexpr Picture7 kWrongWordBubble{34};        // dictation: "拼写错误，按F2可以查看输错字母（可连按），F5显示单词"
+constexpr Picture7 kHintRowExamTag{66};         // dictation hint panel: the word's exam tag in its last row
+
+// ---- Text1
+constexpr Text1 kDictationSentenceBox{2};       // dictation test: the whole-sentence typing box
+constexpr Text1 kSpellingBox{3};                // word browsing: the spelling box
+
+// ---- IconImage
+constexpr IconImage kFullTextBarTopEnd{9};      // full-text page: the scroll-bar column's top end, while no bar shows
+constexpr IconImage kFullTextBarBottomEnd{10};  // full-text page: the scroll-bar column's bottom end
+constexpr IconImage kRecallBarTopEnd{12};       // text recall: the scroll-bar column's top end, while no bar shows
+constexpr IconImage kRecallBarBottomEnd{11};    // text recall: the scroll-bar column's bottom end
+constexpr IconImage kDictationResultsIcon{26};  // dictation: right of the progress bar, opens the results panel
+constexpr IconImage kKeySentenceIcon{28};       // sentence panel: shown while the sentence is a key sentence
+constexpr IconImage kHintRowLevelIcon{68};      // dictation hint panel: the word's frequency stars in its last row
 
 // ---- CurrentWordTextLabel: the word fill-in panel's hint row, by what each hint shows
 enum Hint { kWholeWord = 0, kMeaning = 1, kPhonetic = 2, kLetters = 3, kReading = 4 };
@@ -153,6 +179,10 @@ constexpr Frame1 kRatingFrame{2};               // statistics: "积分评级", t
 
 // ---- ModeShape
 constexpr ModeShape kSpellingRightFrame{26};    // word browsing: the frame of kSpellingRightBubble
+constexpr ModeShape kSentenceTextArea{3};       // sentence panel: the text-area shape; the other panels' take its size
+constexpr ModeShape kCompletionFrame{14};       // reverse dictation: the frame of kCompletionBubble
+constexpr ModeShape kSelectedTabOuter{18};      // the outer of the two shapes that mark the selected mode tab
+constexpr ModeShape kSelectedTabInner{27};      // the inner one, 15 twips right of kSelectedTabOuter
 
 // Groups that are set together.
 // The current sentence " / " count, one per panel that shows it.
@@ -200,6 +230,7 @@ constexpr Label1 kOrderingMask{121};            // word ordering: the mask over 
 constexpr Label1 kWordListBand{134};            // new-word list: the header band
 constexpr Label1 kWordListCaptions{135};        // new-word list: the caption row on the band
 constexpr Label1 kWordListRightEdge{140};       // new-word list: the right-edge mark its width follows
+constexpr Label1 kWordListRowReference{152};    // new-word list: never shown, its height sets the first row's top
 // Picture7
 constexpr Picture7 kReversePointerMark{24};     // reverse dictation: the mark under the pointed word
 constexpr Picture7 kDictationProgressStrip{27}; // fill-in dictation: the progress strip

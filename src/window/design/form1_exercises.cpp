@@ -3,7 +3,7 @@
 // by-ear end bubble) and the events of both panels.
 
 #include "app/app.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "window/design/form1.h"
 #include "window/design/form1_design.h"
 #include "window/design/form1_elements.h"

@@ -256,7 +256,7 @@ void Form1::CreateLibraryControls() {
   // The word-browse spelling box stands in its group under the word's meaning.
   PictureBox* spellingGroup = Picture7.Add(elements::kSpellingGroup, VoiceModePicture);
   spellingGroup->Move(390, 3630, 4200, 420);
-  TextBox* spelling = Text1.Add(3, spellingGroup);
+  TextBox* spelling = Text1.Add(elements::kSpellingBox, spellingGroup);
   spelling->Move(1290, 30, 2400, 360);
   // The strip under the box and the icon at its right end (no picture of its own) follow the box's
   // width as it grows.
@@ -292,7 +292,7 @@ void Form1::CreateLibraryControls() {
   WidthPicture = new PictureBox(ProgressPicture, "WidthPicture");
   WidthPicture->Move(-3000, 0, 3000, 105);
   WidthPicture->SetBackColor(RGB(110, 180, 90));
-  IconImage.Add(26, progress)->Move(3960, 45, 240, 240);
+  IconImage.Add(elements::kDictationResultsIcon, progress)->Move(3960, 45, 240, 240);
 
   // The backup engine's video frame, shown only by the engine and mode switches, and its display
   // window.

@@ -4,7 +4,7 @@
 #include "app/app.h"
 #include "library/lesson_library.h"
 #include "media/video.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/mode_control.h"
 #include "presentation/current_sentence.h"
 #include "window/design/form1.h"

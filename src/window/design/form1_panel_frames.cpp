@@ -65,7 +65,7 @@ void Form1::CreatePanelFrameControls() {
   // ---- The text pages: the frame around the scrolled area, the hint row of the text-recall page.
   PanelFrame(ModeShape.Add(9, TextModePicture), 45, 345, 8895, 6240);
   PanelFrame(ModeShape.Add(6, AllWordModePicture), 45, 345, 8895, 6240);
-  HintLabel(Label1.Add(8, TextModePicture), 420, 6780, 8445, QStringLiteral("点击遮挡的中文可显示或隐藏，按重置恢复界面"));
+  HintLabel(Label1.Add(elements::kRecallHint, TextModePicture), 420, 6780, 8445, QStringLiteral("点击遮挡的中文可显示或隐藏，按重置恢复界面"));
   HintIcon(IconImage.Add(4, TextModePicture), *this, 75, 6735);
   // The full-text page's lesson steps, shown by the mode switch; the reset button of the
   // text-recall page stands where the next-lesson button does.
@@ -81,27 +81,27 @@ void Form1::CreatePanelFrameControls() {
   if (SenChineseLabel) connect(SenChineseLabel, &Control::Click, this, [&commands] { commands.SenChineseLabel_Click(); });
 
   // ---- The single-sentence panels: frames of one size, the hint rows 370 above the bottom.
-  TextAreaFrame(ModeShape.Add(3, SenModePicture));
+  TextAreaFrame(ModeShape.Add(elements::kSentenceTextArea, SenModePicture));
   TextAreaFrame(ModeShape.Add(8, ClickWordModePicture));
   TextAreaFrame(ModeShape.Add(10, OrderModePicture));
   TextAreaFrame(ModeShape.Add(4, VoiceModePicture));
   TextAreaFrame(ModeShape.Add(7, WriteModePicture));
-  HintLabel(Label1.Add(38, SenModePicture), 405, 6780, 3060, QStringLiteral("点击句中单词查词，按住查看详细解释"));
+  HintLabel(Label1.Add(elements::kSentenceHint, SenModePicture), 405, 6780, 3060, QStringLiteral("点击句中单词查词，按住查看详细解释"));
   HintIcon(IconImage.Add(1, SenModePicture), *this, 60, 6735);
   HintLabel(Label1.Add(elements::kByEarInstruction, ClickWordModePicture), 405, 6780, 4680,
             QStringLiteral("左键点击单词可显示或隐藏，右键点击提示，双击显示整句"));
   HintIcon(IconImage.Add(0, ClickWordModePicture), *this, 60, 6735);
-  HintLabel(Label1.Add(14, WriteModePicture), 405, 6780, 3780, QStringLiteral("F9复读，F10英文提示，F11中文提示，回车检查"));
+  HintLabel(Label1.Add(elements::kFreeSpellingHint, WriteModePicture), 405, 6780, 3780, QStringLiteral("F9复读，F10英文提示，F11中文提示，回车检查"));
   HintIcon(IconImage.Add(5, WriteModePicture), *this, 60, 6735);
   // Each part of the word-browsing row follows the one before it, as wide as its caption.
-  Label* currentWord = HintLabel(Label1.Add(11, VoiceModePicture), 60, 6780, 900, QStringLiteral("当前单词："));
+  Label* currentWord = HintLabel(Label1.Add(elements::kCurrentWordCaption, VoiceModePicture), 60, 6780, 900, QStringLiteral("当前单词："));
   Label* chosenBy = HintLabel(Label1.Add(elements::kWordBrowsingOriginTag, VoiceModePicture), 930, 6780, 720, QStringLiteral("用户指定"));
   chosenBy->SetLeft(std::max(930.0f, currentWord->Left() + currentWord->Width() + 15));
   HintIcon(IconImage.Add(2, VoiceModePicture), *this, std::max(1710.0f, chosenBy->Left() + chosenBy->Width() + 60),
            6750);
 
   // ---- The video panel: the rule under the video area.
-  Label* rule = Label1.Add(50, VideoModePicture);
+  Label* rule = Label1.Add(elements::kVideoRule, VideoModePicture);
   rule->Move(75, 345, 8970, 15);
   rule->SetBackColor(kFrameColor);
 
@@ -112,20 +112,20 @@ void Form1::CreatePanelFrameControls() {
   TextAreaFrame(ModeShape.Add(13, BackModePicture));
   const QString keyHints = QStringLiteral("F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示");
   HintMore(Label1.Add(elements::kDictationHelpLink, WriteWordModePicture),
-           *HintLabel(Label1.Add(42, WriteWordModePicture), 405, 6780, 4680, keyHints));
+           *HintLabel(Label1.Add(elements::kDictationKeyHints, WriteWordModePicture), 405, 6780, 4680, keyHints));
   HintIcon(IconImage.Add(3, WriteWordModePicture), *this, 60, 6735);
   HintMore(Label1.Add(elements::kFillInHelpLink, CurrentWordModePicture),
-           *HintLabel(Label1.Add(48, CurrentWordModePicture), 405, 6780, 4680, keyHints));
+           *HintLabel(Label1.Add(elements::kFillInKeyHints, CurrentWordModePicture), 405, 6780, 4680, keyHints));
   HintIcon(IconImage.Add(6, CurrentWordModePicture), *this, 60, 6735);
-  HintMore(Label1.Add(elements::kFreeSpellingHelpLink, WriteModePicture), Label1(14));
-  HintLabel(Label1.Add(65, OrderModePicture), 405, 6780, 4680, QStringLiteral("点击乱序的的单词，将其按句子顺序排列"));
+  HintMore(Label1.Add(elements::kFreeSpellingHelpLink, WriteModePicture), Label1(elements::kFreeSpellingHint));
+  HintLabel(Label1.Add(elements::kOrderingInstruction, OrderModePicture), 405, 6780, 4680, QStringLiteral("点击乱序的的单词，将其按句子顺序排列"));
   HintIcon(IconImage.Add(8, OrderModePicture), *this, 60, 6735);
   Label* backHint = HintLabel(Label1.Add(elements::kReverseTypingHint, BackModePicture), 405, 6780, 4680,
                               QStringLiteral("请输入听到的单词，无需按句子顺序，F6提示，F9复读"));
   HintMore(Label1.Add(elements::kReverseHelpLink, BackModePicture), *backHint);
   HintIcon(IconImage.Add(15, BackModePicture), *this, 60, 6735);
   HintMore(Label1.Add(elements::kFullTextHelpLink, AllWordModePicture),
-           *HintLabel(Label1.Add(266, AllWordModePicture), 405, 6780, 3000, QStringLiteral("点击句子朗读，右键点击查词")));
+           *HintLabel(Label1.Add(elements::kFullTextHint, AllWordModePicture), 405, 6780, 3000, QStringLiteral("点击句子朗读，右键点击查词")));
   HintIcon(IconImage.Add(65, AllWordModePicture), *this, 60, 6735);
 
   // ---- The settings icons, one per panel at its top right; a click opens the panel's menu (connected

@@ -103,7 +103,7 @@ void Form1::CreateSentenceControls() {
   Command2 = Over(new CommandButton(SenModePicture, "Command2"), *SenBackCommand, QStringLiteral("上一句"));
   SenBegainCommand =
       Over(new CommandButton(SenModePicture, "SenBegainCommand"), *SenNextCommand, QStringLiteral("首句"));
-  Hidden(Icon(IconImage.Add(28, SenModePicture), 8400, 900));  // the key-sentence icon
+  Hidden(Icon(IconImage.Add(elements::kKeySentenceIcon, SenModePicture), 8400, 900));  // the key-sentence icon
   // Reference labels: the height of one English line (word-label font) and one Chinese line.
   Label* englishLine = CaptionLabel(Label1, elements::kEnglishLineReference, SenModePicture, QStringLiteral("Ag"));
   englishLine->SetFont(kSentenceLineFont);
@@ -142,8 +142,8 @@ void Form1::CreateSentenceControls() {
   Bubble(Picture7, 34, WriteWordModePicture, 390, 2800, 5200);
   Bubble(Picture7, elements::kDictationTip, WriteWordModePicture, 390, 2800, 4200);
   Bubble(Picture7, elements::kDictationDoneBanner, WriteWordModePicture, 6000, 120, 1800);
-  Text1.Add(2, WriteWordModePicture)->Move(390, 2400, 8000, 375);
-  Text1(2).SetVisible(false);
+  Text1.Add(elements::kDictationSentenceBox, WriteWordModePicture)->Move(390, 2400, 8000, 375);
+  Text1(elements::kDictationSentenceBox).SetVisible(false);
   // The sentence-timing panel "语音调整": the start and end boxes with their step buttons, "朗读"
   // and "保存"; the batch row below the panel's first height shows once "批量调节>>" enlarges it.
   PictureBox* timing = Bubble(Picture7, elements::kSentenceTiming, this, 3100, 1400, 5940);
@@ -310,7 +310,7 @@ void Form1::CreateSentenceControls() {
   Over(BackModeCommand.Add(0, BackModePicture), BackModeCommand(2), QStringLiteral("首句"));
   PictureBox* backDone = Bubble(Picture7, elements::kCompletionBubble, BackModePicture, 390, 3600, 5000);
   CaptionLabel(Label1, elements::kReverseCompletionText, backDone, QStringLiteral("拼写完成！请按空格进入下一句，或按F12重做"));
-  ModeShape.Add(14, backDone)->Move(0, 0, 5000, 375);
+  ModeShape.Add(elements::kCompletionFrame, backDone)->Move(0, 0, 5000, 375);
   Bubble(Picture7, elements::kWordRightBubble, BackModePicture, 390, 3600, 5000);
   Bubble(Picture7, elements::kReverseDoneBanner, BackModePicture, 6000, 120, 1800);
 

@@ -32,10 +32,10 @@ ComboBox* FocusHolder(QWidget* container, const char* name) {
 
 void Form1::CreateTabControls() {
   // The marks of the selected tab stand behind the tabs: two frames and a bar under the caption.
-  Shape* outer = ModeShape.Add(18, this);
+  Shape* outer = ModeShape.Add(elements::kSelectedTabOuter, this);
   outer->Move(tabs::kTabs[0].left - 30, kTabTop - 30, kTabWidth, kTabHeight);
   outer->SetBorderColor(RGB(110, 150, 210));
-  Shape* inner = ModeShape.Add(27, this);
+  Shape* inner = ModeShape.Add(elements::kSelectedTabInner, this);
   inner->Move(outer->Left() + 15, kTabTop - 15, 975, 1065);
   inner->SetBackStyle(1);
   inner->SetBackColor(RGB(226, 236, 250));

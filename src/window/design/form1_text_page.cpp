@@ -9,6 +9,7 @@
 #include "modes/mode_control.h"
 #include "window/design/form1.h"
 #include "window/design/form1_design.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
@@ -65,7 +66,7 @@ Image* Track(QWidget* viewport, const char* name, Image& thumb) {
 }
 
 template <typename Index>
-void EndImages(ControlArray<Image, Index>& icons, QWidget* viewport, int top, int bottom) {
+void EndImages(ControlArray<Image, Index>& icons, QWidget* viewport, IndexOf<Index> top, IndexOf<Index> bottom) {
   for (const auto& [index, place] : {std::pair{top, 0.0f}, std::pair{bottom, kDownTop}}) {
     Image* end = Hidden(icons.Add(index, viewport));
     end->Move(kBarLeft, place, kBarWidth, kButtonHeight);
@@ -90,7 +91,7 @@ void Form1::CreateTextPageControls() {
   VScrollImage = Track(TextPicture, "VScrollImage", *MoveImage);
   UpCommand->ZOrder(0);
   DownCommand->ZOrder(0);
-  EndImages(IconImage, TextPicture, 12, 11);
+  EndImages(IconImage, TextPicture, elements::kRecallBarTopEnd, elements::kRecallBarBottomEnd);
   ResetCommand = new CommandButton(TextModePicture, "ResetCommand");
   ResetCommand->Move(7350, 6660, 1290, 360);
   ResetCommand->SetCaption(QStringLiteral("重置"));
@@ -105,7 +106,7 @@ void Form1::CreateTextPageControls() {
 
   // ---- Full-text page (mode 1): its track and end images; its buttons belong to the playback area.
   AllWordVScrollImage = Track(AllWordTextPicture, "AllWordVScrollImage", *AllWordMoveImage);
-  EndImages(IconImage, AllWordTextPicture, 9, 10);
+  EndImages(IconImage, AllWordTextPicture, elements::kFullTextBarTopEnd, elements::kFullTextBarBottomEnd);
 
   // ---- Sentence panel (mode 2): the Chinese switch beside the Chinese line, the note box.
   SenChineseCheckImage = new Image(SenModePicture, "SenChineseCheckImage");

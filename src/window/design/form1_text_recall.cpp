@@ -2,7 +2,7 @@
 // its page, the page's thumb and the focus holder Combo1.
 
 #include "app/app.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/mode_control.h"
 #include "window/design/form1.h"
 

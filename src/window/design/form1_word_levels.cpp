@@ -42,8 +42,8 @@ void Form1::CreateWordLevelControls() {
   TagBox(browseTag, Label1.Add(elements::kWordBrowsingExamTagText, browseTag), 1500, 990);
   // The fill-in panel's IconImage(66) and Picture7(65) with Label1(273) are that panel's own.
   // The hint panel's word row, the last of its rows.
-  StarIcon(IconImage.Add(68, &CueOrderPicture(5)), 120, 85)->SetVisible(true);
-  PictureBox* hintTag = Picture7.Add(66, &CueOrderPicture(5));
+  StarIcon(IconImage.Add(elements::kHintRowLevelIcon, &CueOrderPicture(5)), 120, 85)->SetVisible(true);
+  PictureBox* hintTag = Picture7.Add(elements::kHintRowExamTag, &CueOrderPicture(5));
   TagBox(hintTag, Label1.Add(274, hintTag), 375, 70);
   hintTag->SetVisible(true);
   // The list's level icon stays hidden until a row is clicked.

@@ -68,7 +68,7 @@ void Form1::CreateWordListControls() {
     header->SetVisible(true);
   }
   // The reference whose height decides where the first row starts.
-  Label* reference = Hidden(Label1.Add(152, list));
+  Label* reference = Hidden(Label1.Add(elements::kWordListRowReference, list));
   reference->SetAutoSize(false);
   reference->SetCaption(QStringLiteral("点击"));
   reference->Move(0, 0, 480, 300);

@@ -4,7 +4,7 @@
 
 #include "app/app.h"
 #include "media/playback.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "presentation/current_sentence.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"

@@ -10,7 +10,7 @@
 #include "media/video.h"
 #include "menus/form2.h"
 #include "modes/dictation/dictation.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/full_text/full_text.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
@@ -175,13 +175,13 @@ class LayoutPass {
     // The scroll bars: the text-recall page's, the full-text page's beside it.
     Image& track = *f1.VScrollImage;
     track.SetLeft(area.Width() - track.Width());
-    f1.IconImage(9).SetLeft(track.Left());
-    Image& fullTextEnd = f1.IconImage(10);
+    f1.IconImage(elements::kFullTextBarTopEnd).SetLeft(track.Left());
+    Image& fullTextEnd = f1.IconImage(elements::kFullTextBarBottomEnd);
     fullTextEnd.SetLeft(track.Left());
     fullTextEnd.SetTop(area.Height() - fullTextEnd.Height() - 15 * r);
-    f1.IconImage(12).SetLeft(track.Left());
-    f1.IconImage(11).SetLeft(track.Left());
-    f1.IconImage(11).SetTop(fullTextEnd.Top());
+    f1.IconImage(elements::kRecallBarTopEnd).SetLeft(track.Left());
+    f1.IconImage(elements::kRecallBarBottomEnd).SetLeft(track.Left());
+    f1.IconImage(elements::kRecallBarBottomEnd).SetTop(fullTextEnd.Top());
     f1.UpCommand->SetLeft(15 * r + track.Left());
     f1.DownCommand->SetLeft(15 * r + track.Left());
     f1.DownCommand->SetTop(area.Height() - f1.DownCommand->Height());
@@ -211,8 +211,8 @@ class LayoutPass {
     Label& chineseSwitch = *f1.AllChineseCheckLabel;
     chineseSwitch.SetTop(page.Height() - 360 * r);
     f1.Picture7(elements::kEnglishOnlyHint).SetTop(chineseSwitch.Top() - 45 * r);
-    f1.Label1(8).SetTop(chineseSwitch.Top());
-    f1.IconImage(4).SetTop(f1.Label1(8).Top() - 45 * r);
+    f1.Label1(elements::kRecallHint).SetTop(chineseSwitch.Top());
+    f1.IconImage(4).SetTop(f1.Label1(elements::kRecallHint).Top() - 45 * r);
     f1.AllChineseCheckImage->SetTop(chineseSwitch.Top());
     if (next) {
       f1.ResetCommand->SetTop(next->Top());
@@ -229,7 +229,7 @@ class LayoutPass {
     PictureBox& panel = *f1.SenModePicture;
     panel.SetWidth(W - 90 * r - panel.Left());
     panel.SetHeight(H - 400 * r - panel.Top());
-    Shape& frame = f1.ModeShape(3);
+    Shape& frame = f1.ModeShape(elements::kSentenceTextArea);
     frame.SetWidth(panel.Width() - 45 * r);
     frame.SetHeight(panel.Height() - 960 * r);
     // The full-text page takes the text-recall page's size.
@@ -240,18 +240,18 @@ class LayoutPass {
     SizeLikeSentencePanel(*f1.OrderModePicture, 10);
     PlaceSentenceCounters(f1, r);
     SizeLikeSentencePanel(*f1.VoiceModePicture, 4);
-    Label& currentWord = f1.Label1(11);
+    Label& currentWord = f1.Label1(elements::kCurrentWordCaption);
     currentWord.SetTop(f1.VoiceModePicture->Height() - 365 * r);
     f1.Label1(elements::kWordBrowsingOriginTag).SetTop(currentWord.Top());
     f1.IconImage(2).SetTop(currentWord.Top() - 45 * r);
-    Label& hint = f1.Label1(38);
+    Label& hint = f1.Label1(elements::kSentenceHint);
     hint.SetTop(panel.Height() - 370 * r);
     f1.Label1(elements::kByEarInstruction).SetTop(hint.Top());
     Image& hintIcon = f1.IconImage(1);
     hintIcon.SetTop(hint.Top() - 45 * r);
     f1.IconImage(0).SetTop(hintIcon.Top());
     f1.IconImage(5).SetTop(hintIcon.Top());
-    f1.Label1(14).SetTop(hint.Top());
+    f1.Label1(elements::kFreeSpellingHint).SetTop(hint.Top());
     SizeLikeSentencePanel(*f1.WriteModePicture, 7);
     f1.Picture7(13).SetLeft(f1.ModeShape(7).Width());
     f1.SenNoteText->SetWidth(panel.Width() - f1.SenChineseLabel->Left() - 300 * r);
@@ -273,8 +273,8 @@ class LayoutPass {
     panel.SetWidth(f1.SenModePicture->Width());
     panel.SetHeight(f1.SenModePicture->Height());
     Shape& frame = f1.ModeShape(frameIndex);
-    frame.SetWidth(f1.ModeShape(3).Width());
-    frame.SetHeight(f1.ModeShape(3).Height());
+    frame.SetWidth(f1.ModeShape(elements::kSentenceTextArea).Width());
+    frame.SetHeight(f1.ModeShape(elements::kSentenceTextArea).Height());
   }
 
   void Step7LeftColumn() {
@@ -296,7 +296,7 @@ class LayoutPass {
     video.SetWidth(W - 60 * r - video.Left());
     f1.Picture8->SetWidth(video.Width() - 120 * r);
     f1.Picture9->SetLeft(static_cast<float>(CentredOffset(f1.Picture8->Width(), f1.Picture9->Width())));
-    f1.Label1(50).SetWidth(f1.Picture8->Width());
+    f1.Label1(elements::kVideoRule).SetWidth(f1.Picture8->Width());
   }
 
   void Step9SentenceTextBlock() {
@@ -370,7 +370,7 @@ class LayoutPass {
     // Fill-in dictation: its panel and frame, the hint row with its "更多", the progress strip.
     SizeLikeSentencePanel(*f1.WriteWordModePicture, 5);
     f1.IconImage(3).SetTop(f1.IconImage(0).Top());
-    Label& keyHints = f1.Label1(42);
+    Label& keyHints = f1.Label1(elements::kDictationKeyHints);
     keyHints.SetTop(f1.Label1(elements::kByEarInstruction).Top());
     for (int more : {74, 85, 155}) f1.Label1(more).SetTop(keyHints.Top());
     f1.Picture7(elements::kDictationProgressStrip).SetTop(H - 910 * r);
@@ -415,7 +415,7 @@ class LayoutPass {
     counter.SetLeft(panel.Width() - counter.Width() - 315 * r);
     if (Image* icon = f1.Image10[7]; icon && f1.Image10[3]) icon->SetLeft(f1.Image10(3).Left());
     f1.IconImage(6).SetTop(f1.IconImage(1).Top());
-    f1.Label1(48).SetTop(f1.Label1(38).Top());
+    f1.Label1(elements::kFillInKeyHints).SetTop(f1.Label1(elements::kSentenceHint).Top());
     // The hints, then the bubbles and the fill-in box over the current word.
     app.words().SetCue();
     bool anyHint = false;
@@ -467,11 +467,11 @@ class LayoutPass {
     f1.Label1(elements::kPreviewBackdrop).SetHeight(f1.Picture6->Height() + 15);
     // The ordering and reverse-dictation panels' hint rows; reverse dictation's size and frame.
     f1.IconImage(8).SetTop(f1.IconImage(1).Top());
-    f1.Label1(65).SetTop(f1.Label1(38).Top());
+    f1.Label1(elements::kOrderingInstruction).SetTop(f1.Label1(elements::kSentenceHint).Top());
     SizeLikeSentencePanel(*f1.BackModePicture, 13);
     f1.IconImage(15).SetTop(f1.IconImage(1).Top());
     Label& reverseHint = f1.Label1(elements::kReverseTypingHint);
-    reverseHint.SetTop(f1.Label1(38).Top());
+    reverseHint.SetTop(f1.Label1(elements::kSentenceHint).Top());
     if (Image* icon = f1.Image10[6]; icon && f1.Image10[2]) icon->SetLeft(f1.Image10(2).Left());
     // The dictation and ordering counters on the sentence panel's counter row (placed across with
     // the other counters).
@@ -579,8 +579,8 @@ class LayoutPass {
     if (s.CurrentBook == kNoteBook) app.modes().SetNoteTreeView();
     // The full-text panel's hint row.
     f1.IconImage(65).SetTop(f1.IconImage(1).Top());
-    Label& fullTextHint = f1.Label1(266);
-    fullTextHint.SetTop(f1.Label1(38).Top());
+    Label& fullTextHint = f1.Label1(elements::kFullTextHint);
+    fullTextHint.SetTop(f1.Label1(elements::kSentenceHint).Top());
     f1.Label1(elements::kFullTextHelpLink).SetTop(fullTextHint.Top());
     // The ordering score box under the bubble while it shows, else under the word bank's mask.
     PictureBox& score = f1.Picture7(elements::kOrderingResults);

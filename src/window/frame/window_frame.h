@@ -114,7 +114,7 @@ class WindowFrame {
   // The drag band along the strip's top (its width follows the window), a child of Form1's
   // MiniModePicture; the strip's word labels are Form1's MiniEnglishTextLabel.
   Image* Image15 = nullptr;
-  // Makes the strip's own controls on Form1's MiniModePicture (src/window/design/form1_mini_strip.cpp):
+  // Makes the strip's own controls on Form1's MiniModePicture (mini_strip_design.cpp):
   // the drag band Image15, the settings icon, the title, Command12(2)/(3), and "迷你模式" (MiniLabel in
   // the top-right strip Picture7(7)); places the word template and connects the mouse events.
   void CreateMiniStrip(Form1& f1);

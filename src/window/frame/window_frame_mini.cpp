@@ -31,7 +31,7 @@ void WindowFrame::EnterMiniMode() {
   // 3. Mini mode remembers the mode it came from; the word views return to mini mode.
   s.LastModeIndex = s.ModeIndex;
   s.ModeIndex = StudyMode::Mini;
-  s.WordPanelReturnMode = StudyMode::Mini;
+  s.TabModeIndex = StudyMode::Mini;
   // 4. The window takes the strip's size, which the strip's layout then fits to the sentence.
   SetWindowWidth(f1.MiniModePicture->Width());
   SetWindowHeight(f1.MiniModePicture->Height());

@@ -8,7 +8,7 @@
 #include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "modes/full_text/full_text.h"
-#include "window/font_stepping_fixture.h"
+#include "window/commands/font_stepping_fixture.h"
 
 namespace sundrel {
 namespace {

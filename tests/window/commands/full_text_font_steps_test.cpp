@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "library/lesson_file.h"
-#include "window/font_stepping_fixture.h"
+#include "window/commands/font_stepping_fixture.h"
 
 namespace sundrel {
 namespace {

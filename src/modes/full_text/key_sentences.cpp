@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "presentation/lesson_view.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
@@ -57,7 +58,7 @@ void FullText::SetAllKeySen() {
     token.SetBackStyle(wasKey ? 0 : 1);
     if (page::IsEndToken(token)) break;
   }
-  form.IconImage(28).SetVisible(!wasKey);
+  form.IconImage(elements::kKeySentenceIcon).SetVisible(!wasKey);
   form.KeyImage(s.f).SetVisible(!wasKey && !app.Form2->ShowKeySen->Checked());
   // 4. Only the mark at the end goes: an "@#" inside a note stays.
   WriteRecord(s.f, wasKey ? lesson::ClearKeyMark(record) : lesson::SetKeyMark(record));

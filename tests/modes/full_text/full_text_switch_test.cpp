@@ -286,12 +286,12 @@ TEST_F(FullTextSwitchTest, TheEmptyPageClosesTheTipsAndMovesClearTheNotebooksMod
     state().CurrentBook = book;
     state().AllSetWord = -1;
     state().SenSetWord = true;
-    state().NoteSetWord = true;
+    state().ShiftDown = true;
     page().AllWordTextPicture_MouseMove();
     const bool kept = book != testing::kNotebooks;
     EXPECT_EQ(state().AllSetWord, kept ? -1 : 0);
     EXPECT_EQ(state().SenSetWord, kept);
-    EXPECT_EQ(state().NoteSetWord, kept);
+    EXPECT_EQ(state().ShiftDown, kept);
   }
 }
 

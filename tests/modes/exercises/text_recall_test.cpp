@@ -5,7 +5,7 @@
 
 #include "library/lesson_library.h"
 #include "menus/form2.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/mode_control.h"
 #include "modes/new_word_marks.h"
 #include "modes/study_mode.h"

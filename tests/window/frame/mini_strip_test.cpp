@@ -189,7 +189,7 @@ TEST_F(MiniStripTest, ADragByTheBandAndTheCloseButtonGiveBackTheSavedBoundsAndMo
   EXPECT_EQ(state().TM19.number(), 600.0) << "the band's drag keeps the saved place";
   emit form().Command12(2).Click(2);
   EXPECT_EQ(state().ModeIndex, StudyMode::SentenceStudy);
-  EXPECT_EQ(state().WordPanelReturnMode, StudyMode::Mini);
+  EXPECT_EQ(state().TabModeIndex, StudyMode::Mini);
   EXPECT_FALSE(form().TopMost());
   EXPECT_FLOAT_EQ(form().Left(), 600);
   EXPECT_FLOAT_EQ(form().Top(), 450);

@@ -10,7 +10,7 @@
 #include "library/lesson_library.h"
 #include "menus/form2.h"
 #include "menus/menu_choice.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/exercises/ordering_rules.h"
 #include "modes/study_mode.h"
 #include "platform/dialogs.h"

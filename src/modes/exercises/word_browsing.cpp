@@ -5,7 +5,7 @@
 #include "app/app.h"
 #include "app/platform.h"
 #include "media/playback.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/study_mode.h"
 #include "platform/controls/drawn_controls.h"
 #include "platform/controls/input_codes.h"
@@ -37,7 +37,7 @@ void Exercises::WordNextSen() {
     app.words().Command6_Click();
   }
   app.words().WordView();
-  form.Text1(3).SetFocus();
+  form.Text1(elements::kSpellingBox).SetFocus();
 }
 
 void Exercises::PlaySpellingSound(const char* name) {
@@ -56,7 +56,7 @@ void Exercises::SpellingOneMoreLetter() {
   SharedState& s = app.state;
   PlaySpellingSound("type.wav");
   s.SpellRevealCount += 1;
-  TextBox& box = form.Text1(3);
+  TextBox& box = form.Text1(elements::kSpellingBox);
   box.SetText(form.Label1(elements::kWordBrowsingHeadword).Caption().left(s.SpellRevealCount));
   box.SetSelStart(static_cast<int>(box.Text().size()));
 }
@@ -68,7 +68,7 @@ void Exercises::Text1_Change(int index) {
   Form1& form = *loaded;
   SharedState& s = app.state;
   const float r = s.DpiRatio;
-  TextBox& box = form.Text1(3);
+  TextBox& box = form.Text1(elements::kSpellingBox);
   const QString target = form.Label1(elements::kWordBrowsingHeadword).Caption();
   // 1. A word ended by a space or a mark while longer than the target: the mark goes, the
   // letters from the first wrong one are selected.

@@ -215,7 +215,7 @@ TEST_F(FullTextClicksTest, ALeftReleaseSelectsThePlacesAndPlaysOnlyWithAReadCoun
 
 TEST_F(FullTextClicksTest, ShiftImportsIntoTheNotebookOrInsideItRefusesToDeleteUnderTheFilter) {
   Open({Rec(English({"One", "."})), Rec(English({"Two", "."}))});
-  state().NoteSetWord = true;
+  state().ShiftDown = true;
   state().CurrentBook = testing::kNotebooks;
   state().ShowLessonMode = 1;
   const QString before = OnDisk();
@@ -227,7 +227,7 @@ TEST_F(FullTextClicksTest, ShiftImportsIntoTheNotebookOrInsideItRefusesToDeleteU
   EXPECT_EQ(shown[0].Icon(), vbInformation);
   EXPECT_EQ(OnDisk(), before);
   EXPECT_EQ(state().AllSenCount, 2);
-  state().NoteSetWord = false;
+  state().ShiftDown = false;
 }
 
 TEST_F(FullTextClicksTest, ARightReleaseOnAMarkLooksUpItsNeighbour) {

@@ -112,7 +112,7 @@ TEST(MiniModeOnScreen, TheStripFollowsTheSentenceShowsTheCardAndGivesTheWindowBa
   EXPECT_FALSE(f.MiniModePicture->isVisible());
   EXPECT_FALSE(card->isVisible());
   EXPECT_EQ(f.geometry(), bounds);
-  EXPECT_EQ(s.WordPanelReturnMode, StudyMode::Mini);
+  EXPECT_EQ(s.TabModeIndex, StudyMode::Mini);
   Shoot(QStringLiteral("mini_mode_left.png"));
   SetPopupHook(nullptr);
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "library/lesson_file.h"
-#include "window/font_stepping_fixture.h"
+#include "window/commands/font_stepping_fixture.h"
 
 namespace sundrel {
 namespace {

@@ -98,11 +98,11 @@ TEST_F(CommandsTest, ModifierFlagsLastUntilAnyRelease) {
   EXPECT_TRUE(state().SenSetWord);
   EXPECT_EQ(state().AllSetWord, -1);
   EXPECT_EQ(state().CtrlDown, -1);
-  EXPECT_TRUE(state().NoteSetWord);
+  EXPECT_TRUE(state().ShiftDown);
   EXPECT_EQ(state().AltDown, -1);
   // Releasing another key while the modifiers are still down clears them all.
   Release('A');
-  EXPECT_FALSE(state().SenSetWord || state().NoteSetWord);
+  EXPECT_FALSE(state().SenSetWord || state().ShiftDown);
   EXPECT_EQ(state().AllSetWord, 0);
   EXPECT_EQ(state().CtrlDown, 0);
   EXPECT_EQ(state().AltDown, 0);

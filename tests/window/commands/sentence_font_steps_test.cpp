@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "window/font_stepping_fixture.h"
+#include "window/commands/font_stepping_fixture.h"
 
 namespace sundrel {
 namespace {

@@ -6,7 +6,7 @@
 #include "library/lesson_file.h"
 #include "menus/form2.h"
 #include "menus/menu_choice.h"
-#include "modes/exercises.h"
+#include "modes/exercises/exercises.h"
 #include "modes/study_mode.h"
 #include "platform/media/interface_sound.h"
 #include "presentation/current_sentence.h"
