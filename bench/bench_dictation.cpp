@@ -8,7 +8,8 @@
 //   BM_FreeSpellingCheck/40   free spelling: Enter on a wrong 40-word answer, the English shown
 //   BM_ReverseKeystroke/40    reverse dictation, free style: the letter that completes a word of a
 //                             40-word sentence (the change handling, both match passes, word right)
-// Each is to stay under 5 ms offscreen.
+// Each is to stay under 5 ms offscreen; BM_ShowResults gives the median and the largest of its
+// runs (median_ms, max_ms).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include "library/lesson_file.h"
 #include "modes/dictation/dictation.h"
 #include "modes/study_mode.h"
+#include "support/iteration_times.h"
 #include "support/study_fixture.h"
 #include "window/design/form1.h"
 
@@ -70,14 +72,19 @@ void BM_ShowResults(benchmark::State& state) {
   session.folder->WriteRtf(QStringLiteral("SETTING/Results/BenchBook.dat"), results);
   Form1& form = session.form();
   form.show();
+  bench::IterationTimes times;
   for (auto _ : state) {
-    session.app.dictation().ShowResults();
+    {
+      bench::IterationTimes::Span span(times);
+      session.app.dictation().ShowResults();
+    }
     state.PauseTiming();
     QCoreApplication::processEvents();
     form.ResultsPicture->SetVisible(false);
     state.ResumeTiming();
   }
   state.counters["done"] = form.List2->ListCount();
+  times.Report(state, 5);
 }
 BENCHMARK(BM_ShowResults)->Arg(300)->Unit(benchmark::kMillisecond);
 

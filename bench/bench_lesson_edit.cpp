@@ -3,6 +3,7 @@
 //                          rewritten, the lesson file saved and the lesson loaded again
 //   BM_SplitSentence/300   the last sentence of a 300-sentence own lesson split in two by the
 //                          split-sentence dialog: the records rebuilt, saved and loaded again
+// Each is to fit in one frame; median_ms and max_ms are the median and the largest of the runs.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "presentation/current_sentence.h"
+#include "support/iteration_times.h"
 #include "support/program_folder.h"
 
 namespace {
@@ -46,18 +48,25 @@ void TimeLessonEdit(benchmark::State& state, const char* counter, const char* fa
   const QString text = LessonOf(static_cast<int>(state.range(0)));
   app.library().LoadPickNode();
   const int node = app.state.PickNode1 + 5;
+  bench::IterationTimes times;
   for (auto _ : state) {
     state.PauseTiming();
     folder.WriteRtf(kLessonFile, text);
     app.library().TreeView1_NodeClick(node);
     prepare(app);
     state.ResumeTiming();
-    if (!edit(app)) state.SkipWithError(failure);
+    bool edited = false;
+    {
+      bench::IterationTimes::Span span(times);
+      edited = edit(app);
+    }
+    if (!edited) state.SkipWithError(failure);
     state.PauseTiming();
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
   state.counters[counter] = app.state.AllSenCount;
+  times.Report(state, bench::kFrameMs);
 }
 
 void BM_SenDel(benchmark::State& state) {

@@ -8,12 +8,17 @@
 //   BM_FirstOpen/FirstOpenOfLargeLesson  a 2,000-sentence lesson (26,000 tokens) opened first in a fresh
 //                        program whose arrays have not grown yet; first_ms is the first of the runs
 //   BM_ShortAfter/ShortAfterLargeLesson  the 10-sentence lesson opened right after the 2,000-sentence one
+//   BM_ShortAfter/ShortAfterLongSentence  the 10-sentence lesson opened right after the one sentence
+//                        of 8,000 pieces
 //   BM_OpenLongSentence  a lesson of one sentence of 8,000 pieces opened by a tree click in a fresh
 //                        program, timed from the click to the main window's first paint after it;
 //                        rss_mb is the resident memory the open added by then, peak_mb the most it
 //                        added on the way and heap_mb the heap it holds (the first run's figures, a
 //                        fresh program's; the heap's free memory is given back before, so that the
 //                        open cannot hide in memory the start-up freed)
+// Each gives the median and the largest of its runs (median_ms, max_ms) and, where it has one, the
+// limit they are held to (limit_ms): a 2,000-sentence lesson opens in 150 ms every time, a
+// 10-sentence one after a large lesson in 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,6 +36,7 @@
 #include "library/lesson_file.h"
 #include "platform/text_files.h"
 #include "library/lesson_library.h"
+#include "support/iteration_times.h"
 #include "window/design/form1.h"
 
 namespace {
@@ -160,9 +166,10 @@ struct Program {
 // Lesson `lesson` (of `tokens` full-text tokens) opened first in a fresh program.
 // The counter first_ms is the first run's time: the first open in this process, before Qt's font
 // caches hold the lesson's texts (run the case alone, --benchmark_filter, for a fresh process).
-void BM_FirstOpen(benchmark::State& state, int lesson, int tokens) {
+void BM_FirstOpen(benchmark::State& state, int lesson, int tokens, double limitMs) {
   Folder folder;
   double firstMs = -1;
+  bench::IterationTimes times;
   for (auto _ : state) {
     state.PauseTiming();
     auto program = std::make_unique<Program>(folder);
@@ -172,30 +179,36 @@ void BM_FirstOpen(benchmark::State& state, int lesson, int tokens) {
     state.ResumeTiming();
     program->Open(lesson);
     state.PauseTiming();
+    times.Add(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     if (firstMs < 0) firstMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     if (program->app->state.AllWordCount != tokens) state.SkipWithError("the lesson did not load");
     program.reset();
     state.ResumeTiming();
   }
   state.counters["first_ms"] = firstMs;
+  times.Report(state, limitMs);
 }
-BENCHMARK_CAPTURE(BM_FirstOpen, LoadLongLesson, 2, 3900)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(BM_FirstOpen, FirstOpenOfLargeLesson, 4, 26000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstOpen, LoadLongLesson, 2, 3900, 0)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstOpen, FirstOpenOfLargeLesson, 4, 26000, 150)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 // The 10-sentence lesson opened right after lesson `before`.
-void BM_ShortAfter(benchmark::State& state, int before) {
+void BM_ShortAfter(benchmark::State& state, int before, double limitMs) {
   Folder folder;
   Program program(folder);
+  bench::IterationTimes times;
   for (auto _ : state) {
     state.PauseTiming();
     program.Open(before);
     state.ResumeTiming();
+    bench::IterationTimes::Span span(times);
     program.Open(3);
   }
   if (program.app->state.AllSenCount != 10) state.SkipWithError("the short lesson did not load");
+  times.Report(state, limitMs);
 }
-BENCHMARK_CAPTURE(BM_ShortAfter, LoadShortLesson, 2)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(BM_ShortAfter, ShortAfterLargeLesson, 4)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_ShortAfter, LoadShortLesson, 2, 0)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_ShortAfter, ShortAfterLargeLesson, 4, 20)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ShortAfter, ShortAfterLongSentence, 5, 20)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_OpenLongSentence(benchmark::State& state) {
   Folder folder;

@@ -5,7 +5,8 @@
 //                    clipboard
 //   BM_CutWord/300   "拆分词组" on a phrase of sentence 300 of a 300-sentence lesson: the record
 //                    edited, the lesson saved and reloaded (page, list and panels); the phrase is
-//                    put back between the runs, outside the timing
+//                    put back between the runs, outside the timing; to fit in one frame (median_ms,
+//                    max_ms: the median and the largest of the runs)
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include "modes/study_mode.h"
 #include "presentation/current_sentence.h"
 #include "presentation/lesson_view.h"
+#include "support/iteration_times.h"
 #include "support/lesson_program.h"
 #include "window/design/form1.h"
 #include "words/word_card.h"
@@ -90,6 +92,7 @@ void BM_CutWord(benchmark::State& state) {
   FullText& page = program.app().fullText();
   // The phrase is token 13 of the last sentence: six words, six blanks, then the phrase.
   constexpr int kPhrase = 13;
+  bench::IterationTimes times;
   for (auto _ : state) {
     state.PauseTiming();
     s.f = sentences;
@@ -98,11 +101,13 @@ void BM_CutWord(benchmark::State& state) {
     program.app().words().PickSentenceWord(kPhrase);
     program.app().words().ShowWordCardOfCurrentWord();
     state.ResumeTiming();
+    bench::IterationTimes::Span span(times);
     page.CutWord();
   }
   if (!program.LessonFile(testing::kTextbook, 1).contains(QStringLiteral("^looked$look$$$$$^ ^after$after$$$$$^")))
     state.SkipWithError("the phrase was not split");
   state.counters["sentences"] = sentences;
+  times.Report(state, bench::kFrameMs);
 }
 
 BENCHMARK(BM_CopyTo)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include "platform/controls/caption_sizes.h"
 #include "platform/controls/pictures_ahead.h"
 #include "platform/data_root.h"
+#include "platform/folder_use.h"
 #include "platform/fonts.h"
 #include "platform/heap_pages.h"
 #include "platform/interface_language.h"
@@ -79,17 +80,20 @@ int main(int argc, char** argv) {
   // The user's own folders (the caches, the per-user store) are derived from HOME: one that is
   // unset must not put them at the file system's root.
   sundrel::PrepareUserFolders();
+  // Fontconfig starts while the application object connects to the display (after the program's
+  // settings of the environment above: it reads its own there). It starts first: the windows
+  // wait for it.
+  sundrel::FontConfigurationAhead fontConfiguration;
   // GStreamer starts in its own thread while the windows are built; what the players load is
   // loaded once the main window has shown.
   const sundrel::MediaFrameworkAhead mediaFramework(sundrel::MediaFrameworkAhead::Pace::UntilContinued);
-  // Fontconfig starts while the application object connects to the display (after the program's
-  // settings of the environment above: it reads its own there).
-  sundrel::FontConfigurationAhead fontConfiguration;
   QApplication application(argc, argv);
   // Qt's own dialogs and buttons speak the interface's language, whatever the system's.
   sundrel::LoadQtChineseTranslations();
   // The program folder is the folder of the program: its data lies beside it.
   const QString programFolder = QCoreApplication::applicationDirPath();
+  // The folder lock is written through to the disk while the fonts and windows are prepared.
+  std::unique_ptr<sundrel::FolderLock> folderLock = sundrel::TakeFolderLockAhead(programFolder);
   // The controls' pictures are decoded in a thread of their own while the windows are built.
   const sundrel::PicturesAhead pictures(sundrel::DataRoot(programFolder).Path(u"Bitmap"));
   fontConfiguration.Await();
@@ -107,7 +111,7 @@ int main(int argc, char** argv) {
   FirstView firstView([&app]() -> QWidget* { return app.Form1.IfLoaded(); });
   QTimer::singleShot(kLongestPlayerHoldMs, qApp, &StartWhatWaitsForTheWindow);
   // A folder another running copy holds: the notice was shown, nothing was written.
-  if (!app.Start()) return 0;
+  if (!app.Start(std::move(folderLock))) return 0;
   // After the start-up's players have made their sound outputs (the bench ends the program then,
   // not while they open them).
   sundrel::WhenPlayersMayStart(&application, [] { Report("players started"); });

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Lays out the sample program folder from the source texts in data/sample/.
 
-    /usr/bin/python3 tools/make_sample_folder.py --data data/sample --out build/Sundrel \
+    /usr/bin/python3 tools/make_sample_folder.py --data data/sample \
+        --settings build/generated/settings_defaults.txt --out build/Sundrel \
         --manifest build/data/sample_manifest.txt
 
 Writes the lessons of every sample book with their recordings (espeak-ng, lame), title lists and
@@ -38,6 +39,8 @@ SELF_BUILT_FIELDS = (115, 116, 117)    # TM6..TM8: the names of the three self-b
 def parse_args():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--data", required=True, help="data/sample")
+    p.add_argument("--settings", required=True,
+                   help="the settings table the build writes from the program's rows (settings_table)")
     p.add_argument("--out", required=True, help="the program folder")
     p.add_argument("--manifest", required=True, help="list of the files written, kept outside the folder")
     p.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
@@ -188,7 +191,7 @@ def main():
     speech_forms = read_speech_forms(os.path.join(data, "speech.txt"))
     books = read_books(os.path.join(data, "books"), base_forms)
     words = read_words(os.path.join(data, "words.txt"))
-    settings = read_settings(os.path.join(data, "settings_defaults.txt"))
+    settings = read_settings(os.path.abspath(args.settings))
     dictionary = read_dictionary(os.path.join(data, "dictionary.txt"))
     encoder = PronEncoder(read_pron_table(os.path.join(data, "pron_table.txt")))
     check_sources(books, words, settings)

@@ -96,9 +96,19 @@ UserStore& App::userStore() {
 
 void App::SetUserStore(std::unique_ptr<UserStore> store) { userStore_ = std::move(store); }
 
-bool App::Start() {
-  // The lock lies beside the settings, which a second copy would write over.
-  folderLock_ = std::make_unique<FolderLock>(data.Path(u"SETTING") + QStringLiteral("/.sundrel.lock"));
+// The lock lies beside the settings, which a second copy would write over.
+QString FolderLockFile(const DataRoot& data) { return data.Path(u"SETTING") + QStringLiteral("/.sundrel.lock"); }
+
+std::unique_ptr<FolderLock> TakeFolderLockAhead(const QString& programFolder) {
+  auto lock = std::make_unique<FolderLock>(FolderLockFile(DataRoot(programFolder)));
+  lock->TakeAhead();
+  return lock;
+}
+
+bool App::Start() { return Start(std::make_unique<FolderLock>(FolderLockFile(data))); }
+
+bool App::Start(std::unique_ptr<FolderLock> lock) {
+  folderLock_ = std::move(lock);
   if (folderLock_->Take() == FolderLock::Outcome::InUse) {
     MsgBox(FolderInUseNotice(data.Folder()), vbInformation, kNoticeTitle);
     return false;

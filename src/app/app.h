@@ -63,10 +63,12 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // Takes the program folder for this copy, then loads the main window (its load handler runs
-  // the start-up) and shows it. False, after a notice and with nothing written, when another
-  // running copy holds the folder: the program then ends.
+  // Takes the program folder for this copy (through `lock` when its taking was begun ahead by
+  // TakeFolderLockAhead), then loads the main window (its load handler runs the start-up) and
+  // shows it. False, after a notice and with nothing written, when another running copy holds
+  // the folder: the program then ends.
   bool Start();
+  bool Start(std::unique_ptr<FolderLock> lock);
 
   Platform& platform;
   DataRoot data;
@@ -141,5 +143,12 @@ class App {
 
 // The notice of a start on a program folder that another running copy holds.
 QString FolderInUseNotice(const QString& folder);
+
+// The lock file by which one copy at a time works on a program folder.
+QString FolderLockFile(const DataRoot& data);
+
+// Begins taking the lock of `programFolder` in a thread of its own (FolderLock::TakeAhead), for
+// App::Start, which waits for its outcome.
+std::unique_ptr<FolderLock> TakeFolderLockAhead(const QString& programFolder);
 
 }  // namespace sundrel

@@ -1,8 +1,8 @@
 #pragma once
-// The fields of the settings record: what each of the 152 holds, in which form, and which
-// stretch of the start-up restores it; the built-in defaults that a "0" stands for in a few
-// of them; and the record a new installation ships with, which also fills the fields of a
-// missing or short settings file.
+// The fields of the settings record, one row each: what each of the 152 holds, in which form,
+// which stretch of the start-up restores it, the value a new installation ships with and, in a
+// few, the built-in default that a "0" stands for. The record of a new installation, made from
+// the rows, also fills the fields of a missing or short settings file.
 
 #include <QDate>
 #include <QString>
@@ -83,13 +83,35 @@ using SettingsSlot = std::variant<std::monostate, int SharedState::*, double Sha
                                   ControlProperties* (*)(App&), Label* (*)(App&), Timer* (*)(App&), TmSlot,
                                   StudyMode SharedState::*>;
 
+// What the defaults of the window slots and the new-word colour depend on.
+struct SettingsDefaultContext {
+  float dpiRatio = 1.0f;
+  qint32 wordColor = 0;  // the current WordColor
+  QDate today;
+  // The screen and the window as they now are, in twips; the taskbar height in twips.
+  float screenWidth = 0;
+  float screenHeight = 0;
+  float taskbarHeight = 0;
+  float windowWidth = 0;
+  float windowHeight = 0;
+};
+
+// The text a "0" stands for in a field with a built-in default: a fixed text, or one made from the
+// program as it starts (today's date, the screen, the new-word colour). nullopt keeps the "0".
+using SettingsMadeDefault = std::optional<QString> (*)(const SettingsDefaultContext&);
+using SettingsZeroDefault = std::variant<std::monostate, const char*, SettingsMadeDefault>;
+
+// One field of the record: all that the program knows of it is in its row, the value a new
+// installation ships with included (the sample folder's settings file is written from the rows).
 struct SettingsField {
   int number;
   SettingsForm form;
   SettingsRestorer restorer;
-  const char* holds;  // what the field holds; where it is saved from and restored into
+  const char* shipped;  // the value in the record of a new installation, UTF-8
+  const char* holds;    // what the field holds; where it is saved from and restored into
   SettingsRule rule = SettingsRule::Own;
   SettingsSlot slot = {};
+  SettingsZeroDefault zero = {};  // none: a "0" is a value like any other
 };
 
 // The master table: fields 0 to 151 in order.
@@ -107,36 +129,20 @@ bool ReadWholeNumber(const QString& text, int& target);
 
 // ---- Built-in defaults ------------------------------------------------------------------------------
 
-// What the defaults of the window slots and the new-word colour depend on.
-struct SettingsDefaultContext {
-  float dpiRatio = 1.0f;
-  qint32 wordColor = 0;  // the current WordColor
-  QDate today;
-  // The screen and the window as they now are, in twips; the taskbar height in twips.
-  float screenWidth = 0;
-  float screenHeight = 0;
-  float taskbarHeight = 0;
-  float windowWidth = 0;
-  float windowHeight = 0;
-};
-
-// Whether the field has a built-in default (fields 86, 110, 113, 115 to 117, 122, 128 to
-// 131, 135, 137 and 139).
+// Whether the field's row gives a built-in default for its "0".
 bool HasSettingsFieldDefault(int field);
 
 // The text that replaces `text` in `field`: only the exact text "0" in a field with a
-// default is replaced ("00", " 0" and the empty text are values like any other). nullopt
-// when the text stays.
-//  110 "1", 113 and 115 "[自建]课本1", 116 "[自建]课本2", 117 "[自建]课本3", 122 "1",
-//  135 "90", 137 "True" (new-word highlight on), 139 the current WordColor, 86 today's
-//  date with "-", 130 and 131 14700 and 10200 twips times DpiRatio, 128 the left that
-//  centres the window on the screen, 129 the top that centres it above the taskbar.
+// default is replaced ("00", " 0" and the empty text are values like any other), by the
+// row's default. nullopt when the text stays, and for a made default that cannot be made
+// (today's date unknown).
 std::optional<QString> SettingsFieldDefault(int field, const QString& text,
                                             const SettingsDefaultContext& context);
 
 // ---- The record of a new installation ---------------------------------------------------------------
 
-// The 152 values of the record the sample program folder ships as SETTING\SetFile.dat.
+// The 152 values of the record of a new installation, each row's shipped value. The build writes
+// the sample program folder's SETTING\SetFile.dat from them (tools/settings_table.cpp).
 const std::array<QString, SettingsRecord::kFieldCount>& DefaultSettingsValues();
 
 // `record` with every field it lacks taken from the default record, so that a missing file

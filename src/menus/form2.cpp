@@ -121,7 +121,7 @@ void Form2::SetRadioStyle(const MenuItem& item, std::initializer_list<int> path,
   }
   entry->SetRadioStyle(true);
   // The entry shows the caption of the item passed, which need not be the entry's own.
-  if (entry->Action()) entry->Action()->setText(item.Caption());
+  entry->SetShownText(item.Caption());
 }
 
 

@@ -23,6 +23,7 @@
 #include "presentation/lesson_view.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
+#include "words/word_card.h"
 
 namespace sundrel {
 
@@ -104,6 +105,8 @@ void Form2::ConnectNoteMenus() {
     ToNote_Click();
     // Over the mini strip the import notice would stand in the way: it goes out of sight.
     if (importing && app.state.ModeIndex == StudyMode::Mini) app.Form1->Picture7(elements::kImportNotice).SetTop(-2999);
+    // The card the menu was opened from goes where it would cover the notice and its buttons.
+    if (importing) app.wordCard().HideWordPictureFormOver(app.Form1->Picture7(elements::kImportNotice));
   });
   irk.Connect(&MenuItem::Click, this, [this](int index) {
     if (index == 0) ShowRenamePanel();

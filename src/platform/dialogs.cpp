@@ -16,10 +16,28 @@ namespace sundrel {
 
 namespace {
 
+// The window a dialog is shown over and centred on: the window the learner is in. A window that
+// went while it had the keyboard (the word card, hidden before its notice) may still be named the
+// active one for a moment, or none may be; the dialog then belongs to the program's own window,
+// the largest shown window that no other window owns, so that it never lands at the screen's
+// corner or over a window that is gone.
+QWidget* DialogOwner() {
+  QWidget* active = QApplication::activeWindow();
+  if (active && active->isVisible() && !active->isMinimized()) return active;
+  QWidget* owner = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() || window->isMinimized() || window->parentWidget()) continue;
+    if (window->windowType() != Qt::Window) continue;
+    const auto area = [](const QWidget* w) { return qint64(w->width()) * w->height(); };
+    if (!owner || area(window) > area(owner)) owner = window;
+  }
+  return owner;
+}
+
 class QtDialogs : public DialogService {
  public:
   int Message(const QString& prompt, int style, const QString& title) override {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(DialogOwner());
     box.setWindowTitle(title);
     box.setText(prompt);
     switch (style & 0x70) {
@@ -50,13 +68,13 @@ class QtDialogs : public DialogService {
 
   QString Input(const QString& prompt, const QString& title, const QString& defaultText) override {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
+    const QString text = QInputDialog::getText(DialogOwner(), title, prompt, QLineEdit::Normal,
                                                defaultText, &ok);
     return ok ? text : QString();
   }
 
   QString FileName(bool save, const QString& filter, const QString& title, const QString& proposed) override {
-    QWidget* parent = QApplication::activeWindow();
+    QWidget* parent = DialogOwner();
     const QString qtFilter = QtFileFilter(filter);
     if (save) return QFileDialog::getSaveFileName(parent, title, proposed, qtFilter, nullptr, QFileDialog::DontConfirmOverwrite);
     return QFileDialog::getOpenFileName(parent, title, proposed, qtFilter);
@@ -64,13 +82,13 @@ class QtDialogs : public DialogService {
 
   std::optional<QFont> Font(const QFont& start) override {
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
+    const QFont chosen = QFontDialog::getFont(&ok, start, DialogOwner());
     if (!ok) return std::nullopt;
     return chosen;
   }
 
   // Neither flags nor a starting colour: the callers set none.
-  QColor Colour() override { return QColorDialog::getColor(Qt::white, QApplication::activeWindow()); }
+  QColor Colour() override { return QColorDialog::getColor(Qt::white, DialogOwner()); }
 
  private:
   static QString Caption(int button) {

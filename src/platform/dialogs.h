@@ -3,6 +3,8 @@
 // dialogs. Code calls MsgBox, InputBox, OpenFileName, SaveFileName and a CommonDialog's ShowFont and
 // ShowColor; what answers them is a DialogService: by default the
 // real Qt dialogs, in tests a ScriptedDialogs that records what was shown and answers from a queue.
+// A real dialog stands centred over the window the learner is in; when that window has just gone
+// (or none has the keyboard), over the program's own window.
 // The texts and titles are the callers'; an empty title shows the program's title. File filters
 // are written as pairs of description and pattern joined by "|" ("WAV file (*.wav)|*.wav").
 

@@ -31,7 +31,22 @@ bool RemoveUnheldLock(const QString& file) {
 
 }  // namespace
 
+FolderLock::~FolderLock() {
+  if (ahead_.joinable()) ahead_.join();
+}
+
+void FolderLock::TakeAhead() {
+  if (ahead_.joinable()) return;
+  ahead_ = std::thread([this] { aheadOutcome_ = TakeNow(); });
+}
+
 FolderLock::Outcome FolderLock::Take() {
+  if (!ahead_.joinable()) return TakeNow();
+  ahead_.join();
+  return aheadOutcome_;
+}
+
+FolderLock::Outcome FolderLock::TakeNow() {
   if (file_.fileName().isEmpty()) return Outcome::Unlocked;
   if (file_.tryLock(0)) return Outcome::Taken;
   switch (file_.error()) {

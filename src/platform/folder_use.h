@@ -13,6 +13,7 @@
 
 #include <QLockFile>
 #include <QString>
+#include <thread>
 
 namespace sundrel {
 
@@ -26,11 +27,22 @@ class FolderLock {
 
   // The lock file `lockFile`; nothing is taken yet.
   explicit FolderLock(const QString& lockFile);
-  // Takes the lock unless a running copy holds it; a stale lock is removed first.
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  // Takes the lock unless a running copy holds it; a stale lock is removed first. After
+  // TakeAhead, waits for that taking and gives its outcome.
   Outcome Take();
+  // Starts taking the lock in a thread of its own, while the caller goes on: the lock file is
+  // written through to the disk, which a busy disk makes wait for tens of milliseconds.
+  void TakeAhead();
 
  private:
+  Outcome TakeNow();
+
   QLockFile file_;
+  std::thread ahead_;
+  Outcome aheadOutcome_ = Outcome::Unlocked;
 };
 
 // True when a file can be made (and is removed again) in `folder`: the test of whether saves

@@ -238,6 +238,13 @@ void WordCard::HideWordPictureForm() {
   if (WordPictureForm* card = Window.IfLoaded()) card->SetVisible(false);
 }
 
+void WordCard::HideWordPictureFormOver(const QWidget& panel) {
+  WordPictureForm* card = Window.IfLoaded();
+  if (!card || !card->isVisible() || !panel.isVisible()) return;
+  const QRect covered(panel.mapToGlobal(QPoint(0, 0)), panel.size());
+  if (card->frameGeometry().intersects(covered)) card->SetVisible(false);
+}
+
 QString WordCard::WordChineseText() const {
   WordPictureForm* card = Window.IfLoaded();
   return card ? card->WordChineseTextLabel->Caption() : QString();

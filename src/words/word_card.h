@@ -95,6 +95,9 @@ class WordCard {
   void SetWordEnglishTextLabelFont(const QString& name);
   // Hides the word card window WordPictureForm.
   void HideWordPictureForm();
+  // Hides the card where it covers part of `panel` (a shown panel of the main window): the card
+  // stays above every window, so a panel under it could not be pressed there.
+  void HideWordPictureFormOver(const QWidget& panel);
   // The meaning on the card, the caption of its WordChineseTextLabel.
   QString WordChineseText() const;
 

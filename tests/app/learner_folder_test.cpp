@@ -24,6 +24,7 @@
 #include "app/start_up.h"
 #include "library/lesson_library.h"
 #include "modes/study_mode.h"
+#include "platform/folder_use.h"
 #include "platform/text_files.h"
 #include "stats/statistics.h"
 #include "support/gbk_names.h"
@@ -143,9 +144,11 @@ TEST(LearnerFolderTest, ASecondStartOnAFolderInUseIsRefusedAndAStaleLockIsNot) {
     Notices(platform);
     ASSERT_TRUE(folder.Exists(kLock));
     const auto before = Files(folder.Path());
-    {
+    // The program begins taking the folder while it prepares its fonts (TakeFolderLockAhead).
+    for (const bool ahead : {false, true}) {
+      SCOPED_TRACE(ahead ? "lock begun ahead" : "lock taken at start");
       App second(folder.Path(), platform);
-      EXPECT_FALSE(second.Start());
+      EXPECT_FALSE(ahead ? second.Start(TakeFolderLockAhead(folder.Path())) : second.Start());
       const auto shown = Notices(platform);
       ASSERT_EQ(shown.size(), 1u);
       EXPECT_EQ(shown[0].title, kNoticeTitle);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "app/app.h"
 #include "app/fake_platform.h"
@@ -77,6 +78,40 @@ TEST(SettingsFieldsTest, BuiltInRecordIsTheSampleFoldersSettingsFile) {
   EXPECT_EQ(*text, SettingsRecord::Build(DefaultSettingsValues()));
   // The master table lists every field in order.
   for (int k = 0; k < SettingsRecord::kFieldCount; ++k) EXPECT_EQ(SettingsFields()[k].number, k);
+}
+
+// Each row is the one place of its field: the built-in record is the rows' shipped values, each
+// back in its own place when the record is read; the table the build writes the sample folder's
+// record from lists the rows as they are; a field has a built-in default exactly when its row
+// gives one.
+TEST(SettingsFieldsTest, TheBuiltInRecordAndTheSampleTableAreMadeFromTheRows) {
+  const SettingsRecord record(SettingsRecord::Build(DefaultSettingsValues()));
+  EXPECT_EQ(record.SeparatorCount(), SettingsRecord::kFieldCount);
+  for (const SettingsField& field : SettingsFields()) {
+    EXPECT_EQ(record.Field(field.number), QString::fromUtf8(field.shipped)) << "field " << field.number;
+  }
+
+  QFile table(QStringLiteral(SUNDREL_SETTINGS_TABLE));
+  ASSERT_TRUE(table.open(QIODevice::ReadOnly)) << SUNDREL_SETTINGS_TABLE;
+  QStringList lines = QString::fromUtf8(table.readAll()).split(u'\n');
+  ASSERT_EQ(lines.takeLast(), QString()) << "the last line ends";
+  lines.removeIf([](const QString& line) { return line.startsWith(u'#'); });
+  ASSERT_EQ(lines.size(), SettingsRecord::kFieldCount);
+  for (const SettingsField& field : SettingsFields()) {
+    EXPECT_EQ(lines[field.number], QStringLiteral("%1 | %2 | %3")
+                                       .arg(field.number)
+                                       .arg(QString::fromUtf8(field.shipped), QString::fromUtf8(field.holds)));
+  }
+
+  std::vector<int> defaults;
+  for (int k = -1; k <= SettingsRecord::kFieldCount; ++k) {
+    if (!HasSettingsFieldDefault(k)) continue;
+    defaults.push_back(k);
+    EXPECT_TRUE(SettingsFieldDefault(k, QStringLiteral("0"), Context())) << "field " << k;
+  }
+  EXPECT_EQ(defaults, (std::vector<int>{86, 110, 113, 115, 116, 117, 122, 128, 129, 130, 131, 135, 137, 139}));
+  EXPECT_EQ(SettingsFieldDefault(86, QStringLiteral("0"), SettingsDefaultContext{}), std::nullopt)
+      << "no date known: the \"0\" stays";
 }
 
 TEST(SettingsFieldsTest, MissingFieldsComeFromTheBuiltInRecordInTheirOwnPlaces) {

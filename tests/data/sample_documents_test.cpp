@@ -165,8 +165,8 @@ TEST(SampleDocuments, SettingsRecordHoldsThe152DefaultFields) {
   const QStringList fields = text->left(text->size() - 1).split('/');
   ASSERT_THAT(fields, SizeIs(152));
 
-  // The same values as the readable table the program embeds.
-  QFile table(SourcePath("data/sample/settings_defaults.txt"));
+  // The same values as the readable table the build writes from the program's rows.
+  QFile table(QStringLiteral(SUNDREL_SETTINGS_TABLE));
   ASSERT_TRUE(table.open(QIODevice::ReadOnly));
   int rows = 0;
   for (const QString& line : QString::fromUtf8(table.readAll()).split('\n')) {

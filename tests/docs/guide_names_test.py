@@ -36,9 +36,9 @@ SKIPPED_FOLDERS = {".git", "build", "__pycache__"}
 
 # Names from outside the tree that the guide gives on purpose: the systems' own (a tool, Qt's log
 # category of its media classes, GStreamer's elements, a sanitizer option, a Qt class the menus
-# do not use).
+# do not use, a callgrind option).
 KNOWN_ELSEWHERE = {"unzip", "qt.multimedia.*", "asfmux", "asfdemux", "intercept_tls_get_addr",
-                  "QActionGroup"}
+                  "QActionGroup", "--dump-before=fwrite"}
 FILE_NAME = re.compile(r"[\w-]+(?:\.[\w-]+)*\.[A-Za-z0-9]{2,4}")
 
 

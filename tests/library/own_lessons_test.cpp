@@ -234,6 +234,49 @@ TEST_F(OwnLessonsTest, NotebookImportAndDelete) {
   EXPECT_EQ(s.ShowLessonMode, 0);
 }
 
+// The word menu's import shows the notice in the main window; the card the menu was opened from
+// stays above every window, so where it covers the notice it goes and the notice's buttons can be
+// pressed. A card beside the notice stays.
+TEST_F(OwnLessonsTest, TheWordMenusImportTakesAwayACardThatCoversTheNotice) {
+  program.WriteLesson(kSelfBuilt1, 2, LessonOf(2));
+  program.Click(kLesson2Node);
+  Form2& menus = *program.app().Form2;
+  auto& s = program.state();
+  PictureBox& notice = program.form().Picture7(elements::kImportNotice);
+  WordPictureForm& card = *program.app().wordCard().Window;
+  const auto showCard = [&](const QPoint& place) {
+    s.f = 1;
+    program.app().presentation().ShowCurrentSen();
+    program.app().words().PickSentenceWord(1);
+    program.app().words().ShowWordCardOfCurrentWord();
+    card.move(place);
+    ASSERT_TRUE(card.isVisible());
+  };
+  // Where the notice stands once shown.
+  showCard(QPoint(0, 0));
+  Choose(*menus.WordSetNote);
+  ASSERT_TRUE(notice.isVisible());
+  const QRect place(notice.mapToGlobal(QPoint(0, 0)), notice.size());
+  struct Case {
+    const char* what;
+    QPoint card;
+    bool stays;
+  };
+  const Case cases[] = {
+      {"over the open button", place.bottomLeft() - QPoint(-20, 40), false},
+      {"over a corner", place.topRight() - QPoint(30, card.height() - 10), false},
+      {"beside the notice", place.bottomRight() + QPoint(20, 20), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    notice.SetVisible(false);
+    showCard(c.card);
+    Choose(*menus.WordSetNote);
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_EQ(card.isVisible(), c.stays);
+  }
+}
+
 TEST_F(OwnLessonsTest, AShiftWordPressInTheStudyPanelsImportsTheSentenceOnce) {
   struct Case {
     const char* panel;

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
 
 #include "platform/clipboard.h"
 #include "platform/controls/control.h"
@@ -178,6 +181,57 @@ TEST_F(FontDialogTest, TheFontDialogOpensOnTheFontThePageShowsAndKeepsWhatIsNotC
     EXPECT_EQ(dialog.FontName, QStringLiteral("DejaVu Serif")) << "another family";
     EXPECT_FLOAT_EQ(dialog.FontSize, c.size);
   }
+}
+
+// The real message box, placed by the window it belongs to. A window that went while it had the
+// keyboard (as the word card goes before a notice) can still be the active one, or no window may
+// be: the box then belongs to the program's own window, the largest shown one that nothing owns,
+// and stands centred over it; a shown active window keeps its box.
+TEST(DialogPlacementTest, ABoxWhoseWindowWentStandsOverTheProgramsWindow) {
+  QWidget main;
+  main.setGeometry(200, 150, 900, 600);
+  main.show();
+  QWidget small;  // another window that nothing owns, smaller than the program's
+  small.setGeometry(0, 0, 200, 120);
+  small.show();
+  QWidget owned(&main, Qt::Window);  // a dialog of the program's window, larger than it
+  owned.setGeometry(50, 50, 1000, 700);
+  owned.show();
+  QWidget card(nullptr, Qt::Tool);
+  card.setGeometry(0, 0, 320, 180);
+  card.show();
+  card.hide();
+  struct Case {
+    const char* what;
+    QWidget* active;
+    QWidget* expected;
+  };
+  const Case cases[] = {
+      {"the active window went", &card, &main},
+      {"no active window", nullptr, &main},
+      {"a shown active window keeps it", &small, &small},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QApplication::setActiveWindow(c.active);
+    QWidget* parent = nullptr;
+    QPoint centre;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      parent = box->parentWidget();
+      centre = box->frameGeometry().center();
+      box->done(0);
+    });
+    closer.start();
+    MsgBox(QStringLiteral("没有可拆分的词组"), vbInformation, QStringLiteral("提示"));
+    EXPECT_EQ(parent, c.expected);
+    const QPoint expected = c.expected->frameGeometry().center();
+    EXPECT_LE((centre - expected).manhattanLength(), 40) << "centred over its window";
+  }
+  QApplication::setActiveWindow(nullptr);
 }
 
 TEST(ClipboardTest, HoldsText) {

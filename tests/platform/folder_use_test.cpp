@@ -13,19 +13,33 @@
 namespace sundrel {
 namespace {
 
+// Taken at once or begun in a thread ahead (TakeAhead), with the same outcome.
+FolderLock::Outcome Taken(FolderLock& lock, bool ahead) {
+  if (ahead) lock.TakeAhead();
+  return lock.Take();
+}
+
 TEST(FolderLockTest, OneHolderAtATimeAndAStaleLockIsTakenOver) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString file = dir.filePath(".sundrel.lock");
-  {
-    FolderLock first(file);
-    EXPECT_EQ(first.Take(), FolderLock::Outcome::Taken);
-    FolderLock second(file);
-    EXPECT_EQ(second.Take(), FolderLock::Outcome::InUse);
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "taken ahead" : "taken at once");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(".sundrel.lock");
+    {
+      FolderLock first(file);
+      EXPECT_EQ(Taken(first, ahead), FolderLock::Outcome::Taken);
+      FolderLock second(file);
+      EXPECT_EQ(Taken(second, ahead), FolderLock::Outcome::InUse);
+    }
+    EXPECT_FALSE(QFile::exists(file)) << "let go of with its holder";
+    FolderLock after(file);
+    EXPECT_EQ(Taken(after, ahead), FolderLock::Outcome::Taken);
   }
-  EXPECT_FALSE(QFile::exists(file)) << "let go of with its holder";
-  FolderLock after(file);
-  EXPECT_EQ(after.Take(), FolderLock::Outcome::Taken);
+  // One begun ahead and never waited for lets the folder go with its holder.
+  QTemporaryDir dir;
+  const QString file = dir.filePath(".sundrel.lock");
+  { FolderLock(file).TakeAhead(); }
+  EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST(FolderLockTest, ALockLeftByAProcessThatIsGoneIsTakenOver) {

@@ -1,6 +1,9 @@
 #include "modes/exercises/ordering_rules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace sundrel::ordering {
 
@@ -24,20 +27,22 @@ bool Completes(double storedScore, double orderRightRes) {
 }
 
 QStringList SortedBank(const QStringList& captions, bool byLetters) {
-  QStringList left = captions;
-  auto greaterOrEqual = [byLetters](const QString& a, const QString& b) {
-    if (byLetters) return a.toLower() >= b.toLower();
-    return a.size() >= b.size();
-  };
+  // Taking the largest key again and again, the last of equal keys first, and putting it in front
+  // is a stable sort by the key; an emptied caption stood for a taken one and is smaller than any
+  // word, as an empty caption is. Sorted so, with each key made once, a sentence of 4,000 words
+  // no longer takes 16 million comparisons, each lower-casing both captions.
+  std::vector<QString> keys;
+  keys.reserve(static_cast<size_t>(captions.size()));
+  for (const QString& caption : captions) keys.push_back(byLetters ? caption.toLower() : QString());
+  std::vector<qsizetype> order(static_cast<size_t>(captions.size()));
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+    if (byLetters) return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)];
+    return captions[a].size() < captions[b].size();
+  });
   QStringList sorted;
-  for (qsizetype round = 0; round < left.size(); ++round) {
-    qsizetype candidate = 0;
-    for (qsizetype i = 0; i < left.size(); ++i) {
-      if (greaterOrEqual(left[i], left[candidate])) candidate = i;
-    }
-    sorted.prepend(left[candidate]);
-    left[candidate].clear();  // an emptied caption is smaller than any word
-  }
+  sorted.reserve(captions.size());
+  for (qsizetype i : order) sorted << captions[i];
   return sorted;
 }
 

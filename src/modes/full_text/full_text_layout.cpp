@@ -5,6 +5,7 @@
 // sizes, shows and hides them.
 
 #include <cmath>
+#include <vector>
 
 #include "app/app.h"
 #include "library/lesson_library.h"
@@ -27,7 +28,18 @@ bool BeginsWithLetter(const QString& caption) {
 }
 
 QString SentenceNumberCaption(int sentence) {
-  return (sentence < 10 ? QStringLiteral("0") : QString()) + QString::number(sentence) + QStringLiteral(".");
+  const auto make = [sentence] {
+    return (sentence < 10 ? QStringLiteral("0") : QString()) + QString::number(sentence) + QStringLiteral(".");
+  };
+  // Each number's caption is made once and shared: every layout of the page sets every sentence's
+  // number again.
+  constexpr int kMostKept = 32768;
+  if (sentence < 0 || sentence >= kMostKept) return make();
+  static std::vector<QString> made;
+  if (static_cast<int>(made.size()) <= sentence) made.resize(static_cast<size_t>(sentence) + 1);
+  QString& caption = made[static_cast<size_t>(sentence)];
+  if (caption.isNull()) caption = make();
+  return caption;
 }
 
 }  // namespace page
@@ -75,7 +87,9 @@ void FullText::PlaceNumberAndVoice(int sentence, float top, float lineHeight) {
   DrawnImage& voice = form.AllVoiceImage(sentence);
   voice.SetTop(top + lineHeight / 2 - voice.Height() / 2 - 15 * r);
   DrawnLabel& number = form.SenNumLabel(sentence);
-  number.SetCaption(page::SentenceNumberCaption(sentence));
+  // Set only when it is another: the same caption would only be measured again.
+  const QString caption = page::SentenceNumberCaption(sentence);
+  if (number.Caption() != caption) number.SetCaption(caption);
   number.SetLeft(form.SenNumLabel(0).Left() - (sentence < 100 ? 75 : 165) * r);
   number.SetTop(voice.Top() - 15 * r);
 }

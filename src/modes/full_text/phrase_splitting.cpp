@@ -50,6 +50,14 @@ namespace {
 // The card's headwords of phrase parts 1 to 3.
 constexpr int kPartWords[] = {153, 158, 161};
 
+// The message of the split. The reload of a split lesson takes the card away before it; where
+// nothing was reloaded the card goes too, so that the notice stands alone over the main window
+// rather than over the card, and nothing of the card covers it.
+void TellSplit(App& app, const QString& message) {
+  app.wordCard().HideWordPictureForm();
+  MsgBox(message, vbInformation, kNoticeTitle);
+}
+
 }  // namespace
 
 void FullText::CutWord() {
@@ -67,7 +75,7 @@ void FullText::CutWord() {
   if (!split) {
     // Nothing replaced: nothing to save, and the learner is told so.
     app.media().VoicePause();
-    MsgBox(QStringLiteral("没有可拆分的词组"), vbInformation, kNoticeTitle);
+    TellSplit(app, QStringLiteral("没有可拆分的词组"));
     return;
   }
   // 2.5, 2.6. Record f and exactly its own unfiltered copy; 3. saved, or put back when the lesson
@@ -75,8 +83,7 @@ void FullText::CutWord() {
   const bool saved = app.library().SaveRecordOrPutBack(s.f, *split, QString());
   if (saved) app.library().LoadData();
   app.media().VoicePause();
-  MsgBox(saved ? QStringLiteral("词组拆分完毕") : QStringLiteral("课文文件无法保存，词组没有拆分。"), vbInformation,
-         kNoticeTitle);
+  TellSplit(app, saved ? QStringLiteral("词组拆分完毕") : QStringLiteral("课文文件无法保存，词组没有拆分。"));
 }
 
 void FullText::CutListSet() {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStringBuilder>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -72,7 +73,8 @@ QString WithDocumentLineBreaks(const QString& text) {
 }
 
 QString Control::ObjectNameFor(const QString& name, int index) {
-  return index < 0 ? name : name + u'(' + QString::number(index) + u')';
+  // Built at once: a thousand controls and menu items are named at start-up.
+  return index < 0 ? name : QString(name % u'(' % QString::number(index) % u')');
 }
 
 Control::Control(QWidget* container, const QString& name, int index, Layer layer)

@@ -80,6 +80,7 @@ class DrawnArray {
   }
   std::vector<T*> Elements() const {
     std::vector<T*> all;
+    all.reserve(static_cast<size_t>(count_));
     for (const auto& element : elements_) {
       if (element) all.push_back(element.get());
     }

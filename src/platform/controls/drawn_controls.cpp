@@ -103,42 +103,42 @@ DrawnLabel::DrawnLabel(QWidget* container, const QString& name, int index)
 }
 
 void DrawnLabel::SetCaption(const QString& caption) {
-  caption_ = caption;
+  label_.caption = caption;
   FitToCaption();
   Changed(Visible());
 }
 
 void DrawnLabel::SetAutoSize(bool on) {
-  if (autoSize_ == on) return;
+  if (label_.autoSize == on) return;
   // A label that stops sizing itself keeps the size its caption gave it.
   if (!on) SettleSize();
-  autoSize_ = on;
+  label_.autoSize = on;
   FitToCaption();
   Changed(Visible());
 }
 
 void DrawnLabel::SetWordWrap(bool on) {
-  if (wordWrap_ == on) return;
-  wordWrap_ = on;
+  if (label_.wordWrap == on) return;
+  label_.wordWrap = on;
   FitToCaption();
   Changed(Visible());
 }
 
 void DrawnLabel::SetAlignment(int alignment) {
   if (!Accepts(alignment >= 0 && alignment <= 2, "Alignment", alignment)) return;
-  alignment_ = alignment;
+  label_.alignment = alignment;
   Changed(Visible());
 }
 
 void DrawnLabel::SetBackStyle(int style) {
-  if (!Accepts(style == 0 || style == 1, "BackStyle", style) || backStyle_ == style) return;
-  backStyle_ = style;
+  if (!Accepts(style == 0 || style == 1, "BackStyle", style) || label_.backStyle == style) return;
+  label_.backStyle = style;
   Changed(Visible());
 }
 
 void DrawnLabel::SetBorderStyle(int style) {
   if (!Accepts(style == 0 || style == 1, "BorderStyle", style)) return;
-  borderStyle_ = style;
+  label_.borderStyle = style;
   FitToCaption();
   Changed(Visible());
 }
@@ -146,13 +146,13 @@ void DrawnLabel::SetBorderStyle(int style) {
 void DrawnLabel::FitToCaption() {
   // Measuring a caption loads its font: the size is worked out when it is first read (by the
   // paint of a shown label, a hit test or the program), most elements being on pages not shown.
-  if (autoSize_) DeferSize();
+  if (label_.autoSize) DeferSize();
 }
 
 void DrawnLabel::SettleDeferredSize() {
-  if (!autoSize_) return;
-  const int border = borderStyle_ == 1 ? 2 : 0;
-  const QSize size = CaptionSizeInPixels(Measured(Font()).font, CaptionDisplayText(caption_), wordWrap_,
+  if (!label_.autoSize) return;
+  const int border = label_.borderStyle == 1 ? 2 : 0;
+  const QSize size = CaptionSizeInPixels(Measured(Font()).font, CaptionDisplayText(label_.caption), label_.wordWrap,
                                          TwipsToPixels(Width()), border);
   // Every change that made the size due has already asked for a paint.
   StorePlace(Left(), Top(), static_cast<float>(PixelsToTwips(size.width())),
@@ -161,27 +161,22 @@ void DrawnLabel::SettleDeferredSize() {
 
 void DrawnLabel::CopyFrom(const DrawnLabel& source) {
   CopyControlFrom(source);
-  caption_ = source.caption_;
-  autoSize_ = source.autoSize_;
-  wordWrap_ = source.wordWrap_;
-  alignment_ = source.alignment_;
-  backStyle_ = source.backStyle_;
-  borderStyle_ = source.borderStyle_;
+  label_ = source.label_;
 }
 
 void DrawnLabel::Paint(QPainter& painter) const {
   QRect area = PixelRect();
-  if (backStyle_ == 1) painter.fillRect(area, *ColorFromNumber(BackColor()));
-  if (borderStyle_ == 1) {
+  if (label_.backStyle == 1) painter.fillRect(area, *ColorFromNumber(BackColor()));
+  if (label_.borderStyle == 1) {
     painter.setPen(Qt::black);
     painter.drawRect(area.adjusted(0, 0, -1, -1));
     area.adjust(1, 1, -1, -1);
   }
-  if (caption_.isEmpty()) return;
-  const int flags = LabelTextFlags(alignment_, autoSize_, wordWrap_);
+  if (label_.caption.isEmpty()) return;
+  const int flags = LabelTextFlags(label_.alignment, label_.autoSize, label_.wordWrap);
   painter.setFont(FontForSurface(Container(), QtFont()));
   painter.setPen(Enabled() ? *ColorFromNumber(ForeColor()) : QColor(160, 160, 160));
-  painter.drawText(area, flags, CaptionDisplayText(caption_));
+  painter.drawText(area, flags, CaptionDisplayText(label_.caption));
 }
 
 // ---- DrawnImage ---------------------------------------------------------------------------------------
@@ -244,54 +239,41 @@ void DrawnLine::SetEnd(float& end, float twips) {
   if (seen) Changed(true);
 }
 
-void DrawnLine::SetX1(float twips) { SetEnd(x1_, twips); }
-void DrawnLine::SetY1(float twips) { SetEnd(y1_, twips); }
-void DrawnLine::SetX2(float twips) { SetEnd(x2_, twips); }
-void DrawnLine::SetY2(float twips) { SetEnd(y2_, twips); }
+void DrawnLine::SetX1(float twips) { SetEnd(line_.x1, twips); }
+void DrawnLine::SetY1(float twips) { SetEnd(line_.y1, twips); }
+void DrawnLine::SetX2(float twips) { SetEnd(line_.x2, twips); }
+void DrawnLine::SetY2(float twips) { SetEnd(line_.y2, twips); }
 
 bool DrawnLine::SetBorderColor(qint64 number) {
   if (!ColorFromNumber(number)) return false;
-  borderColor_ = static_cast<qint32>(number);
+  line_.borderColor = static_cast<qint32>(number);
   Changed(Visible());
   return true;
 }
 
 void DrawnLine::SetBorderWidth(int pixels) {
   if (pixels < 1) return;
-  borderWidth_ = pixels;
+  line_.borderWidth = pixels;
   Changed(Visible());
 }
 
 void DrawnLine::SetBorderStyle(int style) {
   if (!Accepts(style >= 0 && style <= 6, "BorderStyle", style)) return;
-  borderStyle_ = style;
+  line_.borderStyle = style;
   Changed(Visible());
 }
 
-QRect DrawnLine::PixelRect() const {
-  const int m = borderWidth_ / 2 + 1;
-  const int left = std::min(TwipsToPixels(x1_), TwipsToPixels(x2_));
-  const int top = std::min(TwipsToPixels(y1_), TwipsToPixels(y2_));
-  const int right = std::max(TwipsToPixels(x1_), TwipsToPixels(x2_));
-  const int bottom = std::max(TwipsToPixels(y1_), TwipsToPixels(y2_));
-  return QRect(left - m, top - m, right - left + 2 * m + 1, bottom - top + 2 * m + 1);
-}
+QRect DrawnLine::PixelRect() const { return LinePixelRect(line_); }
 
 void DrawnLine::CopyFrom(const DrawnLine& source) {
   CopyControlFrom(source);
-  x1_ = source.x1_;
-  y1_ = source.y1_;
-  x2_ = source.x2_;
-  y2_ = source.y2_;
-  borderColor_ = source.borderColor_;
-  borderWidth_ = source.borderWidth_;
-  borderStyle_ = source.borderStyle_;
+  line_ = source.line_;
 }
 
 void DrawnLine::Paint(QPainter& painter) const {
-  painter.setPen(BorderPen(borderColor_, borderWidth_, borderStyle_));
-  painter.drawLine(QPoint(TwipsToPixels(x1_), TwipsToPixels(y1_)),
-                   QPoint(TwipsToPixels(x2_), TwipsToPixels(y2_)));
+  painter.setPen(BorderPen(line_.borderColor, line_.borderWidth, line_.borderStyle));
+  painter.drawLine(QPoint(TwipsToPixels(line_.x1), TwipsToPixels(line_.y1)),
+                   QPoint(TwipsToPixels(line_.x2), TwipsToPixels(line_.y2)));
 }
 
 // ---- DrawnTextBox -------------------------------------------------------------------------------------

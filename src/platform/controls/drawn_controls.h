@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "platform/controls/control.h"
+#include "platform/controls/label.h"
+#include "platform/controls/line.h"
 #include "platform/controls/picture_box.h"
 
 class QFontMetrics;
@@ -100,21 +102,18 @@ class DrawnLabel : public DrawnControl {
  public:
   DrawnLabel(QWidget* container, const QString& name, int index = -1);
 
-  const QString& Caption() const { return caption_; }
+  const QString& Caption() const { return label_.caption; }
   void SetCaption(const QString& caption);
 
-  bool AutoSize() const { return autoSize_; }
+  bool AutoSize() const { return label_.autoSize; }
   void SetAutoSize(bool on);
-  bool WordWrap() const { return wordWrap_; }
+  bool WordWrap() const { return label_.wordWrap; }
   void SetWordWrap(bool on);
-  // 0 left, 1 right, 2 centre.
-  int Alignment() const { return alignment_; }
+  int Alignment() const { return label_.alignment; }
   void SetAlignment(int alignment);
-  // 0 transparent, 1 opaque.
-  int BackStyle() const { return backStyle_; }
+  int BackStyle() const { return label_.backStyle; }
   void SetBackStyle(int style);
-  // 0 none, 1 a thin single line.
-  int BorderStyle() const { return borderStyle_; }
+  int BorderStyle() const { return label_.borderStyle; }
   void SetBorderStyle(int style);
 
   void CopyFrom(const DrawnLabel& source);
@@ -123,19 +122,14 @@ class DrawnLabel : public DrawnControl {
   void Paint(QPainter& painter) const override;
   void FontChanged() override { FitToCaption(); }
   void WidthChanged() override {
-    if (autoSize_ && wordWrap_) FitToCaption();
+    if (label_.autoSize && label_.wordWrap) FitToCaption();
   }
   void SettleDeferredSize() override;
 
  private:
   void FitToCaption();
 
-  QString caption_;
-  bool autoSize_ = false;
-  bool wordWrap_ = false;
-  int alignment_ = 0;
-  int backStyle_ = 1;
-  int borderStyle_ = 0;
+  LabelProperties label_;
 };
 
 // An image: shows a picture; without Stretch it takes the size of its picture whenever the picture
@@ -167,21 +161,20 @@ class DrawnLine : public DrawnControl {
  public:
   DrawnLine(QWidget* container, const QString& name, int index = -1);
 
-  float X1() const { return x1_; }
-  float Y1() const { return y1_; }
-  float X2() const { return x2_; }
-  float Y2() const { return y2_; }
+  float X1() const { return line_.x1; }
+  float Y1() const { return line_.y1; }
+  float X2() const { return line_.x2; }
+  float Y2() const { return line_.y2; }
   void SetX1(float twips);
   void SetY1(float twips);
   void SetX2(float twips);
   void SetY2(float twips);
 
-  qint32 BorderColor() const { return borderColor_; }
+  qint32 BorderColor() const { return line_.borderColor; }
   bool SetBorderColor(qint64 number);
-  int BorderWidth() const { return borderWidth_; }
+  int BorderWidth() const { return line_.borderWidth; }
   void SetBorderWidth(int pixels);
-  // 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid.
-  int BorderStyle() const { return borderStyle_; }
+  int BorderStyle() const { return line_.borderStyle; }
   void SetBorderStyle(int style);
 
   QRect PixelRect() const override;
@@ -195,10 +188,7 @@ class DrawnLine : public DrawnControl {
  private:
   void SetEnd(float& end, float twips);
 
-  float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
-  qint32 borderColor_ = RGB(0, 0, 0);
-  int borderWidth_ = 1;
-  int borderStyle_ = 1;
+  LineProperties line_;
 };
 
 // A one-line text box that shows its text on its back colour. It takes no typing: the rows that

@@ -250,7 +250,11 @@ bool Form::event(QEvent* event) {
   const bool reshape = colorKey_ >= 0 && !shapePending_ &&
                        (type == QEvent::UpdateRequest || type == QEvent::Show || type == QEvent::Resize);
   const bool handled = Control::event(event);
-  if (reshape) {
+  // The Show event comes after the controls are shown and before the window system maps the
+  // window: the shape taken now is the one the window first appears with.
+  if (type == QEvent::Show && colorKey_ >= 0) {
+    UpdateColorKeyShape();
+  } else if (reshape) {
     shapePending_ = true;
     QTimer::singleShot(0, this, [this] { UpdateColorKeyShape(); });
   }
@@ -260,7 +264,9 @@ bool Form::event(QEvent* event) {
 void Form::UpdateColorKeyShape() {
   shapePending_ = false;
   const auto key = ColorFromNumber(colorKey_);
-  if (!key || width() <= 0 || height() <= 0) return;
+  // A hidden window's shape is seen by no one: it is taken when the window shows (drawing what
+  // it would show loads the fonts of its captions).
+  if (!key || !isVisible() || width() <= 0 || height() <= 0) return;
   // What the window shows, drawn as its paint event and its controls draw it: a render of the
   // window itself would be clipped to the shape it has now.
   QImage shown(size(), QImage::Format_RGB32);

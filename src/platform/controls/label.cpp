@@ -52,7 +52,12 @@ struct FontMeasures {
   std::optional<QRawFont> own;  // the font itself, without the fonts that stand in for it
 };
 
-constexpr qsizetype kMostAdvances = 20000;
+// The most texts a font keeps; past them its texts are measured again from none. A page holds at
+// most 32,768 tokens (the elements an array takes), a lesson's lists and rows as many texts again:
+// with room for all of them a layout of the longest lesson never empties the table half way and
+// shapes every text again (with 20,000, a 2,000-sentence lesson of distinct words did at every
+// layout of its page). Some ten megabytes at the most.
+constexpr qsizetype kMostAdvances = 4 * 32768;
 
 FontMeasures& MeasuresOf(const QFont& font) {
   // Kept for the life of the process (fonts must not outlive the application at exit); emptied
@@ -148,7 +153,7 @@ Label::Label(QWidget* container, const QString& name, int index)
 }
 
 void Label::SetCaption(const QString& caption) {
-  caption_ = caption;
+  label_.caption = caption;
   FitToCaption();
   update();
 }
@@ -156,31 +161,31 @@ void Label::SetCaption(const QString& caption) {
 void Label::SetAutoSize(bool on) {
   // A label that stops sizing itself keeps the size its caption gave it.
   if (!on) SettleSize();
-  autoSize_ = on;
+  label_.autoSize = on;
   FitToCaption();
 }
 
 void Label::SetWordWrap(bool on) {
-  wordWrap_ = on;
+  label_.wordWrap = on;
   FitToCaption();
   update();
 }
 
 void Label::SetAlignment(int alignment) {
   if (alignment < 0 || alignment > 2) return;
-  alignment_ = alignment;
+  label_.alignment = alignment;
   update();
 }
 
 void Label::SetBackStyle(int style) {
   if (style != 0 && style != 1) return;
-  backStyle_ = style;
+  label_.backStyle = style;
   update();
 }
 
 void Label::SetBorderStyle(int style) {
   if (style != 0 && style != 1) return;
-  borderStyle_ = style;
+  label_.borderStyle = style;
   FitToCaption();
   update();
 }
@@ -192,11 +197,11 @@ void Label::ApplyFont() {
 
 void Label::SizeChanged() {
   // A wrapping auto-sized label keeps the width it is given and follows with its height.
-  if (autoSize_ && wordWrap_) FitToCaption();
+  if (label_.autoSize && label_.wordWrap) FitToCaption();
 }
 
 void Label::FitToCaption() {
-  if (!autoSize_ || fitting_) return;
+  if (!label_.autoSize || fitting_) return;
   // Measuring a caption loads its font: a label that is not on screen takes its size when it is
   // shown or its size is read (most of a window's labels are on panels that are not shown yet).
   if (!isVisible()) {
@@ -207,7 +212,7 @@ void Label::FitToCaption() {
 }
 
 void Label::SettleDeferredSize() {
-  if (autoSize_) FitNow();
+  if (label_.autoSize) FitNow();
 }
 
 void Label::showEvent(QShowEvent* event) {
@@ -217,20 +222,15 @@ void Label::showEvent(QShowEvent* event) {
 
 void Label::FitNow() {
   fitting_ = true;
-  const QSize size = CaptionSizeInPixels(font(), CaptionDisplayText(caption_), wordWrap_, TwipsToPixels(Width()),
-                                         borderStyle_ == 1 ? 2 : 0);
+  const QSize size = CaptionSizeInPixels(font(), CaptionDisplayText(label_.caption), label_.wordWrap, TwipsToPixels(Width()),
+                                         label_.borderStyle == 1 ? 2 : 0);
   SetSizeInPixels(size.width(), size.height());
   fitting_ = false;
 }
 
 void Label::CopyFrom(const Label& source) {
   CopyControlFrom(source);
-  caption_ = source.caption_;
-  autoSize_ = source.autoSize_;
-  wordWrap_ = source.wordWrap_;
-  alignment_ = source.alignment_;
-  backStyle_ = source.backStyle_;
-  borderStyle_ = source.borderStyle_;
+  label_ = source.label_;
   FitToCaption();
   update();
 }
@@ -238,14 +238,14 @@ void Label::CopyFrom(const Label& source) {
 void Label::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   QRect area = rect();
-  if (backStyle_ == 1) painter.fillRect(area, *ColorFromNumber(BackColor()));
-  if (borderStyle_ == 1) {
+  if (label_.backStyle == 1) painter.fillRect(area, *ColorFromNumber(BackColor()));
+  if (label_.borderStyle == 1) {
     painter.setPen(Qt::black);
     painter.drawRect(area.adjusted(0, 0, -1, -1));
     area.adjust(1, 1, -1, -1);
   }
-  const int flags = LabelTextFlags(alignment_, autoSize_, wordWrap_);
-  const QString text = CaptionDisplayText(caption_);
+  const int flags = LabelTextFlags(label_.alignment, label_.autoSize, label_.wordWrap);
+  const QString text = CaptionDisplayText(label_.caption);
   painter.setFont(FontForSurface(this, font()));
   painter.setPen(isEnabled() ? *ColorFromNumber(ForeColor()) : QColor(160, 160, 160));
   // One line keeps its baseline where the font's own line has it, the fonts that stand in for

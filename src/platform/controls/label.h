@@ -30,27 +30,35 @@ QSize CaptionSizeInPixels(const QFont& font, const QString& text, bool wordWrap,
 // label wraps at word boundaries inside its width.
 int LabelTextFlags(int alignment, bool autoSize, bool wordWrap);
 
+// What a label holds besides the properties every control has. The windowed label and the drawn
+// one (drawn_controls.h) keep one each, so that a copy of a label takes all of it at once.
+struct LabelProperties {
+  QString caption;
+  bool autoSize = false;
+  bool wordWrap = false;
+  int alignment = 0;    // 0 left, 1 right, 2 centre
+  int backStyle = 1;    // 0 transparent, 1 opaque
+  int borderStyle = 0;  // 0 none, 1 a thin single line
+};
+
 class Label : public Control {
   Q_OBJECT
 
  public:
   Label(QWidget* container, const QString& name, int index = -1);
 
-  const QString& Caption() const { return caption_; }
+  const QString& Caption() const { return label_.caption; }
   void SetCaption(const QString& caption);
 
-  bool AutoSize() const { return autoSize_; }
+  bool AutoSize() const { return label_.autoSize; }
   void SetAutoSize(bool on);
-  bool WordWrap() const { return wordWrap_; }
+  bool WordWrap() const { return label_.wordWrap; }
   void SetWordWrap(bool on);
-  // 0 left, 1 right, 2 centre.
-  int Alignment() const { return alignment_; }
+  int Alignment() const { return label_.alignment; }
   void SetAlignment(int alignment);
-  // 0 transparent, 1 opaque.
-  int BackStyle() const { return backStyle_; }
+  int BackStyle() const { return label_.backStyle; }
   void SetBackStyle(int style);
-  // 0 none, 1 a thin single line.
-  int BorderStyle() const { return borderStyle_; }
+  int BorderStyle() const { return label_.borderStyle; }
   void SetBorderStyle(int style);
 
   void CopyFrom(const Label& source);
@@ -69,12 +77,7 @@ class Label : public Control {
   void FitToCaption();
   void FitNow();
 
-  QString caption_;
-  bool autoSize_ = false;
-  bool wordWrap_ = false;
-  int alignment_ = 0;
-  int backStyle_ = 1;
-  int borderStyle_ = 0;
+  LabelProperties label_;
   bool fitting_ = false;
 };
 

@@ -15,73 +15,71 @@ Line::Line(QWidget* container, const QString& name, int index)
 }
 
 void Line::SetX1(float twips) {
-  x1_ = twips;
+  line_.x1 = twips;
   Place();
 }
 
 void Line::SetY1(float twips) {
-  y1_ = twips;
+  line_.y1 = twips;
   Place();
 }
 
 void Line::SetX2(float twips) {
-  x2_ = twips;
+  line_.x2 = twips;
   Place();
 }
 
 void Line::SetY2(float twips) {
-  y2_ = twips;
+  line_.y2 = twips;
   Place();
 }
 
 bool Line::SetBorderColor(qint64 number) {
   if (!ColorFromNumber(number)) return false;
-  borderColor_ = static_cast<qint32>(number);
+  line_.borderColor = static_cast<qint32>(number);
   update();
   return true;
 }
 
 void Line::SetBorderWidth(int pixels) {
   if (pixels < 1) return;
-  borderWidth_ = pixels;
+  line_.borderWidth = pixels;
   Place();
 }
 
 void Line::SetBorderStyle(int style) {
   if (style < 0 || style > 6) return;
-  borderStyle_ = style;
+  line_.borderStyle = style;
   update();
 }
 
-// The widget covers the segment's bounding box and a margin for the pen.
+QRect LinePixelRect(const LineProperties& line) {
+  const int m = line.borderWidth / 2 + 1;
+  const int left = std::min(TwipsToPixels(line.x1), TwipsToPixels(line.x2));
+  const int top = std::min(TwipsToPixels(line.y1), TwipsToPixels(line.y2));
+  const int right = std::max(TwipsToPixels(line.x1), TwipsToPixels(line.x2));
+  const int bottom = std::max(TwipsToPixels(line.y1), TwipsToPixels(line.y2));
+  return QRect(left - m, top - m, right - left + 2 * m + 1, bottom - top + 2 * m + 1);
+}
+
+// The widget covers the pixels of the line.
 void Line::Place() {
-  const int m = Margin();
-  const int left = std::min(TwipsToPixels(x1_), TwipsToPixels(x2_));
-  const int top = std::min(TwipsToPixels(y1_), TwipsToPixels(y2_));
-  const int right = std::max(TwipsToPixels(x1_), TwipsToPixels(x2_));
-  const int bottom = std::max(TwipsToPixels(y1_), TwipsToPixels(y2_));
-  setGeometry(left - m, top - m, right - left + 2 * m + 1, bottom - top + 2 * m + 1);
+  setGeometry(LinePixelRect(line_));
   update();
 }
 
 void Line::CopyFrom(const Line& source) {
   CopyControlFrom(source);
-  x1_ = source.x1_;
-  y1_ = source.y1_;
-  x2_ = source.x2_;
-  y2_ = source.y2_;
-  borderColor_ = source.borderColor_;
-  borderWidth_ = source.borderWidth_;
-  borderStyle_ = source.borderStyle_;
+  line_ = source.line_;
   Place();
 }
 
 void Line::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.setPen(BorderPen(borderColor_, borderWidth_, borderStyle_));
+  painter.setPen(BorderPen(line_.borderColor, line_.borderWidth, line_.borderStyle));
   const QPoint origin = geometry().topLeft();
-  painter.drawLine(QPoint(TwipsToPixels(x1_), TwipsToPixels(y1_)) - origin,
-                   QPoint(TwipsToPixels(x2_), TwipsToPixels(y2_)) - origin);
+  painter.drawLine(QPoint(TwipsToPixels(line_.x1), TwipsToPixels(line_.y1)) - origin,
+                   QPoint(TwipsToPixels(line_.x2), TwipsToPixels(line_.y2)) - origin);
 }
 
 }  // namespace sundrel

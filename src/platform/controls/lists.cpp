@@ -129,6 +129,12 @@ QListWidget* ListBox::Widget() {
   if (list_) return list_;
   list_ = new QListWidget(this);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A line's size is its text laid out and shaped, some 15 µs; a list measured whole as it shows
+  // held the dictation results panel of a 300-sentence lesson for 4 ms. The lines beyond the
+  // first batch (more than a list shows) are measured while the event loop runs, a batch at a
+  // time, and the scroll bars take their full range a few milliseconds later.
+  list_->setLayoutMode(QListView::Batched);
+  list_->setBatchSize(kLinesMeasuredAtOnce);
   list_->addItems(items_);
   items_.clear();
   connect(list_, &QListWidget::currentRowChanged, this, [this] {

@@ -65,6 +65,10 @@ class ListBox : public Control {
   Q_OBJECT
 
  public:
+  // The lines the Qt list measures before it shows; the rest are measured while the event loop
+  // runs, as many at a time.
+  static constexpr int kLinesMeasuredAtOnce = 40;
+
   ListBox(QWidget* container, const QString& name, int index = -1);
 
   void AddItem(const QString& item, int position = -1);

@@ -60,7 +60,7 @@ QAction* MenuItem::Action() const {
   auto* self = const_cast<MenuItem*>(this);
   action_ = new QAction(self);
   action_->setSeparator(IsSeparator());
-  action_->setText(IsSeparator() ? QString() : caption_);
+  action_->setText(IsSeparator() ? QString() : shownText_);
   action_->setCheckable(checked_);
   action_->setChecked(checked_);
   action_->setVisible(visible_);
@@ -87,6 +87,7 @@ MenuPopup* MenuItem::Submenu() {
 
 void MenuItem::SetCaption(const QString& caption) {
   caption_ = caption;
+  shownText_ = caption;
   if (action_) {
     action_->setSeparator(IsSeparator());
     action_->setText(IsSeparator() ? QString() : caption);
@@ -115,6 +116,11 @@ void MenuItem::SetEnabled(bool enabled) {
 void MenuItem::SetRadioStyle(bool on) {
   radio_ = on;
   if (action_) action_->setProperty(kRadioProperty, on);
+}
+
+void MenuItem::SetShownText(const QString& text) {
+  shownText_ = text;
+  if (action_ && !IsSeparator()) action_->setText(text);
 }
 
 void MenuItem::Popup() { PopupAt(QCursor::pos()); }

@@ -54,6 +54,8 @@ class MenuItem : public QObject {
   void SetEnabled(bool enabled);
   bool RadioStyle() const { return radio_; }
   void SetRadioStyle(bool on);
+  // The text the item's entry shows in place of its caption, until its caption is set again.
+  void SetShownText(const QString& text);
 
   // The item's entry in its parent menu and its own popup with the items in it. Both are made
   // when first asked for or when the menu first pops up, not with the item: the menu window's
@@ -79,6 +81,7 @@ class MenuItem : public QObject {
   QString name_;
   int index_;
   QString caption_;
+  QString shownText_;  // what the entry shows: the caption, or a text set in its place
   bool checked_ = false;
   bool visible_ = true;
   bool enabled_ = true;

@@ -1,6 +1,7 @@
 #include "platform/controls/video_surface.h"
 
 #include <QResizeEvent>
+#include <QTimer>
 
 #include "platform/backends.h"
 #include "platform/media/media_framework.h"
@@ -38,7 +39,13 @@ void VideoSurface::resizeEvent(QResizeEvent* event) {
 }
 
 void VideoSurface::showEvent(QShowEvent* event) {
-  Output();
+  // Made once the show's own work is done; a surface hidden again by then waits for its next show
+  // or a player.
+  if (!video_) {
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible()) Output();
+    });
+  }
   Control::showEvent(event);
 }
 

@@ -15,9 +15,12 @@ class VideoSurface : public Control {
   VideoSurface(QWidget* container, const QString& name, int index = -1);
 
   // Where a player draws its picture. The media service's picture widget is made when it is
-  // first asked for or when the control first shows, not with the control: a program that
-  // starts with its video window out of sight does not start the video side of the media
-  // service before its first view. Null without the media module (platform/backends.h).
+  // first asked for, or right after the control first shows, not with the control: a program
+  // that starts with its video window out of sight does not start the video side of the media
+  // service before its first view. The first picture widget of a process starts that side (tens
+  // of milliseconds); made inside the show, it held the layout pass or mode change that showed
+  // the video window for several frames, so a show only asks for it from the event loop. Null
+  // without the media module (platform/backends.h).
   QWidget* Output();
   bool HasOutput() const { return video_ != nullptr; }
 

@@ -82,12 +82,18 @@ using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char
 
 }  // namespace
 
-void RouteAudioLibraryMessages() {
+void SetAudioLibraryLogLevel() {
   static std::once_flag once;
   std::call_once(once, [] {
     // OpenAL reads its log level once, as it loads; left alone when the user set one.
     if (!SoundSystemShown() && !qEnvironmentVariableIsSet("ALSOFT_LOGLEVEL"))
       qputenv("ALSOFT_LOGLEVEL", "0");
+  });
+}
+
+void RouteAudioLibraryMessages() {
+  static std::once_flag once;
+  std::call_once(once, [] {
     // The library the sound system loads later; it stays loaded. Without it there is nothing to say.
     void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
     if (!alsa) return;

@@ -11,11 +11,13 @@ namespace sundrel {
 
 Q_DECLARE_LOGGING_CATEGORY(lcMedia)
 
-// Puts the audio libraries' own complaints under lcMedia: ALSA's error messages go to it, and
-// OpenAL's log is off unless lcMedia shows its info messages. Called once by the program, at its top, before
-// either library starts and while no other thread runs (OpenAL's setting is an environment
-// variable); later calls do nothing. The backends do not call it: loading ALSA's library into a
-// test program crashes the leak checker's pass at its exit.
+// OpenAL's log is off unless lcMedia shows its info messages. An environment variable: set by
+// PrepareSoundOutputs, before OpenAL loads and while no other thread runs; later calls do nothing.
+void SetAudioLibraryLogLevel();
+
+// Puts ALSA's error messages under lcMedia. Called once by the program, at its top, before the
+// library starts; later calls do nothing. The backends do not call it: loading ALSA's library
+// into a test program crashes the leak checker's pass at its exit.
 void RouteAudioLibraryMessages();
 
 // Puts the sound system's messages under lcMedia from now on (each call makes sure

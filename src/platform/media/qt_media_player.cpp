@@ -24,6 +24,10 @@ namespace {
 
 // How often the muted play is asked how far it has come, while it is to reach a point.
 constexpr int kPositionPollMs = 10;
+// A play that ends within this of its start point, with more than kLostPlayLeftMs of the file
+// after it, has not played at all.
+constexpr qint64 kLostPlayMoveMs = 100;
+constexpr qint64 kLostPlayLeftMs = 500;
 
 QUrl SourceUrl(const QString& source) {
   if (source.contains(QLatin1String("://"))) return QUrl(source);
@@ -326,8 +330,8 @@ void QtMediaPlayer::play() {
       return;
     case MediaStatus::Loaded:
     case MediaStatus::Ended:
-      player_->play();
       setState(PlayState::Playing);
+      startPlay();
       logPlaying();
       return;
   }
@@ -397,6 +401,7 @@ void QtMediaPlayer::setPosition(double position) {
     }
     player_->setPosition(toQtMs(ms));
     status_ = MediaStatus::Loaded;
+    if (playFromQtMs_) playFromQtMs_ = toQtMs(ms);
     return;
   }
   if (status_ == MediaStatus::Loading) pendingSeekMs_ = ms;
@@ -494,6 +499,12 @@ void QtMediaPlayer::onMediaStatus(PlayerMediaStatus s) {
         return;
       }
       if (status_ != MediaStatus::Loaded) return;
+      if (losesPlay()) {
+        // Outside the Qt player's own handling of its end.
+        QMetaObject::invokeMethod(this, [this] { playAgainAfterLostPlay(); }, Qt::QueuedConnection);
+        return;
+      }
+      playFromQtMs_.reset();
       status_ = MediaStatus::Ended;
       setState(PlayState::Stopped);
       emit finished();
@@ -569,7 +580,31 @@ void QtMediaPlayer::onQtState(PlayerPlaybackState s) {
   if (clearing_ || priming_ || status_ != MediaStatus::Loaded || !qtReportsOnOurFile()) return;
   // The player stops by itself only at the end of the file or on an error; the
   // end-of-media status that follows reports the end.
-  if (s == PlayerPlaybackState::StoppedState && state_ == PlayState::Playing) setState(PlayState::Stopped);
+  // A lost play is played again (its end report follows this one): it stays playing.
+  if (s == PlayerPlaybackState::StoppedState && state_ == PlayState::Playing && !losesPlay())
+    setState(PlayState::Stopped);
+}
+
+bool QtMediaPlayer::losesPlay() const {
+  if (!playFromQtMs_ || lostPlays_ >= kLostPlayRetries || state_ != PlayState::Playing) return false;
+  const qint64 from = *playFromQtMs_;
+  return std::abs(player_->position() - from) < kLostPlayMoveMs && player_->duration() - from > kLostPlayLeftMs;
+}
+
+void QtMediaPlayer::startPlay(bool again) {
+  lostPlays_ = again ? lostPlays_ + 1 : 0;
+  playFromQtMs_ = player_->position();
+  player_->play();
+}
+
+void QtMediaPlayer::playAgainAfterLostPlay() {
+  if (status_ != MediaStatus::Loaded || state_ != PlayState::Playing || !playFromQtMs_ || !qtReportsOnOurFile())
+    return;
+  qCDebug(lcMedia, "the play from %lld ms ended at once; played again: %s",
+          static_cast<long long>(fromQtMs(*playFromQtMs_)), qUtf8Printable(source_));
+  // A seek from the end takes the Qt player back to the point rather than to the file's start.
+  player_->setPosition(*playFromQtMs_);
+  startPlay(/*again=*/true);
 }
 
 void QtMediaPlayer::onError() {
@@ -609,7 +644,7 @@ void QtMediaPlayer::finishLoading(bool positioned) {
     pendingSeekMs_.reset();
   }
   if (state_ == PlayState::Playing) {
-    player_->play();
+    startPlay();
     logPlaying();
   } else if (state_ == PlayState::Paused && !primed && !positioned) {
     player_->pause();

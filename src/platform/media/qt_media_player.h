@@ -43,6 +43,11 @@
 // change: a file opened while the previous one was still starting is "loading" until it is loaded
 // itself. The picture's output is not held back: the first picture is drawn where it is asked for.
 //
+// On a loaded machine Qt 6.4's player now and then ends a play the moment it starts: it reports
+// itself stopped at its end while it stands where the play began, with the file still ahead. A
+// file cannot end so, so the engine takes that for a lost play and asks for it again from the same
+// point (at most kLostPlayRetries times); its callers see it playing throughout.
+//
 // No sound device is needed: without one, GStreamer's automatic audio sink falls
 // back to a fake sink that still runs on the clock, so positions advance as if the
 // sound were heard. How the sink is chosen, and what happens when it does not open:
@@ -98,6 +103,8 @@ class QtMediaPlayer : public MediaPlayer {
   void setLoadLimit(int ms) { loadLimit_.setInterval(ms); }
   // The longest a Qt player's pipeline start holds back the next source given to it.
   static constexpr int kQtStartLimitMs = 5000;
+  // How often a play lost the moment it started is asked for again.
+  static constexpr int kLostPlayRetries = 3;
 
   // What is heard: the file the Qt player has open (the recording, its PCM copy or a
   // stretched copy) and the rate it plays it at.
@@ -115,6 +122,13 @@ class QtMediaPlayer : public MediaPlayer {
   void onMediaStatus(PlayerMediaStatus status);
   void tryFinishLoading();
   void onQtState(PlayerPlaybackState state);
+  // The Qt player has ended a play that never moved on from its start point, with more of the file
+  // left than any end could leave (see startPlay()).
+  bool losesPlay() const;
+  // Asks the Qt player to play from where it stands, noted for losesPlay(); `again` keeps the
+  // count of lost plays.
+  void startPlay(bool again = false);
+  void playAgainAfterLostPlay();
   void onError();
   // Seekable with a known duration: a seek given to the Qt player now takes.
   bool qtCanSeek() const;
@@ -190,6 +204,10 @@ class QtMediaPlayer : public MediaPlayer {
   // A start that takes longer than kQtStartLimitMs no longer holds back what waits for it.
   QTimer qtStartLimit_;
   std::optional<qint64> pendingSeekMs_;
+  // Where the Qt player was last asked to play from, in its milliseconds, while it plays; and how
+  // often that play has been asked for again after it was lost (see losesPlay()).
+  std::optional<qint64> playFromQtMs_;
+  int lostPlays_ = 0;
   double rate_ = 1.0;
   int volume_ = 100;
   bool muted_ = false;

@@ -86,6 +86,7 @@ void OpenAutomaticSink(const std::shared_ptr<Opening>& o) {
 }  // namespace
 
 void PrepareSoundOutputs(const char* fallback) {
+  SetAudioLibraryLogLevel();
   static std::once_flag once;
   std::call_once(once, [fallback] {
     if (fallback && !qEnvironmentVariableIsSet("SUNDREL_SOUND_OUTPUT")) qputenv("SUNDREL_SOUND_OUTPUT", fallback);

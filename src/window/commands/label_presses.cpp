@@ -1,7 +1,8 @@
 // The press, hover and release of the label array Label1 (its clicks are label_commands.cpp): the
 // word-browse headword's card, the timing panel's "开始点："/"结束点：", the drags of the sentence
-// tip box and of the note and rename panels by their titles, the word-browse exam tag's tip, the
-// tips that a hover keeps up or closes, and the window's edge strips. Every other index does nothing.
+// tip box and of the note, rename, statistics and import panels by their titles, the word-browse
+// exam tag's tip, the tips that a hover keeps up or closes, and the window's edge strips. Every
+// other index does nothing.
 
 #include "app/app.h"
 #include "platform/controls/label.h"
@@ -19,9 +20,12 @@ namespace {
 
 using namespace elements;
 
-// The panel that a title label carries, or -1.
+// The panel that a title label carries, or -1. The title strips are labels across the panels'
+// tops, where the panels' own background would otherwise be: they move their panels as it does.
 int PanelOfTitle(int index) {
   if (index == kNoteTitle) return Number(kNotePanel);
+  if (index == kStatisticsTitle) return Number(kStatisticsPanel);
+  if (index == kImportNoticeTitle) return Number(kImportNotice);
   return index == kRenameTitle ? Number(kRenamePanel) : -1;
 }
 

@@ -82,7 +82,8 @@ void Form1::CreateDictationControls() {
   ResultsPicture->SetBackColor(RGB(255, 255, 255));
   ResultsPicture->SetBorderStyle(1);
   CaptionLabel(Label1, 33, ResultsPicture, QStringLiteral("听写成绩"), 120, 90, kTitleFont);
-  ResultsButton(ResultsSetCommand, 2, ResultsPicture, 5640, 60, 300, QString());
+  // The close box shows its cross, as the other panels' close boxes do.
+  ResultsButton(ResultsSetCommand, 2, ResultsPicture, 5640, 60, 300, QStringLiteral("×"));
   Option2 = new OptionButton(ResultsPicture, "Option2");
   Option2->Move(120, 480, 1400, 300);
   Option2->SetCaption(QStringLiteral("本课成绩"));

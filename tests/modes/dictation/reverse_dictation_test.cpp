@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ const QString kAbout = SentenceRecord({"about", " ", "it", "."});
 class ReverseDictationTest : public ::testing::Test {
  protected:
   void Open(const QStringList& records, int f = 1, int testMode = 0) {
+    session.reset();  // a second Open in one test: the old session ends before the new one starts
     session = std::make_unique<StudySession>(QStringList(), StudyMode::ReverseDictation, false,
                                              std::make_unique<ProgramFolder>(ProgramFolder::CopyOfSample()));
     emit session->app.Form2->BackTestSet(testMode).Click(testMode);
@@ -390,16 +392,62 @@ TEST_F(ReverseDictationTest, TheCounterGivesWayToTheProgressGroupInATestAndTheCa
   EXPECT_LE(box.Top() + box.Height(), area.Height());
 }
 
-TEST_F(ReverseDictationTest, BadInputDoesNotCrash) {
-  Open({SentenceRecord({"123", "."}), SentenceRecord({" "}), SentenceRecord({})});
+// A sentence without words (a number and a full stop, a lone space, no tokens at all) has nothing
+// to cover: it shows as it is with the pointer past its end; what is typed stays in the box and
+// neither "\", the fill button nor the pointer keys find a word to fill in, judge or move to; a redo
+// shows it complete at once and the space goes on. A practice run writes nothing into the lesson.
+TEST_F(ReverseDictationTest, ASentenceWithoutWordsShowsAsItIsAndItsKeysWriteNothing) {
+  const QStringList lesson = {SentenceRecord({"123", "."}), SentenceRecord({" "}), SentenceRecord({})};
+  auto bytes = [](const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
   for (int f = 1; f <= 3; ++f) {
     SCOPED_TRACE(f);
-    session->SetLesson({SentenceRecord({"123", "."}), SentenceRecord({" "}), SentenceRecord({})}, f);
+    Open(lesson, f);
+    const QString path = LessonPath();
+    const QByteArray before = bytes(path);
+    ASSERT_FALSE(before.isEmpty());
+    const int tokens = state().SenWordCount;
+    auto nothingCovered = [&] {
+      for (int i = 1; i <= tokens; ++i) {
+        if (Covered(i)) return false;
+      }
+      return true;
+    };
+    PictureBox& completion = form().Picture7(elements::kCompletionBubble);
+    PictureBox& wordRight = form().Picture7(elements::kWordRightBubble);
+    EXPECT_TRUE(nothingCovered());
+    EXPECT_EQ(state().BackPointIndex, tokens + 1) << "no word to point at";
+    EXPECT_EQ(form().BackText->Text(), QString());
+    EXPECT_FALSE(completion.Visible());
+    EXPECT_FALSE(wordRight.Visible());
+
     for (QChar c : QStringLiteral("a \\ ")) Press(c);
-    for (int key : {keys::kLeft, keys::kRight, keys::kF5, keys::kF5, keys::kF6, keys::kF10, keys::kF12, keys::kSpace})
-      Key(key);
+    EXPECT_EQ(form().BackText->Text(), QStringLiteral("a  ")) << "typed as it is; the \"\\\" fills in no word";
+    dictation().BackModeCommand_MouseUp(7, vbLeftButton);  // the fill button
+    for (int key : {keys::kLeft, keys::kRight, keys::kF5, keys::kF5, keys::kF6, keys::kF10}) Key(key);
     dictation().BackText_MouseUp(vbRightButton);
-    dictation().BackModeCommand_MouseUp(7, vbLeftButton);
+    EXPECT_EQ(state().f, f);
+    EXPECT_EQ(state().BackPointIndex, tokens + 1);
+    EXPECT_TRUE(nothingCovered());
+    EXPECT_FALSE(wordRight.Visible()) << "no word was judged right";
+    EXPECT_FALSE(completion.Visible());
+    EXPECT_FALSE(SoundNames().contains(QStringLiteral("Wrong.wav"))) << "nor wrong";
+    EXPECT_TRUE(dialogs().Log().empty());
+
+    Key(keys::kF12);
+    EXPECT_TRUE(completion.Visible()) << "redone, the sentence is complete at once";
+    EXPECT_FALSE(form().Label1(elements::kReverseCompletionText).Caption().isEmpty());
+    Key(keys::kSpace);
+    EXPECT_FALSE(completion.Visible());
+    if (f < 3) {
+      EXPECT_EQ(state().f, f + 1) << "the space goes on to the next sentence";
+    } else {
+      EXPECT_EQ(state().LessonIndex, 2) << "after the last sentence, to the next lesson";
+    }
+    EXPECT_EQ(bytes(path), before) << "a practice run writes nothing into the lesson";
+    EXPECT_TRUE(dialogs().Log().empty());
   }
 }
 

@@ -140,6 +140,31 @@ TEST(OrderingRulesTest, TheBankSortsStablyByLettersOrLength) {
   EXPECT_EQ(ordering::SortedBank(ordering::SortedBank(L{"dog", "cat", "a"}, true), false), (L{"a", "cat", "dog"}));
   EXPECT_EQ(ordering::SortedBank(L{"the", "dog", "the"}, true), (L{"dog", "the", "the"}));
   EXPECT_TRUE(ordering::SortedBank({}, true).isEmpty());
+  // A long bank with every kind of tie (the same word in other cases, equal lengths, empty
+  // captions) comes out as the rule has it: the largest key taken again and again, the last of
+  // equal keys first, and put in front.
+  const auto byTheRule = [](QStringList left, bool byLetters) {
+    const auto greaterOrEqual = [byLetters](const QString& a, const QString& b) {
+      return byLetters ? a.toLower() >= b.toLower() : a.size() >= b.size();
+    };
+    QStringList sorted;
+    for (qsizetype round = 0; round < left.size(); ++round) {
+      qsizetype candidate = 0;
+      for (qsizetype i = 0; i < left.size(); ++i) {
+        if (greaterOrEqual(left[i], left[candidate])) candidate = i;
+      }
+      sorted.prepend(left[candidate]);
+      left[candidate].clear();
+    }
+    return sorted;
+  };
+  const char* const kWords[] = {"The", "the", "THE", "dog", "Dog", "a", "", "cat", "zebra", "Zoo", "an", "An", "b"};
+  L bank;
+  for (int i = 0; i < 400; ++i) bank << QString::fromLatin1(kWords[(i * 7 + i / 13) % 13]);
+  for (bool byLetters : {true, false}) {
+    SCOPED_TRACE(byLetters ? "by letters" : "by length");
+    EXPECT_EQ(ordering::SortedBank(bank, byLetters), byTheRule(bank, byLetters));
+  }
 }
 
 TEST(OrderingRulesTest, TheStandardZeroMeansNinety) {

@@ -168,6 +168,47 @@ TEST_F(PhraseSplitProgramTest, APhraseThatCannotBeSplitChangesNothingAndSaysSo) 
   EXPECT_EQ(program.folder.ReadBytes(LessonProgram::LessonRelative(testing::kTextbook, 1)), before);
 }
 
+// Whatever the split ends in, its notice stands alone: the card that the word menu was opened
+// from is gone while it shows (the reload of a split takes it away, and so does a split that
+// changed nothing or could not be saved), so the notice is not placed over the card.
+TEST_F(PhraseSplitProgramTest, TheNoticeShowsWithTheCardGoneInEveryEnd) {
+  const QString annotated = RecordOf(Token("My", "my") + QStringLiteral(" ^looked after$look after$$$note$$^.^"));
+  Open({RecordOf(phrase), annotated});
+  const QString file = program.folder.Path() + u'/' + LessonProgram::LessonRelative(testing::kTextbook, 1);
+  struct Case {
+    const char* what;
+    int f, token;
+    bool unsaveable;
+    const char* message;
+  };
+  // In this order: the split itself last, as it changes sentence 1.
+  const Case cases[] = {
+      {"nothing to split", 2, 3, false, "没有可拆分的词组"},
+      {"a word without a separator", 1, 1, false, "没有可拆分的词组"},
+      {"the lesson cannot be saved", 1, 3, true, "课文文件无法保存，词组没有拆分。"},
+      {"split", 1, 3, false, "词组拆分完毕"},
+  };
+  WordPictureForm& card = *program.app().wordCard().Window;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClickWord(c.f, c.token);
+    ASSERT_TRUE(card.Visible());
+    // The lesson's place holds a folder: the file cannot be replaced.
+    if (c.unsaveable) {
+      ASSERT_TRUE(QFile::remove(file) && QDir().mkdir(file));
+    }
+    std::optional<bool> cardWhileShown;
+    program.platform.dialogs.OnShown = [&](const ScriptedDialogs::Shown&) { cardWhileShown = card.Visible(); };
+    program.app().Form2->CutThisWord->Action()->trigger();
+    program.platform.dialogs.OnShown = nullptr;
+    EXPECT_EQ(LastMessage(), QString::fromUtf8(c.message));
+    EXPECT_EQ(cardWhileShown, std::optional<bool>(false));
+    if (c.unsaveable) {
+      ASSERT_TRUE(QDir().rmdir(file));
+    }
+  }
+}
+
 TEST_F(PhraseSplitProgramTest, ASplitThatCannotBeSavedIsPutBackAndSaysSo) {
   Open({RecordOf(phrase), RecordOf(Token("Two", "two") + QStringLiteral(".^"))});
   ClickWord(1, 3);

@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
@@ -874,6 +876,55 @@ TEST_F(ControlsTest, AListNeverShownAnswersAsAListOnScreen) {
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->count(), 2);
   EXPECT_EQ(neverShown.Text(), QStringLiteral("f"));
+}
+
+// A long list shows after measuring only its first lines, and ends up laid out as a list measured
+// whole: every line reachable, the scroll bars' ranges those of the same lines in a plain Qt list.
+TEST_F(ControlsTest, ALongListShowsBeforeItsLaterLinesAreMeasuredAndEndsLaidOutWhole) {
+  // Counts the lines measured.
+  struct CountingDelegate : QStyledItemDelegate {
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+      ++measured;
+      return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+  };
+  PictureBox panel(&form, QStringLiteral("Panel"));
+  panel.Move(0, 0, 6000, 2000);
+  panel.SetVisible(false);
+  ListBox list(&panel, QStringLiteral("List1"));
+  list.Move(120, 120, 5760, 1700);
+  QStringList lines;
+  for (int i = 1; i <= 300; ++i)
+    lines << QStringLiteral("%1.excuse me is this your handbag pardon yes it thank you%2").arg(i).arg(QString(i % 7 * 3, u'x'));
+  for (const QString& line : lines) list.AddItem(line);
+  // Choosing a line makes the Qt list, still out of sight.
+  ASSERT_TRUE(list.SetListIndex(0));
+  ASSERT_TRUE(list.SetListIndex(-1));
+  auto* view = list.findChild<QListWidget*>();
+  ASSERT_NE(view, nullptr);
+  CountingDelegate counting(view);
+  view->setItemDelegate(&counting);
+  panel.SetVisible(true);
+  EXPECT_LE(counting.measured, 2 * ListBox::kLinesMeasuredAtOnce) << "every line measured before the list shows";
+
+  QListWidget whole(&form);
+  whole.setFont(view->font());
+  whole.setGeometry(view->geometry());
+  whole.addItems(lines);
+  whole.show();
+  whole.doItemsLayout();
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return view->verticalScrollBar()->maximum() == whole.verticalScrollBar()->maximum() &&
+           view->horizontalScrollBar()->maximum() == whole.horizontalScrollBar()->maximum();
+  }, 10000)) << "vertical " << view->verticalScrollBar()->maximum() << " for " << whole.verticalScrollBar()->maximum()
+             << ", horizontal " << view->horizontalScrollBar()->maximum() << " for " << whole.horizontalScrollBar()->maximum();
+  EXPECT_GE(counting.measured, 300);
+  EXPECT_EQ(view->visualItemRect(view->item(299)), whole.visualItemRect(whole.item(299)));
+  ASSERT_TRUE(list.SetListIndex(299));
+  EXPECT_EQ(list.Text(), lines.last());
+  view->setItemDelegate(nullptr);
 }
 
 TEST_F(ControlsTest, RangesRefuseValuesOutsideThem) {

@@ -14,6 +14,7 @@
 #include "platform/controls/drawn_array.h"
 #include "platform/controls/form.h"
 #include "platform/controls/label.h"
+#include "platform/controls/line.h"
 #include "platform/controls/shape.h"
 
 namespace sundrel {
@@ -81,9 +82,14 @@ TEST(DrawnArrayTest, ElementsComeFromTheTemplateAndStay) {
   EXPECT_FALSE(labels.Load(40000));
 }
 
-// Every property of a drawn control that a statement can set, as text to compare: the shared
-// ones and those of its kind.
-std::string SharedState(const DrawnControl& c) {
+// Every property of a control that a statement can set, as text to compare: the shared ones and
+// those of its kind. A label and a line read alike windowed and drawn.
+template <typename T>
+concept LabelKind = std::same_as<T, Label> || std::same_as<T, DrawnLabel>;
+template <typename T>
+concept LineKind = std::same_as<T, Line> || std::same_as<T, DrawnLine>;
+
+std::string SharedState(const ControlProperties& c) {
   return (QStringList{QString::number(c.Left()), QString::number(c.Top()), QString::number(c.Width()),
                       QString::number(c.Height()), QString::number(c.Visible()), QString::number(c.Enabled()),
                       QString::number(c.ForeColor()), QString::number(c.BackColor()), c.FontName(),
@@ -92,14 +98,16 @@ std::string SharedState(const DrawnControl& c) {
       .join(u'|')
       .toStdString();
 }
-std::string State(const DrawnLabel& c) {
+template <LabelKind T>
+std::string State(const T& c) {
   return SharedState(c) + c.Caption().toStdString() + std::to_string(c.AutoSize()) + std::to_string(c.WordWrap()) +
          std::to_string(c.Alignment()) + std::to_string(c.BackStyle()) + std::to_string(c.BorderStyle());
 }
 std::string State(const DrawnImage& c) {
   return SharedState(c) + std::to_string(c.Picture().isNull()) + std::to_string(c.Stretch());
 }
-std::string State(const DrawnLine& c) {
+template <LineKind T>
+std::string State(const T& c) {
   return SharedState(c) + std::to_string(c.X1()) + std::to_string(c.Y1()) + std::to_string(c.X2()) +
          std::to_string(c.Y2()) + std::to_string(c.BorderColor()) + std::to_string(c.BorderWidth()) +
          std::to_string(c.BorderStyle());
@@ -109,7 +117,7 @@ std::string State(const DrawnTextBox& c) {
          std::to_string(c.NoContextMenu());
 }
 
-void SetShared(DrawnControl& c) {
+void SetShared(ControlProperties& c) {
   c.Move(11, 22, 333, 444);
   c.SetVisible(false);
   c.SetEnabled(false);
@@ -120,7 +128,8 @@ void SetShared(DrawnControl& c) {
   c.SetTag(QStringLiteral("tag"));
   c.SetMousePointer(vbCustom);
 }
-void SetEverything(DrawnLabel& c) {
+template <LabelKind T>
+void SetEverything(T& c) {
   c.SetCaption(QStringLiteral("lost"));
   c.SetWordWrap(true);
   c.SetAutoSize(true);
@@ -136,7 +145,8 @@ void SetEverything(DrawnImage& c) {
   c.SetStretch(true);
   SetShared(c);
 }
-void SetEverything(DrawnLine& c) {
+template <LineKind T>
+void SetEverything(T& c) {
   c.SetX1(1);
   c.SetY1(2);
   c.SetX2(3);
@@ -183,6 +193,28 @@ TYPED_TEST(StandInTest, AMissReadsNothingAnEarlierMissWrote) {
   EXPECT_EQ(array.Count(), 1);
   EXPECT_EQ(array[5], nullptr);
   EXPECT_EQ(page.box->DrawnControls().size(), 1u) << "the stand-in is not in the picture box";
+}
+
+// A copy (the load of an array element from its template) takes every property of its source but
+// its name, index and Visible flag, windowed or drawn alike; a text box's edit-menu switch is each
+// box's own too.
+template <typename T>
+class CopyTest : public ::testing::Test {};
+using CopiedKinds = ::testing::Types<Label, DrawnLabel, Line, DrawnLine, DrawnImage, DrawnTextBox>;
+TYPED_TEST_SUITE(CopyTest, CopiedKinds);
+
+TYPED_TEST(CopyTest, ACopyTakesEveryPropertyOfItsSource) {
+  Page page;
+  TypeParam source(page.box, "Source", 1);
+  SetEverything(source);
+  TypeParam copy(page.box, "Copy", 2);
+  copy.SetVisible(false);
+  if constexpr (requires { copy.SetNoContextMenu(true); }) copy.SetNoContextMenu(source.NoContextMenu());
+  ASSERT_NE(State(copy), State(source)) << "every property was set";
+  copy.CopyFrom(source);
+  EXPECT_EQ(State(copy), State(source));
+  EXPECT_EQ(copy.Name(), "Copy");
+  EXPECT_EQ(copy.Index(), 2);
 }
 
 TEST(DrawnLabelTest, AutoSizeMeasuresAsALabelDoes) {

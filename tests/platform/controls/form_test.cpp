@@ -203,11 +203,26 @@ TEST_F(FormTest, ASecondaryWindowIsDraggedByItsBackgroundWithTheLeftButtonAlone)
   }
 }
 
-// The shape of a window with a keyed colour: every shown pixel of another colour and none of the key,
-// also after what the window shows has changed.
-TEST_F(FormTest, AKeyedColourIsLeftOutOfTheWindowsShape) {
+// The pixels a keyed window's label shows over its keyed background (blue), and how many of the
+// window's pixels its shape has wrong: one shown and left out, or one of the key colour kept.
+std::pair<int, int> KeptAndWrongPixels(Form5& form) {
+  QImage shown(form.size(), QImage::Format_RGB32);
+  shown.fill(QColor(0, 0, 255));
+  form.Label1->render(&shown, form.Label1->pos(), QRegion(), QWidget::DrawChildren);
+  std::pair<int, int> keptAndWrong;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      const bool key = shown.pixel(x, y) == QColor(0, 0, 255).rgb();
+      keptAndWrong.first += !key;
+      keptAndWrong.second += form.mask().contains(QPoint(x, y)) == key;
+    }
+  }
+  return keptAndWrong;
+}
+
+// A blue window keyed on its blue, with a white caption on a transparent label.
+void KeyOutBlue(Form5& form) {
   constexpr qint32 kBlue = RGB(0, 0, 255);
-  Form5 form;
   form.Move(0, 0, 3000, 900);
   form.SetBackColor(kBlue);
   form.Label1->SetBackStyle(0);
@@ -215,22 +230,17 @@ TEST_F(FormTest, AKeyedColourIsLeftOutOfTheWindowsShape) {
   form.Label1->SetFontSize(24);
   form.Label1->Move(150, 150, 2400, 600);
   form.SetColorKey(kBlue);
+}
+
+// The shape of a window with a keyed colour: every shown pixel of another colour and none of the key,
+// also after what the window shows has changed.
+TEST_F(FormTest, AKeyedColourIsLeftOutOfTheWindowsShape) {
+  Form5 form;
+  KeyOutBlue(form);
   form.Show();
-  // The pixels the label's text shows over the keyed background, and those the shape has wrong.
-  auto shapeOfPixels = [&form] {
+  const auto shapeOfPixels = [&form] {
     QTest::qWait(50);
-    QImage shown(form.size(), QImage::Format_RGB32);
-    shown.fill(QColor(0, 0, 255));
-    form.Label1->render(&shown, form.Label1->pos(), QRegion(), QWidget::DrawChildren);
-    std::pair<int, int> keptAndWrong;
-    for (int y = 0; y < shown.height(); ++y) {
-      for (int x = 0; x < shown.width(); ++x) {
-        const bool key = shown.pixel(x, y) == QColor(0, 0, 255).rgb();
-        keptAndWrong.first += !key;
-        keptAndWrong.second += form.mask().contains(QPoint(x, y)) == key;
-      }
-    }
-    return keptAndWrong;
+    return KeptAndWrongPixels(form);
   };
   const auto withCaption = shapeOfPixels();
   EXPECT_GT(withCaption.first, 0);
@@ -243,6 +253,29 @@ TEST_F(FormTest, AKeyedColourIsLeftOutOfTheWindowsShape) {
   EXPECT_EQ(newCaption.second, 0);
   form.SetColorKey(-1);
   EXPECT_TRUE(form.mask().isEmpty());
+}
+
+// A keyed window appears with the shape of what it shows then, whatever changed while it was
+// hidden: the shape is in place when Show returns, before the window system draws it.
+TEST_F(FormTest, AKeyedWindowShowsWithTheShapeOfWhatItShowsThen) {
+  Form5 form;
+  form.Label1->SetCaption(QStringLiteral("W"));
+  KeyOutBlue(form);
+  struct Step {
+    const char* what;
+    QString caption;
+  };
+  for (const Step& step : {Step{"a caption set while hidden", QStringLiteral("WWWW gggg")},
+                           Step{"a caption emptied while hidden", QString()},
+                           Step{"a caption set again while hidden", QStringLiteral("Wg")}}) {
+    form.Label1->SetCaption(step.caption);
+    form.Show();
+    const auto shape = KeptAndWrongPixels(form);
+    EXPECT_EQ(shape.first > 0, !step.caption.isEmpty()) << step.what;
+    EXPECT_EQ(shape.second, 0) << step.what;
+    form.Hide();
+    QTest::qWait(20);
+  }
 }
 
 }  // namespace

@@ -49,6 +49,22 @@ TEST_F(MenuItemTest, CheckMarksAreIndependentData) {
   EXPECT_FALSE(items(2).Action()->isChecked());
 }
 
+// An entry may show a text in place of its caption, whether its menu was built before or after;
+// setting its caption again shows the caption.
+TEST_F(MenuItemTest, AnEntryShowsTheTextSetInPlaceOfItsCaptionUntilItsCaptionIsSet) {
+  for (const bool builtBefore : {false, true}) {
+    SCOPED_TRACE(builtBefore ? "menu built before" : "menu built after");
+    MenuItem& entry = items(2);
+    entry.SetCaption(QStringLiteral("2次"));
+    if (builtBefore) readCount.Submenu();
+    entry.SetShownText(QStringLiteral("两次"));
+    EXPECT_EQ(readCount.Submenu()->actions().at(2)->text(), QStringLiteral("两次"));
+    EXPECT_EQ(entry.Caption(), QStringLiteral("2次"));
+    entry.SetCaption(QStringLiteral("二次"));
+    EXPECT_EQ(entry.Action()->text(), QStringLiteral("二次"));
+  }
+}
+
 TEST_F(MenuItemTest, MarkedItemsOfARadioGroupShowABullet) {
   for (MenuItem* item : items.Elements()) item->SetRadioStyle(true);
   items(2).SetChecked(true);

@@ -104,6 +104,13 @@ class ScriptedPlayer : public PlayerBackend {
     }
     playing_ = true;
     emit playbackStateChanged(PlayerPlaybackState::PlayingState);
+    if (playsToLose > 0) {
+      // Qt 6.4's player under load, now and then: the play ends at once where it stood.
+      --playsToLose;
+      playing_ = false;
+      emit playbackStateChanged(PlayerPlaybackState::StoppedState);
+      setStatus(PlayerMediaStatus::EndOfMedia);
+    }
   }
   void pause() override {
     playing_ = false;
@@ -142,6 +149,7 @@ class ScriptedPlayer : public PlayerBackend {
   QList<Heard> heard;
   QWidget* video = nullptr;  // where the picture is drawn
   int lostSeeks = 0;
+  int playsToLose = 0;  // the next plays that end at once, where they start
   int reopened = 0;  // how often the file was given to it again
   // How often it was given a source or a sound output while it was starting a file (its pipeline
   // being built in GStreamer's threads, in Qt's player).
@@ -316,6 +324,64 @@ TEST(PlayerLoadingTest, AFileThatCannotSeekIsPlayedUpToEachLaterStartAgain) {
   EXPECT_EQ(e.qt->lostSeeks, 0);
 }
 
+// Now and then, on a loaded machine, Qt 6.4's player ends a play the moment it starts, where it
+// stands, with the file's length still ahead. The engine asks for that play again from the same
+// point, a few times; a play that ends at the file's end, or keeps being lost, ends as usual.
+TEST(PlayerLoadingTest, APlayTheQtPlayerEndsTheMomentItStartsIsPlayedAgainFromItsPoint) {
+  using enum Step;
+  struct Case {
+    const char* name;
+    int lost;           // plays the Qt player loses
+    double start;       // where the reading starts, in seconds (of a 30 s file)
+    bool played;        // the reading is heard from its start and goes on
+  };
+  const Case cases[] = {
+      {"lost once, from the file's start", 1, 0.0, true},
+      {"lost twice, half-way", 2, 12.0, true},
+      {"lost for good", 100, 3.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine e;
+    int finished = 0;
+    QObject::connect(&e.player, &MediaPlayer::finished, [&] { ++finished; });
+    Perform(e, {c.name, {Duration, Loaded, Seekable}, c.start});
+    ASSERT_EQ(e.player.status(), MediaStatus::Loaded);
+    e.qt->playsToLose = c.lost;
+    e.player.play();
+    e.run(300);
+    const qint64 startMs = qRound64(c.start * 1000);
+    if (c.played) {
+      EXPECT_EQ(e.player.state(), PlayState::Playing);
+      EXPECT_EQ(e.player.status(), MediaStatus::Loaded);
+      EXPECT_EQ(finished, 0);
+      ASSERT_EQ(e.qt->heard.size(), 1);
+      EXPECT_EQ(e.qt->heard.front().from, startMs);
+      EXPECT_GE(e.qt->heard.front().to, startMs + 250);
+      EXPECT_GE(e.player.position(), c.start + 0.25);
+    } else {
+      EXPECT_EQ(e.player.state(), PlayState::Stopped);
+      EXPECT_EQ(e.player.status(), MediaStatus::Ended);
+      EXPECT_EQ(finished, 1) << "the end is told once";
+      EXPECT_LT(e.qt->playsToLose, c.lost) << "asked again";
+      EXPECT_GT(e.qt->playsToLose, c.lost - 10) << "not asked without end";
+    }
+  }
+  {
+    SCOPED_TRACE("a play near the end that ends there");
+    Engine e;
+    int finished = 0;
+    QObject::connect(&e.player, &MediaPlayer::finished, [&] { ++finished; });
+    Perform(e, {"near the end", {Duration, Loaded, Seekable}, 29.8});
+    e.player.play();
+    e.run(400);
+    EXPECT_EQ(e.player.status(), MediaStatus::Ended);
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(e.qt->heard.size(), 1) << "not played again from its point";
+    EXPECT_EQ(e.qt->heard.front().to, 30000);
+  }
+}
+
 // While the Qt player starts a file (from the source it is given until it reports the file loaded or
 // invalid), GStreamer's threads build its pipeline, and Qt 6.4's player can hang for good when it is
 // given another source meanwhile or deleted. The engine gives it nothing then: the file opened last
@@ -397,9 +463,10 @@ TEST(PlayerLoadingTest, AQtPlayerStartingAFileIsGivenNoOtherAndWhatItTellsOfAFil
   }
 }
 
-// The picture widget of a video surface is made when the player first draws into it, or when the
-// surface shows, not with the surface: the program starts with its video window out of sight and
-// its players held until the first view.
+// The picture widget of a video surface is made when the player first draws into it, or right
+// after the surface shows, not with the surface: the program starts with its video window out of
+// sight and its players held until the first view, and the show that first brings a video window
+// (a layout pass, a mode change) is not held while the media service starts its video side.
 TEST(PlayerLoadingTest, AVideoSurfaceMakesItsPictureWidgetOnlyWhenAPlayerDrawsIntoItOrItShows) {
   QWidget window;
   window.resize(200, 150);
@@ -425,7 +492,9 @@ TEST(PlayerLoadingTest, AVideoSurfaceMakesItsPictureWidgetOnlyWhenAPlayerDrawsIn
   onScreen.setGeometry(10, 10, 120, 90);
   EXPECT_FALSE(onScreen.HasOutput());
   shown.show();
-  ASSERT_TRUE(onScreen.HasOutput()) << "a surface on screen shows its picture widget";
+  EXPECT_FALSE(onScreen.HasOutput()) << "made inside the show";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen.HasOutput(); }, 10000))
+      << "a surface on screen shows its picture widget";
   EXPECT_TRUE(onScreen.Output()->isVisible());
   onScreen.resize(160, 100);
   EXPECT_EQ(onScreen.Output()->geometry(), QRect(0, 0, 160, 100)) << "the picture fills the surface";

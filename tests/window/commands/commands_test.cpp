@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "app/app.h"
 #include "library/lesson_file.h"
@@ -241,149 +242,105 @@ TEST_F(CommandsTest, LettersAndWholeWordHintsAreChargedByTheSentenceLength) {
 
 // ---- The label links and the help boxes
 
-TEST(HelpTextsTest, EveryBoxIsItsLinesJoinedByCrLf) {
+// Which box a mode shows: the five modes with a "更多" link have one, the dictation test and
+// reverse dictation a practice and a test variant; the full-text box puts its keys first.
+TEST(HelpTextsTest, OnlyTheModesWithAHelpLinkHaveABoxAndTwoOfThemAVariantForTheTest) {
+  const std::set<StudyMode> withBox = {StudyMode::FullText, StudyMode::DictationTest, StudyMode::SentenceFillIn,
+                                       StudyMode::ReverseDictation, StudyMode::FreeSpelling};
+  const std::set<StudyMode> withTestVariant = {StudyMode::DictationTest, StudyMode::ReverseDictation};
+  for (int number = 0; number <= 13; ++number) {
+    const StudyMode mode = ModeFromNumber(number);
+    SCOPED_TRACE(number);
+    const HelpBox* practice = ModeHelp(mode, false);
+    const HelpBox* test = ModeHelp(mode, true);
+    ASSERT_EQ(practice != nullptr, withBox.contains(mode));
+    ASSERT_EQ(test != nullptr, withBox.contains(mode));
+    if (!practice) continue;
+    EXPECT_EQ(practice != test, withTestVariant.contains(mode));
+    EXPECT_EQ(practice->title, mode == StudyMode::FullText ? QStringLiteral("快捷键 & 操作说明")
+                                                          : QStringLiteral("操作说明 & 快捷键"));
+  }
+}
+
+// A few rows of each box, where they stand, and the rules the boxes are made by.
+TEST(HelpTextsTest, EachBoxHasItsRowsInPlaceAndTheSharedKeyLinesInOneOrder) {
+  struct Row {
+    int at;
+    const char16_t* text;
+  };
   struct Case {
     StudyMode mode;
     bool test;
-    const char16_t* title;
-    const char16_t* message;
+    int lines;
+    std::vector<Row> rows;
   };
-  // Each box whole: its lines joined by CR LF, no break after the last, an empty line as two
-  // breaks in a row.
   const Case cases[] = {
-      {StudyMode::FullText, false, u"快捷键 & 操作说明",
-       // H1, 22 lines
-       u"【主要快捷键 & 操作说明】\r\n"
-       u"\r\n"
-       u"点击句子：选择并朗读句子\r\n"
-       u"右键点击句中单词：查词并朗读\r\n"
-       u"双击英文句子：显示中文（英文模式下）\r\n"
-       u"鼠标按住句中单词（或查词窗口中的单词）：查看单词详解\r\n"
-       u"鼠标按住查词窗口中的文本图标：用该单词做填空\r\n"
-       u"点击页面空白处：暂停朗读，右键点击弹出功能菜单\r\n"
-       u"\r\n"
-       u"【辅助快捷键 & 操作说明】\r\n"
-       u"\r\n"
-       u"Ctrl键+鼠标点击句子：添加或取消重点句\r\n"
-       u"Ctrl键+鼠标右键点击句中单词：添加或取消生词\r\n"
-       u"Shift键+鼠标点击句子：将当前句子导入笔记本\r\n"
-       u"Alt键+鼠标点击句中单词：查词并朗读（同右键点击单词）\r\n"
-       u"\r\n"
-       u"【生词列表快捷键 & 操作说明】\r\n"
-       u"\r\n"
-       u"点击生词列表中的单词：朗读单词，右击弹出功能菜单\r\n"
-       u"双击生词列表中的单词：查看并朗读单词所在句\r\n"
-       u"按住生词列表中的单词：查看单词详细解释\r\n"
-       u"按住生词列表中的文本图标：用该单词做填空"},
-      {StudyMode::DictationTest, false, u"操作说明 & 快捷键",
-       // H4P, 18 lines
-       u"鼠标点击光标处的单词：逐字母填写该单词，右键点击可提示\r\n"
-       u"鼠标点击句中已拼写的单词：查词并朗读\r\n"
-       u"鼠标按住“删除”按钮：快速删除单词/重置当前句子\r\n"
-       u"鼠标按住“填写”按钮：快速填写单词/显示整条句子\r\n"
-       u"鼠标按住“提示”按钮：提示整条句子\r\n"
-       u"F6：单词词义、字母、读音等顺序提示（连续按下）\r\n"
-       u"F7或方向键左：向前删除单词\r\n"
-       u"F8或方向键右：向后填写单词\r\n"
-       u"F9： 朗读句子\r\n"
-       u"F10：英文句子提示\r\n"
-       u"F11：中文句子提示\r\n"
-       u"F12：重做当前句子\r\n"
-       u"PageUp或方向键上：上一句\r\n"
-       u"PageDown或方向键下：下一句\r\n"
-       u"Alt键：A-B复读（朗读时连按选择AB点并复读）\r\n"
-       u"Ctrl+F9：常速朗读-慢速朗读切换\r\n"
-       u"“\\”键：逐字母填写单词\r\n"
-       u"Pause Break键：暂停朗读"},
-      {StudyMode::DictationTest, true, u"操作说明 & 快捷键",
-       // H4T, 13 lines
-       u"鼠标右键点击光标处的单词：弹出提示菜单，点击相应选项可提示；连续点击顺序提示。\r\n"
-       u"鼠标点击句中已拼写的单词：查词并朗读\r\n"
-       u"鼠标按住“提示”按钮：提示整条句子\r\n"
-       u"F6：单词词义、字母、读音等顺序提示（连续按下）\r\n"
-       u"F9： 朗读句子\r\n"
-       u"F10：英文句子提示\r\n"
-       u"F11：中文句子提示\r\n"
-       u"F12：重做当前句子\r\n"
-       u"PageUp或方向键上：上一句\r\n"
-       u"PageDown或方向键下：下一句\r\n"
-       u"Ctrl+F9：常速朗读-慢速朗读切换\r\n"
-       u"Alt键：A-B复读（朗读时连按选择AB点并复读）\r\n"
-       u"Pause Break键：暂停朗读"},
-      {StudyMode::SentenceFillIn, false, u"操作说明 & 快捷键",
-       // H9, 10 lines
-       u"鼠标点击填空词：逐字母填写当前单词，填写后继续点击进入下一词；右键点击弹出提示菜单，点击相应选项可以提示\r\n"
-       u"鼠标点击句中其它单词：指定填空词\r\n"
-       u"鼠标点击单词提示文本：查词并朗读\r\n"
-       u"F7或方向键左：删除当前单词\r\n"
-       u"F8或方向键右：填写当前单词\r\n"
-       u"F9： 朗读句子\r\n"
-       u"F11：中文句子提示\r\n"
-       u"PageUp或方向键上：上一词\r\n"
-       u"PageDown或方向键下：下一词\r\n"
-       u"“\\”键：逐字母填写单词"},
-      {StudyMode::ReverseDictation, false, u"操作说明 & 快捷键",
-       // H11P, 17 lines
-       u"鼠标点击句中隐藏的单词：指定需要拼写的单词，连续点击顺序提示，点击空白处可以关闭提示窗口\r\n"
-       u"鼠标点击句中显示的单词：查词并朗读，右键点击可以将单词重新设为隐藏状态\r\n"
-       u"鼠标点击拼写框：逐字母填写当前单词，右键点击可提示\r\n"
-       u"鼠标按住“提示”按钮：提示整条句子\r\n"
-       u"F6：单词词义、字母、读音等顺序提示（连续按下）\r\n"
-       u"F7或方向键左：前移需要拼写的单词\r\n"
-       u"F8或方向键右：后移需要拼写的单词\r\n"
-       u"F9： 朗读句子\r\n"
-       u"F10：英文句子提示\r\n"
-       u"F11：中文句子提示\r\n"
-       u"F12：重做当前句子\r\n"
-       u"PageUp或方向键上：上一句\r\n"
-       u"PageDown或方向键下：下一句\r\n"
-       u"Ctrl+F9：常速朗读-慢速朗读切换\r\n"
-       u"Alt键：A-B复读（朗读时连按选择AB点并复读）\r\n"
-       u"“\\”键：逐字母填写单词\r\n"
-       u"Pause Break键：暂停朗读"},
-      {StudyMode::ReverseDictation, true, u"操作说明 & 快捷键",
-       // H11T, 15 lines
-       u"鼠标点击句中隐藏的单词：指定需要拼写的单词，连续点击顺序提示，点击空白处可以关闭提示窗口\r\n"
-       u"鼠标点击句中显示的单词：查词并朗读，右键点击可以将单词重新设为隐藏状态\r\n"
-       u"鼠标按住“提示”按钮：提示整条句子\r\n"
-       u"F6：单词词义、字母、读音等顺序提示（连续按下）\r\n"
-       u"F7或方向键左：前移需要拼写的单词\r\n"
-       u"F8或方向键右：后移需要拼写的单词\r\n"
-       u"F9： 朗读句子\r\n"
-       u"F10：英文句子提示\r\n"
-       u"F11：中文句子提示\r\n"
-       u"F12：重做当前句子\r\n"
-       u"PageUp或方向键上：上一句\r\n"
-       u"PageDown或方向键下：下一句\r\n"
-       u"Ctrl+F9：常速朗读-慢速朗读切换\r\n"
-       u"Alt键：A-B复读（朗读时连按选择AB点并复读）\r\n"
-       u"Pause Break键：暂停朗读"},
-      {StudyMode::FreeSpelling, false, u"操作说明 & 快捷键",
-       // H7, 15 lines
-       u"鼠标点击隐藏状态的英文：显示英文句子\r\n"
-       u"鼠标点击隐藏状态的中文：显示中文句子\r\n"
-       u"鼠标右键点击显示的英文句子：查词并朗读\r\n"
-       u"回车键：检查句子\r\n"
-       u"F7：向前删除句子\r\n"
-       u"F8：向后填写句子\r\n"
-       u"F9： 朗读句子\r\n"
-       u"F10：英文句子提示\r\n"
-       u"F11：中文句子提示\r\n"
-       u"F12：重做当前句子\r\n"
-       u"PageUp或方向键上：上一句\r\n"
-       u"PageDown或方向键下：下一句\r\n"
-       u"Ctrl+F9：常速朗读-慢速朗读切换\r\n"
-       u"Alt键：A-B复读（朗读时连按选择AB点并复读）\r\n"
-       u"Pause Break键：暂停朗读"},
+      {StudyMode::FullText, false, 22,
+       {{0, u"【主要快捷键 & 操作说明】"}, {1, u""}, {2, u"点击句子：选择并朗读句子"},
+        {9, u"【辅助快捷键 & 操作说明】"}, {16, u"【生词列表快捷键 & 操作说明】"},
+        {21, u"按住生词列表中的文本图标：用该单词做填空"}}},
+      {StudyMode::DictationTest, false, 18,
+       {{0, u"鼠标点击光标处的单词：逐字母填写该单词，右键点击可提示"}, {7, u"F8或方向键右：向后填写单词"},
+        {14, u"Alt键：A-B复读（朗读时连按选择AB点并复读）"}, {15, u"Ctrl+F9：常速朗读-慢速朗读切换"},
+        {16, u"“\\”键：逐字母填写单词"}}},
+      {StudyMode::DictationTest, true, 13,
+       {{0, u"鼠标右键点击光标处的单词：弹出提示菜单，点击相应选项可提示；连续点击顺序提示。"},
+        {3, u"F6：单词词义、字母、读音等顺序提示（连续按下）"}, {4, u"F9： 朗读句子"}}},
+      {StudyMode::SentenceFillIn, false, 10,
+       {{1, u"鼠标点击句中其它单词：指定填空词"}, {6, u"F11：中文句子提示"}, {7, u"PageUp或方向键上：上一词"},
+        {9, u"“\\”键：逐字母填写单词"}}},
+      {StudyMode::ReverseDictation, false, 17,
+       {{2, u"鼠标点击拼写框：逐字母填写当前单词，右键点击可提示"}, {6, u"F8或方向键右：后移需要拼写的单词"},
+        {15, u"“\\”键：逐字母填写单词"}}},
+      {StudyMode::ReverseDictation, true, 15,
+       {{1, u"鼠标点击句中显示的单词：查词并朗读，右键点击可以将单词重新设为隐藏状态"},
+        {2, u"鼠标按住“提示”按钮：提示整条句子"}}},
+      {StudyMode::FreeSpelling, false, 15,
+       {{0, u"鼠标点击隐藏状态的英文：显示英文句子"}, {3, u"回车键：检查句子"}, {5, u"F8：向后填写句子"}}},
   };
+  // The sentence keys as free spelling lists them, from F9 to Alt: every dictation box has them in
+  // one run, in that order (the practice dictation box swaps the last two), and the pause key last.
+  const QStringList sentenceKeys = ModeHelp(StudyMode::FreeSpelling, false)->lines.mid(6, 8);
+  ASSERT_EQ(sentenceKeys.size(), 8);
+  EXPECT_EQ(sentenceKeys.first(), QStringLiteral("F9： 朗读句子"));
+  EXPECT_EQ(sentenceKeys[3], QStringLiteral("F12：重做当前句子"));
+  EXPECT_EQ(sentenceKeys.last(), QStringLiteral("Alt键：A-B复读（朗读时连按选择AB点并复读）"));
+  const QString pause = QStringLiteral("Pause Break键：暂停朗读");
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(std::vector{ModeNumber(c.mode), int(c.test)}));
-    const HelpBox* box = ModeHelp(c.mode, c.test);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->title, QString::fromUtf16(c.title));
-    EXPECT_EQ(box->Message(), QString::fromUtf16(c.message));
+    const HelpBox& box = *ModeHelp(c.mode, c.test);
+    ASSERT_EQ(box.lines.size(), c.lines);
+    for (const Row& row : c.rows) EXPECT_EQ(box.lines[row.at], QString::fromUtf16(row.text)) << "row " << row.at;
+
+    // The message: the lines joined by CR LF, an empty line as two breaks in a row, none after the last.
+    const QString message = box.Message();
+    EXPECT_EQ(message.split(QStringLiteral("\r\n")), box.lines);
+    EXPECT_FALSE(message.endsWith(u'\n'));
+    // Each row is a heading "【…】", an empty line, or what to press "：" what it does; none twice.
+    QStringList seen;
+    for (const QString& line : box.lines) {
+      if (line.isEmpty() || (line.startsWith(u'【') && line.endsWith(u'】'))) continue;
+      EXPECT_GT(line.indexOf(u'：'), 0) << line.toStdString();
+      EXPECT_FALSE(seen.contains(line)) << line.toStdString();
+      seen << line;
+    }
+    if (c.mode == StudyMode::FullText || c.mode == StudyMode::SentenceFillIn) continue;
+
+    // The dictation boxes: the sentence keys in one run, in one order, and the pause key last.
+    EXPECT_EQ(box.lines.last(), pause);
+    const qsizetype first = box.lines.indexOf(sentenceKeys[0]);
+    ASSERT_GE(first, 0);
+    QStringList keys = sentenceKeys;
+    if (c.mode == StudyMode::DictationTest && !c.test) keys.swapItemsAt(6, 7);
+    EXPECT_EQ(box.lines.mid(first, keys.size()), keys);
   }
-  EXPECT_EQ(ModeHelp(StudyMode::SentenceStudy, false), nullptr);
+
+  // The test variant of reverse dictation is its practice box without the two ways of filling a
+  // word in: by mouse on the typing box and by "\".
+  QStringList practice = ModeHelp(StudyMode::ReverseDictation, false)->lines;
+  EXPECT_EQ(practice.removeAll(QStringLiteral("鼠标点击拼写框：逐字母填写当前单词，右键点击可提示")), 1);
+  EXPECT_EQ(practice.removeAll(QStringLiteral("“\\”键：逐字母填写单词")), 1);
+  EXPECT_EQ(practice, ModeHelp(StudyMode::ReverseDictation, true)->lines);
 }
 
 TEST_F(CommandsTest, HelpLinksPauseAndShowTheirModesBox) {

@@ -158,6 +158,32 @@ TEST_F(MouseDispatchTest, AMovablePanelFollowsTheLeftButtonOnlyAndKeepsAGrabStri
   EXPECT_FLOAT_EQ(tip.Left(), left);
 }
 
+// A movable panel's title strip covers the top of its background: pressed there, the panel moves
+// with the left button alone, as it does by the rest of its background.
+TEST_F(MouseDispatchTest, AMovablePanelMovesByItsTitleStripToo) {
+  struct Case {
+    elements::Picture7 panel;
+    elements::Label1 title;
+  };
+  for (const Case& c : {Case{elements::kStatisticsPanel, elements::kStatisticsTitle},
+                        Case{elements::kImportNotice, elements::kImportNoticeTitle},
+                        Case{elements::kNotePanel, elements::kNoteTitle},
+                        Case{elements::kRenamePanel, elements::kRenameTitle}}) {
+    SCOPED_TRACE(elements::Number(c.panel));
+    PictureBox& panel = form().Picture7(c.panel);
+    panel.Move(1000, 1000);
+    const int title = elements::Number(c.title);
+    ASSERT_EQ(form().Label1(c.title).parentWidget(), &panel);
+    ControlArray<Label, elements::Label1>& labels = form().Label1;
+    emit labels(title).MouseDown(title, 1, 0, 100, 50);
+    emit labels(title).MouseMove(title, 2, 0, 400, 250);
+    EXPECT_FLOAT_EQ(panel.Left(), 1000) << "not with the right button";
+    emit labels(title).MouseMove(title, 1, 0, 400, 250);
+    EXPECT_FLOAT_EQ(panel.Left(), 1300);
+    EXPECT_FLOAT_EQ(panel.Top(), 1200);
+  }
+}
+
 TEST_F(MouseDispatchTest, TheReverseAnswerAreaStepsOnlyWithTheCompletionBubbleUp) {
   PictureBox& area = form().Picture7(elements::kReverseTypingArea);
   form().Picture7(elements::kWordHintTip).SetVisible(true);

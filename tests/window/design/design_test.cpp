@@ -21,6 +21,7 @@
 #include "menus/menu_choice.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
+#include "support/drawn_ink.h"
 #include "support/program_folder.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
@@ -438,6 +439,19 @@ TEST_F(DesignTest, CaptionsAreThoseOfTheDesign) {
   // goes on by itself.
   EXPECT_EQ(form().Command6->Caption(),
             app.Form2->AutoNextLesson->Checked() ? QStringLiteral("下一课") : QStringLiteral("首词"));
+}
+
+// The close box at the top right of each panel draws its cross, so that a learner sees what it is:
+// the middle of the box holds ink.
+TEST_F(DesignTest, EveryPanelsCloseBoxShowsItsCross) {
+  for (const char* name : {"ResultsSetCommand(2)", "Command12(4)", "Command12(10)", "Command12(12)", "Command12(22)",
+                           "Command12(27)", "Command12(36)"}) {
+    SCOPED_TRACE(name);
+    auto* box = dynamic_cast<CommandButton*>(Find(QString::fromLatin1(name)));
+    ASSERT_NE(box, nullptr);
+    const QRect middle(box->width() / 4, box->height() / 4, box->width() / 2, box->height() / 2);
+    EXPECT_GE(testing::LowestInkRowIn(*box, middle), 0) << "an empty box";
+  }
 }
 
 // The links that stand in a blank of their line, "这里" in the lesson-end tip and in the engine tip:
