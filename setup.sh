@@ -22,7 +22,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-liberation2 fonts-dejavu-core
   espeak-ng lame ffmpeg sox fontforge python3 python3-fontforge
-  xvfb xauth x11-apps x11-utils imagemagick xdotool openbox libxcb1-dev libfontconfig-dev
+  xvfb xauth x11-apps x11-utils imagemagick xdotool openbox libxcb1-dev libfontconfig-dev libxtst-dev libxdamage-dev
   gdb procps
 )
 

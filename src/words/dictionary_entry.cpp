@@ -135,6 +135,8 @@ void WordLookup::hts() {
   // 1 to 6, and the whole text anew in the box's default format.
   box.SetText(EntryPlainText(box.Text()));
   const QString text = box.Text();
+  // The styling below changes the entry part by part: the box lays it out once, at the end.
+  const RichTextBox::EditBlock styling(box);
 
   // 7 (a). Each example sentence with the first translation at or after the walk position.
   qsizetype walk = 0;

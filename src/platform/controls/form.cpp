@@ -101,6 +101,18 @@ void Form::ApplyWindowFlags() {
   Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
   if (topMost_) flags |= Qt::WindowStaysOnTopHint;
   if (!showInTaskbar_) flags |= Qt::Tool;
+  // Only "on top" changes on a window the window system already has (mini mode's way in and
+  // out): the window is told in place. Setting the widget's flags makes its window anew, hidden,
+  // with every native window inside it, and paints it whole when shown again (about 100 ms
+  // before mini mode's strip or the window came back). Put on top, it comes to the front as the
+  // new window did.
+  QWindow* window = windowHandle();
+  if (window && testAttribute(Qt::WA_WState_Created) && (flags ^ windowFlags()) == Qt::WindowStaysOnTopHint) {
+    overrideWindowFlags(flags);
+    window->setFlags(flags);
+    if (topMost_ && isVisible()) raise();
+    return;
+  }
   const bool shown = isVisible();
   setWindowFlags(flags);  // hides the window
   ApplyGeometry();

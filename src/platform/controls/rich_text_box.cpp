@@ -92,6 +92,36 @@ QTextEdit* RichTextBox::Edit() const {
   return Editor();
 }
 
+// A text set before the block is put in the document first, outside it. The selection is held
+// by the block: the editor's own cursor, set at every step, lays out the line it stands on to keep
+// it in view.
+RichTextBox::EditBlock::EditBlock(RichTextBox& box)
+    : box_(box),
+      edits_(std::make_unique<QTextCursor>(box.Edit()->document())),
+      selection_(std::make_unique<QTextCursor>(box.Edit()->textCursor())) {
+  edits_->beginEditBlock();
+  box_.blockSelection_ = selection_.get();
+}
+
+RichTextBox::EditBlock::~EditBlock() {
+  box_.blockSelection_ = nullptr;
+  edits_->endEditBlock();
+  box_.Edit()->setTextCursor(*selection_);
+}
+
+QTextCursor RichTextBox::Selection() const {
+  QTextEdit* edit = Edit();
+  return blockSelection_ ? *blockSelection_ : edit->textCursor();
+}
+
+void RichTextBox::SetSelection(const QTextCursor& cursor) {
+  if (blockSelection_) {
+    *blockSelection_ = cursor;
+  } else {
+    Edit()->setTextCursor(cursor);
+  }
+}
+
 void RichTextBox::TextEdited() {
   if (replacing_) return;
   const QString now = Text();
@@ -166,15 +196,15 @@ QSizeF RichTextBox::LineSizeTwips(const FontSpec& font, const QString& text) {
           PixelsToTwips(static_cast<int>(std::ceil(metrics.lineSpacing())))};
 }
 
-int RichTextBox::SelStart() const { return Edit()->textCursor().selectionStart(); }
+int RichTextBox::SelStart() const { return Selection().selectionStart(); }
 
 int RichTextBox::SelLength() const {
-  const QTextCursor cursor = Edit()->textCursor();
+  const QTextCursor cursor = Selection();
   return cursor.selectionEnd() - cursor.selectionStart();
 }
 
 QString RichTextBox::SelText() const {
-  QString text = Edit()->textCursor().selectedText();
+  QString text = Selection().selectedText();
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   text.replace(QChar::LineSeparator, QLatin1Char('\n'));
   return text;
@@ -182,41 +212,43 @@ QString RichTextBox::SelText() const {
 
 void RichTextBox::SetSelStart(int start) {
   if (start < 0) return;
-  QTextCursor cursor = Edit()->textCursor();
+  QTextCursor cursor = Selection();
   cursor.movePosition(QTextCursor::End);
   cursor.setPosition(std::min(start, cursor.position()));
-  Edit()->setTextCursor(cursor);
+  SetSelection(cursor);
 }
 
 void RichTextBox::SetSelLength(int length) {
   if (length < 0) return;
-  QTextCursor cursor = Edit()->textCursor();
+  QTextCursor cursor = Selection();
   const int start = cursor.selectionStart();
   cursor.movePosition(QTextCursor::End);
   const int end = std::min(start + length, cursor.position());
   cursor.setPosition(start);
   cursor.setPosition(end, QTextCursor::KeepAnchor);
-  Edit()->setTextCursor(cursor);
+  SetSelection(cursor);
 }
 
 void RichTextBox::SetSelText(const QString& text) {
-  QTextCursor cursor = Edit()->textCursor();
+  QTextCursor cursor = Selection();
   cursor.insertText(text);
-  Edit()->setTextCursor(cursor);
+  SetSelection(cursor);
 }
 
 QTextCharFormat RichTextBox::FormatAtSelection() const {
-  QTextCursor cursor = Edit()->textCursor();
-  if (!cursor.hasSelection()) return Edit()->currentCharFormat();
+  QTextCursor cursor = Selection();
+  if (!cursor.hasSelection()) return blockSelection_ ? blockSelection_->charFormat() : Edit()->currentCharFormat();
   // The format of the first selected character is the one after its position.
   cursor.setPosition(cursor.selectionStart() + 1);
   return cursor.charFormat();
 }
 
 void RichTextBox::MergeSelectionFormat(const QTextCharFormat& format) {
-  QTextCursor cursor = Edit()->textCursor();
+  QTextCursor cursor = Selection();
   if (cursor.hasSelection()) {
     cursor.mergeCharFormat(format);
+  } else if (blockSelection_) {
+    blockSelection_->mergeCharFormat(format);
   } else {
     Edit()->mergeCurrentCharFormat(format);
   }
@@ -243,7 +275,7 @@ qint32 RichTextBox::SelColor() const {
 }
 
 bool RichTextBox::SelBullet() const {
-  const QTextList* list = Edit()->textCursor().currentList();
+  const QTextList* list = Selection().currentList();
   return list && list->format().style() == QTextListFormat::ListDisc;
 }
 
@@ -288,7 +320,7 @@ bool RichTextBox::SetSelColor(qint64 number) {
 }
 
 void RichTextBox::SetSelBullet(bool on) {
-  QTextCursor cursor = Edit()->textCursor();
+  QTextCursor cursor = Selection();
   if (on) {
     if (SelBullet()) return;
     QTextListFormat bullets;

@@ -13,11 +13,13 @@
 #include <QColor>
 #include <QFont>
 #include <QSizeF>
+#include <memory>
 #include <optional>
 
 #include "platform/controls/control.h"
 
 class QTextCharFormat;
+class QTextCursor;
 class QTextEdit;
 
 namespace sundrel {
@@ -30,6 +32,23 @@ class RichTextBox : public Control {
 
  public:
   RichTextBox(QWidget* container, const QString& name, int index = -1);
+
+  // The box's edits made while one of these lives are laid out (and reported as one Change) when
+  // it ends: a run of changes over one text, such as a dictionary entry styled part by part, lays
+  // the document out once instead of after every change. The text and the selection follow each
+  // edit at once as before; the run is one step for the editor's undo.
+  class EditBlock {
+   public:
+    explicit EditBlock(RichTextBox& box);
+    ~EditBlock();
+    EditBlock(const EditBlock&) = delete;
+    EditBlock& operator=(const EditBlock&) = delete;
+
+   private:
+    RichTextBox& box_;
+    std::unique_ptr<QTextCursor> edits_;      // keeps the document's edit block open
+    std::unique_ptr<QTextCursor> selection_;  // the box's selection while the block lasts
+  };
 
   QString Text() const;
   void SetText(const QString& text);
@@ -107,6 +126,9 @@ class RichTextBox : public Control {
 
   void MergeSelectionFormat(const QTextCharFormat& format);
   QTextCharFormat FormatAtSelection() const;
+  // The selection: the editor's, or an edit block's while one lives.
+  QTextCursor Selection() const;
+  void SetSelection(const QTextCursor& cursor);
   void TextEdited();
   void ApplyScrollBars(QTextEdit& edit) const;
   // The text set last put in the document, if it is not there yet.
@@ -117,6 +139,7 @@ class RichTextBox : public Control {
   QTextEdit* Edit() const;
 
   QTextEdit* edit_ = nullptr;
+  QTextCursor* blockSelection_ = nullptr;
   mutable std::optional<PendingText> pending_;
   QString lastText_;
   bool locked_ = false;

@@ -98,6 +98,48 @@ TEST_F(FormTest, WindowsAreBorderlessAndPlacedInTwips) {
   EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
 }
 
+// Counts the events of one type that a widget receives.
+class EventCounter : public QObject {
+ public:
+  EventCounter(QWidget& widget, QEvent::Type type, int& count) : type_(type), count_(count) {
+    widget.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) ++count_;
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  int& count_;
+};
+
+// Putting a shown window on top and back (mini mode) tells its window so in place: the window is
+// not made anew, hidden and painted whole again, and keeps its place, its size and its other flags.
+TEST_F(FormTest, OnTopAndBackKeepTheShownWindow) {
+  FormHost<Form5> form5;
+  Form5& window = form5.Get();
+  window.Move(1500, 750, 12000, 9000);
+  window.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const WId shown = window.winId();
+  int hides = 0;
+  EventCounter counter(window, QEvent::Hide, hides);
+  for (const bool onTop : {true, false}) {
+    SCOPED_TRACE(onTop ? "on top" : "back");
+    window.SetTopMost(onTop);
+    EXPECT_EQ(hides, 0) << "the window went away for a moment";
+    EXPECT_EQ(window.winId(), shown);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+    EXPECT_EQ(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+    EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(window.geometry(), QRect(100, 50, 800, 600));
+  }
+}
+
 TEST_F(FormTest, TheWindowListsItsControlsInTheOrderTheyWereMade) {
   FormHost<Form5> form5;
   Label* second = new Label(&form5.Get(), QStringLiteral("Label2"), 1);

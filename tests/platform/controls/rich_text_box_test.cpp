@@ -260,6 +260,42 @@ TEST_F(RichTextBoxTest, SelectionFormatsApplyToTheSelectionOnly) {
   EXPECT_EQ(box.SelColor(), box.ForeColor());
 }
 
+// Edits in a block act at once on the text and the selection (a later step reads what an earlier
+// one left), keep their formats, and are reported as one change when the block ends; a text set
+// just before the block is the one it edits.
+TEST_F(RichTextBoxTest, EditsInABlockActAtOnceAndAreReportedOnceAtItsEnd) {
+  form.show();
+  box.SetText(QStringLiteral("one two three"));
+  int changes = 0;
+  QObject::connect(&box, &Control::Change, &box, [&changes](int) { ++changes; });
+  {
+    const RichTextBox::EditBlock block(box);
+    box.SetSelStart(4);
+    box.SetSelLength(3);
+    box.SetSelBold(true);
+    box.SetSelStart(0);
+    box.SetSelLength(4);
+    box.SetSelText(QString());
+    EXPECT_EQ(box.Text(), QStringLiteral("two three"));
+    box.SetSelStart(0);
+    box.SetSelLength(3);
+    EXPECT_TRUE(box.SelBold());
+    EXPECT_EQ(changes, 0) << "reported before the block ended";
+  }
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(box.Text(), QStringLiteral("two three"));
+  // The editor has the selection the block left.
+  EXPECT_EQ(box.SelStart(), 0);
+  EXPECT_EQ(box.SelLength(), 3);
+  box.SetSelStart(4);
+  box.SetSelLength(5);
+  EXPECT_FALSE(box.SelBold());
+  // The editor shows the block's text laid out: one line.
+  auto* edit = box.findChild<QTextEdit*>();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->document()->firstBlock().layout()->lineCount(), 1);
+}
+
 TEST_F(RichTextBoxTest, BulletsBelongToParagraphs) {
   box.SetText(QStringLiteral("head\nmeaning one\nmeaning two"));
   box.SetSelStart(6);
