@@ -14,6 +14,7 @@
 
 #include "support/loaded_lesson.h"
 #include "window/commands/font_stepping.h"
+#include "window/design/form1.h"
 
 namespace {
 

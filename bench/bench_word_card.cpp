@@ -26,6 +26,7 @@
 #include "support/lesson_program.h"
 #include "support/program_folder.h"
 #include "support/study_fixture.h"
+#include "window/design/form1.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
 #include "build_paths.h"

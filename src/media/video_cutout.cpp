@@ -7,8 +7,8 @@
 #include "app/app.h"
 #include "media/video_form.h"
 #include "platform/controls/picture_box.h"
-#include "window/commands/commands.h"
 #include "window/design/form1.h"
+#include "window/design/form1_design.h"
 
 namespace sundrel {
 
@@ -58,7 +58,7 @@ class PanelCutout : public QObject {
 void CutOut(VideoForm& host, const Form1& form) {
   QRegion covered;
   for (int index = 0; index <= kLastPicture7; ++index) {
-    if (!Commands::IsMovablePanel(index)) continue;
+    if (!design::IsMovablePanel(index)) continue;
     const PictureBox* panel = form.Picture7[index];
     if (!panel || !panel->isVisible()) continue;
     covered += QRect(host.mapFromGlobal(panel->mapToGlobal(QPoint(0, 0))), panel->size());
@@ -90,7 +90,7 @@ void KeepFloatingPanelsInFrontOfTheVideo(App& app) {
   host->installEventFilter(cutout);
   form->installEventFilter(cutout);
   for (int index = 0; index <= kLastPicture7; ++index) {
-    if (!Commands::IsMovablePanel(index)) continue;
+    if (!design::IsMovablePanel(index)) continue;
     if (PictureBox* panel = form->Picture7[index]) panel->installEventFilter(cutout);
   }
   CutFloatingPanelsOutOfTheVideo(app);

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/text_files.h"
 #include "tutorials/form11.h"
+#include "window/design/form1.h"
 #include "words/word_lookup.h"
 
 namespace sundrel {
@@ -21,7 +22,7 @@ Form4::Form4(App& app_) : Form("Form4"), app(app_) {
   WebSite = new MenuItem(MoreSoftware, "WebSite");
   WebSite->SetCaption(QStringLiteral("访问主页"));
   connect(tsn, &MenuItem::Click, this, [this](int) { tsn_Click(app); });
-  connect(DownLoadLesson, &MenuItem::Click, this, [this](int) { DownLoadLesson_Click(app); });
+  connect(DownLoadLesson, &MenuItem::Click, this, [this](int) { DownLoadLesson_Click(app, app.Form1.Get()); });
   connect(WebSite, &MenuItem::Click, this, [this](int) { WebSite_Click(app); });
   RichTextBox1 = new RichTextBox(this, QStringLiteral("RichTextBox1"));
   RichTextBox1->SetVisible(false);

@@ -3,7 +3,6 @@
 #include "app/app.h"
 #include "app/platform.h"
 #include "platform/services/desktop_opener.h"
-#include "window/design/form1.h"
 #include "platform/values.h"
 #include "tutorials/logging.h"
 #include "tutorials/tutorial_window.h"
@@ -58,8 +57,8 @@ void tsn_Click(App& app) {
   app.platform.opener().openPath(app.Path(QStringLiteral("\\SETTING\\question.htm")));
 }
 
-void DownLoadLesson_Click(App& app) {
-  app.Form11->Open(QStringLiteral("离线语音包"), QStringLiteral("\\SETTING\\download.rtf"), app.Form1.Get());
+void DownLoadLesson_Click(App& app, Form& owner) {
+  app.Form11->Open(QStringLiteral("离线语音包"), QStringLiteral("\\SETTING\\download.rtf"), owner);
 }
 
 void WebSite_Click(App& app) { app.platform.opener().openUrl(WebPageUrl(WebPage::HomePageUrl)); }

@@ -32,9 +32,10 @@ QUrl WebPageUrl(WebPage page);
 std::vector<WebPage> VoicePackLinksAt(const QString& text, int caret);
 
 // The help items of the menu "更多": "常见问题" opens SETTING\question.htm in the default program,
-// "下载离线语音包" the viewer on the offline voice-pack notice, "访问主页" the maker's home page.
+// "下载离线语音包" the viewer on the offline voice-pack notice, owned by `owner` (the main window),
+// "访问主页" the maker's home page.
 void tsn_Click(App& app);
-void DownLoadLesson_Click(App& app);
+void DownLoadLesson_Click(App& app, Form& owner);
 void WebSite_Click(App& app);
 
 class Form11 : public Form {

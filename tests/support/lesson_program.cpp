@@ -3,6 +3,7 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "support/study_fixture.h"
+#include "window/design/form1.h"
 
 namespace sundrel::testing {
 
@@ -78,5 +79,7 @@ std::vector<QString> LessonProgram::TakePrompts() {
   for (const auto& shown : TakeMessages()) prompts.push_back(shown.prompt);
   return prompts;
 }
+
+Form1& LessonProgram::form() { return *app_->Form1; }
 
 }  // namespace sundrel::testing

@@ -13,7 +13,6 @@
 #include "app/app.h"
 #include "app/fake_platform.h"
 #include "support/program_folder.h"
-#include "window/design/form1.h"
 
 namespace sundrel::testing {
 
@@ -44,7 +43,7 @@ class LessonProgram {
   // Starts the program; the start opens lesson 1 of the textbook when there is no settings file.
   void Start();
   App& app() { return *app_; }
-  Form1& form() { return *app_->Form1; }
+  Form1& form();
   SharedState& state() { return app_->state; }
 
   void WriteTitles(const QString& book, const QString& text) const;

@@ -181,4 +181,6 @@ FakeMediaPlayer& StudySession::Player() {
   return static_cast<FakeMediaPlayer&>(app.media().SentencePlayer());
 }
 
+Form1& StudySession::form() { return *app.Form1; }
+
 }  // namespace sundrel::testing

@@ -14,7 +14,14 @@ class QAbstractButton;
 #include "app/app.h"
 #include "app/fake_platform.h"
 #include "support/program_folder.h"
-#include "window/design/form1.h"
+
+namespace sundrel {
+class CommandButton;
+class DrawnLabel;
+class FakeMediaPlayer;
+class Form1;
+class TextBox;
+}  // namespace sundrel
 
 namespace sundrel::testing {
 
@@ -76,7 +83,7 @@ class StudySession {
   bool AdvanceUntil(const std::function<bool()>& done, qint64 limitMs);
 
   FakeMediaPlayer& Player();  // the chosen engine's sentence player
-  Form1& form() { return *app.Form1; }
+  Form1& form();
   SharedState& state() { return app.state; }
 
   std::unique_ptr<ProgramFolder> folder;

@@ -85,6 +85,9 @@ TEST(ViewerTest, TheNoticesLinksOpenTheDownloadPagesByTheCaret) {
   StudySession session({}, 2, false, HelpFolder());
   session.app.Form4->DownLoadLesson->Action()->trigger();
   Form11& viewer = *session.app.Form11.IfLoaded();
+  // The notice stands in front of the main window, which owns it.
+  EXPECT_EQ(viewer.parentWidget(), &session.form());
+  EXPECT_TRUE(viewer.isVisible());
   viewer.Show();
   EXPECT_EQ(viewer.Label1->Caption(), U("离线语音包"));
   const QString text = viewer.RichTextBox1->Text();

@@ -55,9 +55,8 @@ class Commands {
   void Picture7_Click(int index);
   void Picture7_MouseDown(int index, int button, float x, float y);
   void Picture7_MouseMove(int index, int button, float x, float y);
-  // The timing, note, notebook-notice, statistics, sentence-tip and rename panels: the left button
-  // drags them by their background (or a title strip), and 300r of each stays inside the window.
-  static bool IsMovablePanel(int index);
+  // The floating panels (design::IsMovablePanel): the left button drags them by their background
+  // (or a title strip), and 300r of each stays inside the window.
   void FloatingPanel_MouseDown(float x, float y);
   void FloatingPanel_MouseMove(PictureBox& panel, int button, float x, float y);
 

@@ -19,6 +19,7 @@
 #include "platform/timer.h"
 #include "window/commands/commands.h"
 #include "window/design/form1.h"
+#include "window/design/form1_design.h"
 #include "window/design/form1_elements.h"
 #include "window/frame/window_frame.h"
 #include "words/word_card.h"
@@ -49,12 +50,6 @@ void StepOn(App& app) {
 }
 
 }  // namespace
-
-bool Commands::IsMovablePanel(int index) {
-  for (auto movable : {kSentenceTiming, kNotePanel, kImportNotice, kStatisticsPanel, kSentenceTipBox, kRenamePanel})
-    if (index == movable) return true;
-  return false;
-}
 
 void Commands::FloatingPanel_MouseDown(float x, float y) {
   app.frame().DragStartX = x;
@@ -101,7 +96,7 @@ void Commands::Picture7_MouseDown(int index, int button, float x, float y) {
     app.modes().SetFoc();
   }
   // 2.
-  if (IsMovablePanel(index)) FloatingPanel_MouseDown(x, y);
+  if (design::IsMovablePanel(index)) FloatingPanel_MouseDown(x, y);
   // 3.
   if (index == kOrderingResults) {
     if (button == vbLeftButton) app.media().VoicePause();
@@ -114,7 +109,7 @@ void Commands::Picture7_MouseDown(int index, int button, float x, float y) {
 void Commands::Picture7_MouseMove(int index, int button, float x, float y) {
   Form1& f1 = *app.Form1;
   // 1.
-  if (IsMovablePanel(index)) FloatingPanel_MouseMove(f1.Picture7(index), button, x, y);
+  if (design::IsMovablePanel(index)) FloatingPanel_MouseMove(f1.Picture7(index), button, x, y);
   // 2. The return tip stays up while the pointer is on it.
   if (index == kLessonEndHint) f1.Timer25[Form1::kHideEndHints]->setEnabled(false);
   // 3.

@@ -48,6 +48,11 @@ inline constexpr char kButtonRowProperty[] = "buttonRow";
 
 inline float ButtonRowTop(const Control& panel) { return panel.Height() - kButtonRowRise; }
 
+// The floating panels, which the learner drags by their background (or a title strip): the timing,
+// note, notebook-notice, statistics, sentence-tip and rename panels of Picture7. The commands drag
+// them; the video's cut-out keeps them in front of the picture.
+bool IsMovablePanel(int index);
+
 // A control made hidden, for holders of state and panels their mode shows later.
 template <typename T>
 T* Hidden(T* control) {

@@ -146,4 +146,11 @@ void Form1::CreatePanelFrameControls() {
   }
 }
 
+bool design::IsMovablePanel(int index) {
+  using namespace elements;
+  for (auto movable : {kSentenceTiming, kNotePanel, kImportNotice, kStatisticsPanel, kSentenceTipBox, kRenamePanel})
+    if (index == movable) return true;
+  return false;
+}
+
 }  // namespace sundrel
