@@ -165,15 +165,9 @@ void DrawnLabel::CopyFrom(const DrawnLabel& source) {
 }
 
 void DrawnLabel::Paint(QPainter& onContainer) const {
-  QRect area = PixelRect();
-  SurfacePixels pixels(onContainer, Container(), area);
+  SurfacePixels pixels(onContainer, Container(), PixelRect());
   QPainter& painter = pixels.painter();
-  if (label_.backStyle == 1) painter.fillRect(area, *ColorFromNumber(BackColor()));
-  if (label_.borderStyle == 1) {
-    painter.setPen(Qt::black);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    area.adjust(1, 1, -1, -1);
-  }
+  const QRect area = PaintLabelFrame(painter, PixelRect(), label_, *ColorFromNumber(BackColor()));
   if (label_.caption.isEmpty()) return;
   const int flags = LabelTextFlags(label_.alignment, label_.autoSize, label_.wordWrap);
   painter.setFont(FontForSurface(Container(), QtFont()));

@@ -19,6 +19,16 @@
 
 namespace sundrel {
 
+QRect PaintLabelFrame(QPainter& painter, QRect area, const LabelProperties& label, const QColor& back) {
+  if (label.backStyle == 1) painter.fillRect(area, back);
+  if (label.borderStyle == 1) {
+    painter.setPen(Qt::black);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    area.adjust(1, 1, -1, -1);
+  }
+  return area;
+}
+
 int LabelTextFlags(int alignment, bool autoSize, bool wordWrap) {
   int flags = Qt::AlignTop;
   if (!autoSize || wordWrap) flags |= Qt::TextWordWrap;
@@ -237,15 +247,9 @@ void Label::CopyFrom(const Label& source) {
 
 void Label::paintEvent(QPaintEvent* /*event*/) {
   QPainter onLabel(this);
-  QRect area = rect();
-  SurfacePixels pixels(onLabel, this, area);
+  SurfacePixels pixels(onLabel, this, rect());
   QPainter& painter = pixels.painter();
-  if (label_.backStyle == 1) painter.fillRect(area, *ColorFromNumber(BackColor()));
-  if (label_.borderStyle == 1) {
-    painter.setPen(Qt::black);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    area.adjust(1, 1, -1, -1);
-  }
+  QRect area = PaintLabelFrame(painter, rect(), label_, *ColorFromNumber(BackColor()));
   const int flags = LabelTextFlags(label_.alignment, label_.autoSize, label_.wordWrap);
   const QString text = CaptionDisplayText(label_.caption);
   painter.setFont(FontForSurface(this, font()));

@@ -10,6 +10,8 @@
 
 class QFontMetrics;
 
+class QPainter;
+
 namespace sundrel {
 
 // A caption as a label draws it: a carriage return, with or without its line feed, breaks the line.
@@ -40,6 +42,10 @@ struct LabelProperties {
   int backStyle = 1;    // 0 transparent, 1 opaque
   int borderStyle = 0;  // 0 none, 1 a thin single line
 };
+
+// Paints a label's back (when opaque) and border (when set) into `area` and gives the area left
+// for its caption.
+QRect PaintLabelFrame(QPainter& painter, QRect area, const LabelProperties& label, const QColor& back);
 
 class Label : public Control {
   Q_OBJECT
