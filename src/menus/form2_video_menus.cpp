@@ -10,6 +10,7 @@
 #include "platform/controls/menu_item.h"
 #include "platform/dialogs.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
@@ -19,7 +20,6 @@ const QString kFullScreenOn = QStringLiteral("退出全屏");
 constexpr int kEnglishFont = 0, kChineseFont = 1, kDefaultFonts = 3;
 // Screen fonts only, with a Help button.
 constexpr int kFontDialogFlags = 5;
-constexpr int kMeasureLabel = 55;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void Form2::VideoSize_Click(int index) {
   Form1& form = *app.Form1;
   DrawnLabel& words = bar.Label1(0);
   Label& chinese = *bar.Label2;
-  Label& measure = form.Label1(kMeasureLabel);
+  Label& measure = form.Label1(elements::kCaptionChineseMeasure);
   CommonDialog& dialog = form.CommonDialog1;
   auto setWordFont = [&bar, &words](const QString& name, float size) {
     words.SetFontSize(size);
