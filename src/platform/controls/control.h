@@ -196,9 +196,11 @@ class Control : public QWidget, public ControlProperties {
   // A sibling that stands in the windowed layer: any widget but a light control.
   static bool InWindowedLayer(QObject* object, const QWidget* self);
   // Brings `container`'s windowed children back above its light ones, keeping the order within
-  // each layer: at once, or when events are next processed.
+  // each layer: at once, or when events are next processed or the pointer's next input comes to a
+  // window, whichever is first (RestackWaiting).
   static void RaiseWindowedChildren(QWidget* container);
   static void RestackLater(QWidget* container);
+  static void RestackWaiting();
 
   static int elementLoads_;
   Layer layer_ = Layer::Windowed;

@@ -229,7 +229,16 @@ int Form::WindowState() const {
 
 void Form::SetWindowState(int state) {
   switch (state) {
-    case vbMinimized: setWindowState(windowState() | Qt::WindowMinimized); break;
+    case vbMinimized:
+      // Qt keeps the state it asked for until the window manager's answer comes, and then reads the
+      // window's state as it is by the time it gets to it: a window brought back meanwhile (it was
+      // minimised and at once restored while the program was busy) stays minimised in Qt. Asking
+      // for that state again would do nothing, so a window that is on screen is first taken back
+      // to its state without the minimising, and the minimising is asked for anew.
+      if ((windowState() & Qt::WindowMinimized) && windowHandle() && windowHandle()->isExposed())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+      setWindowState(windowState() | Qt::WindowMinimized);
+      break;
     case vbMaximized: setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized); break;
     case vbNormal: setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); break;
     default: break;

@@ -344,6 +344,37 @@ TEST_F(ControlsTest, LayersEndInTheSameOrderInSmallAndCrowdedContainers) {
   }
 }
 
+// A layout pass brings light controls forward (the title strip's tiles over the whole strip) and a
+// crowded container puts its windowed controls back on top only once events are processed. A click
+// the window system delivers before then (it was already waiting when the pass ran) still goes to
+// the windowed control under the pointer, not to the light one laid over it.
+TEST_F(ControlsTest, AClickThatComesRightAfterLightControlsCameForwardReachesTheWindowedControlUnderThem) {
+  for (const int fillers : {2, 200}) {
+    SCOPED_TRACE(fillers);
+    // Made hidden and then shown, as the program's window is.
+    PictureBox panel(&form, QStringLiteral("TitlePicture"));
+    panel.SetVisible(false);
+    panel.Move(0, 0, 6000, 3000);
+    CommandButton button(&panel, QStringLiteral("MiniCommand"));
+    button.Move(3000, 0, 465, 315);
+    Image strip(&panel, QStringLiteral("FaceImage"), 1);
+    strip.Move(0, 0, 6000, 315);
+    std::vector<std::unique_ptr<Label>> more;
+    for (int i = 0; i < fillers; ++i) more.push_back(std::make_unique<Label>(&panel, QStringLiteral("Label1"), i + 1));
+    panel.SetVisible(true);
+    QCoreApplication::processEvents();
+    log.lines.clear();
+    log.Watch(button, "button");
+    log.Watch(strip, "strip");
+
+    strip.ZOrder(0);
+    const QPoint onTheButton = button.mapTo(&form, QPoint(button.width() / 2, button.height() / 2));
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, onTheButton);
+    EXPECT_EQ(log.lines, Lines({"button down -1 1 0 225 150", "button up -1 1 0 225 150", "button click -1"}));
+    EXPECT_TRUE(button.isAncestorOf(panel.childAt(panel.mapFrom(&form, onTheButton))));
+  }
+}
+
 TEST_F(ControlsTest, ShapesAndLinesLetTheMouseThroughToTheirContainer) {
   PictureBox panel(&form, QStringLiteral("SenModePicture"), -1);
   panel.Move(0, 0, 6000, 3000);

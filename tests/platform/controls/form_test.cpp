@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/controls/form_host.h"
 #include "platform/controls/label.h"
@@ -138,6 +139,30 @@ TEST_F(FormTest, OnTopAndBackKeepTheShownWindow) {
     EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.geometry(), QRect(100, 50, 800, 600));
   }
+}
+
+// Qt takes a window for minimised from the moment it asks for it until the window manager's answer
+// is read, and reads that answer as the window's state stands by then: a window minimised and at
+// once brought back while the program was busy stays minimised in Qt, on screen. The next minimise
+// asked for (the title bar's button) still reaches the window system. The offscreen platform shows
+// that state: a window it minimises stays on screen.
+TEST_F(FormTest, AWindowOnScreenThatQtStillTakesForMinimisedIsMinimisedAgainWhenAsked) {
+  Form window(QStringLiteral("Form1"));
+  window.Move(600, 600, 3000, 2000);
+  window.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QList<Qt::WindowState> asked;
+  QObject::connect(window.windowHandle(), &QWindow::windowStateChanged, [&](Qt::WindowState s) { asked << s; });
+  window.SetWindowState(vbMinimized);
+  ASSERT_EQ(window.WindowState(), vbMinimized);
+  ASSERT_TRUE(window.windowHandle()->isExposed()) << "the window stays on screen here";
+  ASSERT_EQ(asked, (QList<Qt::WindowState>{Qt::WindowMinimized}));
+
+  window.SetWindowState(vbMinimized);
+  EXPECT_EQ(asked.size(), 3) << "the window system was not asked again";
+  EXPECT_EQ(asked.value(1), Qt::WindowNoState);
+  EXPECT_EQ(asked.value(2), Qt::WindowMinimized);
+  EXPECT_EQ(window.WindowState(), vbMinimized);
 }
 
 TEST_F(FormTest, TheWindowListsItsControlsInTheOrderTheyWereMade) {
