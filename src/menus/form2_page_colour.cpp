@@ -38,7 +38,7 @@ void Form2::dml() {
     form.ModeShape(shape).SetFillColor(page);
   const qint32 ordering = form.ModeShape(elements::kOrderingTextArea).FillColor();
   form.Picture7(elements::kOrderingResults).SetBackColor(ordering);
-  form.ModeShape(33).SetFillColor(ordering);
+  form.ModeShape(elements::kOrderingResultsShape).SetFillColor(ordering);
   // 12 to 29.
   form.ModeShape(elements::kByEarTextArea).SetFillColor(page);
   for (ControlProperties* box : std::initializer_list<ControlProperties*>{

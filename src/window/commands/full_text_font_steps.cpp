@@ -17,9 +17,6 @@ constexpr float kPhoneticStep = 2;
 constexpr float kRowGap = 130;
 constexpr float kColumnGap = 250;
 constexpr float kResetOutOfSight = -5888;
-constexpr int kSettingsHeader = 141;
-constexpr int kFirstRule = 136, kLastRule = 140;
-constexpr int kPhoneticRule = 137, kMeaningRule = 138, kSettingsRule = 139;
 
 // A font the control refuses (a size of 0 or below) leaves it at its size.
 template <typename C>
@@ -152,11 +149,13 @@ void FontStepping::StepWordList(int sign) {
   if (s.NewWordRowCount > 0) {
     form.Label1(elements::kWordListPhoneticHeader).SetLeft(form.WordPronLabel(1).Left());
     form.Label1(elements::kWordListMeaningHeader).SetLeft(form.WordChineseLabel(1).Left());
-    form.Label1(kSettingsHeader).SetLeft(form.WordAddImage(1).Left());
-    for (int rule = kFirstRule; rule <= kLastRule; ++rule) form.Label1(rule).SetHeight(list.Height());
-    form.Label1(kPhoneticRule).SetLeft(form.WordPronLabel(1).Left() - 60 * r);
-    form.Label1(kMeaningRule).SetLeft(form.WordChineseLabel(1).Left() - 60 * r);
-    form.Label1(kSettingsRule).SetLeft(form.WordAddImage(1).Left() - 60 * r);
+    form.Label1(elements::kWordListSettingsHeader).SetLeft(form.WordAddImage(1).Left());
+    for (const auto rule : {elements::kWordListFirstRule, elements::kWordListPhoneticRule, elements::kWordListMeaningRule,
+                            elements::kWordListSettingsRule, elements::kWordListRightEdge})
+      form.Label1(rule).SetHeight(list.Height());
+    form.Label1(elements::kWordListPhoneticRule).SetLeft(form.WordPronLabel(1).Left() - 60 * r);
+    form.Label1(elements::kWordListMeaningRule).SetLeft(form.WordChineseLabel(1).Left() - 60 * r);
+    form.Label1(elements::kWordListSettingsRule).SetLeft(form.WordAddImage(1).Left() - 60 * r);
   }
   // 14. Every row as wide as its column's widest label.
   const float englishWidth = widestEnglish.Width();

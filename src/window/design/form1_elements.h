@@ -284,9 +284,17 @@ constexpr Label1 kWordListRowReference{152};    // new-word list: never shown, i
 constexpr Label1 kWordListWordHeader{130};      // new-word list: the column caption "单词"
 constexpr Label1 kWordListPhoneticHeader{132};  // new-word list: the column caption "音标"
 constexpr Label1 kWordListMeaningHeader{133};   // new-word list: the column caption "词义"
+constexpr Label1 kWordListSettingsHeader{141};  // new-word list: the column caption "设置", never shown
+// The new-word list's column rules, never shown: the font steps give them the list's height and
+// put them 60 twips left of row 1's phonetic, meaning and menu icon (the first rule keeps its left).
+constexpr Label1 kWordListFirstRule{136};
+constexpr Label1 kWordListPhoneticRule{137};
+constexpr Label1 kWordListMeaningRule{138};
+constexpr Label1 kWordListSettingsRule{139};
 // Picture7
 constexpr Picture7 kReversePointerMark{24};     // reverse dictation: the mark under the pointed word
 constexpr Picture7 kDictationProgressStrip{27}; // fill-in dictation: the progress strip
+constexpr Picture7 kFreeSpellingEdgeBox{13};    // free spelling: the box at the right end of kFreeSpellingTextArea, never shown
 constexpr Picture7 kWordSpelledBubble{38};      // dictation: "拼写正确，请按空格键继续，或按删除键重写"
 
 // ---- The full-text page's switch hint, the sentence tip box and the new-word list's level tags
@@ -337,6 +345,7 @@ constexpr IconImage kOrderingDoneMark{58};      // results: the current sentence
 constexpr IconImage kOrderingAllDoneMark{59};   // results: every sentence of the lesson is
 // ModeShape
 constexpr ModeShape kOrderingBubbleFrame{12};   // the frame of kOrderingBubble
+constexpr ModeShape kOrderingResultsShape{33};  // the shape filling kOrderingResults, in kOrderingTextArea's colour
 constexpr ModeShape kByEarWordFrame{31};        // the frame round the word pointed at or pressed
 constexpr ModeShape kByEarEndFrame{32};         // the frame of kByEarEndBubble
 

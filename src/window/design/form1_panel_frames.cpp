@@ -86,6 +86,13 @@ void Form1::CreatePanelFrameControls() {
   TextAreaFrame(ModeShape.Add(elements::kOrderingTextArea, OrderModePicture));
   TextAreaFrame(ModeShape.Add(elements::kWordBrowsingTextArea, VoiceModePicture));
   TextAreaFrame(ModeShape.Add(elements::kFreeSpellingTextArea, WriteModePicture));
+  // Free spelling's box at its frame's right end, in the panel's colour and never shown: the design
+  // puts it just past the panel's right edge, the layout pass at the frame's right end. Shown, it
+  // would stand in front of the frame, as every windowed control does, and cut the frame's right
+  // edge over the box's height.
+  PictureBox* edge = Hidden(Picture7.Add(elements::kFreeSpellingEdgeBox, WriteModePicture));
+  edge->Move(8985, 450, 1935, 6045);
+  edge->SetBackColor(design::kPageColor);
   HintLabel(Label1.Add(elements::kSentenceHint, SenModePicture), 405, 6780, 3060, QStringLiteral("点击句中单词查词，按住查看详细解释"));
   HintIcon(IconImage.Add(elements::kSentenceHintIcon, SenModePicture), *this, 60, 6735);
   HintLabel(Label1.Add(elements::kByEarInstruction, ClickWordModePicture), 405, 6780, 4680,

@@ -67,6 +67,15 @@ void Form1::CreateWordListControls() {
     header->SetTop(60);
     header->SetVisible(true);
   }
+  // The caption of the menu-icon column and the column rules, never shown: only the font steps
+  // place them (full_text_font_steps.cpp).
+  TextTemplate(Label1.Add(elements::kWordListSettingsHeader, list), QStringLiteral("设置"), captionFont, 0)->SetTop(60);
+  for (const auto rule : {elements::kWordListFirstRule, elements::kWordListPhoneticRule, elements::kWordListMeaningRule,
+                          elements::kWordListSettingsRule}) {
+    Label* line = Hidden(Label1.Add(rule, list));
+    line->Move(0, 0, 15, kHeaderHeight);
+    line->SetBackStyle(0);
+  }
   // The reference whose height decides where the first row starts.
   Label* reference = Hidden(Label1.Add(elements::kWordListRowReference, list));
   reference->SetAutoSize(false);

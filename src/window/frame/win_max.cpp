@@ -253,7 +253,7 @@ class LayoutPass {
     f1.IconImage(elements::kFreeSpellingHintIcon).SetTop(hintIcon.Top());
     f1.Label1(elements::kFreeSpellingHint).SetTop(hint.Top());
     SizeLikeSentencePanel(*f1.WriteModePicture, elements::kFreeSpellingTextArea);
-    f1.Picture7(13).SetLeft(f1.ModeShape(elements::kFreeSpellingTextArea).Width());
+    f1.Picture7(elements::kFreeSpellingEdgeBox).SetLeft(f1.ModeShape(elements::kFreeSpellingTextArea).Width());
     f1.SenNoteText->SetWidth(panel.Width() - f1.SenChineseLabel->Left() - 300 * r);
     f1.SenNoteText->SetHeight(panel.Height() - 2800 * r);
 
