@@ -347,6 +347,7 @@ bool Control::SetFocus() {
     activateWindow();
     return true;
   }
+  if (!input_) NeedInputWidget();
   QWidget* target = input_ ? input_.data() : this;
   if (target->focusPolicy() == Qt::NoFocus) return false;
   target->setFocus(Qt::OtherFocusReason);

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 #include "platform/controls/form_host.h"
 #include "platform/controls/label.h"
@@ -318,6 +320,36 @@ TEST_F(FormTest, AKeyedWindowShowsWithTheShapeOfWhatItShowsThen) {
     form.Hide();
     QTest::qWait(20);
   }
+}
+
+// What a window's first view does not need waits for the window's first paint, then runs one
+// piece per pass of the event loop, in order; a piece whose context went is dropped, and a piece
+// given after the first paint runs at the next pass.
+TEST_F(FormTest, WorkLeftForAfterTheFirstViewRunsOncePaintedOnePiecePerPass) {
+  Form5 form;
+  std::vector<int> ran;
+  auto context = std::make_unique<QObject>();
+  form.AfterFirstView(&form, [&ran] { ran.push_back(1); });
+  form.AfterFirstView(context.get(), [&ran] { ran.push_back(2); });
+  form.AfterFirstView(&form, [&ran] { ran.push_back(3); });
+  context.reset();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ran.empty()) << "a window not yet shown";
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(QTest::qWaitFor([&form] { return form.FirstViewDrawn(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran.size() == 2; }));
+  EXPECT_EQ(ran, std::vector<int>({1, 3}));
+
+  // One piece per pass: the second waits for the pass after the first.
+  ran.clear();
+  form.AfterFirstView(&form, [&ran] { ran.push_back(4); });
+  form.AfterFirstView(&form, [&ran] { ran.push_back(5); });
+  EXPECT_TRUE(ran.empty()) << "not while the caller runs";
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(ran, std::vector<int>({4}));
+  EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran.size() == 2; }));
+  EXPECT_EQ(ran, std::vector<int>({4, 5}));
 }
 
 }  // namespace
