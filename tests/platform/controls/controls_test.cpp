@@ -1,6 +1,7 @@
 // The common control behaviour and the simple controls, on an offscreen window.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,6 +130,45 @@ TEST_F(ControlsTest, VisibleIsTheControlsOwnFlag) {
   panel.SetVisible(true);
   EXPECT_FALSE(label.Visible());
   EXPECT_FALSE(label.isVisible());
+}
+
+// A control shows with its container, whether the container was on screen when the control was
+// made, hidden, or not yet shown with its window; one hidden meanwhile stays hidden. Shown, each
+// has its place and size and the look of its kind (a text box its editor, a button its button).
+TEST(ControlShowingTest, AControlShowsWithItsContainerWhereverThatWasWhenItWasMade) {
+  enum class Container { WindowNotYetShown, HiddenPanel, ShownWindow };
+  for (const Container where : {Container::WindowNotYetShown, Container::HiddenPanel, Container::ShownWindow}) {
+    SCOPED_TRACE(static_cast<int>(where));
+    Form window(QStringLiteral("Form9"));
+    window.Move(0, 0, 6000, 4500);
+    PictureBox panel(&window, QStringLiteral("Picture7"), 3);
+    panel.Move(0, 0, 6000, 4500);
+    if (where != Container::WindowNotYetShown) window.Show();
+    if (where == Container::HiddenPanel) panel.SetVisible(false);
+    Label label(&panel, QStringLiteral("Label1"), 5);
+    label.Move(150, 150, 1500, 255);
+    TextBox box(&panel, QStringLiteral("Text1"), 1);
+    box.Move(150, 600, 1500, 285);
+    CommandButton button(&panel, QStringLiteral("Command1"));
+    button.Move(150, 1050, 1500, 375);
+    Image hidden(&panel, QStringLiteral("Image9"), 1);
+    hidden.SetVisible(false);
+    window.Show();
+    panel.SetVisible(true);
+    for (Control* shown : std::initializer_list<Control*>{&label, &box, &button}) {
+      EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+      EXPECT_TRUE(shown->Visible());
+    }
+    EXPECT_EQ(label.geometry(), QRect(10, 10, 100, 17));
+    EXPECT_EQ(button.geometry(), QRect(10, 70, 100, 25));
+    ASSERT_NE(box.findChild<QLineEdit*>(), nullptr);
+    EXPECT_TRUE(box.findChild<QLineEdit*>()->isVisible());
+    EXPECT_EQ(box.findChild<QLineEdit*>()->geometry(), QRect(0, 0, 100, 19));
+    ASSERT_NE(button.findChild<QAbstractButton*>(), nullptr);
+    EXPECT_TRUE(button.findChild<QAbstractButton*>()->isVisible());
+    EXPECT_FALSE(hidden.isVisible());
+    EXPECT_FALSE(hidden.Visible());
+  }
 }
 
 // Whether any pixel of the last quarter of the label's columns is darker than its background.
