@@ -15,12 +15,14 @@
 namespace sundrel {
 namespace {
 
+int made = 0;
 int loads = 0;
 int unloads = 0;
 
 class Form5 : public Form {
  public:
   Form5() : Form(QStringLiteral("Form5")) {
+    ++made;
     Label1 = new Label(this, QStringLiteral("Label1"), 111);
     Label1->SetCaption(QStringLiteral("语法教程"));
   }
@@ -37,7 +39,7 @@ class Form5 : public Form {
 
 class FormTest : public ::testing::Test {
  protected:
-  void SetUp() override { loads = unloads = 0; }
+  void SetUp() override { made = loads = unloads = 0; }
 };
 
 TEST_F(FormTest, AWindowLoadsOnFirstTouchAndOnlyOnce) {
@@ -49,6 +51,35 @@ TEST_F(FormTest, AWindowLoadsOnFirstTouchAndOnlyOnce) {
   EXPECT_TRUE(form5.IsLoaded());
   EXPECT_EQ(loads, 1);
   EXPECT_FALSE(form5->Visible());  // loading does not show it
+}
+
+// A window made ahead has its design but is not loaded: its first touch loads that window, once;
+// one dropped before is gone, and the next touch makes a fresh one.
+TEST_F(FormTest, AWindowMadeAheadIsLoadedAtItsFirstTouch) {
+  FormHost<Form5> form5;
+  form5.Prepare();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(loads, 0);
+  EXPECT_FALSE(form5.IsLoaded());
+  EXPECT_EQ(form5.IfLoaded(), nullptr);
+  EXPECT_EQ(form5->Caption(), QStringLiteral("语法"));
+  EXPECT_EQ(made, 1) << "the window made ahead is the one loaded";
+  EXPECT_EQ(loads, 1);
+  form5.Prepare();
+  EXPECT_EQ(made, 1) << "a loaded window is not made again";
+
+  FormHost<Form5> dropped;
+  dropped.Prepare();
+  QPointer<Form5> ahead;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* form = dynamic_cast<Form5*>(window); form && form != form5.IfLoaded()) ahead = form;
+  ASSERT_FALSE(ahead.isNull());
+  dropped.DropPrepared();
+  EXPECT_TRUE(ahead.isNull());
+  EXPECT_FALSE(dropped.IsLoaded());
+  dropped.Get();
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(loads, 2);
 }
 
 TEST_F(FormTest, UnloadDiscardsTheWindowAndTheNextTouchLoadsAFreshOne) {
