@@ -178,14 +178,15 @@ FontConfigurationAhead::FontConfigurationAhead() {
 }
 
 void FontConfigurationAhead::ThenLoadFonts(const QString& programFolder) {
-  if (!thread_.joinable()) {
-    LoadPhoneticFont(programFolder);
-    return;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (thread_.joinable() && !awaited_) {
+      fontsFolder_ = programFolder;
+      told_.notify_all();
+      return;
+    }
   }
-  const std::lock_guard<std::mutex> lock(mutex_);
-  if (awaited_) return;
-  fontsFolder_ = programFolder;
-  told_.notify_all();
+  LoadPhoneticFont(programFolder);
 }
 
 QByteArray FontEnvironmentFingerprint(const QByteArray& fontConfiguration, const QString& programFolder) {

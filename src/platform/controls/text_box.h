@@ -83,7 +83,6 @@ class TextBox : public Control {
   void FocusArriving() override;
   void NeedInputWidget() override { NeedEditor(); }
 
-
  private:
   // Makes the editor of the kind MultiLine asks for, with the text, replacing the one there is.
   void MakeEditor();
