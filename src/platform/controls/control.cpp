@@ -114,7 +114,9 @@ Control::Control(QWidget* container, const QString& name, int index, Layer layer
         break;
       }
     }
-    if (elementLoads_ == 0) show();
+    // A control made in a container not on screen shows with it, as Qt shows every child not
+    // hidden; shown now it would be polished as it is made (and again as what it is once made).
+    if (elementLoads_ == 0 && container->isVisible()) show();
   }
 }
 
@@ -396,6 +398,7 @@ bool Control::SetFocus() {
     activateWindow();
     return true;
   }
+  if (!input_) NeedInputWidget();
   QWidget* target = input_ ? input_.data() : this;
   if (target->focusPolicy() == Qt::NoFocus) return false;
   target->setFocus(Qt::OtherFocusReason);
@@ -407,6 +410,9 @@ bool Control::SetFocus() {
 void Control::SetInputWidget(QWidget* widget) {
   input_ = widget;
   if (widget == this) return;
+  // Qt shows a widget made in a container on screen only when told: the Qt control of a control
+  // made on a window already shown shows with it, as that of one made out of sight does.
+  if (isVisible() && widget->isHidden() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) widget->show();
   widget->installEventFilter(this);
   widget->setMouseTracking(true);
   setFocusProxy(widget);

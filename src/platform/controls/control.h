@@ -149,6 +149,8 @@ class Control : public QWidget, public ControlProperties {
   // it; it then follows the control's size.
   void AwaitInputWidget() { input_ = nullptr; }
   void TakeInputWidget(QWidget* widget);
+  // Makes the input widget now of a control that shows without it (SetFocus needs it).
+  virtual void NeedInputWidget() {}
 
   // Whether a left click (press and release over the control) raises Click; controls whose Click
   // means something else (a choice in a list, a button) raise it themselves.

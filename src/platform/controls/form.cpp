@@ -284,6 +284,11 @@ bool Form::event(QEvent* event) {
   // given another size: its shape follows once the event is done. Decided before the event runs,
   // since a deferred delete ends the window.
   const QEvent::Type type = event->type();
+  if (type == QEvent::Paint && !firstViewDrawn_) {
+    firstViewDrawn_ = true;
+    // After this paint has reached the screen.
+    if (!afterFirstView_.empty()) QTimer::singleShot(0, this, &Form::RunNextAfterFirstView);
+  }
   const bool reshape = colorKey_ >= 0 && !shapePending_ &&
                        (type == QEvent::UpdateRequest || type == QEvent::Show || type == QEvent::Resize);
   const bool handled = Control::event(event);
@@ -366,6 +371,20 @@ std::vector<Control*> Form::Controls() const {
 }
 
 void Form::RegisterControl(Control* control) { controls_.emplace_back(control); }
+
+void Form::AfterFirstView(QObject* context, std::function<void()> work) {
+  afterFirstView_.emplace_back(context, std::move(work));
+  if (firstViewDrawn_ && afterFirstView_.size() == 1) QTimer::singleShot(0, this, &Form::RunNextAfterFirstView);
+}
+
+void Form::RunNextAfterFirstView() {
+  if (afterFirstView_.empty()) return;
+  auto [context, work] = std::move(afterFirstView_.front());
+  afterFirstView_.pop_front();
+  // The next piece waits for the next pass, so that what the learner does meanwhile comes first.
+  if (!afterFirstView_.empty()) QTimer::singleShot(0, this, &Form::RunNextAfterFirstView);
+  if (context) work();
+}
 
 void Form::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {}
 void Form::Form_Unload(int& /*cancel*/) {}

@@ -6,7 +6,9 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/control.h"
@@ -80,6 +82,13 @@ class Form : public Control {
   // Every control of the window, array elements included, in the order they were made.
   std::vector<Control*> Controls() const;
 
+  // Work the window's first view does not need: it waits until the window has been painted once
+  // and then runs from the event loop, one piece per pass, in the order given (a piece given after
+  // the first paint runs at the next pass). A piece whose `context` is gone is dropped. What a
+  // piece makes must also be made by every path that needs it sooner.
+  void AfterFirstView(QObject* context, std::function<void()> work);
+  bool FirstViewDrawn() const { return firstViewDrawn_; }
+
   // The window's own load and unload steps. A handler sets `cancel` to a value other than 0 to keep
   // the window loaded.
   virtual void Form_Load() {}
@@ -123,6 +132,8 @@ class Form : public Control {
   friend class Control;
   void RegisterControl(Control* control);
   void ApplyWindowFlags();
+  // Runs the first waiting piece of AfterFirstView and asks the event loop for the next.
+  void RunNextAfterFirstView();
 
   QString caption_;
   bool topMost_ = false;
@@ -136,6 +147,8 @@ class Form : public Control {
   qint32 colorKey_ = -1;
   bool shapePending_ = false;
   bool dragByBackground_ = false;
+  bool firstViewDrawn_ = false;
+  std::deque<std::pair<QPointer<QObject>, std::function<void()>>> afterFirstView_;
   float dragX0_ = 0;
   float dragY0_ = 0;
 };

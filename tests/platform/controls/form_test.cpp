@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
+#include <memory>
+#include <vector>
 
 #include "platform/controls/form_host.h"
 #include "platform/controls/label.h"
@@ -14,12 +16,14 @@
 namespace sundrel {
 namespace {
 
+int made = 0;
 int loads = 0;
 int unloads = 0;
 
 class Form5 : public Form {
  public:
   Form5() : Form(QStringLiteral("Form5")) {
+    ++made;
     Label1 = new Label(this, QStringLiteral("Label1"), 111);
     Label1->SetCaption(QStringLiteral("语法教程"));
   }
@@ -36,7 +40,7 @@ class Form5 : public Form {
 
 class FormTest : public ::testing::Test {
  protected:
-  void SetUp() override { loads = unloads = 0; }
+  void SetUp() override { made = loads = unloads = 0; }
 };
 
 TEST_F(FormTest, AWindowLoadsOnFirstTouchAndOnlyOnce) {
@@ -48,6 +52,35 @@ TEST_F(FormTest, AWindowLoadsOnFirstTouchAndOnlyOnce) {
   EXPECT_TRUE(form5.IsLoaded());
   EXPECT_EQ(loads, 1);
   EXPECT_FALSE(form5->Visible());  // loading does not show it
+}
+
+// A window made ahead has its design but is not loaded: its first touch loads that window, once;
+// one dropped before is gone, and the next touch makes a fresh one.
+TEST_F(FormTest, AWindowMadeAheadIsLoadedAtItsFirstTouch) {
+  FormHost<Form5> form5;
+  form5.Prepare();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(loads, 0);
+  EXPECT_FALSE(form5.IsLoaded());
+  EXPECT_EQ(form5.IfLoaded(), nullptr);
+  EXPECT_EQ(form5->Caption(), QStringLiteral("语法"));
+  EXPECT_EQ(made, 1) << "the window made ahead is the one loaded";
+  EXPECT_EQ(loads, 1);
+  form5.Prepare();
+  EXPECT_EQ(made, 1) << "a loaded window is not made again";
+
+  FormHost<Form5> dropped;
+  dropped.Prepare();
+  QPointer<Form5> ahead;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* form = dynamic_cast<Form5*>(window); form && form != form5.IfLoaded()) ahead = form;
+  ASSERT_FALSE(ahead.isNull());
+  dropped.DropPrepared();
+  EXPECT_TRUE(ahead.isNull());
+  EXPECT_FALSE(dropped.IsLoaded());
+  dropped.Get();
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(loads, 2);
 }
 
 TEST_F(FormTest, UnloadDiscardsTheWindowAndTheNextTouchLoadsAFreshOne) {
@@ -343,6 +376,36 @@ TEST_F(FormTest, AKeyedWindowShowsWithTheShapeOfWhatItShowsThen) {
     form.Hide();
     QTest::qWait(20);
   }
+}
+
+// What a window's first view does not need waits for the window's first paint, then runs one
+// piece per pass of the event loop, in order; a piece whose context went is dropped, and a piece
+// given after the first paint runs at the next pass.
+TEST_F(FormTest, WorkLeftForAfterTheFirstViewRunsOncePaintedOnePiecePerPass) {
+  Form5 form;
+  std::vector<int> ran;
+  auto context = std::make_unique<QObject>();
+  form.AfterFirstView(&form, [&ran] { ran.push_back(1); });
+  form.AfterFirstView(context.get(), [&ran] { ran.push_back(2); });
+  form.AfterFirstView(&form, [&ran] { ran.push_back(3); });
+  context.reset();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ran.empty()) << "a window not yet shown";
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(QTest::qWaitFor([&form] { return form.FirstViewDrawn(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran.size() == 2; }));
+  EXPECT_EQ(ran, std::vector<int>({1, 3}));
+
+  // One piece per pass: the second waits for the pass after the first.
+  ran.clear();
+  form.AfterFirstView(&form, [&ran] { ran.push_back(4); });
+  form.AfterFirstView(&form, [&ran] { ran.push_back(5); });
+  EXPECT_TRUE(ran.empty()) << "not while the caller runs";
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(ran, std::vector<int>({4}));
+  EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran.size() == 2; }));
+  EXPECT_EQ(ran, std::vector<int>({4, 5}));
 }
 
 }  // namespace
