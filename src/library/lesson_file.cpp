@@ -72,14 +72,14 @@ bool KeepDamagedOriginal(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-bool SaveLessonFile(const QString& path, const QString& lessonText) {
+bool SaveLessonFile(const QString& path, const QString& lessonText, std::optional<FileStamp>* written) {
   // A file that does not read whole (cut short, or no lesson text at all) holds bytes the lesson
   // in memory lacks: they are kept beside it before it is replaced, or it is not replaced.
   if (QFileInfo::exists(path)) {
     const auto bytes = ReadFileBytes(path);
     if (bytes && !DocumentReadsWhole(*bytes) && !KeepDamagedOriginal(path, *bytes)) return false;
   }
-  return SaveDocumentRtf(path, lessonText);
+  return SaveDocumentRtf(path, lessonText, written);
 }
 
 QString NormalisedLessonText(QString text) {

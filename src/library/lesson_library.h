@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "library/logging.h"
+#include "platform/text_files.h"
 
 namespace sundrel {
 
@@ -48,6 +49,10 @@ class LessonLibrary {
   // Loads the lesson of `CurrentBook`, `LessonIndex` and `NodeIndex` (runs the loader, twice with
   // the key-sentence view on).
   void LoadData();
+  // LoadData right after an edit wrote the loaded lesson's file (WriteLoadedLesson): the page is
+  // built from the text that write put in the file, unread, while the file is still as written;
+  // otherwise the file is read as LoadData reads it.
+  void ReloadEditedLesson();
   // The loader itself: reads the lesson file and recording and builds the pages, without the filter.
   void msx();
   // Writes the open lesson back to its file; false when nothing was written (no lesson loaded, the
@@ -227,6 +232,21 @@ class LessonLibrary {
 
   // Tells the learner, once a run for each file, that the lesson file did not read whole.
   void TellDamagedLesson(const QString& book, int lessonIndex);
+
+  // The text the last write of the loaded lesson's file wrote, with that file's path and stamp
+  // as the write left it. ReloadEditedLesson's open takes the text from here when it opens that
+  // file and the file's stamp is still the same: the writer's document reads back to exactly its
+  // text (rtf::WriteDocument), so reading back the bytes just written would give it again. Every
+  // open forgets it; every other open reads the file.
+  struct WrittenLesson {
+    QString path;
+    QString text;
+    FileStamp stamp;
+  };
+  std::optional<WrittenLesson> written_;
+  bool reloadingEdit_ = false;
+  // For the open of `path`: the text ReloadEditedLesson may take instead of reading the file.
+  std::optional<QString> TakeWrittenLesson(const QString& path);
 
   App& app;
   int NoteRootNode_ = 0;

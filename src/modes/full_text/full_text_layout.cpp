@@ -137,7 +137,9 @@ void FullText::LayOutRecallRow(int row, int firstToken, int endToken, float wide
   // 1.
   DrawnLabel& english = form.EnglishTextLabel(row);
   const DrawnLabel& above = form.ChineseTextLabel(row - 1);
-  english.SetAutoSize(false);
+  // Its width and height are set below: the row's caption, wrapped at its old width, would be
+  // measured for nothing (at every reload of a lesson, most of the relayout).
+  english.SetAutoSizeOffForNewSize();
   english.SetWordWrap(true);
   english.SetBackStyle(0);
   english.SetTop(above.Top() + above.Height() + 60 * r);

@@ -140,6 +140,8 @@ class ControlProperties {
   // may settle it earlier itself (a label when it is shown). Until then Width and Height as stored
   // (StoredWidth(), StoredHeight()) are the size from before.
   void DeferSize() { sizeDeferred_ = true; }
+  // The size due is not worked out: for a size that is about to be set whole.
+  void DropDeferredSize() { sizeDeferred_ = false; }
   void SettleSize() const {
     if (!sizeDeferred_) return;
     sizeDeferred_ = false;

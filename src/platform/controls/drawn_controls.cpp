@@ -117,6 +117,13 @@ void DrawnLabel::SetAutoSize(bool on) {
   Changed(Visible());
 }
 
+void DrawnLabel::SetAutoSizeOffForNewSize() {
+  if (!label_.autoSize) return;
+  DropDeferredSize();
+  label_.autoSize = false;
+  Changed(Visible());
+}
+
 void DrawnLabel::SetWordWrap(bool on) {
   if (label_.wordWrap == on) return;
   label_.wordWrap = on;

@@ -107,6 +107,10 @@ class DrawnLabel : public DrawnControl {
 
   bool AutoSize() const { return label_.autoSize; }
   void SetAutoSize(bool on);
+  // AutoSize off for a caller that sets Width and Height next: the size the caption would give
+  // is not worked out (SetAutoSize(false) keeps it), and until the new size the label keeps the
+  // size it had before its caption's size fell due.
+  void SetAutoSizeOffForNewSize();
   bool WordWrap() const { return label_.wordWrap; }
   void SetWordWrap(bool on);
   int Alignment() const { return label_.alignment; }
