@@ -194,12 +194,9 @@ class LessonLibrary {
   void ShowMissingLesson();
   void OpenRecording();
   void BuildLessonPage();
-  // What the page build knows before its sentences: the rows and tokens its first steps reset
-  // (those of the previous lesson) and whether new words are highlighted.
+  // What the page build knows before its sentences: whether new words are highlighted.
   // The tokens' captions are kept once for each text, so that the tokens of a word share it.
   struct PageBuild {
-    int resetRows = 0;
-    int resetTokens = 0;
     bool highlightNewWords = false;
     struct ViewHash {
       size_t operator()(QStringView text) const noexcept { return qHash(text); }
@@ -208,8 +205,8 @@ class LessonLibrary {
     const QString& Caption(QStringView text);
   };
   void BuildSentence(int i, const QString& record, int& k, PageBuild& build);
-  // Token k of the page ready for its piece: made, or reset unless the first steps reset it.
-  DrawnLabel& TakeToken(int k, const PageBuild& build);
+  // Token k of the page ready for its piece: made, or reset.
+  DrawnLabel& TakeToken(int k);
   void ClosingSteps();
   // Own material: the filter refusal, writing an edited record list as the loaded lesson's file
   // (reported with `failure` when it cannot be, and only then taken as the lesson text), the merge

@@ -24,12 +24,11 @@ void Add(std::vector<QString>& lines, const QString& name, int i, const QString&
   lines.push_back(QStringLiteral("%1(%2) %3").arg(name).arg(i).arg(what));
 }
 
+// The shown elements of an array.
 template <typename Array, typename Describe>
 void AddArray(std::vector<QString>& lines, Array& array, const QString& name, Describe describe) {
   for (int i = 1; i < array.Count(); ++i) {
-    if (!array.Exists(i)) continue;
-    auto& element = array(i);
-    Add(lines, name, i, element.Visible() ? describe(element) + u' ' + Place(element) : QStringLiteral("hidden"));
+    if (array.Exists(i) && array(i).Visible()) Add(lines, name, i, describe(array(i)) + u' ' + Place(array(i)));
   }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // What the lesson pages show, element by element, for the tests that the page an edit leaves is
-// the page its lesson file gives: every shown element of the full-text page's and the text-recall
-// page's per-sentence arrays and tokens with its text, place, size, colours and font size (a hidden
-// element only as hidden: a shorter lesson leaves elements above it hidden with their old
-// content), the hidden sentence records, the counts and the current sentence.
+// the page its lesson file gives, and that a lesson shows the same page whatever was open before:
+// every shown element of the full-text page's and the text-recall page's per-sentence arrays and
+// tokens with its text, place, size, colours and font size (hidden elements are left out: a
+// shorter lesson leaves elements above it hidden with their old content), the hidden sentence
+// records, the counts and the current sentence.
 
 #include <gtest/gtest.h>
 
