@@ -21,7 +21,7 @@ namespace sundrel {
 
 namespace page {
 
-bool IsEndToken(const DrawnLabel& token) { return token.Caption().startsWith(u'#'); }
+bool IsEndToken(const DrawnLabel& token) { return token.CaptionFirst() == u'#'; }
 
 bool BeginsWithLetter(const QString& caption) {
   return caption.isEmpty() || word_flow::IsLatinLetter(caption.front());

@@ -104,6 +104,7 @@ DrawnLabel::DrawnLabel(QWidget* container, const QString& name, int index)
 
 void DrawnLabel::SetCaption(const QString& caption) {
   label_.caption = caption;
+  first_ = caption.isEmpty() ? 0 : caption.front().unicode();
   FitToCaption();
   Changed(Visible());
 }
@@ -169,6 +170,7 @@ void DrawnLabel::SettleDeferredSize() {
 void DrawnLabel::CopyFrom(const DrawnLabel& source) {
   CopyControlFrom(source);
   label_ = source.label_;
+  first_ = source.first_;
 }
 
 void DrawnLabel::Paint(QPainter& onContainer) const {

@@ -88,11 +88,12 @@ class DrawnControl : public ControlProperties {
   template <typename T>
   friend class DrawnArray;
 
-  QPointer<QWidget> container_;
-  QPointer<DrawnPictureBox> host_;
-  DrawnEvents* events_ = nullptr;
+  // The picture box that paints it: the container when that is one (it clears this when it goes).
+  DrawnPictureBox* host_ = nullptr;
   qint64 z_ = 0;
   qsizetype slot_ = -1;  // place in the host's list
+  DrawnEvents* events_ = nullptr;
+  QPointer<QWidget> container_;
 };
 
 // A label: Caption drawn in its font and fore colour, on its back colour when opaque; wraps at word
@@ -104,6 +105,9 @@ class DrawnLabel : public DrawnControl {
 
   const QString& Caption() const { return label_.caption; }
   void SetCaption(const QString& caption);
+  // The caption's first character (null for an empty caption), kept beside the element: a pass
+  // over a long lesson's tokens tests it for each without reading their texts.
+  QChar CaptionFirst() const { return QChar(first_); }
 
   bool AutoSize() const { return label_.autoSize; }
   void SetAutoSize(bool on);
@@ -134,6 +138,7 @@ class DrawnLabel : public DrawnControl {
   void FitToCaption();
 
   LabelProperties label_;
+  char16_t first_ = 0;
 };
 
 // An image: shows a picture; without Stretch it takes the size of its picture whenever the picture
