@@ -80,6 +80,15 @@ void ResetRow(Form1& form, int i) {
   form.ChinesePointLabel(i).SetFontSize(form.ChinesePointLabel(0).FontSize());
 }
 
+// The caption set only when it is another: an element that shows the text already (most elements
+// of a lesson opened again, as every edit does) keeps it and the size measured for it.
+void ShowCaption(DrawnLabel& label, const QString& caption) {
+  if (label.Caption() != caption) label.SetCaption(caption);
+}
+void ShowCaption(DrawnLabel& label, QStringView caption) {
+  if (label.Caption() != caption) label.SetCaption(caption.toString());
+}
+
 // Token j hidden and set back to the template, transparent, with the highlight colour ready.
 void ResetToken(Form1& form, int j, qint32 highlight) {
   const DrawnLabel& tokenTemplate = form.AllWordTextLabel(0);
@@ -222,7 +231,7 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k, Pa
   form.CharLabel.Load(i);
   const QString speaker = FieldAt(record, p, 12);
   DrawnLabel& speakerLabel = form.CharLabel(i);
-  speakerLabel.SetCaption(speaker.isEmpty() ? QString() : speaker + QStringLiteral(":"));
+  ShowCaption(speakerLabel, speaker.isEmpty() ? QString() : speaker + QStringLiteral(":"));
   if (speakerLabel.Width() > CharLabelMaxWidth) CharLabelMaxWidth = speakerLabel.Width();
 
   // 3.6 The English row: the pieces' shown texts joined.
@@ -234,7 +243,7 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k, Pa
   QString line;
   line.reserve(english.size());
   for (QStringView piece : pieces) line += lesson::ShownText(piece);
-  row.SetCaption(line);
+  ShowCaption(row, line);
   row.SetVisible(true);
   form.Text2(i).SetVisible(true);
   form.Text2(i).SetText(line);
@@ -245,7 +254,8 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k, Pa
     DrawnLabel& token = TakeToken(++k);
     if (lesson::IsWordToken(piece) && piece.contains(lesson::kNewWordMark))
       token.SetForeColor(build.highlightNewWords ? s.WordColor : kPlainNewWordColor);
-    token.SetCaption(build.Caption(lesson::ShownText(piece)));
+    const QStringView shown = lesson::ShownText(piece);
+    if (token.Caption() != shown) token.SetCaption(build.Caption(shown));
     token.SetAutoSize(true);
     token.ZOrder(0);
     form.AllWordLine(k).ZOrder(0);
@@ -254,7 +264,7 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k, Pa
   // 3.8 The end token: the record from its first "#" on.
   DrawnLabel& end = TakeToken(++k);
   end.SetAutoSize(false);
-  end.SetCaption(p[0] > 0 ? record.mid(p[0] - 1) : QString());
+  ShowCaption(end, p[0] > 0 ? QStringView(record).sliced(p[0] - 1) : QStringView());
   end.SetWidth(15 * r);
   s.AllWordCount = k;
 
@@ -265,9 +275,9 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k, Pa
 
   // 3.10 Chinese lines, icons and the row's left edge.
   const QString chinese = FieldAt(record, p, 2);
-  form.ChineseTextLabel(i).SetCaption(chinese);
+  ShowCaption(form.ChineseTextLabel(i), chinese);
   form.ChineseTextLabel(i).SetVisible(true);
-  form.AllChineseLabel(i).SetCaption(chinese);
+  ShowCaption(form.AllChineseLabel(i), chinese);
   form.HornImage(i).SetVisible(true);
   row.SetLeft(form.EnglishTextLabel(0).Left());
   form.Text2(i).SetLeft(form.Text2(0).Left());
