@@ -1,11 +1,25 @@
 #include "library/lesson_file.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/data_root.h"
 #include "platform/text_files.h"
 
 namespace sundrel::lesson {
+
+namespace {
+
+// The index of the first `c` of `text` at or after `from`; -1 when there is none. For the short
+// texts of a record, its fields and its pieces, which a lesson's load looks through hundreds of
+// thousands of times: QStringView::indexOf takes a character as a text to search for.
+qsizetype Find(QStringView text, QChar c, qsizetype from = 0) {
+  if (from < 0 || from >= text.size()) return -1;
+  const auto found = std::find(text.begin() + from, text.end(), c);
+  return found == text.end() ? -1 : found - text.begin();
+}
+
+}  // namespace
 
 // ---- LessonFile -----------------------------------------------------------
 
@@ -142,7 +156,7 @@ std::vector<qsizetype> SeparatorPositions(QStringView record, int n) {
   std::vector<qsizetype> positions(n > 0 ? n : 0, 0);
   qsizetype from = 0;
   for (int j = 0; j < n; ++j) {
-    const qsizetype at = record.indexOf(kFieldSeparator, from);
+    const qsizetype at = Find(record, kFieldSeparator, from);
     if (at < 0) break;
     positions[j] = at + 1;
     from = at + 1;
@@ -165,7 +179,7 @@ std::optional<FieldBounds> LocateField(QStringView record, int k) {
   qsizetype at = -1;
   for (int j = 1; j <= k; ++j) {
     before = at;
-    at = record.indexOf(kFieldSeparator, at + 1);
+    at = Find(record, kFieldSeparator, at + 1);
     if (at < 0) return std::nullopt;
   }
   return FieldBounds{before + 1, at};
@@ -260,10 +274,10 @@ QString NotebookCopy(QStringView record, QStringView book, int lessonIndex) {
 
 std::vector<QStringView> PieceViews(QStringView englishField) {
   std::vector<QStringView> pieces;
-  qsizetype start = englishField.indexOf(kPieceSeparator);
+  qsizetype start = Find(englishField, kPieceSeparator);
   if (start < 0) return pieces;
   for (;;) {
-    const qsizetype end = englishField.indexOf(kPieceSeparator, start + 1);
+    const qsizetype end = Find(englishField, kPieceSeparator, start + 1);
     if (end < 0) break;
     pieces.push_back(englishField.sliced(start + 1, end - start - 1));
     start = end;
@@ -279,7 +293,7 @@ QStringList Pieces(QStringView englishField) {
   return pieces;
 }
 
-bool IsWordToken(QStringView piece) { return piece.contains(kPartSeparator); }
+bool IsWordToken(QStringView piece) { return Find(piece, kPartSeparator) >= 0; }
 
 QStringList Words(QStringView englishField) {
   QStringList words;
@@ -305,7 +319,7 @@ std::array<QString, kWordTokenParts> WordTokenParts(QStringView piece) {
 }
 
 QStringView ShownText(QStringView piece) {
-  const qsizetype end = piece.indexOf(kPartSeparator);
+  const qsizetype end = Find(piece, kPartSeparator);
   return end < 0 ? piece : piece.first(end);
 }
 
