@@ -143,9 +143,10 @@ class DrawnArray {
 
   static constexpr int kFirstBlock = 4;
   static constexpr int kLargestBlock = 1024;
-  // Room for one element, made in place and destroyed by the array.
-  struct Slot {
-    alignas(T) std::byte bytes[sizeof(T)];
+  // Room for one element, made in place and destroyed by the array, on whole cache lines: an
+  // element of 128 bytes is two lines, never three.
+  struct alignas(alignof(T) > 64 ? alignof(T) : 64) Slot {
+    std::byte bytes[sizeof(T)];
   };
   struct Block {
     std::unique_ptr<Slot[]> room;

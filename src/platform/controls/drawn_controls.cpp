@@ -103,8 +103,7 @@ DrawnLabel::DrawnLabel(QWidget* container, const QString& name, int index)
 }
 
 void DrawnLabel::SetCaption(const QString& caption) {
-  label_.caption = caption;
-  first_ = caption.isEmpty() ? 0 : caption.front().unicode();
+  label_.SetCaption(caption);
   FitToCaption();
   Changed(Visible());
 }
@@ -170,7 +169,6 @@ void DrawnLabel::SettleDeferredSize() {
 void DrawnLabel::CopyFrom(const DrawnLabel& source) {
   CopyControlFrom(source);
   label_ = source.label_;
-  first_ = source.first_;
 }
 
 void DrawnLabel::Paint(QPainter& onContainer) const {
@@ -346,7 +344,7 @@ DrawnPictureBox::~DrawnPictureBox() {
 }
 
 void DrawnPictureBox::Register(DrawnControl* control) {
-  control->slot_ = static_cast<qsizetype>(drawn_.size());
+  control->slot_ = static_cast<int>(drawn_.size());
   drawn_.push_back(control);
   control->z_ = ++front_;
 }
@@ -357,7 +355,7 @@ void DrawnPictureBox::Unregister(DrawnControl* control) {
   const qsizetype slot = control->slot_;
   if (slot < 0 || slot >= static_cast<qsizetype>(drawn_.size()) || drawn_[slot] != control) return;
   drawn_[slot] = drawn_.back();
-  drawn_[slot]->slot_ = slot;
+  drawn_[slot]->slot_ = static_cast<int>(slot);
   drawn_.pop_back();
   control->slot_ = -1;
   sorted_ = false;
@@ -374,7 +372,7 @@ void DrawnPictureBox::SortIfNeeded() {
   if (sorted_) return;
   std::sort(drawn_.begin(), drawn_.end(),
             [](const DrawnControl* a, const DrawnControl* b) { return a->z_ < b->z_; });
-  for (qsizetype i = 0; i < static_cast<qsizetype>(drawn_.size()); ++i) drawn_[i]->slot_ = i;
+  for (qsizetype i = 0; i < static_cast<qsizetype>(drawn_.size()); ++i) drawn_[i]->slot_ = static_cast<int>(i);
   sorted_ = true;
 }
 

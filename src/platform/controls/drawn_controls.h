@@ -91,7 +91,7 @@ class DrawnControl : public ControlProperties {
   // The picture box that paints it: the container when that is one (it clears this when it goes).
   DrawnPictureBox* host_ = nullptr;
   qint64 z_ = 0;
-  qsizetype slot_ = -1;  // place in the host's list
+  int slot_ = -1;  // place in the host's list
   DrawnEvents* events_ = nullptr;
   QPointer<QWidget> container_;
 };
@@ -107,7 +107,7 @@ class DrawnLabel : public DrawnControl {
   void SetCaption(const QString& caption);
   // The caption's first character (null for an empty caption), kept beside the element: a pass
   // over a long lesson's tokens tests it for each without reading their texts.
-  QChar CaptionFirst() const { return QChar(first_); }
+  QChar CaptionFirst() const { return QChar(label_.captionFirst); }
 
   bool AutoSize() const { return label_.autoSize; }
   void SetAutoSize(bool on);
@@ -138,7 +138,6 @@ class DrawnLabel : public DrawnControl {
   void FitToCaption();
 
   LabelProperties label_;
-  char16_t first_ = 0;
 };
 
 // An image: shows a picture; without Stretch it takes the size of its picture whenever the picture

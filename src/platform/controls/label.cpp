@@ -163,7 +163,7 @@ Label::Label(QWidget* container, const QString& name, int index)
 }
 
 void Label::SetCaption(const QString& caption) {
-  label_.caption = caption;
+  label_.SetCaption(caption);
   FitToCaption();
   update();
 }
