@@ -16,6 +16,10 @@ bool ControlProperties::Accepts(bool ok, const char* property, double value) con
   return ok;
 }
 
+bool ControlProperties::AcceptsColor(qint64 number) const {
+  return Accepts(ColorFromNumber(number).has_value(), "a colour", static_cast<double>(number));
+}
+
 // ---- Place and size ---------------------------------------------------------------------------------
 
 void ControlProperties::SetMeasure(float& measure, float twips, Property property) {
@@ -86,7 +90,7 @@ void ControlProperties::SetEnabled(bool enabled) {
 }
 
 bool ControlProperties::SetColor(qint32& color, qint64 number) {
-  if (!Accepts(ColorFromNumber(number).has_value(), "a colour", static_cast<double>(number))) return false;
+  if (!AcceptsColor(number)) return false;
   if (Skips(color == number)) return true;
   color = static_cast<qint32>(number);
   PropertySet(Property::Colors);

@@ -130,9 +130,14 @@ class ControlProperties {
   virtual bool HasPlaceAndSize() const { return true; }
 
   bool VisibleFlag() const { return visible_; }
+  // Whether a set leaves the control as it is: only a control that acts on changes alone skips a
+  // value it already has.
+  bool Skips(bool unchanged) const { return unchanged && onSet_ == OnSet::ApplyChangesOnly; }
   // Whether a set value is one the property takes; a refused value is logged with the control's
   // name, since the control then keeps its old value without a word to its caller.
   bool Accepts(bool ok, const char* property, double value) const;
+  // Whether `number` is a colour number (0 to 16777215), the refusal logged as Accepts does.
+  bool AcceptsColor(qint64 number) const;
   // Sets width and height from pixel measures without the refusal checks; moves as Place.
   void SetSizeInPixels(int width, int height);
   // Takes place and size as they are on screen, without showing them again.
@@ -159,7 +164,6 @@ class ControlProperties {
   void CopyPropertiesFrom(const ControlProperties& source);
 
  private:
-  bool Skips(bool unchanged) const { return unchanged && onSet_ == OnSet::ApplyChangesOnly; }
   void SetMeasure(float& measure, float twips, Property property);
   bool SetColor(qint32& color, qint64 number);
   template <typename V>

@@ -98,23 +98,8 @@ void DrawnControl::CopyControlFrom(const DrawnControl& source) {
 // ---- DrawnLabel ---------------------------------------------------------------------------------------
 
 DrawnLabel::DrawnLabel(QWidget* container, const QString& name, int index)
-    : DrawnControl(container, name, index) {
+    : LabelAccessors(container, name, index) {
   Move(0, 0, 1215, 255);
-}
-
-void DrawnLabel::SetCaption(const QString& caption) {
-  label_.SetCaption(caption);
-  FitToCaption();
-  Changed(Visible());
-}
-
-void DrawnLabel::SetAutoSize(bool on) {
-  if (label_.autoSize == on) return;
-  // A label that stops sizing itself keeps the size its caption gave it.
-  if (!on) SettleSize();
-  label_.autoSize = on;
-  FitToCaption();
-  Changed(Visible());
 }
 
 void DrawnLabel::SetAutoSizeOffForNewSize() {
@@ -124,29 +109,8 @@ void DrawnLabel::SetAutoSizeOffForNewSize() {
   Changed(Visible());
 }
 
-void DrawnLabel::SetWordWrap(bool on) {
-  if (label_.wordWrap == on) return;
-  label_.wordWrap = on;
-  FitToCaption();
-  Changed(Visible());
-}
-
-void DrawnLabel::SetAlignment(int alignment) {
-  if (!Accepts(alignment >= 0 && alignment <= 2, "Alignment", alignment)) return;
-  label_.alignment = alignment;
-  Changed(Visible());
-}
-
-void DrawnLabel::SetBackStyle(int style) {
-  if (!Accepts(style == 0 || style == 1, "BackStyle", style) || label_.backStyle == style) return;
-  label_.backStyle = style;
-  Changed(Visible());
-}
-
-void DrawnLabel::SetBorderStyle(int style) {
-  if (!Accepts(style == 0 || style == 1, "BorderStyle", style)) return;
-  label_.borderStyle = style;
-  FitToCaption();
+void DrawnLabel::LabelSet(bool refit) {
+  if (refit) FitToCaption();
   Changed(Visible());
 }
 
@@ -232,39 +196,7 @@ void DrawnImage::Paint(QPainter& painter) const {
 // ---- DrawnLine ----------------------------------------------------------------------------------------
 
 DrawnLine::DrawnLine(QWidget* container, const QString& name, int index)
-    : DrawnControl(container, name, index) {}
-
-void DrawnLine::SetEnd(float& end, float twips) {
-  if (end == twips) return;
-  const bool seen = Visible();
-  if (seen) Changed(true);  // the old place
-  end = twips;
-  if (seen) Changed(true);
-}
-
-void DrawnLine::SetX1(float twips) { SetEnd(line_.x1, twips); }
-void DrawnLine::SetY1(float twips) { SetEnd(line_.y1, twips); }
-void DrawnLine::SetX2(float twips) { SetEnd(line_.x2, twips); }
-void DrawnLine::SetY2(float twips) { SetEnd(line_.y2, twips); }
-
-bool DrawnLine::SetBorderColor(qint64 number) {
-  if (!ColorFromNumber(number)) return false;
-  line_.borderColor = static_cast<qint32>(number);
-  Changed(Visible());
-  return true;
-}
-
-void DrawnLine::SetBorderWidth(int pixels) {
-  if (pixels < 1) return;
-  line_.borderWidth = pixels;
-  Changed(Visible());
-}
-
-void DrawnLine::SetBorderStyle(int style) {
-  if (!Accepts(style >= 0 && style <= 6, "BorderStyle", style)) return;
-  line_.borderStyle = style;
-  Changed(Visible());
-}
+    : LineAccessors(container, name, index) {}
 
 QRect DrawnLine::PixelRect() const { return LinePixelRect(line_); }
 

@@ -99,34 +99,19 @@ class DrawnControl : public ControlProperties {
 // A label: Caption drawn in its font and fore colour, on its back colour when opaque; wraps at word
 // boundaries inside its width. With AutoSize on it takes the size of its caption (one line per line
 // break when WordWrap is off; keeping its width and growing downwards when WordWrap is on).
-class DrawnLabel : public DrawnControl {
+class DrawnLabel : public LabelAccessors<DrawnControl> {
  public:
   DrawnLabel(QWidget* container, const QString& name, int index = -1);
 
-  const QString& Caption() const { return label_.caption; }
-  void SetCaption(const QString& caption);
-  // The caption's first character (null for an empty caption), kept beside the element: a pass
-  // over a long lesson's tokens tests it for each without reading their texts.
-  QChar CaptionFirst() const { return QChar(label_.captionFirst); }
-
-  bool AutoSize() const { return label_.autoSize; }
-  void SetAutoSize(bool on);
   // AutoSize off for a caller that sets Width and Height next: the size the caption would give
   // is not worked out (SetAutoSize(false) keeps it), and until the new size the label keeps the
   // size it had before its caption's size fell due.
   void SetAutoSizeOffForNewSize();
-  bool WordWrap() const { return label_.wordWrap; }
-  void SetWordWrap(bool on);
-  int Alignment() const { return label_.alignment; }
-  void SetAlignment(int alignment);
-  int BackStyle() const { return label_.backStyle; }
-  void SetBackStyle(int style);
-  int BorderStyle() const { return label_.borderStyle; }
-  void SetBorderStyle(int style);
 
   void CopyFrom(const DrawnLabel& source);
 
  protected:
+  void LabelSet(bool refit) override;
   void Paint(QPainter& painter) const override;
   void FontChanged() override { FitToCaption(); }
   void WidthChanged() override {
@@ -136,8 +121,6 @@ class DrawnLabel : public DrawnControl {
 
  private:
   void FitToCaption();
-
-  LabelProperties label_;
 };
 
 // An image: shows a picture; without Stretch it takes the size of its picture whenever the picture
@@ -165,38 +148,18 @@ class DrawnImage : public DrawnControl {
 };
 
 // A line from (X1, Y1) to (X2, Y2), twips in its container; the mouse passes through it.
-class DrawnLine : public DrawnControl {
+class DrawnLine : public LineAccessors<DrawnControl> {
  public:
   DrawnLine(QWidget* container, const QString& name, int index = -1);
-
-  float X1() const { return line_.x1; }
-  float Y1() const { return line_.y1; }
-  float X2() const { return line_.x2; }
-  float Y2() const { return line_.y2; }
-  void SetX1(float twips);
-  void SetY1(float twips);
-  void SetX2(float twips);
-  void SetY2(float twips);
-
-  qint32 BorderColor() const { return line_.borderColor; }
-  bool SetBorderColor(qint64 number);
-  int BorderWidth() const { return line_.borderWidth; }
-  void SetBorderWidth(int pixels);
-  int BorderStyle() const { return line_.borderStyle; }
-  void SetBorderStyle(int style);
 
   QRect PixelRect() const override;
   void CopyFrom(const DrawnLine& source);
 
  protected:
+  // The picture box paints itself whole, so one request covers the old place and the new.
+  void LineSet(bool) override { Changed(Visible()); }
   void Paint(QPainter& painter) const override;
   bool Hits(const QPoint&) const override { return false; }
-  bool HasPlaceAndSize() const override { return false; }
-
- private:
-  void SetEnd(float& end, float twips);
-
-  LineProperties line_;
 };
 
 // A one-line text box that shows its text on its back colour. It takes no typing: the rows that

@@ -158,45 +158,12 @@ QSize CaptionSizeInPixels(const QFont& font, const QString& text, bool wordWrap,
 }
 
 Label::Label(QWidget* container, const QString& name, int index)
-    : Control(container, name, index, Layer::Light) {
+    : LabelAccessors(container, name, index, Layer::Light) {
   Move(0, 0, 1215, 255);
 }
 
-void Label::SetCaption(const QString& caption) {
-  label_.SetCaption(caption);
-  FitToCaption();
-  update();
-}
-
-void Label::SetAutoSize(bool on) {
-  // A label that stops sizing itself keeps the size its caption gave it.
-  if (!on) SettleSize();
-  label_.autoSize = on;
-  FitToCaption();
-}
-
-void Label::SetWordWrap(bool on) {
-  label_.wordWrap = on;
-  FitToCaption();
-  update();
-}
-
-void Label::SetAlignment(int alignment) {
-  if (alignment < 0 || alignment > 2) return;
-  label_.alignment = alignment;
-  update();
-}
-
-void Label::SetBackStyle(int style) {
-  if (style != 0 && style != 1) return;
-  label_.backStyle = style;
-  update();
-}
-
-void Label::SetBorderStyle(int style) {
-  if (style != 0 && style != 1) return;
-  label_.borderStyle = style;
-  FitToCaption();
+void Label::LabelSet(bool refit) {
+  if (refit) FitToCaption();
   update();
 }
 

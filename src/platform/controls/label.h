@@ -55,25 +55,69 @@ struct LabelProperties {
 // for its caption.
 QRect PaintLabelFrame(QPainter& painter, QRect area, const LabelProperties& label, const QColor& back);
 
-class Label : public Control {
+// A label's own properties over the control `Base` (the windowed Control or the drawn
+// DrawnControl): each set takes the value or refuses it, keeps it in `label_`, and has the label
+// show it through LabelSet.
+template <typename Base>
+class LabelAccessors : public Base {
+ public:
+  const QString& Caption() const { return label_.caption; }
+  void SetCaption(const QString& caption) {
+    label_.SetCaption(caption);
+    LabelSet(/*refit=*/true);
+  }
+  // The caption's first character (null for an empty caption), kept beside it: a pass over a long
+  // lesson's tokens tests it for each without reading their texts.
+  QChar CaptionFirst() const { return QChar(label_.captionFirst); }
+
+  bool AutoSize() const { return label_.autoSize; }
+  void SetAutoSize(bool on) {
+    if (this->Skips(label_.autoSize == on)) return;
+    // A label that stops sizing itself keeps the size its caption gave it.
+    if (!on) this->SettleSize();
+    label_.autoSize = on;
+    LabelSet(/*refit=*/true);
+  }
+  bool WordWrap() const { return label_.wordWrap; }
+  void SetWordWrap(bool on) {
+    if (this->Skips(label_.wordWrap == on)) return;
+    label_.wordWrap = on;
+    LabelSet(/*refit=*/true);
+  }
+  int Alignment() const { return label_.alignment; }
+  void SetAlignment(int alignment) {
+    if (!this->Accepts(alignment >= 0 && alignment <= 2, "Alignment", alignment)) return;
+    label_.alignment = alignment;
+    LabelSet(/*refit=*/false);
+  }
+  int BackStyle() const { return label_.backStyle; }
+  void SetBackStyle(int style) {
+    if (!this->Accepts(style == 0 || style == 1, "BackStyle", style) || this->Skips(label_.backStyle == style)) return;
+    label_.backStyle = style;
+    LabelSet(/*refit=*/false);
+  }
+  int BorderStyle() const { return label_.borderStyle; }
+  void SetBorderStyle(int style) {
+    if (!this->Accepts(style == 0 || style == 1, "BorderStyle", style)) return;
+    label_.borderStyle = style;
+    LabelSet(/*refit=*/true);
+  }
+
+ protected:
+  using Base::Base;
+
+  // Shows a set property; with `refit` the caption's size may have changed, and an auto-sized
+  // label takes it first.
+  virtual void LabelSet(bool refit) = 0;
+
+  LabelProperties label_;
+};
+
+class Label : public LabelAccessors<Control> {
   Q_OBJECT
 
  public:
   Label(QWidget* container, const QString& name, int index = -1);
-
-  const QString& Caption() const { return label_.caption; }
-  void SetCaption(const QString& caption);
-
-  bool AutoSize() const { return label_.autoSize; }
-  void SetAutoSize(bool on);
-  bool WordWrap() const { return label_.wordWrap; }
-  void SetWordWrap(bool on);
-  int Alignment() const { return label_.alignment; }
-  void SetAlignment(int alignment);
-  int BackStyle() const { return label_.backStyle; }
-  void SetBackStyle(int style);
-  int BorderStyle() const { return label_.borderStyle; }
-  void SetBorderStyle(int style);
 
   void CopyFrom(const Label& source);
 
@@ -84,6 +128,7 @@ class Label : public Control {
   void SizeChanged() override;
   void SettleDeferredSize() override;
   void showEvent(QShowEvent* event) override;
+  void LabelSet(bool refit) override;
 
  private:
   // Sizes an auto-sized label to its caption: at once when it is on screen, else when its size
@@ -91,7 +136,6 @@ class Label : public Control {
   void FitToCaption();
   void FitNow();
 
-  LabelProperties label_;
   bool fitting_ = false;
 };
 

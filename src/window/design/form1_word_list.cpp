@@ -60,9 +60,9 @@ void Form1::CreateWordListControls() {
 
   // The column captions on the header band.
   const FontSpec captionFont{QStringLiteral("微软雅黑"), 10.5f};
-  for (const auto& [index, caption, left] : {std::tuple{130, QStringLiteral("单词"), 540.0f},
-                                             std::tuple{132, QStringLiteral("音标"), 2040.0f},
-                                             std::tuple{133, QStringLiteral("词义"), 3540.0f}}) {
+  for (const auto& [index, caption, left] : {std::tuple{elements::kWordListWordHeader, QStringLiteral("单词"), 540.0f},
+                                             std::tuple{elements::kWordListPhoneticHeader, QStringLiteral("音标"), 2040.0f},
+                                             std::tuple{elements::kWordListMeaningHeader, QStringLiteral("词义"), 3540.0f}}) {
     Label* header = TextTemplate(Label1.Add(index, list), caption, captionFont, left);
     header->SetTop(60);
     header->SetVisible(true);

@@ -107,8 +107,8 @@ void WindowFrame::SetMiniMode() {
   SetWindowHeight(strip.Height());
   strip.SetHeight(f1.Height());
   // 16.
-  CommandButton& close = f1.Command12(2);
-  CommandButton& minimise = f1.Command12(3);
+  CommandButton& close = f1.Command12(elements::kMiniCloseButton);
+  CommandButton& minimise = f1.Command12(elements::kMiniMinimiseButton);
   close.SetLeft(strip.Width() - close.Width() - 105 * r);
   minimise.SetLeft(close.Left() - minimise.Width());
 }

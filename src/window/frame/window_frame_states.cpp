@@ -296,7 +296,7 @@ void WindowFrame::Form_Resize() {
 
 void WindowFrame::SetOptionPicture() {
   Form1& f1 = *app.Form1;
-  PictureBox* strip = f1.Picture7[7];
+  PictureBox* strip = f1.Picture7[elements::kTopRightStrip];
   if (!strip) return;
   // 1.
   strip->SetLeft(f1.Width() - strip->Width() - 160 * app.state.DpiRatio);
@@ -306,7 +306,7 @@ void WindowFrame::SetOptionPicture() {
 
 void WindowFrame::PlaceModeTabIcon() {
   Form1& f1 = *app.Form1;
-  const Shape* frame = f1.ModeShape[9];
+  const Shape* frame = f1.ModeShape[elements::kRecallPageFrame];
   Image* icon = f1.Image10[4];
   if (!frame || !icon) return;
   icon->SetLeft(frame->Left() + frame->Width() - 685 * app.state.DpiRatio);

@@ -747,6 +747,41 @@ TEST_F(ControlsTest, CheckBoxValuesAndClicks) {
   EXPECT_EQ(clicks, 4);  // to 2, to 0, and the two user clicks
 }
 
+// An option button and a check box show their caption on the Qt button that fills them, opaque in
+// the control's colours, and an element copied from one takes its caption and colours.
+template <typename Toggle, typename QtButton>
+void ExpectCaptionAndColours(Form& form) {
+  Toggle source(&form, QStringLiteral("Source"));
+  source.SetCaption(QStringLiteral("默认引擎"));
+  source.SetBackColor(RGB(255, 255, 0));
+  source.SetForeColor(RGB(0, 0, 255));
+  source.Move(300, 300, 1500, 300);
+  Toggle copy(&form, QStringLiteral("Copy"), 1);
+  copy.CopyFrom(source);
+  for (Toggle* toggle : {&source, &copy}) {
+    SCOPED_TRACE(toggle->Name().toStdString());
+    const auto* button = toggle->template findChild<QtButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(toggle->Caption(), QStringLiteral("默认引擎"));
+    EXPECT_EQ(button->text(), QStringLiteral("默认引擎"));
+    EXPECT_EQ(button->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(button->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(button->autoFillBackground());
+    EXPECT_EQ(button->geometry(), QRect(0, 0, 100, 20));
+  }
+}
+
+TEST_F(ControlsTest, OptionButtonsAndCheckBoxesShowTheirCaptionInTheirColours) {
+  {
+    SCOPED_TRACE("option button");
+    ExpectCaptionAndColours<OptionButton, QRadioButton>(form);
+  }
+  {
+    SCOPED_TRACE("check box");
+    ExpectCaptionAndColours<CheckBox, QCheckBox>(form);
+  }
+}
+
 TEST_F(ControlsTest, ChoosingAListPositionRaisesClick) {
   ComboBox counts(&form, QStringLiteral("Combo1"), -1, 2);
   log.Watch(counts, "combo");

@@ -377,6 +377,45 @@ TYPED_TEST(SharedPropertiesTest, SetsAndRefusalsGiveTheSameValues) {
   EXPECT_EQ(label.MousePointer(), vbCustom);
 }
 
+// A label's own styles: a value outside a style's range is refused and the label keeps its own.
+TYPED_TEST(SharedPropertiesTest, AStyleOutsideItsRangeIsRefused) {
+  Page page;
+  TypeParam label(page.box, "Label1", 7);
+  label.SetAlignment(2);
+  label.SetBackStyle(0);
+  label.SetBorderStyle(1);
+  for (const int bad : {-1, 3}) label.SetAlignment(bad);
+  for (const int bad : {-1, 2}) {
+    label.SetBackStyle(bad);
+    label.SetBorderStyle(bad);
+  }
+  EXPECT_EQ(label.Alignment(), 2);
+  EXPECT_EQ(label.BackStyle(), 0);
+  EXPECT_EQ(label.BorderStyle(), 1);
+}
+
+// A line's own values, windowed or drawn alike: no colour number, a width below one pixel and a
+// style outside 0 to 6 are refused and the line keeps what it had.
+template <typename T>
+class LinePropertiesTest : public ::testing::Test {};
+using LineKinds = ::testing::Types<Line, DrawnLine>;
+TYPED_TEST_SUITE(LinePropertiesTest, LineKinds);
+
+TYPED_TEST(LinePropertiesTest, ValuesOutsideTheirRangesAreRefused) {
+  Page page;
+  TypeParam line(page.box, "Line1", 1);
+  ASSERT_TRUE(line.SetBorderColor(RGB(1, 2, 3)));
+  line.SetBorderWidth(3);
+  line.SetBorderStyle(6);
+  for (const qint64 bad : {qint64{-1}, qint64{16777216}}) EXPECT_FALSE(line.SetBorderColor(bad)) << bad;
+  for (const int bad : {0, -2}) line.SetBorderWidth(bad);
+  for (const int bad : {-1, 7}) line.SetBorderStyle(bad);
+  EXPECT_EQ(line.BorderColor(), RGB(1, 2, 3));
+  EXPECT_EQ(line.BorderWidth(), 3);
+  EXPECT_EQ(line.BorderStyle(), 6);
+  EXPECT_TRUE(line.SetBorderColor(RGB(1, 2, 3))) << "the colour it has is a colour";
+}
+
 TEST(DrawnPictureBoxTest, PaintsItsDrawnControlsInZOrder) {
   Page page;
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&page.form));
