@@ -106,11 +106,22 @@ QString NormalisedLessonText(QString text) {
 }
 
 QString CompletedRecord(const QString& record) {
-  static const QString kRun(7, kFieldSeparator);
   static const QString kCompletion(13, kFieldSeparator);
   // A record with all seventeen fields is complete even without an empty run (a passed sentence
-  // with a speaker and a score): appending there would push its key mark "@#" off the end.
-  if (record.contains(kRun) || record.count(kFieldSeparator) >= 16) return record;
+  // with a speaker and a score): appending there would push its key mark "@#" off the end. One
+  // pass counts the "#" and looks for a run of seven.
+  constexpr int kRun = 7;
+  int separators = 0;
+  int run = 0;
+  for (const QChar c : record) {
+    if (c != kFieldSeparator) {
+      run = 0;
+      continue;
+    }
+    ++separators;
+    if (++run == kRun) return record;
+  }
+  if (separators >= 16) return record;
   return record + kCompletion;
 }
 
