@@ -17,7 +17,7 @@ bool ControlProperties::Accepts(bool ok, const char* property, double value) con
 }
 
 bool ControlProperties::AcceptsColor(qint64 number) const {
-  return Accepts(ColorFromNumber(number).has_value(), "a colour", static_cast<double>(number));
+  return Accepts(IsColorNumber(number), "a colour", static_cast<double>(number));
 }
 
 // ---- Place and size ---------------------------------------------------------------------------------
