@@ -102,6 +102,13 @@ DrawnLabel::DrawnLabel(QWidget* container, const QString& name, int index)
   Move(0, 0, 1215, 255);
 }
 
+void DrawnLabel::SetAutoSizeOffForNewSize() {
+  if (!label_.autoSize) return;
+  DropDeferredSize();
+  label_.autoSize = false;
+  Changed(Visible());
+}
+
 void DrawnLabel::LabelSet(bool refit) {
   if (refit) FitToCaption();
   Changed(Visible());
@@ -269,7 +276,7 @@ DrawnPictureBox::~DrawnPictureBox() {
 }
 
 void DrawnPictureBox::Register(DrawnControl* control) {
-  control->slot_ = static_cast<qsizetype>(drawn_.size());
+  control->slot_ = static_cast<int>(drawn_.size());
   drawn_.push_back(control);
   control->z_ = ++front_;
 }
@@ -280,7 +287,7 @@ void DrawnPictureBox::Unregister(DrawnControl* control) {
   const qsizetype slot = control->slot_;
   if (slot < 0 || slot >= static_cast<qsizetype>(drawn_.size()) || drawn_[slot] != control) return;
   drawn_[slot] = drawn_.back();
-  drawn_[slot]->slot_ = slot;
+  drawn_[slot]->slot_ = static_cast<int>(slot);
   drawn_.pop_back();
   control->slot_ = -1;
   sorted_ = false;
@@ -297,7 +304,7 @@ void DrawnPictureBox::SortIfNeeded() {
   if (sorted_) return;
   std::sort(drawn_.begin(), drawn_.end(),
             [](const DrawnControl* a, const DrawnControl* b) { return a->z_ < b->z_; });
-  for (qsizetype i = 0; i < static_cast<qsizetype>(drawn_.size()); ++i) drawn_[i]->slot_ = i;
+  for (qsizetype i = 0; i < static_cast<qsizetype>(drawn_.size()); ++i) drawn_[i]->slot_ = static_cast<int>(i);
   sorted_ = true;
 }
 

@@ -88,11 +88,12 @@ class DrawnControl : public ControlProperties {
   template <typename T>
   friend class DrawnArray;
 
-  QPointer<QWidget> container_;
-  QPointer<DrawnPictureBox> host_;
-  DrawnEvents* events_ = nullptr;
+  // The picture box that paints it: the container when that is one (it clears this when it goes).
+  DrawnPictureBox* host_ = nullptr;
   qint64 z_ = 0;
-  qsizetype slot_ = -1;  // place in the host's list
+  int slot_ = -1;  // place in the host's list
+  DrawnEvents* events_ = nullptr;
+  QPointer<QWidget> container_;
 };
 
 // A label: Caption drawn in its font and fore colour, on its back colour when opaque; wraps at word
@@ -101,6 +102,11 @@ class DrawnControl : public ControlProperties {
 class DrawnLabel : public LabelAccessors<DrawnControl> {
  public:
   DrawnLabel(QWidget* container, const QString& name, int index = -1);
+
+  // AutoSize off for a caller that sets Width and Height next: the size the caption would give
+  // is not worked out (SetAutoSize(false) keeps it), and until the new size the label keeps the
+  // size it had before its caption's size fell due.
+  void SetAutoSizeOffForNewSize();
 
   void CopyFrom(const DrawnLabel& source);
 

@@ -5,6 +5,7 @@
 // off, or keeping its width and growing downwards when WordWrap is on.
 
 #include <QSize>
+#include <cstdint>
 
 #include "platform/controls/control.h"
 
@@ -38,9 +39,16 @@ struct LabelProperties {
   QString caption;
   bool autoSize = false;
   bool wordWrap = false;
-  int alignment = 0;    // 0 left, 1 right, 2 centre
-  int backStyle = 1;    // 0 transparent, 1 opaque
-  int borderStyle = 0;  // 0 none, 1 a thin single line
+  std::int8_t alignment = 0;    // 0 left, 1 right, 2 centre
+  std::int8_t backStyle = 1;    // 0 transparent, 1 opaque
+  std::int8_t borderStyle = 0;  // 0 none, 1 a thin single line
+  // The caption's first character (0 for an empty caption), kept beside it so that a test of it
+  // reads no text.
+  char16_t captionFirst = 0;
+  void SetCaption(const QString& text) {
+    caption = text;
+    captionFirst = text.isEmpty() ? 0 : text.front().unicode();
+  }
 };
 
 // Paints a label's back (when opaque) and border (when set) into `area` and gives the area left
@@ -55,9 +63,12 @@ class LabelAccessors : public Base {
  public:
   const QString& Caption() const { return label_.caption; }
   void SetCaption(const QString& caption) {
-    label_.caption = caption;
+    label_.SetCaption(caption);
     LabelSet(/*refit=*/true);
   }
+  // The caption's first character (null for an empty caption), kept beside it: a pass over a long
+  // lesson's tokens tests it for each without reading their texts.
+  QChar CaptionFirst() const { return QChar(label_.captionFirst); }
 
   bool AutoSize() const { return label_.autoSize; }
   void SetAutoSize(bool on) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <algorithm>
@@ -66,6 +68,7 @@ TEST(DrawnArrayTest, ElementsComeFromTheTemplateAndStay) {
   DrawnLabel& three = labels(3);
   EXPECT_FALSE(three.Visible());
   EXPECT_EQ(three.Caption(), "model");
+  EXPECT_EQ(three.CaptionFirst(), u'm');
   EXPECT_EQ(three.Left(), 100);
   EXPECT_EQ(three.ForeColor(), RGB(1, 2, 3));
   EXPECT_EQ(three.FontSize(), 14.25f);
@@ -78,6 +81,11 @@ TEST(DrawnArrayTest, ElementsComeFromTheTemplateAndStay) {
   labels(2).SetCaption("lost");
   labels(2).SetVisible(true);
   EXPECT_EQ(labels(2).Caption(), "");
+  EXPECT_EQ(labels(2).CaptionFirst(), QChar());
+  three.SetCaption(QStringLiteral("#tail"));
+  EXPECT_EQ(three.CaptionFirst(), u'#');
+  three.SetCaption(QString());
+  EXPECT_EQ(three.CaptionFirst(), QChar());
   EXPECT_FALSE(labels.Exists(2));
   EXPECT_FALSE(labels.Load(40000));
 }
@@ -193,6 +201,46 @@ TYPED_TEST(StandInTest, AMissReadsNothingAnEarlierMissWrote) {
   EXPECT_EQ(array.Count(), 1);
   EXPECT_EQ(array[5], nullptr);
   EXPECT_EQ(page.box->DrawnControls().size(), 1u) << "the stand-in is not in the picture box";
+}
+
+// The elements of an array and their template keep apart whatever each is given after a load, also
+// the font, tool tip, tag and pointer that they take over alike; an element loaded later takes the
+// template's values as they are then.
+TEST(DrawnArrayTest, WhatAnElementIsGivenStaysItsOwn) {
+  struct Change {
+    const char* what;
+    std::function<void(ControlProperties&)> give;
+  };
+  const Change changes[] = {
+      {"font size", [](ControlProperties& c) { c.SetFontSize(20); }},
+      {"font name", [](ControlProperties& c) { c.SetFontName(QStringLiteral("Arial")); }},
+      {"bold", [](ControlProperties& c) { c.SetFontBold(true); }},
+      {"whole font", [](ControlProperties& c) { c.SetFont(FontSpec{QStringLiteral("Arial"), 7.5f, false, true}); }},
+      {"tool tip", [](ControlProperties& c) { c.SetToolTipText(QStringLiteral("tip")); }},
+      {"tag", [](ControlProperties& c) { c.SetTag(QStringLiteral("tag")); }},
+      {"pointer", [](ControlProperties& c) { c.SetMousePointer(vbCustom); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    Page page;
+    DrawnArray<DrawnLabel> labels("AllWordTextLabel");
+    DrawnLabel* model = labels.Add(0, page.box);
+    model->SetVisible(false);
+    model->SetFont(FontSpec{QStringLiteral("Times New Roman"), 14.25f});
+    ASSERT_TRUE(labels.Load(1) && labels.Load(2));
+    const std::string plain = SharedState(labels(0));
+    ASSERT_EQ(SharedState(labels(1)), plain);
+    change.give(labels(1));
+    const std::string given = SharedState(labels(1));
+    EXPECT_NE(given, plain);
+    EXPECT_EQ(SharedState(labels(0)), plain) << "the template";
+    EXPECT_EQ(SharedState(labels(2)), plain) << "another element";
+    change.give(labels(0));
+    EXPECT_EQ(SharedState(labels(2)), plain) << "an element loaded before the template changed";
+    ASSERT_TRUE(labels.Load(3));
+    EXPECT_EQ(SharedState(labels(3)), given) << "an element loaded after";
+    EXPECT_EQ(labels(3).Name(), QStringLiteral("AllWordTextLabel"));
+  }
 }
 
 // A copy (the load of an array element from its template) takes every property of its source but
