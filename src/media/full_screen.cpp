@@ -63,7 +63,9 @@ void Form2::xxcc() {
     host.RestPoll.setEnabled(true);
     return;
   }
-  // 3. Leave: the windowed places of the panel, the video area, the host, both bars.
+  // 3. Leave: the windowed places of the panel, the video area, the host, both bars. The main
+  // window's size and place reach the window system as one change.
+  const Form::GeometryHold hold(form);
   AllScreen->SetCaption(kFullScreenOff);
   host.RestPoll.setEnabled(false);
   host.ExitCommand->SetVisible(false);
@@ -102,6 +104,7 @@ void Form2::ApplyFullScreen(bool withBar) {
   WindowFrame& frame = app.frame();
   const float r = app.state.DpiRatio;
   VideoForm& host = *app.VideoForm;
+  const Form::GeometryHold hold(form);
   // 1. The icon in front of the picture, at the window's top right for its new width.
   host.ExitCommand->SetVisible(withBar);
   host.ExitCommand->ZOrder(0);

@@ -19,6 +19,7 @@
 #include "platform/controls/menu_item.h"
 #include "platform/controls/picture_box.h"
 #include "platform/timer.h"
+#include "platform/units.h"
 #include "presentation/lesson_view.h"
 #include "support/lesson_program.h"
 #include "window/design/form1.h"
@@ -237,6 +238,49 @@ TEST_F(MiniStripTest, ARightReleaseOnAWordShowsTheCardAndOnPunctuationRecordsThe
   EXPECT_TRUE(CardShown());
   frame().MiniClose();
   EXPECT_FALSE(CardShown());
+}
+
+// Counts the moves and resizes the shown window receives.
+class GeometryChanges : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Move) ++moves;
+    if (event->type() == QEvent::Resize) ++resizes;
+    return false;
+  }
+  int moves = 0, resizes = 0;
+};
+
+// Each way in and out of the window's states (maximise, restore, mini mode from either, back)
+// gives the shown window its new place and size as one change, and leaves it showing the place
+// and size the window's twips say.
+TEST_F(MiniStripTest, EachStateChangeGivesTheShownWindowItsPlaceAndSizeAtOnce) {
+  struct Step {
+    const char* what;
+    void (WindowFrame::*change)();
+  };
+  const Step steps[] = {
+      {"maximise", &WindowFrame::MaxCommand_Click}, {"mini mode from the maximised window", &WindowFrame::EnterMiniMode},
+      {"back to the maximised window", &WindowFrame::MiniClose}, {"restore", &WindowFrame::NormalCommand_Click},
+      {"mini mode from the normal window", &WindowFrame::EnterMiniMode}, {"back to the normal window", &WindowFrame::MiniClose},
+  };
+  state().TM19 = 1500;
+  state().TM20 = 900;
+  state().TM21 = 13500;
+  state().TM22 = 9000;
+  frame().NormalCommand_Click();
+  ASSERT_TRUE(form().isVisible());
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    GeometryChanges changes;
+    form().installEventFilter(&changes);
+    (frame().*step.change)();
+    form().removeEventFilter(&changes);
+    EXPECT_LE(changes.moves, 1);
+    EXPECT_EQ(changes.resizes, 1);
+    EXPECT_EQ(form().geometry(), TwipsRect(form().Left(), form().Top(), form().Width(), form().Height()));
+  }
+  EXPECT_EQ(form().geometry(), TwipsRect(1500, 900, 13500, 9000));
 }
 
 }  // namespace
