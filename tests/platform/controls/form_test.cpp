@@ -36,6 +36,12 @@ class Form5 : public Form {
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override { loads = unloads = 0; }
+  // The window shown at 100, 50 with 800 x 600 pixels.
+  static bool ShowPlaced(Form5& window) {
+    window.Move(1500, 750, 12000, 9000);
+    window.Show();
+    return QTest::qWaitForWindowExposed(&window);
+  }
 };
 
 TEST_F(FormTest, AWindowLoadsOnFirstTouchAndOnlyOnce) {
@@ -84,9 +90,7 @@ TEST_F(FormTest, WindowsAreBorderlessAndPlacedInTwips) {
   FormHost<Form5> form5;
   Form5& window = form5.Get();
   EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
-  window.Move(1500, 750, 12000, 9000);
-  window.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(ShowPlaced(window));
   EXPECT_EQ(window.geometry(), QRect(100, 50, 800, 600));
   EXPECT_FLOAT_EQ(window.ScaleWidth(), 12000);
 
@@ -121,9 +125,7 @@ class EventCounter : public QObject {
 TEST_F(FormTest, OnTopAndBackKeepTheShownWindow) {
   FormHost<Form5> form5;
   Form5& window = form5.Get();
-  window.Move(1500, 750, 12000, 9000);
-  window.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(ShowPlaced(window));
   const WId shown = window.winId();
   int hides = 0;
   EventCounter counter(window, QEvent::Hide, hides);
@@ -145,9 +147,7 @@ TEST_F(FormTest, OnTopAndBackKeepTheShownWindow) {
 TEST_F(FormTest, StepsOfPlaceAndSizeUnderAHoldReachTheWindowAsOneChange) {
   FormHost<Form5> form5;
   Form5& window = form5.Get();
-  window.Move(1500, 750, 12000, 9000);
-  window.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(ShowPlaced(window));
   int moves = 0, resizes = 0, announced = 0;
   EventCounter moved(window, QEvent::Move, moves);
   EventCounter resized(window, QEvent::Resize, resizes);

@@ -50,6 +50,13 @@ class MiniStripTest : public ::testing::Test {
   }
   ~MiniStripTest() override { SetPopupHook(nullptr); }
 
+  // The normal window's saved place and size, TM19 to TM22.
+  void SaveNormalBounds(double left, double top, double width, double height) {
+    state().TM19 = left;
+    state().TM20 = top;
+    state().TM21 = width;
+    state().TM22 = height;
+  }
   Form1& form() { return program.form(); }
   SharedState& state() { return program.state(); }
   WindowFrame& frame() { return program.app().frame(); }
@@ -171,10 +178,7 @@ TEST_F(MiniStripTest, OutsideModeTwelveTheLayoutDoesNothing) {
 TEST_F(MiniStripTest, ADragByTheBandAndTheCloseButtonGiveBackTheSavedBoundsAndMode) {
   state().WindowsMode = "0";
   state().ModeIndex = StudyMode::SentenceStudy;
-  state().TM19 = 600.0;
-  state().TM20 = 450.0;
-  state().TM21 = 14000.0;
-  state().TM22 = 9900.0;
+  SaveNormalBounds(600, 450, 14000, 9900);
   frame().EnterMiniMode();
   EXPECT_TRUE(form().TopMost());
   const float left = form().Left(), top = form().Top();
@@ -264,10 +268,7 @@ TEST_F(MiniStripTest, EachStateChangeGivesTheShownWindowItsPlaceAndSizeAtOnce) {
       {"back to the maximised window", &WindowFrame::MiniClose}, {"restore", &WindowFrame::NormalCommand_Click},
       {"mini mode from the normal window", &WindowFrame::EnterMiniMode}, {"back to the normal window", &WindowFrame::MiniClose},
   };
-  state().TM19 = 1500;
-  state().TM20 = 900;
-  state().TM21 = 13500;
-  state().TM22 = 9000;
+  SaveNormalBounds(1500, 900, 13500, 9000);
   frame().NormalCommand_Click();
   ASSERT_TRUE(form().isVisible());
   for (const Step& step : steps) {
