@@ -496,6 +496,14 @@ bool Control::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+void Control::focusInEvent(QFocusEvent* event) {
+  if (input_ != this) QWidget::focusInEvent(event);
+}
+
+void Control::focusOutEvent(QFocusEvent* event) {
+  if (input_ != this) QWidget::focusOutEvent(event);
+}
+
 bool Control::eventFilter(QObject* watched, QEvent* event) {
   if (!IsMouseSource(watched)) return QWidget::eventFilter(watched, event);
   switch (event->type()) {

@@ -182,6 +182,10 @@ class Control : public QWidget, public ControlProperties {
   void PropertySet(Property property) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A control that is its own input draws no look of its own for the keyboard focus: gaining or
+  // losing it repaints nothing (Qt would repaint the whole control, a panel or the window itself).
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
   bool IsLight() const { return layer_ == Layer::Light; }
   // A control made without a container (a stand-in for a missing array element) is never shown.

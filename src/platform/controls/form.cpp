@@ -35,15 +35,27 @@ Form::Form(const QString& name) : Control(nullptr, name, -1) {
 }
 
 void Form::PropertySet(Property property) {
-  Control::PropertySet(property);
   const bool placed = property == Property::Place || property == Property::Width || property == Property::Height ||
                       property == Property::PlaceAndSize;
+  if (placed && geometryHolds_ > 0) {
+    geometryHeldBack_ = true;
+    return;
+  }
+  Control::PropertySet(property);
   if (!placed || testAttribute(Qt::WA_WState_Created)) return;
   // Until its window exists Qt looks the screen of a window up from its place at every font it
   // resolves for one of its controls (for the screen's resolution), some thousand times while the
   // main window is built. The screen is named here once for each new place, as Qt would find it.
   QScreen* screen = QGuiApplication::screenAt(geometry().center());
   setScreen(screen ? screen : QGuiApplication::primaryScreen());
+}
+
+Form::GeometryHold::GeometryHold(Form& form) : form_(form) { ++form_.geometryHolds_; }
+
+Form::GeometryHold::~GeometryHold() {
+  if (--form_.geometryHolds_ > 0 || !form_.geometryHeldBack_) return;
+  form_.geometryHeldBack_ = false;
+  form_.PropertySet(Property::PlaceAndSize);
 }
 
 Form::~Form() {

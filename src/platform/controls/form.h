@@ -45,6 +45,23 @@ class Form : public Control {
   void Hide();
   void CenterOnScreen();
 
+  // Held while a procedure places and sizes the window in steps (the place, then the width, then
+  // the height): the window system is given the window's place and size once, as one change,
+  // when the last hold ends. Each step on its own is a request that the window system answers
+  // (a window manager after a round trip of its own) and that moves, exposes or sizes the shown
+  // window for a moment to a place or size it then leaves. Left, Top, Width and Height read the
+  // steps' values meanwhile; the window's Resize comes with the one change.
+  class GeometryHold {
+   public:
+    explicit GeometryHold(Form& form);
+    ~GeometryHold();
+    GeometryHold(const GeometryHold&) = delete;
+    GeometryHold& operator=(const GeometryHold&) = delete;
+
+   private:
+    Form& form_;
+  };
+
   bool TopMost() const { return topMost_; }
   void SetTopMost(bool on);
   bool ShowInTaskbar() const { return showInTaskbar_; }
@@ -136,6 +153,9 @@ class Form : public Control {
   void RunNextAfterFirstView();
 
   QString caption_;
+  // The holds of the window's geometry in force, and whether a step was held back.
+  int geometryHolds_ = 0;
+  bool geometryHeldBack_ = false;
   bool topMost_ = false;
   bool showInTaskbar_ = true;
   bool keyPreview_ = false;

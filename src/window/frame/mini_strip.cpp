@@ -44,6 +44,8 @@ void WindowFrame::SetMiniMode() {
   DrawnArray<DrawnLabel>& words = f1.MiniEnglishTextLabel;
   DrawnLabel& model = words(0);
   const PlacingGuard placing(placing_);
+  // The window's place and size, set in several steps below, reach the window system as one change.
+  const Form::GeometryHold hold(f1);
   // 2, 3.
   model.SetLeft(137 * r - model.Width());
   const float screenWidth = ScreenWidth();

@@ -41,6 +41,12 @@ class Form5 : public Form {
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override { made = loads = unloads = 0; }
+  // The window shown at 100, 50 with 800 x 600 pixels.
+  static bool ShowPlaced(Form5& window) {
+    window.Move(1500, 750, 12000, 9000);
+    window.Show();
+    return QTest::qWaitForWindowExposed(&window);
+  }
 };
 
 TEST_F(FormTest, AWindowLoadsOnFirstTouchAndOnlyOnce) {
@@ -118,9 +124,7 @@ TEST_F(FormTest, WindowsAreBorderlessAndPlacedInTwips) {
   FormHost<Form5> form5;
   Form5& window = form5.Get();
   EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
-  window.Move(1500, 750, 12000, 9000);
-  window.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(ShowPlaced(window));
   EXPECT_EQ(window.geometry(), QRect(100, 50, 800, 600));
   EXPECT_FLOAT_EQ(window.ScaleWidth(), 12000);
 
@@ -155,9 +159,7 @@ class EventCounter : public QObject {
 TEST_F(FormTest, OnTopAndBackKeepTheShownWindow) {
   FormHost<Form5> form5;
   Form5& window = form5.Get();
-  window.Move(1500, 750, 12000, 9000);
-  window.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(ShowPlaced(window));
   const WId shown = window.winId();
   int hides = 0;
   EventCounter counter(window, QEvent::Hide, hides);
@@ -196,6 +198,39 @@ TEST_F(FormTest, AWindowOnScreenThatQtStillTakesForMinimisedIsMinimisedAgainWhen
   EXPECT_EQ(asked.value(1), Qt::WindowNoState);
   EXPECT_EQ(asked.value(2), Qt::WindowMinimized);
   EXPECT_EQ(window.WindowState(), vbMinimized);
+}
+
+// A place and a size set in steps under a hold reach the shown window as one change when the last
+// hold ends; the steps' values read back at once. Without a step, ending the hold changes nothing.
+TEST_F(FormTest, StepsOfPlaceAndSizeUnderAHoldReachTheWindowAsOneChange) {
+  FormHost<Form5> form5;
+  Form5& window = form5.Get();
+  ASSERT_TRUE(ShowPlaced(window));
+  int moves = 0, resizes = 0, announced = 0;
+  EventCounter moved(window, QEvent::Move, moves);
+  EventCounter resized(window, QEvent::Resize, resizes);
+  QObject::connect(&window, &Form::Resize, [&announced] { ++announced; });
+  {
+    const Form::GeometryHold outer(window);
+    {
+      const Form::GeometryHold inner(window);
+      window.Move(0, 0);
+      window.SetWidth(15000);
+    }
+    window.SetHeight(6000);
+    window.SetLeft(300);
+    EXPECT_FLOAT_EQ(window.Left(), 300);
+    EXPECT_FLOAT_EQ(window.Width(), 15000);
+    EXPECT_FLOAT_EQ(window.Height(), 6000);
+    EXPECT_EQ(window.geometry(), QRect(100, 50, 800, 600));
+    EXPECT_EQ(moves + resizes + announced, 0);
+  }
+  EXPECT_EQ(window.geometry(), QRect(20, 0, 1000, 400));
+  EXPECT_EQ(moves, 1);
+  EXPECT_EQ(resizes, 1);
+  EXPECT_EQ(announced, 1);
+  { const Form::GeometryHold idle(window); }
+  EXPECT_EQ(moves + resizes, 2);
 }
 
 TEST_F(FormTest, TheWindowListsItsControlsInTheOrderTheyWereMade) {
