@@ -5,6 +5,9 @@
 //
 //   BM_LayoutPass/<mode>               a lesson of 300 sentences in study mode 2, 4, 5, 9 or 11
 //   BM_LayoutPassLongLesson/2000       a lesson of 2,000 sentences in sentence study
+//   BM_LayoutPassVideoLesson           a video lesson of 300 sentences in video mode, the only
+//                                      lesson video mode holds (with a text lesson the mode
+//                                      switch goes to the full-text page)
 //
 // Each iteration is timed on its own; the counters give the median and the largest in ms, and
 // first_ms the first pass (run a case alone, --benchmark_filter, for the first pass in a mode of a
@@ -17,6 +20,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "modes/mode_control.h"
+#include "modes/study_mode.h"
 #include "support/study_fixture.h"
 #include "window/design/form1.h"
 #include "window/frame/window_frame.h"
@@ -25,8 +30,12 @@ namespace {
 
 using namespace sundrel;
 
-void TimeLayoutPasses(benchmark::State& state, int sentences, int mode) {
+void TimeLayoutPasses(benchmark::State& state, int sentences, int mode, const QString& book = {}) {
   testing::StudySession session(testing::TimedLesson(sentences), mode);
+  if (!book.isEmpty()) {
+    session.state().CurrentBook = book;
+    session.app.modes().ModeSelect();
+  }
   Form1& form = session.form();
   session.platform.screen = {0, 0, 1920, 1080};
   session.platform.work = {0, 0, 1920, 1040};
@@ -60,5 +69,10 @@ BENCHMARK(BM_LayoutPass)->Arg(2)->Arg(4)->Arg(5)->Arg(9)->Arg(11)->UseManualTime
 
 void BM_LayoutPassLongLesson(benchmark::State& state) { TimeLayoutPasses(state, static_cast<int>(state.range(0)), 2); }
 BENCHMARK(BM_LayoutPassLongLesson)->Arg(2000)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+
+void BM_LayoutPassVideoLesson(benchmark::State& state) {
+  TimeLayoutPasses(state, 300, ModeNumber(StudyMode::Video), QStringLiteral("情景英语第一册视频版"));
+}
+BENCHMARK(BM_LayoutPassVideoLesson)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,11 +17,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QVideoWidget>
+#include <QWindow>
 #include <memory>
 #include <set>
 
@@ -429,6 +431,80 @@ TEST_F(VideoOnScreen, TheCaptionsShowOnceAndWholeInEveryView) {
   app.frame().MaxCommand_Click();
   RunEventsUntil([] { return false; }, 300);
   ExpectCaptionsRight(bar, QStringLiteral("back_in_window"));
+}
+
+// The X server's top-level windows, frontmost first (xwininfo lists the root's children so).
+QStringList XStacking() {
+  QProcess xwininfo;
+  xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+  if (!xwininfo.waitForFinished(10000)) return {};
+  QStringList ids;
+  const QRegularExpression line(QStringLiteral("^\\s+(0x[0-9a-f]+)\\s"), QRegularExpression::MultilineOption);
+  for (auto it = line.globalMatch(QString::fromLocal8Bit(xwininfo.readAllStandardOutput())); it.hasNext();)
+    ids << QString::number(it.next().captured(1).toULongLong(nullptr, 16));
+  return ids;
+}
+
+// Counts the events of one type that an object receives.
+class EventCount : public QObject {
+ public:
+  EventCount(QObject* watched, QEvent::Type type) : type_(type) { watched->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == type_;
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+};
+
+// In video mode the X server stacks the caption bar in front of the video and the video in front
+// of the main window. A layout pass at another size leaves them so; one at the same size, as
+// every pass that changes nothing of them, neither maps them anew nor raises them.
+TEST_F(VideoOnScreen, ALayoutPassKeepsTheVideoAndItsCaptionBarInFrontWithoutMappingThemAgain) {
+  if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+    return testing::NotOnThisMachine("xwininfo is not installed");
+  if (const QString missing = OpenVideoLesson(StudyMode::Video); !missing.isEmpty())
+    return testing::NotOnThisMachine(missing.toStdString());
+  App& app = *app_;
+  Form1& form = *app.Form1;
+  VideoForm& host = *app.VideoForm;
+  Form15& bar = *app.Form15;
+  auto exposed = [](QWidget& w) { return w.isVisible() && w.windowHandle() && w.windowHandle()->isExposed(); };
+  ASSERT_TRUE(RunEventsUntil([&] { return exposed(form) && exposed(host) && exposed(bar); }, 20000));
+  const QString main = QString::number(form.winId()), video = QString::number(host.winId()),
+                captions = QString::number(bar.winId());
+  auto stacked = [&] {
+    const QStringList order = XStacking();
+    return order.contains(captions) && order.contains(video) && order.contains(main) &&
+           order.indexOf(captions) < order.indexOf(video) && order.indexOf(video) < order.indexOf(main);
+  };
+  const float width = form.Width(), height = form.Height();
+  for (const auto& [w, h] : {std::pair{width - 1500, height - 900}, std::pair{width, height}}) {
+    form.SetWidth(w);
+    form.SetHeight(h);
+    app.frame().WinMax();
+    EXPECT_TRUE(RunEventsUntil(stacked, 20000)) << "after a pass at " << w << " x " << h << ": "
+                                                << XStacking().join(' ').toStdString();
+  }
+  RunEventsUntil([] { return false; }, 500);
+  // A window the X server maps anew is exposed whole.
+  EventCount videoExposures(host.windowHandle(), QEvent::Expose), barExposures(bar.windowHandle(), QEvent::Expose);
+  EventCount videoRaises(&host, QEvent::ZOrderChange), barRaises(&bar, QEvent::ZOrderChange);
+  int visibilityChanges = 0;
+  const QObject counting;  // the connections end with the test
+  for (QWidget* window : {static_cast<QWidget*>(&host), static_cast<QWidget*>(&bar)})
+    QObject::connect(window->windowHandle(), &QWindow::visibleChanged, &counting,
+                     [&visibilityChanges] { ++visibilityChanges; });
+  for (int pass = 0; pass < 3; ++pass) app.frame().WinMax();
+  RunEventsUntil([] { return false; }, 500);
+  EXPECT_TRUE(stacked()) << XStacking().join(' ').toStdString();
+  EXPECT_EQ(videoExposures.count + barExposures.count, 0) << "the video or its caption bar was mapped anew";
+  EXPECT_EQ(videoRaises.count + barRaises.count, 0) << "the video or its caption bar was raised";
+  EXPECT_EQ(visibilityChanges, 0) << "a window left the screen on the way";
 }
 
 // The video's right-click menu while the video window has the keyboard, as after a click on it:

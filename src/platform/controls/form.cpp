@@ -22,9 +22,41 @@ std::vector<Form*>& Loaded() {
   return loaded;
 }
 
+// Every top-level window of the process (the program's windows, its menus, message boxes and
+// tips) shown, raised or restacked, counted: Qt tells a widget of each such change of its own.
+// While the count stands still the program's windows keep the order they had.
+quint64 frontChanges = 0;
+
+class FrontWatch : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::ZOrderChange) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+      ++frontChanges;
+    return false;
+  }
+};
+
+// The count, with the watch on the application object in place (made anew, and the count moved
+// on, for an application object made after another).
+quint64 FrontChanges() {
+  static QPointer<FrontWatch> watch;
+  if (!watch) {
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+      watch = new FrontWatch;
+      watch->setParent(application);
+      application->installEventFilter(watch);
+    }
+    ++frontChanges;
+  }
+  return frontChanges;
+}
+
 }  // namespace
 
 Form::Form(const QString& name) : Control(nullptr, name, -1) {
+  FrontChanges();  // the watch is in place before the first window shows
   detached_ = false;
   SetVisible(false);
   ApplyWindowFlags();
@@ -56,6 +88,14 @@ Form::GeometryHold::~GeometryHold() {
   if (--form_.geometryHolds_ > 0 || !form_.geometryHeldBack_) return;
   form_.geometryHeldBack_ = false;
   form_.PropertySet(Property::PlaceAndSize);
+}
+
+Form::VisibilityHold::VisibilityHold(Form& form) : form_(&form) { ++form.visibilityHolds_; }
+
+Form::VisibilityHold::~VisibilityHold() {
+  if (!form_ || --form_->visibilityHolds_ > 0 || !form_->hideHeldBack_) return;
+  form_->hideHeldBack_ = false;
+  form_->hide();
 }
 
 Form::~Form() {
@@ -166,6 +206,15 @@ void BringOwnedWindowsForward(QWidget& owner, bool ownerWasHidden) {
   }
 }
 
+// Whether a shown window `owner` owns, or one of those, is modal.
+bool OwnsShownModal(const QWidget& owner) {
+  for (QObject* child : owner.children()) {
+    auto* owned = qobject_cast<Form*>(child);
+    if (owned && owned->isVisible() && (owned->isModal() || OwnsShownModal(*owned))) return true;
+  }
+  return false;
+}
+
 // An open menu in front of a window of the program that has just been shown or raised: without a
 // window manager the window system puts the window over everything, the menu included (the video's
 // right-click menu as the lesson moves on and shows the video window again). The menu the learner
@@ -183,10 +232,15 @@ void KeepOpenMenusInFront() {
 
 void Form::Show() {
   ApplyGeometry();
+  // A hide held back is cancelled: the window never left the screen, nor its place in the order.
+  hideHeldBack_ = false;
   if (isVisible()) {
+    // Nothing has been shown or come to the front since it stood there with the windows it owns.
+    if (inFrontAt_ == FrontChanges()) return;
     raise();  // a window shown again comes to the front, with the windows it owns in front of it
     BringOwnedWindowsForward(*this, /*ownerWasHidden=*/false);
     KeepOpenMenusInFront();
+    MarkInFront();
     return;
   }
   // A window hidden while the window manager had it minimised with its owner keeps that state in
@@ -197,6 +251,24 @@ void Form::Show() {
   show();
   BringOwnedWindowsForward(*this, /*ownerWasHidden=*/true);
   KeepOpenMenusInFront();
+  // A modal window it owns is not shown anew with it and may stand behind it: the next show
+  // brings it forward.
+  if (!OwnsShownModal(*this)) MarkInFront();
+}
+
+void Form::MarkInFront() {
+  // The owned windows come forward in the order they were made, each with its own: the last one's
+  // family ends in front, and each window of that line stands as its own show would leave it.
+  const quint64 now = FrontChanges();
+  for (Form* form = this; form;) {
+    form->inFrontAt_ = now;
+    Form* last = nullptr;
+    for (QObject* child : form->children()) {
+      auto* owned = qobject_cast<Form*>(child);
+      if (owned && owned->isVisible() && !(owned->windowState() & Qt::WindowMinimized)) last = owned;
+    }
+    form = last;
+  }
 }
 
 void Form::Show(Form& owner) {
@@ -223,7 +295,13 @@ void Form::ShowModal(Form* owner) {
   setWindowModality(Qt::NonModal);
 }
 
-void Form::Hide() { hide(); }
+void Form::Hide() {
+  if (visibilityHolds_ > 0 && isVisible()) {
+    hideHeldBack_ = true;
+    return;
+  }
+  hide();
+}
 
 void Form::CenterOnScreen() {
   QScreen* where = screen();

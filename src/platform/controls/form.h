@@ -37,7 +37,9 @@ class Form : public Control {
   float ScaleWidth() const { return Width(); }
   float ScaleHeight() const { return Height(); }
 
-  // Modeless; with an owner the window stays in front of it.
+  // Modeless; with an owner the window stays in front of it. A window shown again comes to the
+  // front with the windows it owns in front of it; where nothing has been shown or come to the
+  // front since it last did, it is already there and the window system is asked nothing.
   void Show();
   void Show(Form& owner);
   // Returns once the window is hidden or unloaded.
@@ -60,6 +62,21 @@ class Form : public Control {
 
    private:
     Form& form_;
+  };
+
+  // Held while a procedure hides the window in one step and may show it again in a later one (the
+  // layout pass in video mode): a hide is held back until the last hold ends, and a show meanwhile
+  // cancels it, so that a window shown at both ends stays on the screen and the window system
+  // neither unmaps nor maps it. The window reads as shown meanwhile.
+  class VisibilityHold {
+   public:
+    explicit VisibilityHold(Form& form);
+    ~VisibilityHold();
+    VisibilityHold(const VisibilityHold&) = delete;
+    VisibilityHold& operator=(const VisibilityHold&) = delete;
+
+   private:
+    QPointer<Form> form_;
   };
 
   bool TopMost() const { return topMost_; }
@@ -151,11 +168,20 @@ class Form : public Control {
   void ApplyWindowFlags();
   // Runs the first waiting piece of AfterFirstView and asks the event loop for the next.
   void RunNextAfterFirstView();
+  // This window, and the windows last brought forward in front of it, stand at the front as a
+  // show of each would leave them.
+  void MarkInFront();
 
   QString caption_;
   // The holds of the window's geometry in force, and whether a step was held back.
   int geometryHolds_ = 0;
   bool geometryHeldBack_ = false;
+  // The holds of the window's visibility in force, and whether a hide was held back.
+  int visibilityHolds_ = 0;
+  bool hideHeldBack_ = false;
+  // The count of windows shown or brought to the front (FrontChanges in form.cpp) when this one
+  // last stood at the front with its owned windows; all ones for never.
+  quint64 inFrontAt_ = ~quint64{0};
   bool topMost_ = false;
   bool showInTaskbar_ = true;
   bool keyPreview_ = false;

@@ -3,11 +3,14 @@
 // block, in a fixed order in which later steps read what earlier ones set. Every statement is
 // total: a control that does not exist leaves the statement out and the pass goes on.
 
+#include <optional>
+
 #include "app/app.h"
 #include "library/course_catalogue.h"
 #include "library/lesson_library.h"
 #include "media/caption_bar.h"
 #include "media/video.h"
+#include "media/video_form.h"
 #include "menus/form2.h"
 #include "modes/dictation/dictation.h"
 #include "modes/exercises/exercises.h"
@@ -619,6 +622,12 @@ class LayoutPass {
 
 }  // namespace
 
-void WindowFrame::WinMax() { LayoutPass(app).Run(); }
+void WindowFrame::WinMax() {
+  // In video mode the pass hides the media-player window with the preview's placement and shows it
+  // again over the video area: it stays on the screen meanwhile.
+  std::optional<Form::VisibilityHold> videoStays;
+  if (sundrel::VideoForm* video = app.VideoForm.IfLoaded()) videoStays.emplace(*video);
+  LayoutPass(app).Run();
+}
 
 }  // namespace sundrel

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -231,6 +232,90 @@ TEST_F(FormTest, StepsOfPlaceAndSizeUnderAHoldReachTheWindowAsOneChange) {
   EXPECT_EQ(announced, 1);
   { const Form::GeometryHold idle(window); }
   EXPECT_EQ(moves + resizes, 2);
+}
+
+// A shown window shown again comes to the front with the window it owns in front of it, but only
+// where a window has been shown or come to the front since: otherwise both already stand there
+// and the window system is asked nothing (the layout pass shows the video window and its caption
+// bar at every pass).
+TEST_F(FormTest, AWindowShownAgainComesToTheFrontOnlyWhenAnotherCameInFrontSince) {
+  Form owner(QStringLiteral("Owner"));
+  Form owned(QStringLiteral("Owned"));
+  Form other(QStringLiteral("Other"));
+  owner.Move(600, 600, 3000, 2000);
+  owner.Show();
+  owned.Show(owner);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owned));
+  int ownerRaises = 0, ownedRaises = 0, shows = 0;
+  EventCounter ownerCounter(owner, QEvent::ZOrderChange, ownerRaises);
+  EventCounter ownedCounter(owned, QEvent::ZOrderChange, ownedRaises);
+  EventCounter ownedShows(owned, QEvent::Show, shows);
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    int ownerRaises, ownedRaises;  // by the show of the owner and then of the owned window
+  };
+  const Step steps[] = {
+      {"the owned window shown after the owner", [] {}, 1, 1},
+      {"nothing since", [] {}, 0, 0},
+      {"another window shown", [&] { other.Show(); }, 1, 1},
+      {"nothing since, again", [] {}, 0, 0},
+      {"the other window raised", [&] { other.raise(); }, 1, 1},
+      {"the owned window hidden and shown", [&] { owned.Hide(); owned.Show(owner); }, 1, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.before();
+    ownerRaises = ownedRaises = 0;
+    owner.Show();
+    owned.Show(owner);
+    EXPECT_EQ(ownerRaises, step.ownerRaises);
+    EXPECT_EQ(ownedRaises, step.ownedRaises);
+    EXPECT_TRUE(owner.isVisible());
+    EXPECT_TRUE(owned.isVisible());
+    EXPECT_EQ(owned.parentWidget(), &owner);
+  }
+  EXPECT_EQ(shows, 1) << "only the hidden window was shown again";
+}
+
+// Under a visibility hold a hide waits for the hold's end and a show meanwhile cancels it: the
+// window hidden and shown again never leaves the screen, nor does the window it owns; hidden
+// alone, it goes when the hold ends. Meanwhile it reads as shown.
+TEST_F(FormTest, AWindowHiddenAndShownAgainUnderAHoldNeverLeavesTheScreen) {
+  for (const bool shownAgain : {true, false}) {
+    SCOPED_TRACE(shownAgain ? "shown again" : "hidden only");
+    Form owner(QStringLiteral("Owner"));
+    Form window(QStringLiteral("Window"));
+    Form owned(QStringLiteral("Owned"));
+    owner.Show();
+    window.Show(owner);
+    owned.Show(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owned));
+    int hides = 0, shows = 0, ownedHides = 0;
+    EventCounter hidden(window, QEvent::Hide, hides);
+    EventCounter shown(window, QEvent::Show, shows);
+    EventCounter ownedHidden(owned, QEvent::Hide, ownedHides);
+    {
+      const Form::VisibilityHold outer(window);
+      {
+        const Form::VisibilityHold inner(window);
+        window.Hide();
+      }
+      EXPECT_TRUE(window.isVisible()) << "reads as shown under the hold";
+      EXPECT_EQ(hides, 0);
+      if (shownAgain) window.Show(owner);
+    }
+    EXPECT_EQ(window.isVisible(), shownAgain);
+    EXPECT_EQ(hides, shownAgain ? 0 : 1);
+    EXPECT_EQ(shows, 0);
+    if (shownAgain) {
+      EXPECT_EQ(ownedHides, 0) << "the owned window left the screen";
+    }
+    EXPECT_EQ(owned.parentWidget(), &window);
+    // The hold is over: a hide is a hide again.
+    window.Hide();
+    EXPECT_FALSE(window.isVisible());
+  }
 }
 
 TEST_F(FormTest, TheWindowListsItsControlsInTheOrderTheyWereMade) {

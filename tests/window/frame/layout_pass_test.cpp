@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "app/app.h"
 #include "app/screen_scaling.h"
 #include "media/caption_bar.h"
 #include "media/playback.h"
+#include "media/video_form.h"
 #include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "platform/controls/menu_item.h"
@@ -406,6 +408,69 @@ TEST(LayoutPassVideo, ControlBarAndSegmentBarStayUnderTheVideoAreaInsideThePanel
     EXPECT_GE(bar.Left(), 0);
     EXPECT_LE(bar.Left() + bar.Width(), panel.Width());
   });
+}
+
+// The shows, hides and raises of a window, counted as Qt tells the window of each; the raises
+// also go into a list shared by the windows watched, in their order.
+class WindowChanges : public QObject {
+ public:
+  WindowChanges(QWidget& window, std::vector<QObject*>& raised) : raised_(raised) { window.installEventFilter(this); }
+  int shows = 0, hides = 0, raises = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    shows += event->type() == QEvent::Show;
+    hides += event->type() == QEvent::Hide;
+    if (event->type() == QEvent::ZOrderChange) {
+      ++raises;
+      raised_.push_back(watched);
+    }
+    return false;
+  }
+
+ private:
+  std::vector<QObject*>& raised_;
+};
+
+// A pass in video mode hides the media-player window with the preview's placement and shows it
+// again over the video area, with the caption bar in front of it. Once both stand shown and in
+// front, a pass at the same size or at another leaves them so and asks the window system nothing
+// of them: no show, hide or raise. With the main window brought in front of them, the next pass
+// brings them forward again, the bar in front of the video.
+TEST(LayoutPassVideo, APassLeavesTheVideoAndItsCaptionBarShownInFrontWithoutShowingOrRaisingThem) {
+  StudySession session(testing::TimedLesson(3), StudyMode::Video);
+  session.state().CurrentBook = QStringLiteral("情景英语第一册视频版");
+  session.app.modes().ModeSelect();
+  ASSERT_EQ(session.state().ModeIndex, StudyMode::Video);
+  Form1& form = session.form();
+  form.show();
+  session.app.frame().WinMax();
+  VideoForm& video = *session.app.VideoForm;
+  Form15& bar = *session.app.Form15;
+  ASSERT_TRUE(video.isVisible() && bar.isVisible());
+  std::vector<QObject*> raised;
+  WindowChanges videoChanges(video, raised), barChanges(bar, raised);
+  auto expectInFront = [&] {
+    EXPECT_TRUE(video.isVisible());
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(video.parentWidget(), &form) << "the video stands in front of the main window";
+    EXPECT_EQ(bar.parentWidget(), &video) << "the caption bar stands in front of the video";
+  };
+  const std::pair<float, float> sizes[] = {{form.Width(), form.Height()}, {19200, 12000}, {28800, 16200}};
+  for (const auto& [width, height] : sizes) {
+    SCOPED_TRACE(width);
+    form.SetWidth(width);
+    form.SetHeight(height);
+    session.app.frame().WinMax();
+    expectInFront();
+    EXPECT_EQ(videoChanges.shows + videoChanges.hides + videoChanges.raises, 0);
+    EXPECT_EQ(barChanges.shows + barChanges.hides + barChanges.raises, 0);
+  }
+  form.raise();
+  session.app.frame().WinMax();
+  expectInFront();
+  EXPECT_EQ(raised, (std::vector<QObject*>{&video, &bar}));
+  EXPECT_EQ(videoChanges.shows + videoChanges.hides + barChanges.shows + barChanges.hides, 0);
 }
 
 TEST(LayoutPassIcons, SettingsIconsStandInOneColumnAtTheSentencePanelsRightEdge) {
