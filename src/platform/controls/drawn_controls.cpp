@@ -57,8 +57,12 @@ QRect DrawnControl::PixelRect() const { return TwipsRect(Left(), Top(), Width(),
 
 bool DrawnControl::Hits(const QPoint& pixels) const { return PixelRect().contains(pixels); }
 
-void DrawnControl::Changed(bool wasVisible) {
-  if (host_ && (wasVisible || VisibleFlag())) host_->RequestPaint();
+void DrawnControl::Changed() {
+  if (host_) host_->ControlChanged(*this);
+}
+
+void DrawnControl::PlaceMayHaveChanged() {
+  if (host_) host_->ControlChanged(*this, true);
 }
 
 QFont DrawnControl::QtFont() const { return Measured(Font()).font; }
@@ -71,13 +75,13 @@ void DrawnControl::PropertySet(Property property) {
     case Property::PlaceAndSize: WidthChanged(); break;
     case Property::Font: FontChanged(); break;
     case Property::Visible:
-      if (container_) Changed(true);
+      if (container_) Changed();
       return;
     case Property::ToolTip:
     case Property::Pointer: return;  // read when the pointer is over the element
     default: break;
   }
-  Changed(VisibleFlag());
+  Changed();
 }
 
 void DrawnControl::ZOrder(int position) {
@@ -87,12 +91,12 @@ void DrawnControl::ZOrder(int position) {
   } else {
     host_->SendToBack(this);
   }
-  Changed(VisibleFlag());
+  Changed();
 }
 
 void DrawnControl::CopyControlFrom(const DrawnControl& source) {
   CopyPropertiesFrom(source);
-  Changed(VisibleFlag());
+  Changed();
 }
 
 // ---- DrawnLabel ---------------------------------------------------------------------------------------
@@ -103,9 +107,16 @@ DrawnLabel::DrawnLabel(QWidget* container, const QString& name, int index)
 }
 
 void DrawnLabel::SetCaption(const QString& caption) {
+  // The same caption again shows nothing new, but a label that sizes itself takes its caption's
+  // size again (after a width set meanwhile).
+  const bool changed = caption != label_.caption;
   label_.caption = caption;
   FitToCaption();
-  Changed(Visible());
+  if (changed) {
+    Changed();
+  } else if (label_.autoSize) {
+    PlaceMayHaveChanged();
+  }
 }
 
 void DrawnLabel::SetAutoSize(bool on) {
@@ -114,33 +125,33 @@ void DrawnLabel::SetAutoSize(bool on) {
   if (!on) SettleSize();
   label_.autoSize = on;
   FitToCaption();
-  Changed(Visible());
+  Changed();
 }
 
 void DrawnLabel::SetWordWrap(bool on) {
   if (label_.wordWrap == on) return;
   label_.wordWrap = on;
   FitToCaption();
-  Changed(Visible());
+  Changed();
 }
 
 void DrawnLabel::SetAlignment(int alignment) {
-  if (!Accepts(alignment >= 0 && alignment <= 2, "Alignment", alignment)) return;
+  if (!Accepts(alignment >= 0 && alignment <= 2, "Alignment", alignment) || label_.alignment == alignment) return;
   label_.alignment = alignment;
-  Changed(Visible());
+  Changed();
 }
 
 void DrawnLabel::SetBackStyle(int style) {
   if (!Accepts(style == 0 || style == 1, "BackStyle", style) || label_.backStyle == style) return;
   label_.backStyle = style;
-  Changed(Visible());
+  Changed();
 }
 
 void DrawnLabel::SetBorderStyle(int style) {
   if (!Accepts(style == 0 || style == 1, "BorderStyle", style)) return;
   label_.borderStyle = style;
   FitToCaption();
-  Changed(Visible());
+  Changed();
 }
 
 void DrawnLabel::FitToCaption() {
@@ -192,13 +203,19 @@ bool DrawnImage::LoadPicture(const QString& path) {
 void DrawnImage::SetPicture(const QPixmap& picture) {
   picture_ = picture;
   FitToPicture();
-  Changed(Visible());
+  Changed();
 }
 
 void DrawnImage::SetStretch(bool on) {
   stretch_ = on;
   FitToPicture();
-  Changed(Visible());
+  Changed();
+}
+
+QRect DrawnImage::PaintedRect() const {
+  const QRect place = PixelRect();
+  if (stretch_ || picture_.isNull()) return place;
+  return place.united(QRect(place.topLeft(), picture_.size()));
 }
 
 void DrawnImage::FitToPicture() {
@@ -229,10 +246,8 @@ DrawnLine::DrawnLine(QWidget* container, const QString& name, int index)
 
 void DrawnLine::SetEnd(float& end, float twips) {
   if (end == twips) return;
-  const bool seen = Visible();
-  if (seen) Changed(true);  // the old place
   end = twips;
-  if (seen) Changed(true);
+  Changed();
 }
 
 void DrawnLine::SetX1(float twips) { SetEnd(line_.x1, twips); }
@@ -243,20 +258,20 @@ void DrawnLine::SetY2(float twips) { SetEnd(line_.y2, twips); }
 bool DrawnLine::SetBorderColor(qint64 number) {
   if (!ColorFromNumber(number)) return false;
   line_.borderColor = static_cast<qint32>(number);
-  Changed(Visible());
+  Changed();
   return true;
 }
 
 void DrawnLine::SetBorderWidth(int pixels) {
   if (pixels < 1) return;
   line_.borderWidth = pixels;
-  Changed(Visible());
+  Changed();
 }
 
 void DrawnLine::SetBorderStyle(int style) {
   if (!Accepts(style >= 0 && style <= 6, "BorderStyle", style)) return;
   line_.borderStyle = style;
-  Changed(Visible());
+  Changed();
 }
 
 QRect DrawnLine::PixelRect() const { return LinePixelRect(line_); }
@@ -283,13 +298,13 @@ DrawnTextBox::DrawnTextBox(QWidget* container, const QString& name, int index)
 void DrawnTextBox::SetText(const QString& text) {
   if (text_ == text) return;
   text_ = text;
-  Changed(Visible());
+  Changed();
 }
 
 void DrawnTextBox::SetBorderStyle(int style) {
   if (!Accepts(style == 0 || style == 1, "BorderStyle", style)) return;
   borderStyle_ = style;
-  Changed(Visible());
+  Changed();
 }
 
 int DrawnTextBox::TextLeftPixels() const { return (borderStyle_ == 1 ? 1 : 0) + 2; }
@@ -352,7 +367,31 @@ void DrawnPictureBox::Unregister(DrawnControl* control) {
   drawn_.pop_back();
   control->slot_ = -1;
   sorted_ = false;
-  RequestPaint();
+  RequestPaint(control->shown_);
+}
+
+void DrawnPictureBox::ControlChanged(DrawnControl& control, bool onlyIfMoved) {
+  // A box that is not on screen, or paints whole next anyway, paints every control it shows then
+  // (and notes where): working the place out now would measure captions no one sees.
+  if (paintRequested_ || !isVisible()) {
+    if (onlyIfMoved) return;
+    control.shown_ = QRect();
+    return RequestPaint();
+  }
+  const QRect before = control.shown_;
+  control.shown_ = control.VisibleFlag() ? control.PaintedRect() : QRect();
+  if (before == control.shown_) {
+    if (!onlyIfMoved) RequestPaint(before);
+    return;
+  }
+  RequestPaint(before);
+  RequestPaint(control.shown_);
+}
+
+void DrawnPictureBox::RequestPaint(const QRect& area) {
+  if (paintRequested_ || area.isEmpty()) return;
+  if (++partsRequested_ > kMostPartsRepainted) return RequestPaint();
+  update(area);
 }
 
 void DrawnPictureBox::RequestPaint() {
@@ -385,18 +424,22 @@ DrawnControl* DrawnPictureBox::DrawnControlAt(const QPoint& pixels) {
 
 void DrawnPictureBox::paintEvent(QPaintEvent* event) {
   paintRequested_ = false;
+  partsRequested_ = 0;
   PictureBox::paintEvent(event);
   SortIfNeeded();
   QPainter painter(this);
-  const QRect exposed = event->rect();
+  const QRegion& exposed = event->region();
   // The insides of the box's shapes, in their stacking order: the text areas behind the drawn text.
   for (QObject* child : children()) {
     auto* shape = qobject_cast<Shape*>(child);
-    if (shape && !shape->isHidden() && shape->geometry().intersects(exposed))
+    if (shape && !shape->isHidden() && exposed.intersects(shape->geometry()))
       shape->PaintInside(painter, shape->geometry());
   }
   for (DrawnControl* control : drawn_) {
-    if (!control->VisibleFlag() || !control->PixelRect().intersects(exposed)) continue;
+    if (!control->VisibleFlag()) continue;
+    const QRect area = control->PaintedRect();
+    if (!exposed.intersects(area)) continue;
+    control->shown_ = area;
     painter.save();
     control->Paint(painter);
     painter.restore();

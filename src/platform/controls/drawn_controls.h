@@ -59,10 +59,12 @@ class DrawnControl : public ControlProperties {
   // 0 brings the element to the front of the drawn controls of its picture box, 1 to the back.
   void ZOrder(int position = 0) override;
 
-  void Refresh() override { Changed(true); }
+  void Refresh() override { Changed(); }
 
   // The place in pixels inside the container.
   virtual QRect PixelRect() const;
+  // The pixels the element may paint in its container: its place, unless it draws beyond it.
+  virtual QRect PaintedRect() const { return PixelRect(); }
 
  protected:
   // `container` may be null for a detached stand-in, which is never painted.
@@ -76,8 +78,11 @@ class DrawnControl : public ControlProperties {
   virtual void WidthChanged() {}
 
   void PropertySet(Property property) override;
-  // Asks the picture box to paint again when the change can be seen.
-  void Changed(bool wasVisible);
+  // Asks the picture box to paint again where the change can be seen: where the element stood
+  // and where it stands now.
+  void Changed();
+  // The same, for a change that shows only when it moved or resized the element.
+  void PlaceMayHaveChanged();
   void CopyControlFrom(const DrawnControl& source);
 
   QFont QtFont() const;
@@ -90,6 +95,9 @@ class DrawnControl : public ControlProperties {
 
   QPointer<QWidget> container_;
   QPointer<DrawnPictureBox> host_;
+  // Where the element shows in its picture box's picture, as painted or asked for last; empty
+  // when it shows nowhere (hidden, or not worked out while the box itself is not shown).
+  QRect shown_;
   DrawnEvents* events_ = nullptr;
   qint64 z_ = 0;
   qsizetype slot_ = -1;  // place in the host's list
@@ -145,6 +153,8 @@ class DrawnImage : public DrawnControl {
   void SetStretch(bool on);
 
   void CopyFrom(const DrawnImage& source);
+  // An image that does not stretch draws its whole picture from its top left corner.
+  QRect PaintedRect() const override;
 
  protected:
   void Paint(QPainter& painter) const override;
@@ -227,6 +237,8 @@ class DrawnTextBox : public DrawnControl {
 };
 
 // A picture box that paints the drawn controls placed in it and passes them their mouse input.
+// A change of a drawn control paints the box again only where the control stood and stands; past
+// kMostPartsRepainted such parts before the box next paints, the box paints again whole.
 class DrawnPictureBox : public PictureBox {
   Q_OBJECT
 
@@ -245,8 +257,16 @@ class DrawnPictureBox : public PictureBox {
 
  private:
   friend class DrawnControl;
+  // More parts asked for than this go in one paint of the whole box: each part is one more
+  // rectangle in the window's region to paint, and a page lays out thousands of tokens at once.
+  static constexpr int kMostPartsRepainted = 48;
+
   void Register(DrawnControl* control);
   void Unregister(DrawnControl* control);
+  // Paints the box again where `control` stood and where it stands now; with `onlyIfMoved`,
+  // only when these differ.
+  void ControlChanged(DrawnControl& control, bool onlyIfMoved = false);
+  void RequestPaint(const QRect& area);
   void RequestPaint();
   void BringToFront(DrawnControl* control) {
     control->z_ = ++front_;
@@ -262,7 +282,8 @@ class DrawnPictureBox : public PictureBox {
 
   std::vector<DrawnControl*> drawn_;
   bool sorted_ = true;
-  bool paintRequested_ = false;
+  bool paintRequested_ = false;  // the whole box, since it last painted
+  int partsRequested_ = 0;       // since it last painted
   qint64 front_ = 0;
   qint64 back_ = 0;
   DrawnControl* pressed_ = nullptr;  // the drawn control that took the last press

@@ -159,13 +159,17 @@ QSize CaptionSizeInPixels(const QFont& font, const QString& text, bool wordWrap,
 
 Label::Label(QWidget* container, const QString& name, int index)
     : Control(container, name, index, Layer::Light) {
+  ShowBackStyle();
   Move(0, 0, 1215, 255);
 }
 
 void Label::SetCaption(const QString& caption) {
+  // The program sets many captions again to what they hold: a label that shows the same text
+  // is not drawn again (it keeps sizing itself, which may follow a width set meanwhile).
+  const bool changed = caption != label_.caption;
   label_.caption = caption;
   FitToCaption();
-  update();
+  if (changed) update();
 }
 
 void Label::SetAutoSize(bool on) {
@@ -176,28 +180,36 @@ void Label::SetAutoSize(bool on) {
 }
 
 void Label::SetWordWrap(bool on) {
+  const bool changed = on != label_.wordWrap;
   label_.wordWrap = on;
   FitToCaption();
-  update();
+  if (changed) update();
 }
 
 void Label::SetAlignment(int alignment) {
-  if (alignment < 0 || alignment > 2) return;
+  if (alignment < 0 || alignment > 2 || alignment == label_.alignment) return;
   label_.alignment = alignment;
   update();
 }
 
 void Label::SetBackStyle(int style) {
-  if (style != 0 && style != 1) return;
+  if ((style != 0 && style != 1) || style == label_.backStyle) return;
   label_.backStyle = style;
+  ShowBackStyle();
   update();
+}
+
+void Label::ShowBackStyle() {
+  // An opaque label fills its whole area: what lies under it is not drawn first.
+  setAttribute(Qt::WA_OpaquePaintEvent, label_.backStyle == 1);
 }
 
 void Label::SetBorderStyle(int style) {
   if (style != 0 && style != 1) return;
+  const bool changed = style != label_.borderStyle;
   label_.borderStyle = style;
   FitToCaption();
-  update();
+  if (changed) update();
 }
 
 void Label::ApplyFont() {
@@ -241,6 +253,7 @@ void Label::FitNow() {
 void Label::CopyFrom(const Label& source) {
   CopyControlFrom(source);
   label_ = source.label_;
+  ShowBackStyle();
   FitToCaption();
   update();
 }

@@ -82,6 +82,7 @@ class Label : public Control {
   // is next needed.
   void FitToCaption();
   void FitNow();
+  void ShowBackStyle();
 
   LabelProperties label_;
   bool fitting_ = false;
