@@ -363,6 +363,11 @@ void Form::SetPicture(const QPixmap& picture) {
   update();
 }
 
+void Form::PaintNow() {
+  // Qt asks a window for its paint by an update request posted to it.
+  if (isVisible()) QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+}
+
 std::vector<Control*> Form::Controls() const {
   std::vector<Control*> live;
   for (const auto& control : controls_) {
