@@ -39,6 +39,7 @@ bool Playback::BackupEngine() const {
 MediaPlayer& Playback::WindowsMediaPlayer1() {
   if (!windowsMediaPlayer1_) {
     windowsMediaPlayer1_ = app.platform.makePlayer(PositionUnit::Seconds);
+    windowsMediaPlayer1_->setOpensAfterPaints(true);
     RestWatchWhilePaused(*windowsMediaPlayer1_);
   }
   return *windowsMediaPlayer1_;
@@ -60,6 +61,7 @@ MediaPlayer& Playback::WindowsMediaPlayer2() {
 MediaPlayer& Playback::MMControl2() {
   if (!mmControl2_) {
     mmControl2_ = app.platform.makePlayer(PositionUnit::Milliseconds);
+    mmControl2_->setOpensAfterPaints(true);
     RestWatchWhilePaused(*mmControl2_);
   }
   return *mmControl2_;
