@@ -271,7 +271,6 @@ void Form::DragByBackground() {
 
 void Form::SetColorKey(qint32 colour) {
   colorKey_ = colour;
-  setProperty(kColorKeyedProperty, colour >= 0);
   // Every control draws its text smoothed or not by the key.
   UpdateOpaqueControls(this, rect());
   update();
