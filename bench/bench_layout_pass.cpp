@@ -6,7 +6,9 @@
 //   BM_LayoutPass/<mode>               a lesson of 300 sentences in study mode 2, 4, 5, 9 or 11
 //   BM_LayoutPassLongLesson/2000       a lesson of 2,000 sentences in sentence study
 //
-// Each iteration is timed on its own; the counters give the median and the largest in ms.
+// Each iteration is timed on its own; the counters give the median and the largest in ms, and
+// first_ms the first pass (run a case alone, --benchmark_filter, for the first pass in a mode of a
+// fresh process).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -45,6 +47,7 @@ void TimeLayoutPasses(benchmark::State& state, int sentences, int mode) {
     times.push_back(took.count() * 1000);
     QCoreApplication::processEvents();
   }
+  state.counters["first_ms"] = times.front();
   std::sort(times.begin(), times.end());
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["max_ms"] = times.back();

@@ -30,11 +30,15 @@
 // untimed); next and previous sentence (Page Down, Page Up) in sentence study; a word clicked in
 // the sentence (the word card shows); an edit of the card's meaning committed with Enter (a letter
 // added in one round and taken away in the next, so the library ends as it was); the settings
-// menu opened from its icon; maximise and restore; the sentence fonts set back to the built-in ones
+// menu opened from its icon; maximise and restore (each after Pause, untimed: the sentence the
+// steps before started may still be playing, and its end disables the A-B button, a drawing that
+// is no part of the window's reaction); the sentence fonts set back to the built-in ones
 // from the full-text menu (timed from the Enter on "恢复默认"); mini mode entered and left. After
 // the rounds come full screen and back in the sample's video lesson, paused, each chosen in the
 // picture's menu with the keys (a double click on the picture would also start the picture, whose
-// drawing never rests). The places clicked are those of the sample folder's first view (places::);
+// drawing never rests). A paused picture draws nothing of its own (watched for seconds): what its
+// window draws after the Enter is the paused frame shown again at its new size, the reaction's
+// own drawing. The places clicked are those of the sample folder's first view (places::);
 // a reaction that draws nothing within kNoAnswerMs is counted as missing, so a place that moved
 // shows as "no drawing" rather than as a time.
 //
@@ -608,8 +612,12 @@ class Bench {
     Click(kSentencePanel);  // the card goes
     TimedClick("settings menu opened", Anchor::Click, kSettingsIcon);
     Key(XK_Escape);
+    // The sentence the steps before started may still be playing: its end disables the A-B
+    // button, a drawing of its own that must not fall into the window's reactions. Pause stops it.
+    Key(XK_Pause);
     TimedClick("maximise", Anchor::Maximise, {origin_.width - kMaxButtonFromRight, kTitleButtonY});
     const Rect maximised = screen_.Place(Main());
+    Key(XK_Pause);
     TimedClick("restore", Anchor::Restore,
                {maximised.x - origin_.x + maximised.width - kMaxButtonFromRight, maximised.y - origin_.y + kTitleButtonY});
 

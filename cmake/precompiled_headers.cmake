@@ -16,6 +16,22 @@ set(SUNDREL_PCH_HEADERS
 set(SUNDREL_TEST_PCH_HEADERS ${SUNDREL_PCH_HEADERS} <gtest/gtest.h> <QTest> <QTemporaryDir>)
 set(SUNDREL_BENCH_PCH_HEADERS ${SUNDREL_PCH_HEADERS} <benchmark/benchmark.h> <QTest> <QTemporaryDir>)
 
+# The program's library takes the same list. SUNDREL_PCH_PROGRAM adds to it, and to the tests',
+# the program's two most-read headers, the App and the main window, with the platform layer they
+# include: about 30 headers that 340 of the 620 sources read, and which take Clang about 1 s to
+# parse in each of them, 60 % of such a compile. A build made once from nothing gains (a Clang
+# build without the benches: 0.75x the CPU time); a developer's build would lose, since a change
+# to any of those headers would rebuild every source. CI's two Clang builds turn it on; the default
+# build keeps it off, and so still checks that every source includes what it uses. The media
+# module never reads them.
+set(SUNDREL_CORE_PCH_HEADERS ${SUNDREL_PCH_HEADERS})
+option(SUNDREL_PCH_PROGRAM "Precompile the program's most-read headers too (for one-off builds)" OFF)
+if(SUNDREL_PCH_PROGRAM)
+  set(program_headers "${CMAKE_SOURCE_DIR}/src/app/app.h" "${CMAKE_SOURCE_DIR}/src/window/design/form1.h")
+  list(APPEND SUNDREL_CORE_PCH_HEADERS ${program_headers})
+  list(APPEND SUNDREL_TEST_PCH_HEADERS ${program_headers})
+endif()
+
 # sundrel_precompile(<target> <headers...>): <target> precompiles the headers for its sources.
 function(sundrel_precompile target)
   if(SUNDREL_PCH)

@@ -92,13 +92,14 @@ int main(int argc, char** argv) {
   sundrel::LoadQtChineseTranslations();
   // The program folder is the folder of the program: its data lies beside it.
   const QString programFolder = QCoreApplication::applicationDirPath();
+  // Its phonetic font and Qt's font database are loaded in fontconfig's thread meanwhile.
+  fontConfiguration.ThenLoadFonts(programFolder);
   // The folder lock is written through to the disk while the fonts and windows are prepared.
   std::unique_ptr<sundrel::FolderLock> folderLock = sundrel::TakeFolderLockAhead(programFolder);
   // The controls' pictures are decoded in a thread of their own while the windows are built.
   const sundrel::PicturesAhead pictures(sundrel::DataRoot(programFolder).Path(u"Bitmap"));
   fontConfiguration.Await();
   sundrel::InstallFontSubstitutions();
-  sundrel::LoadPhoneticFont(programFolder);
   // The captions measured at the last start under the same fonts and screen are not measured again.
   if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation); !cache.isEmpty()) {
     sundrel::RememberCaptionSizes(cache, sundrel::FontEnvironmentFingerprint(fontConfiguration.Configuration(), programFolder));

@@ -109,7 +109,11 @@ bool App::Start() { return Start(std::make_unique<FolderLock>(FolderLockFile(dat
 
 bool App::Start(std::unique_ptr<FolderLock> lock) {
   folderLock_ = std::move(lock);
+  // The main window's design is built while the lock begun ahead is written through to the disk;
+  // its load handler, which reads and writes the folder, waits for the lock.
+  Form1.Prepare();
   if (folderLock_->Take() == FolderLock::Outcome::InUse) {
+    Form1.DropPrepared();
     MsgBox(FolderInUseNotice(data.Folder()), vbInformation, kNoticeTitle);
     return false;
   }

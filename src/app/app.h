@@ -65,8 +65,8 @@ class App {
 
   // Takes the program folder for this copy (through `lock` when its taking was begun ahead by
   // TakeFolderLockAhead), then loads the main window (its load handler runs the start-up) and
-  // shows it. False, after a notice and with nothing written, when another running copy holds
-  // the folder: the program then ends.
+  // shows it; the window's design is built meanwhile. False, after a notice, with no window loaded
+  // and nothing written, when another running copy holds the folder: the program then ends.
   bool Start();
   bool Start(std::unique_ptr<FolderLock> lock);
 

@@ -129,11 +129,11 @@ void StartUp::SetLoaderSwitchAndFilmList() {
 // 2. A picture that cannot be read leaves its icon with the picture it was designed with.
 void StartUp::LoadInterfacePictures() {
   auto& form = app.Form1.Get();
-  form.IconImage(31).LoadPicture(app.Path("Bitmap\\Point.gif"));
+  form.IconImage(elements::kWordBrowsingPointIcon).LoadPicture(app.Path("Bitmap\\Point.gif"));
   form.IconImage(elements::kWordBrowsingSpeaker).LoadPicture(app.Path("Bitmap\\Read_0.gif"));
   form.WordReadImage(0).LoadPicture(app.Path("Bitmap\\Read_0.gif"));
   form.WordAddImage(0).LoadPicture(app.Path("Bitmap\\WordAdd.gif"));
-  form.IconImage(14).LoadPicture(app.Path("Bitmap\\Point.gif"));
+  form.IconImage(elements::kReversePointIcon).LoadPicture(app.Path("Bitmap\\Point.gif"));
   form.HornImage(0).LoadPicture(app.Path("Bitmap\\SenRead.gif"));
 }
 

@@ -72,7 +72,7 @@ QStringList BoundSentence::WholeLessonWith(App& app, const QStringList& records)
 
 void ConfirmSentenceEdit(App& app, Form& dialog, Label& waitText) {
   app.state.SavedSenIndex = app.state.f;
-  app.library().LoadData();
+  app.library().ReloadEditedLesson();
   dialog.Hide();
   waitText.SetVisible(false);
   MsgBox(QStringLiteral("句子修改完毕"), vbInformation, kNoticeTitle);

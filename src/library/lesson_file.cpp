@@ -1,11 +1,25 @@
 #include "library/lesson_file.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/data_root.h"
 #include "platform/text_files.h"
 
 namespace sundrel::lesson {
+
+namespace {
+
+// The index of the first `c` of `text` at or after `from`; -1 when there is none. For the short
+// texts of a record, its fields and its pieces, which a lesson's load looks through hundreds of
+// thousands of times: QStringView::indexOf takes a character as a text to search for.
+qsizetype Find(QStringView text, QChar c, qsizetype from = 0) {
+  if (from < 0 || from >= text.size()) return -1;
+  const auto found = std::find(text.begin() + from, text.end(), c);
+  return found == text.end() ? -1 : found - text.begin();
+}
+
+}  // namespace
 
 // ---- LessonFile -----------------------------------------------------------
 
@@ -72,14 +86,14 @@ bool KeepDamagedOriginal(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-bool SaveLessonFile(const QString& path, const QString& lessonText) {
+bool SaveLessonFile(const QString& path, const QString& lessonText, std::optional<FileStamp>* written) {
   // A file that does not read whole (cut short, or no lesson text at all) holds bytes the lesson
   // in memory lacks: they are kept beside it before it is replaced, or it is not replaced.
   if (QFileInfo::exists(path)) {
     const auto bytes = ReadFileBytes(path);
     if (bytes && !DocumentReadsWhole(*bytes) && !KeepDamagedOriginal(path, *bytes)) return false;
   }
-  return SaveDocumentRtf(path, lessonText);
+  return SaveDocumentRtf(path, lessonText, written);
 }
 
 QString NormalisedLessonText(QString text) {
@@ -92,11 +106,22 @@ QString NormalisedLessonText(QString text) {
 }
 
 QString CompletedRecord(const QString& record) {
-  static const QString kRun(7, kFieldSeparator);
   static const QString kCompletion(13, kFieldSeparator);
   // A record with all seventeen fields is complete even without an empty run (a passed sentence
-  // with a speaker and a score): appending there would push its key mark "@#" off the end.
-  if (record.contains(kRun) || record.count(kFieldSeparator) >= 16) return record;
+  // with a speaker and a score): appending there would push its key mark "@#" off the end. One
+  // pass counts the "#" and looks for a run of seven.
+  constexpr int kRun = 7;
+  int separators = 0;
+  int run = 0;
+  for (const QChar c : record) {
+    if (c != kFieldSeparator) {
+      run = 0;
+      continue;
+    }
+    ++separators;
+    if (++run == kRun) return record;
+  }
+  if (separators >= 16) return record;
   return record + kCompletion;
 }
 
@@ -142,7 +167,7 @@ std::vector<qsizetype> SeparatorPositions(QStringView record, int n) {
   std::vector<qsizetype> positions(n > 0 ? n : 0, 0);
   qsizetype from = 0;
   for (int j = 0; j < n; ++j) {
-    const qsizetype at = record.indexOf(kFieldSeparator, from);
+    const qsizetype at = Find(record, kFieldSeparator, from);
     if (at < 0) break;
     positions[j] = at + 1;
     from = at + 1;
@@ -165,7 +190,7 @@ std::optional<FieldBounds> LocateField(QStringView record, int k) {
   qsizetype at = -1;
   for (int j = 1; j <= k; ++j) {
     before = at;
-    at = record.indexOf(kFieldSeparator, at + 1);
+    at = Find(record, kFieldSeparator, at + 1);
     if (at < 0) return std::nullopt;
   }
   return FieldBounds{before + 1, at};
@@ -260,10 +285,10 @@ QString NotebookCopy(QStringView record, QStringView book, int lessonIndex) {
 
 std::vector<QStringView> PieceViews(QStringView englishField) {
   std::vector<QStringView> pieces;
-  qsizetype start = englishField.indexOf(kPieceSeparator);
+  qsizetype start = Find(englishField, kPieceSeparator);
   if (start < 0) return pieces;
   for (;;) {
-    const qsizetype end = englishField.indexOf(kPieceSeparator, start + 1);
+    const qsizetype end = Find(englishField, kPieceSeparator, start + 1);
     if (end < 0) break;
     pieces.push_back(englishField.sliced(start + 1, end - start - 1));
     start = end;
@@ -279,7 +304,7 @@ QStringList Pieces(QStringView englishField) {
   return pieces;
 }
 
-bool IsWordToken(QStringView piece) { return piece.contains(kPartSeparator); }
+bool IsWordToken(QStringView piece) { return Find(piece, kPartSeparator) >= 0; }
 
 QStringList Words(QStringView englishField) {
   QStringList words;
@@ -305,7 +330,7 @@ std::array<QString, kWordTokenParts> WordTokenParts(QStringView piece) {
 }
 
 QStringView ShownText(QStringView piece) {
-  const qsizetype end = piece.indexOf(kPartSeparator);
+  const qsizetype end = Find(piece, kPartSeparator);
   return end < 0 ? piece : piece.first(end);
 }
 

@@ -23,6 +23,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/text_files.h"
+
 namespace sundrel {
 
 class DataRoot;
@@ -67,8 +69,8 @@ std::optional<QString> ReadLessonFile(const QString& path, bool* whole = nullptr
 // Replaces the file atomically with a rich-text document whose text is
 // `lessonText`. A file there that does not read whole is first kept beside it, under
 // DamagedOriginalPath; when that cannot be done the file is not replaced. False when
-// nothing was written.
-bool SaveLessonFile(const QString& path, const QString& lessonText);
+// nothing was written; `written`, when given, receives the new file's stamp (WriteFileAtomic).
+bool SaveLessonFile(const QString& path, const QString& lessonText, std::optional<FileStamp>* written = nullptr);
 
 // Where the original of a damaged lesson file is kept: beside it, "3.dat" as
 // "3 (损坏的原文件).dat", or with a number (from 2) when that name is taken.

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "library/logging.h"
+#include "platform/text_files.h"
 
 namespace sundrel {
 
@@ -48,6 +49,10 @@ class LessonLibrary {
   // Loads the lesson of `CurrentBook`, `LessonIndex` and `NodeIndex` (runs the loader, twice with
   // the key-sentence view on).
   void LoadData();
+  // LoadData right after an edit wrote the loaded lesson's file (WriteLoadedLesson): the page is
+  // built from the text that write put in the file, unread, while the file is still as written;
+  // otherwise the file is read as LoadData reads it.
+  void ReloadEditedLesson();
   // The loader itself: reads the lesson file and recording and builds the pages, without the filter.
   void msx();
   // Writes the open lesson back to its file; false when nothing was written (no lesson loaded, the
@@ -189,12 +194,9 @@ class LessonLibrary {
   void ShowMissingLesson();
   void OpenRecording();
   void BuildLessonPage();
-  // What the page build knows before its sentences: the rows and tokens its first steps reset
-  // (those of the previous lesson) and whether new words are highlighted.
+  // What the page build knows before its sentences: whether new words are highlighted.
   // The tokens' captions are kept once for each text, so that the tokens of a word share it.
   struct PageBuild {
-    int resetRows = 0;
-    int resetTokens = 0;
     bool highlightNewWords = false;
     struct ViewHash {
       size_t operator()(QStringView text) const noexcept { return qHash(text); }
@@ -203,8 +205,8 @@ class LessonLibrary {
     const QString& Caption(QStringView text);
   };
   void BuildSentence(int i, const QString& record, int& k, PageBuild& build);
-  // Token k of the page ready for its piece: made, or reset unless the first steps reset it.
-  DrawnLabel& TakeToken(int k, const PageBuild& build);
+  // Token k of the page ready for its piece: made, or reset.
+  DrawnLabel& TakeToken(int k);
   void ClosingSteps();
   // Own material: the filter refusal, writing an edited record list as the loaded lesson's file
   // (reported with `failure` when it cannot be, and only then taken as the lesson text), the merge
@@ -227,6 +229,21 @@ class LessonLibrary {
 
   // Tells the learner, once a run for each file, that the lesson file did not read whole.
   void TellDamagedLesson(const QString& book, int lessonIndex);
+
+  // The text the last write of the loaded lesson's file wrote, with that file's path and stamp
+  // as the write left it. ReloadEditedLesson's open takes the text from here when it opens that
+  // file and the file's stamp is still the same: the writer's document reads back to exactly its
+  // text (rtf::WriteDocument), so reading back the bytes just written would give it again. Every
+  // open forgets it; every other open reads the file.
+  struct WrittenLesson {
+    QString path;
+    QString text;
+    FileStamp stamp;
+  };
+  std::optional<WrittenLesson> written_;
+  bool reloadingEdit_ = false;
+  // For the open of `path`: the text ReloadEditedLesson may take instead of reading the file.
+  std::optional<QString> TakeWrittenLesson(const QString& path);
 
   App& app;
   int NoteRootNode_ = 0;

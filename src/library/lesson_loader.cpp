@@ -4,6 +4,7 @@
 // records back.
 
 #include <QFileInfo>
+#include <utility>
 
 #include "app/app.h"
 #include "app/notice_title.h"
@@ -61,6 +62,19 @@ QString LessonLibrary::LessonPath(const QString& book, int lessonIndex) const {
   return lesson::LessonFilePath(app.data, book, lessonIndex).value_or(QString());
 }
 
+std::optional<QString> LessonLibrary::TakeWrittenLesson(const QString& path) {
+  const std::optional<WrittenLesson> written = std::exchange(written_, std::nullopt);
+  if (!reloadingEdit_ || !written || path.isEmpty() || written->path != path || FileStampOf(path) != written->stamp)
+    return std::nullopt;
+  return written->text;
+}
+
+void LessonLibrary::ReloadEditedLesson() {
+  reloadingEdit_ = true;
+  LoadData();
+  reloadingEdit_ = false;
+}
+
 void LessonLibrary::LoadData() {
   msx();
   if (app.state.ShowLessonMode == 1) app.fullText().ShowKeySen();
@@ -99,8 +113,11 @@ void LessonLibrary::msx() {
   const QString path = LessonPath(s.CurrentBook, s.LessonIndex);
   std::optional<QString> text;
   bool whole = true;
+  std::optional<QString> written = TakeWrittenLesson(path);
   if (s.CurrentKeyMode) {
     if (!path.isEmpty() && QFileInfo(path).isFile()) text = LessonText;
+  } else if (written) {
+    text = std::move(written);  // the file as the edit before just wrote it: it reads whole
   } else if (!path.isEmpty()) {
     text = lesson::ReadLessonFile(path, &whole);
   }

@@ -4,11 +4,12 @@
 // panels grown to the longest sentence, and then the current sentence, its playback and the mode.
 //
 // Controls are created only above the counts of the largest lesson seen so far and never removed:
-// a shorter lesson leaves the rest hidden with their old content. Only the rows and tokens the
-// previous lesson showed are hidden (every element above them was hidden when that lesson was
-// built); each row and token above those is reset as a sentence takes it, and one made now is
-// already as a reset leaves it, so opening a short lesson costs the same after a long one and no
-// element is reset twice.
+// a shorter lesson leaves the rest hidden with their old content. Each row and token is reset as a
+// sentence takes it (one made now is already as a reset leaves it); then the rows and tokens the
+// previous lesson showed beyond the new lesson are hidden (every element above them was hidden
+// when that lesson was built) and keep the rest of their old state until a lesson takes them. So
+// opening a short lesson costs the same after a long one, and a lesson opened again (an edit
+// reloads it) goes over each of its elements once.
 
 #include "app/app.h"
 #include "app/settings_slots.h"
@@ -53,8 +54,8 @@ int CaretCount(const QString& record) {
   return static_cast<int>(QStringView(record).first(hash < 0 ? record.size() : hash).count(u'^'));
 }
 
-// Row i hidden, its fonts those of the templates.
-void ResetRow(Form1& form, int i) {
+// Row i hidden.
+void HideRow(Form1& form, int i) {
   form.BasicLabel(i).SetVisible(false);
   form.EnglishTextLabel(i).SetVisible(false);
   form.Text2(i).SetVisible(false);
@@ -68,10 +69,24 @@ void ResetRow(Form1& form, int i) {
   form.AllVoiceImage(i).SetVisible(false);
   form.Label3(i).SetVisible(false);
   form.AllChineseLabel(i).SetVisible(false);
+}
+
+// Row i hidden, its fonts those of the templates.
+void ResetRow(Form1& form, int i) {
+  HideRow(form, i);
   form.EnglishTextLabel(i).SetFontSize(form.EnglishTextLabel(0).FontSize());
   form.Text2(i).SetFontSize(form.Text2(0).FontSize());
   form.ChineseTextLabel(i).SetFontSize(form.ChineseTextLabel(0).FontSize());
   form.ChinesePointLabel(i).SetFontSize(form.ChinesePointLabel(0).FontSize());
+}
+
+// The caption set only when it is another: an element that shows the text already (most elements
+// of a lesson opened again, as every edit does) keeps it and the size measured for it.
+void ShowCaption(DrawnLabel& label, const QString& caption) {
+  if (label.Caption() != caption) label.SetCaption(caption);
+}
+void ShowCaption(DrawnLabel& label, QStringView caption) {
+  if (label.Caption() != caption) label.SetCaption(caption.toString());
 }
 
 // Token j hidden and set back to the template, transparent, with the highlight colour ready.
@@ -93,13 +108,11 @@ void LessonLibrary::BuildLessonPage() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
 
-  // 1, 2. Hide every row and token left from the previous lesson, the tokens reset to the
-  // template; the sentences reset the rows and tokens above those as they take them.
+  // 1, 2. The rows and tokens the previous lesson showed: the sentences reset each row and token
+  // as they take it, and those beyond the new lesson are hidden after them.
   PageBuild build;
-  build.resetRows = std::min(s.AllSenCount, LessonView(form).recordSlots() - 1);
-  for (int i = 1; i <= build.resetRows; ++i) ResetRow(form, i);
-  build.resetTokens = std::min(s.AllWordCount, form.AllWordTextLabel.Count() - 1);
-  for (int j = 1; j <= build.resetTokens; ++j) ResetToken(form, j, s.SenColor);
+  const int shownRows = std::min(s.AllSenCount, LessonView(form).recordSlots() - 1);
+  const int shownTokens = std::min(s.AllWordCount, form.AllWordTextLabel.Count() - 1);
   build.highlightNewWords = app.Form2->nlf(2).Checked();
 
   // 3. The sentences.
@@ -111,6 +124,11 @@ void LessonLibrary::BuildLessonPage() {
     // An empty lesson shows nothing of the previous one.
     s.AllSenCount = 0;
     s.AllWordCount = 0;
+  }
+  for (int i = s.AllSenCount + 1; i <= shownRows; ++i) HideRow(form, i);
+  for (int j = s.AllWordCount + 1; j <= shownTokens; ++j) {
+    form.AllWordTextLabel(j).SetVisible(false);
+    form.AllWordLine(j).SetVisible(false);
   }
   if (s.TM25 == kKeySentenceHighlightOff) {
     // Highlighting off: the key sentences' tokens look like the page.
@@ -185,7 +203,7 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k, Pa
   const float r = s.DpiRatio;
 
   // 3.1 New rows only above the largest lesson seen. A row made now is hidden with its templates'
-  // fonts already; one the first steps did not reset is reset as the sentence takes it.
+  // fonts already; one made before is reset as the sentence takes it.
   bool madeNow = false;
   if (i > s.LastSenCount) {
     madeNow = form.BasicLabel.Load(i);
@@ -196,7 +214,7 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k, Pa
       madeNow = madeNow && made;
     form.Text2(i).SetNoContextMenu(true);
   }
-  if (!madeNow && i > build.resetRows) ResetRow(form, i);
+  if (!madeNow) ResetRow(form, i);
 
   // 3.2, 3.3 The record, completed, and its first thirteen "#".
   const QString record = lesson::CompletedRecord(sourceRecord);
@@ -213,7 +231,7 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k, Pa
   form.CharLabel.Load(i);
   const QString speaker = FieldAt(record, p, 12);
   DrawnLabel& speakerLabel = form.CharLabel(i);
-  speakerLabel.SetCaption(speaker.isEmpty() ? QString() : speaker + QStringLiteral(":"));
+  ShowCaption(speakerLabel, speaker.isEmpty() ? QString() : speaker + QStringLiteral(":"));
   if (speakerLabel.Width() > CharLabelMaxWidth) CharLabelMaxWidth = speakerLabel.Width();
 
   // 3.6 The English row: the pieces' shown texts joined.
@@ -225,7 +243,7 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k, Pa
   QString line;
   line.reserve(english.size());
   for (QStringView piece : pieces) line += lesson::ShownText(piece);
-  row.SetCaption(line);
+  ShowCaption(row, line);
   row.SetVisible(true);
   form.Text2(i).SetVisible(true);
   form.Text2(i).SetText(line);
@@ -233,19 +251,20 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k, Pa
   // 3.7 One token per piece.
   const int firstToken = k + 1;
   for (QStringView piece : pieces) {
-    DrawnLabel& token = TakeToken(++k, build);
+    DrawnLabel& token = TakeToken(++k);
     if (lesson::IsWordToken(piece) && piece.contains(lesson::kNewWordMark))
       token.SetForeColor(build.highlightNewWords ? s.WordColor : kPlainNewWordColor);
-    token.SetCaption(build.Caption(lesson::ShownText(piece)));
+    const QStringView shown = lesson::ShownText(piece);
+    if (token.Caption() != shown) token.SetCaption(build.Caption(shown));
     token.SetAutoSize(true);
     token.ZOrder(0);
     form.AllWordLine(k).ZOrder(0);
   }
 
   // 3.8 The end token: the record from its first "#" on.
-  DrawnLabel& end = TakeToken(++k, build);
+  DrawnLabel& end = TakeToken(++k);
   end.SetAutoSize(false);
-  end.SetCaption(p[0] > 0 ? record.mid(p[0] - 1) : QString());
+  ShowCaption(end, p[0] > 0 ? QStringView(record).sliced(p[0] - 1) : QStringView());
   end.SetWidth(15 * r);
   s.AllWordCount = k;
 
@@ -256,9 +275,9 @@ void LessonLibrary::BuildSentence(int i, const QString& sourceRecord, int& k, Pa
 
   // 3.10 Chinese lines, icons and the row's left edge.
   const QString chinese = FieldAt(record, p, 2);
-  form.ChineseTextLabel(i).SetCaption(chinese);
+  ShowCaption(form.ChineseTextLabel(i), chinese);
   form.ChineseTextLabel(i).SetVisible(true);
-  form.AllChineseLabel(i).SetCaption(chinese);
+  ShowCaption(form.AllChineseLabel(i), chinese);
   form.HornImage(i).SetVisible(true);
   row.SetLeft(form.EnglishTextLabel(0).Left());
   form.Text2(i).SetLeft(form.Text2(0).Left());
@@ -279,7 +298,7 @@ const QString& LessonLibrary::PageBuild::Caption(QStringView text) {
   return kept->second;
 }
 
-DrawnLabel& LessonLibrary::TakeToken(int k, const PageBuild& build) {
+DrawnLabel& LessonLibrary::TakeToken(int k) {
   auto& s = app.state;
   auto& form = *app.Form1.IfLoaded();
   // A token made now is its hidden template with a hidden underline, as a reset leaves it but for
@@ -291,7 +310,7 @@ DrawnLabel& LessonLibrary::TakeToken(int k, const PageBuild& build) {
   }
   if (madeNow) {
     form.AllWordTextLabel(k).SetBackColor(s.SenColor);
-  } else if (k > build.resetTokens) {
+  } else {
     ResetToken(form, k, s.SenColor);
   }
   return form.AllWordTextLabel(k);

@@ -185,7 +185,7 @@ bool LessonLibrary::DeleteCurrentSentence(const QString& message) {
     if (doomed > static_cast<int>(records.size())) doomed = static_cast<int>(records.size());
     s.f = doomed;
     s.SavedSenIndex = s.f;
-    LoadData();
+    ReloadEditedLesson();
   } else {
     // B. The emptied lesson's file goes, and the first lesson of the tree opens in full text.
     const QString path = LessonPath(LoadedBook, LoadedLessonIndex);
@@ -273,7 +273,7 @@ bool LessonLibrary::MergeSentences(int earlier, bool withNext) {
   // 3. Reloaded with the merged sentence, where the earlier of the two stood, current.
   s.f = earlier;
   s.SavedSenIndex = earlier;
-  LoadData();
+  ReloadEditedLesson();
   // 4.
   MsgBox(QStringLiteral("句子合并完成！"), vbInformation, kNoticeTitle);
   return true;
@@ -342,11 +342,14 @@ bool LessonLibrary::SaveLessonText() {
 }
 
 bool LessonLibrary::WriteLoadedLesson(const QString& text) {
+  written_.reset();
   const QString path = LessonPath(LoadedBook, LoadedLessonIndex);
-  if (LoadedNodeIndex < 1 || path.isEmpty() || !lesson::SaveLessonFile(path, text)) {
+  std::optional<FileStamp> stamp;
+  if (LoadedNodeIndex < 1 || path.isEmpty() || !lesson::SaveLessonFile(path, text, &stamp)) {
     qCDebug(lcLibrary) << "WriteLoadedLesson: the lesson could not be written:" << LoadedBook << LoadedLessonIndex << path;
     return false;
   }
+  if (stamp) written_ = WrittenLesson{path, text, *stamp};
   return true;
 }
 

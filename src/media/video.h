@@ -61,7 +61,7 @@ class Video {
   // rectangle, among the labels with the word pointer; 0 for none.
   int CaptionWordAt(QPointF at) const;
 
-  // ---- The subtitle switches (src/media/subtitle_menus.cpp): the menu items
+  // ---- The subtitle switches (src/media/subtitle_switches.cpp): the menu items
   // "关闭英文字幕"/"关闭中文字幕" and the check images Image12/Image13 switch the same lines.
   void SwitchEnglishSubtitle();
   void SwitchChineseSubtitle();
@@ -86,7 +86,8 @@ class Video {
   void VideoTimer_Timer();
 
   // ---- The control bar under the video (src/media/video_bar.cpp). Its play button is
-  // ModeControl::VideoReadCommand_Click. Each button hides the subtitle tip Picture7(18).
+  // ModeControl::VideoReadCommand_Click (src/modes/sentence_stepping.cpp). Each button hides the
+  // subtitle tip Picture7(18).
   // Pause: continuous play stops where it stands.
   void VideoPauseCommand_Click();
   // Replay: the current sentence once from its start under the sentence-end watch.

@@ -15,7 +15,6 @@
 #include "presentation/current_sentence.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
-#include "words/word_lookup.h"
 
 namespace sundrel {
 
@@ -38,29 +37,6 @@ void StopForStep(App& app) {
 }
 
 }  // namespace
-
-void ModeControl::VideoReadCommand_Click() {
-  auto& s = app.state;
-  Form1& form = app.Form1.Get();
-  ShowPlayButton(form, false);
-  form.ReadTimer->setEnabled(false);
-  // Past the end of the lesson's last sentence (the lesson played out, or a video file that goes
-  // on with more than this lesson): start again at sentence 1. The position is the one stored
-  // last, not a new reading of the player.
-  const LessonLibrary& library = app.library();
-  if (s.GetCurrentPosition - library.LessonSpanStart > library.LessonEndSpan) {
-    s.f = 1;
-    app.presentation().ShowCurrentSen();
-    app.words().GetWord();
-    app.media().VoiceSetPosition();
-  }
-  // The player runs on from where it stands.
-  app.presentation().ShowCurrentSen();
-  app.words().GetWord();
-  app.media().VoicePlay();
-  app.video().VideoTimer.setEnabled(true);
-  HideSubtitleTip(form);
-}
 
 void Video::VideoPauseCommand_Click() {
   Form1& form = app.Form1.Get();

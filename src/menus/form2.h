@@ -41,14 +41,14 @@ class Form2 : public Form {
 
   App& app;
 
-  // Full-screen video (src/media/full_screen.cpp): the bare layout, the layout with the control
+  // Full-screen video (form2_full_screen.cpp): the bare layout, the layout with the control
   // bar, and the toggle, which enters with the bare layout and leaves to the windowed places.
   void AllScr();
   void AllBar();
   void xxcc();
   // "全屏播放": with the backup engine only a message.
   void AllScreen_Click();
-  // The font items of "字体设置" (src/media/subtitle_menus.cpp): 0 "英文", 1 "中文", 3 "恢复默认".
+  // The font items of "字体设置" (form2_video_menus.cpp): 0 "英文", 1 "中文", 3 "恢复默认".
   void VideoSize_Click(int index);
 
   // The menu bar, positions 0 to 15.

@@ -29,16 +29,18 @@ void Form2::dml() {
   };
   // 1 to 4.
   form.ModeShape(elements::kSentenceTextArea).SetFillColor(page);
-  form.ModeShape(4).SetFillColor(page);
+  form.ModeShape(elements::kWordBrowsingTextArea).SetFillColor(page);
   back(form.RichTextBox5);
   back(&form.Picture7(elements::kDictionaryFrame));
   // 5 to 11.
-  for (int shape : {5, 7, 13, 0, 10}) form.ModeShape(shape).SetFillColor(page);
-  const qint32 ordering = form.ModeShape(10).FillColor();
+  for (const elements::ModeShape shape : {elements::kDictationTextArea, elements::kFreeSpellingTextArea, elements::kReverseTextArea,
+                                         elements::kFillInTextArea, elements::kOrderingTextArea})
+    form.ModeShape(shape).SetFillColor(page);
+  const qint32 ordering = form.ModeShape(elements::kOrderingTextArea).FillColor();
   form.Picture7(elements::kOrderingResults).SetBackColor(ordering);
-  form.ModeShape(33).SetFillColor(ordering);
+  form.ModeShape(elements::kOrderingResultsShape).SetFillColor(ordering);
   // 12 to 29.
-  form.ModeShape(8).SetFillColor(page);
+  form.ModeShape(elements::kByEarTextArea).SetFillColor(page);
   for (ControlProperties* box : std::initializer_list<ControlProperties*>{
            form.NoneNotePicture, form.SenNoteText, &form.Picture7(elements::kSpellingGroup), &form.Text1(elements::kSpellingBox),
            form.WriteWordText, form.RichTextBox2, form.WriteText, form.BackText, form.CurrentWordWriteText})

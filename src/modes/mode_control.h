@@ -71,8 +71,6 @@ class ModeControl {
   void TextPicture_MouseDown(int button);
   // The thumb's top for the text-recall page's present scroll position.
   float TextPageThumbTop() const;
-  // The video bar's play button: starts or resumes continuous video play (src/media/video_bar.cpp).
-  void VideoReadCommand_Click();
 
   // ---- Own-voice recording (own_voice.cpp): record, stop and replay on the chosen engine.
   void RecordCommand_Click();
@@ -102,6 +100,9 @@ class ModeControl {
   void SenPlayCommand_Click();
   // The current sentence from its start, A-B repeat left as it is.
   void AllReadCom();
+  // The video bar's play button: starts or resumes continuous video play, from sentence 1 once
+  // the lesson has played out (the bar's other buttons are Video's, src/media/video_bar.cpp).
+  void VideoReadCommand_Click();
 
   // ---- Repeat reading and automatic advance: the repeat timers of the study modes.
   void Timer3_Timer();   // mode 2, sentence study

@@ -1,5 +1,7 @@
 // Keyboard focus per study mode.
 
+#include <QAbstractButton>
+
 #include "app/app.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
@@ -25,6 +27,13 @@ void ModeControl::SetFoc() {
 }
 
 void ModeControl::SetFocusTimer_Timer() {
+  // A button held down (the learner is clicking it) keeps the keyboard focus until it is let go:
+  // Qt breaks a button's click off when the focus leaves it meanwhile, and the click on a title
+  // button half a second after a layout pass was lost so. The timer comes round again.
+  if (const auto* held = qobject_cast<const QAbstractButton*>(app.Form1->focusWidget()); held && held->isDown()) {
+    app.Form1->SetFocusTimer->setEnabled(true);
+    return;
+  }
   app.Form1->SetFocusTimer->setEnabled(false);
   SetFoc();
   SetMovieSize();

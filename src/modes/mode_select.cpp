@@ -69,7 +69,7 @@ void ModeControl::MarkModeTab(StudyMode mode) {
   if (!form.TabImage.Exists(ModeNumber(mode))) return;  // mini mode has no tab
   const float r = app.state.DpiRatio;
   const float left = form.TabImage(ModeNumber(mode)).Left();
-  form.IconImage(16).SetLeft(left);
+  form.IconImage(elements::kModeTabMark).SetLeft(left);
   form.ModeShape(elements::kSelectedTabOuter).SetLeft(left - 30 * r);
   form.ModeShape(elements::kSelectedTabInner).SetLeft(form.ModeShape(elements::kSelectedTabOuter).Left() + 15 * r);
 }
@@ -201,7 +201,7 @@ void ModeControl::ModeSelect() {
   // 16. The video tab, or the window's drag image in its place.
   form.TabImage(ModeNumber(StudyMode::Video)).SetVisible(video);
   form.Label1(44).SetVisible(video);
-  form.IconImage(20).SetVisible(!video);
+  form.IconImage(elements::kTitleDragImage).SetVisible(!video);
 
   // 17.
   SetMovieSize();

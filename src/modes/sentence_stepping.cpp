@@ -7,6 +7,7 @@
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "media/playback.h"
+#include "media/video.h"
 #include "menus/form2.h"
 #include "modes/logging.h"
 #include "modes/mode_control.h"
@@ -131,6 +132,30 @@ void ModeControl::AllReadCom() {
   app.media().VoicePlay();
   app.Form1->ReadTimer->setEnabled(true);
   app.media().CloseTimer();
+}
+
+void ModeControl::VideoReadCommand_Click() {
+  auto& s = app.state;
+  Form1& form = app.Form1.Get();
+  form.VideoReadCommand->SetVisible(false);
+  form.VideoPauseCommand->SetVisible(true);
+  form.ReadTimer->setEnabled(false);
+  // Past the end of the lesson's last sentence (the lesson played out, or a video file that goes
+  // on with more than this lesson): start again at sentence 1. The position is the one stored
+  // last, not a new reading of the player.
+  const LessonLibrary& library = app.library();
+  if (s.GetCurrentPosition - library.LessonSpanStart > library.LessonEndSpan) {
+    s.f = 1;
+    app.presentation().ShowCurrentSen();
+    app.words().GetWord();
+    app.media().VoiceSetPosition();
+  }
+  // The player runs on from where it stands.
+  app.presentation().ShowCurrentSen();
+  app.words().GetWord();
+  app.media().VoicePlay();
+  app.video().VideoTimer.setEnabled(true);
+  form.Picture7(elements::kVideoSubtitleTip).SetVisible(false);
 }
 
 }  // namespace sundrel

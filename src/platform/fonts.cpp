@@ -165,8 +165,28 @@ FontConfigurationAhead::FontConfigurationAhead() {
   if (init) {
     thread_ = std::thread([this, init] {
       if (init()) configuration_ = FontconfigFingerprint();
+      std::unique_lock<std::mutex> lock(mutex_);
+      told_.wait(lock, [this] { return fontsFolder_ || awaited_; });
+      if (!fontsFolder_) return;
+      const QString folder = *fontsFolder_;
+      lock.unlock();
+      // The phonetic font first: an application font added afterwards has Qt read the database again.
+      LoadPhoneticFont(folder);
+      QFontDatabase::families();
     });
   }
+}
+
+void FontConfigurationAhead::ThenLoadFonts(const QString& programFolder) {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (thread_.joinable() && !awaited_) {
+      fontsFolder_ = programFolder;
+      told_.notify_all();
+      return;
+    }
+  }
+  LoadPhoneticFont(programFolder);
 }
 
 QByteArray FontEnvironmentFingerprint(const QByteArray& fontConfiguration, const QString& programFolder) {
@@ -193,7 +213,13 @@ QByteArray FontEnvironmentFingerprint(const QByteArray& fontConfiguration, const
 }
 
 void FontConfigurationAhead::Await() {
-  if (thread_.joinable()) thread_.join();
+  if (!thread_.joinable()) return;
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    awaited_ = true;
+    told_.notify_all();
+  }
+  thread_.join();
 }
 
 void InstallFontSubstitutions() {

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QFont>
 #include <QString>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace sundrel {
@@ -20,6 +23,12 @@ class FontConfigurationAhead {
   ~FontConfigurationAhead() { Await(); }
   FontConfigurationAhead(const FontConfigurationAhead&) = delete;
   FontConfigurationAhead& operator=(const FontConfigurationAhead&) = delete;
+  // Once the application object is made: after fontconfig's start the thread loads the phonetic
+  // font of `programFolder` and reads Qt's font database (every family and style, which the first
+  // font asked for reads otherwise: the main thread's largest single piece of the start). Without
+  // the thread, or after Await(), the phonetic font is loaded here. Qt's font database may be used
+  // from any thread.
+  void ThenLoadFonts(const QString& programFolder);
   void Await();
 
   // After Await(): a fingerprint of what fontconfig read (its configuration files and font
@@ -32,6 +41,10 @@ class FontConfigurationAhead {
  private:
   std::thread thread_;
   QByteArray configuration_;
+  std::mutex mutex_;  // guards the two below
+  std::condition_variable told_;
+  std::optional<QString> fontsFolder_;  // the program folder, once ThenLoadFonts was called
+  bool awaited_ = false;                // Await() came first: the thread only starts fontconfig
 };
 
 // A fingerprint of what the size of a text in a font depends on besides the font's key and the

@@ -804,11 +804,18 @@ const std::vector<std::uint16_t>& GbkTwoByteCodes() {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-void AppendHexByte(QByteArray& out, unsigned b) {
-  out.append("\\'", 2);
-  out.append(kHex[(b >> 4) & 0xF]);
-  out.append(kHex[b & 0xF]);
+// The most bytes one UTF-16 unit of text takes in a document: "\\u-32768?".
+constexpr qsizetype kMostBytesPerUnit = 9;
+
+char* PutHexByte(char* out, unsigned b) {
+  *out++ = '\\';
+  *out++ = '\'';
+  *out++ = kHex[(b >> 4) & 0xF];
+  *out++ = kHex[b & 0xF];
+  return out;
 }
+
+char* Put(char* out, std::string_view bytes) { return std::copy(bytes.begin(), bytes.end(), out); }
 
 }  // namespace
 
@@ -832,30 +839,34 @@ QByteArray WriteDocument(const QString& text) {
   static constexpr std::string_view kTrailer = "\\par\r\n}\r\n";
   const auto& gbk = GbkTwoByteCodes();
 
-  QByteArray out;
-  out.reserve(static_cast<qsizetype>(kHeader.size() + kTrailer.size()) + text.size() * 8);
-  out.append(kHeader.data(), static_cast<qsizetype>(kHeader.size()));
+  // Written through a pointer into room for the longest form of every unit: a lesson's document
+  // is made at every save, and appending it byte by byte took longer than the rest of the save.
+  QByteArray out(static_cast<qsizetype>(kHeader.size() + kTrailer.size()) + text.size() * kMostBytesPerUnit,
+                 Qt::Uninitialized);
+  char* p = Put(out.data(), kHeader);
   for (const QChar qc : text) {
     const char16_t ch = qc.unicode();
     if (ch == '\\' || ch == '{' || ch == '}') {
-      out.append('\\');
-      out.append(static_cast<char>(ch));
+      *p++ = '\\';
+      *p++ = static_cast<char>(ch);
     } else if (ch >= 0x20 && ch <= 0x7E) {
-      out.append(static_cast<char>(ch));
+      *p++ = static_cast<char>(ch);
     } else if (ch == '\n') {
-      out.append("\\par\r\n", 6);
+      p = Put(p, "\\par\r\n");
     } else if (ch == '\t') {
-      out.append("\\tab ", 5);
+      p = Put(p, "\\tab ");
     } else if (ch >= 0x80 && gbk[ch] != 0) {
-      AppendHexByte(out, gbk[ch] >> 8);
-      AppendHexByte(out, gbk[ch] & 0xFF);
+      p = PutHexByte(p, gbk[ch] >> 8);
+      p = PutHexByte(p, gbk[ch] & 0xFF);
     } else {
-      out.append("\\u", 2);
-      out.append(QByteArray::number(static_cast<int>(static_cast<std::int16_t>(ch))));
-      out.append('?');
+      p = Put(p, "\\u");
+      const std::string number = std::to_string(static_cast<int>(static_cast<std::int16_t>(ch)));
+      p = Put(p, number);
+      *p++ = '?';
     }
   }
-  out.append(kTrailer.data(), static_cast<qsizetype>(kTrailer.size()));
+  p = Put(p, kTrailer);
+  out.truncate(p - out.constData());
   return out;
 }
 

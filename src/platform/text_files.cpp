@@ -238,7 +238,22 @@ QString SaveTempPath(const QString& path) {
   return path + QLatin1Char('.') + random + QLatin1String(kSaveTempSuffix);
 }
 
-bool WriteFileAtomic(const QString& path, const QByteArray& bytes) {
+namespace {
+
+FileStamp StampOf(const struct stat& info) {
+  return {static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino), static_cast<qint64>(info.st_size),
+          static_cast<qint64>(info.st_mtim.tv_sec), static_cast<qint64>(info.st_mtim.tv_nsec)};
+}
+
+}  // namespace
+
+std::optional<FileStamp> FileStampOf(const QString& path) {
+  struct stat info {};
+  if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+  return StampOf(info);
+}
+
+bool WriteFileAtomic(const QString& path, const QByteArray& bytes, std::optional<FileStamp>* written) {
   if (path.isEmpty()) return false;
   // An entry whose name Qt cannot spell is replaced in its own folder under its own name's bytes;
   // its path then reaches the new file.
@@ -266,6 +281,9 @@ bool WriteFileAtomic(const QString& path, const QByteArray& bytes) {
   };
   // Every byte, then the data on the disk, or the old file stays.
   if (temp.write(bytes) != bytes.size() || !temp.flush() || ::fsync(temp.handle()) != 0) return discard();
+  // The file as written: the rename below moves it whole, its stamp with it.
+  struct stat writtenInfo {};
+  const bool stamped = ::fstat(temp.handle(), &writtenInfo) == 0;
   temp.close();
   if (temp.error() != QFileDevice::NoError) return discard();
   if (QFileInfo::exists(target)) temp.setPermissions(QFileInfo(target).permissions());
@@ -274,6 +292,7 @@ bool WriteFileAtomic(const QString& path, const QByteArray& bytes) {
     return false;
   }
   if (held) RenewHeldEntry(path);
+  if (written) *written = stamped ? std::optional(StampOf(writtenInfo)) : std::nullopt;
   return true;
 }
 
@@ -315,8 +334,8 @@ int RemoveSaveLeftovers(const QString& folder, int minimumAgeSeconds) {
   return dir < 0 ? 0 : RemoveLeftoversIn(dir, 0, before);
 }
 
-bool SaveDocumentRtf(const QString& path, const QString& text) {
-  return WriteFileAtomic(path, rtf::WriteDocument(text));
+bool SaveDocumentRtf(const QString& path, const QString& text, std::optional<FileStamp>* written) {
+  return WriteFileAtomic(path, rtf::WriteDocument(text), written);
 }
 
 bool SaveDocumentPlain(const QString& path, const QString& text) {

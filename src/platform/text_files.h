@@ -59,7 +59,22 @@ std::optional<QByteArray> RtfDocumentIn(const QByteArray& bytes);
 // disk, a size limit) or the file could not be replaced; the old file is then
 // untouched and no temporary file is left.
 inline constexpr char kSaveTempSuffix[] = ".sundrel-save";
-bool WriteFileAtomic(const QString& path, const QByteArray& bytes);
+// What tells one state of a file from another without reading it: the file itself (device and
+// inode), its size and the time it was last written (a file replaced, or written where it is,
+// has another stamp).
+struct FileStamp {
+  quint64 device = 0;
+  quint64 inode = 0;
+  qint64 size = 0;
+  qint64 writtenSeconds = 0;
+  qint64 writtenNanoseconds = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file `path` names now (a link's target); nullopt when there is none.
+std::optional<FileStamp> FileStampOf(const QString& path);
+// `written`, when given, receives the stamp of the file as the write left it (on success; none
+// when it could not be taken).
+bool WriteFileAtomic(const QString& path, const QByteArray& bytes, std::optional<FileStamp>* written = nullptr);
 
 // A new name for the temporary file of a save of `path`: beside it, its name, a
 // random part and kSaveTempSuffix.
@@ -74,7 +89,7 @@ QString SaveTempPath(const QString& path);
 int RemoveSaveLeftovers(const QString& folder, int minimumAgeSeconds = 0);
 
 // Saves `text` as an RTF document (rich-text save) or as GBK plain text.
-bool SaveDocumentRtf(const QString& path, const QString& text);
+bool SaveDocumentRtf(const QString& path, const QString& text, std::optional<FileStamp>* written = nullptr);
 bool SaveDocumentPlain(const QString& path, const QString& text);
 
 }  // namespace sundrel

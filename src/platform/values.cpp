@@ -214,7 +214,7 @@ double Round15(double value) {
 }
 
 std::optional<QColor> ColorFromNumber(qint64 number) {
-  if (number < 0 || number > 0xFFFFFF) return std::nullopt;
+  if (!IsColorNumber(number)) return std::nullopt;
   return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
 }
 

@@ -92,6 +92,8 @@ double Round15(double value);
 // Colours are stored as colour numbers, red + 256 * green + 65536 * blue. A number outside 0 to
 // 16777215 is not a colour: the original's controls refuse it, so callers keep the old colour.
 std::optional<QColor> ColorFromNumber(qint64 number);
+// Whether ColorFromNumber takes the number: 0 to 16777215.
+constexpr bool IsColorNumber(qint64 number) { return number >= 0 && number <= 0xFFFFFF; }
 qint32 ColorNumber(const QColor& color);
 
 }  // namespace sundrel

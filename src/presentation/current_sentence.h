@@ -107,6 +107,9 @@ class CurrentSentence {
   App& app;
   // The own-voice stop button was showing when the routine began: a recording is running.
   bool recordingAtStart_ = false;
+  // How many per-word elements the last BuildSenWords took: every element above them is as its
+  // reset leaves it (only BuildSenWords shows an element past the current sentence's words).
+  int wordLabelsTaken_ = 0;
 };
 
 }  // namespace sundrel

@@ -107,17 +107,17 @@ void CurrentSentence::HideTipsAndFillTimingBoxes() {
 
   // The timing boxes hold seconds with either engine.
   if (!f1.Option3->Value()) {
-    f1.Text1(0).SetText(s.S1.text());
-    f1.Text1(1).SetText(s.S2.text());
+    f1.Text1(elements::kTimingStartBox).SetText(s.S1.text());
+    f1.Text1(elements::kTimingEndBox).SetText(s.S2.text());
     s.TimingOldStart = s.S1;
     s.TimingOldEnd = s.S2;
   } else {
     if (const auto start = NumberOf(s.S1)) {
-      f1.Text1(0).SetText(NumberText(*start / 1000));
+      f1.Text1(elements::kTimingStartBox).SetText(NumberText(*start / 1000));
       s.TimingOldStart = *start / 1000;
     }
     if (const auto end = NumberOf(s.S2)) {
-      f1.Text1(1).SetText(NumberText(*end / 1000));
+      f1.Text1(elements::kTimingEndBox).SetText(NumberText(*end / 1000));
       s.TimingOldEnd = *end / 1000;
     }
   }

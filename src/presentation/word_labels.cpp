@@ -10,6 +10,7 @@
 // empty slots with the words in a bank below.
 
 #include <QStringList>
+#include <algorithm>
 
 #include "app/app.h"
 #include "presentation/current_sentence.h"
@@ -69,9 +70,16 @@ void CurrentSentence::BuildSenWords() {
     if (control) control->SetVisible(false);
   };
 
-  // 1. Reset every loaded element; the loader grows the arrays to the longest sentence.
+  // 2. The token scan (first: step 1 needs its length).
+  const QList<Token> tokens = Tokens(s.f >= 1 ? LessonView(form).record(s.f) : QString());
+  const int n = static_cast<int>(tokens.size());
+
+  // 1. Reset every loaded element; the loader grows the arrays to the longest sentence. Those
+  // above both this sentence's and the last one's are as a reset leaves them already: after a
+  // lesson with a long sentence the arrays hold thousands, and each sentence reset them all.
   const DrawnLabel& senTemplate = form.SenWordLabel(0);
-  for (int j = 1; j <= form.SenWordLabel.UBound(); ++j) {
+  const int taken = std::min(std::max(n, wordLabelsTaken_), form.SenWordLabel.UBound());
+  for (int j = 1; j <= taken; ++j) {
     if (DrawnLabel* word = form.SenWordLabel[j]) {
       word->SetForeColor(senTemplate.ForeColor());
       word->SetFontSize(senTemplate.FontSize());
@@ -87,9 +95,6 @@ void CurrentSentence::BuildSenWords() {
   }
   int k = 0;
 
-  // 2. The token scan.
-  const QList<Token> tokens = Tokens(s.f >= 1 ? LessonView(form).record(s.f) : QString());
-  const int n = static_cast<int>(tokens.size());
   for (int i = 1; i <= n; ++i) {
     const Token& token = tokens[i - 1];
     const bool isWord = IsWord(token.caption);
@@ -195,11 +200,13 @@ void CurrentSentence::BuildSenWords() {
   // 9. After the last token: the word bank below the slots, the sentence-finished marks and
   // the key-sentence icon right after the last token, centred on its line.
   s.SenWordCount = n;
+  wordLabelsTaken_ = n;
   if (const DrawnLabel* lastSlot = form.OrderLabel[n])
     form.ShowClickLabel(0).SetTop(lastSlot->Top() + lastSlot->Height() + 140 * r);
   if (const DrawnLabel* last = form.SenWordLabel[n]) word_flow::PlaceEndMarks(form, *last, r);
+  // The blanks: the underlines shown, none of them past the elements taken.
   int blanks = 0;
-  for (int j = 1; j <= form.OrderLabel.UBound(); ++j) {
+  for (int j = 1; j <= std::min(taken, form.OrderLabel.UBound()); ++j) {
     if (const DrawnLine* line = form.WriteWordLine[j]; line && line->Visible()) ++blanks;
   }
   s.SenBlankCount = blanks;

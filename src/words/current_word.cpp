@@ -131,7 +131,7 @@ void WordLookup::PlaceWordDoneBubble() {
   const float r = app.state.DpiRatio;
   PictureBox& bubble = form.Picture7(elements::kFillInWordDoneBubble);
   bubble.SetWidth(180 * r + form.Label1(elements::kFillInWordDoneText).Width());
-  form.ModeShape(11).SetWidth(bubble.Width());
+  form.ModeShape(elements::kFillInWordDoneFrame).SetWidth(bubble.Width());
   bool anyHint = false;
   for (int k = kWholeWord; k <= kLetters; ++k) anyHint = anyHint || !form.CurrentWordTextLabel(k).Caption().isEmpty();
   const Label& meaning = form.CurrentWordTextLabel(kMeaning);

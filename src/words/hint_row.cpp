@@ -16,8 +16,6 @@ namespace sundrel {
 namespace {
 
 using enum elements::Hint;
-constexpr int kDictationWrong = 34;  // Picture7
-constexpr int kLevelIcon = 66;       // IconImage
 constexpr float kOffWindow = -8760;
 
 // Half a height in whole twips, the remainder dropped.
@@ -32,7 +30,7 @@ void WordLookup::SetCue() {
   Label& letters = form.CurrentWordTextLabel(kLetters);
   Label& phonetic = form.CurrentWordTextLabel(kPhonetic);
   Label& whole = form.CurrentWordTextLabel(kWholeWord);
-  Image& icon = form.IconImage(kLevelIcon);
+  Image& icon = form.IconImage(elements::kFillInLevelIcon);
   PictureBox& done = form.Picture7(elements::kFillInWordDoneBubble);
   // 1, 2.
   meaning.SetLeft(form.SenWordLabel(1).Left() + 30 * r);
@@ -42,7 +40,7 @@ void WordLookup::SetCue() {
   // 3.
   const float dictationLeft = form.WordCuePicture->Visible() ? kOffWindow * r : form.Picture7(elements::kDictationDoneBubble).Left();
   form.Picture7(elements::kWordSpelledBubble).SetLeft(dictationLeft);
-  form.Picture7(kDictationWrong).SetLeft(dictationLeft);
+  form.Picture7(elements::kWrongWordBubble).SetLeft(dictationLeft);
   form.Picture7(elements::kDictationTip).SetLeft(form.Picture7(elements::kWordSpelledBubble).Left());
   // 4.
   meaning.SetTop(form.SenChineseLabel->Top() + form.SenChineseLabel->Height() + 165 * r);

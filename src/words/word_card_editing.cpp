@@ -151,7 +151,7 @@ bool WordCard::LostFocus5() {
     // 2. A lesson that cannot be written keeps what its file holds.
     if (app.library().SaveRecordOrPutBack(s.f, record, kLessonUnsaved)) {
       s.SavedSenIndex = s.f;
-      app.library().LoadData();
+      app.library().ReloadEditedLesson();
     }
   }
   // 3-4.

@@ -21,6 +21,10 @@ void ClearPicture(Image& icon) {
   icon.SetWidth(15);
 }
 
+// The stars of the word-by-word and fill-in panels and of the new-word list, one picture for all.
+constexpr elements::IconImage kPanelLevelIcons[] = {elements::kWordBrowsingLevelIcon, elements::kFillInLevelIcon,
+                                                    elements::kListLevelIcon};
+
 }  // namespace
 
 void WordCard::SetWordLevel() {
@@ -39,7 +43,7 @@ void WordCard::SetWordLevel() {
   for (int k = 0; k <= 2; ++k) card.Picture7(k).SetVisible(false);
   ClearPicture(f1.IconImage(elements::kHintRowLevelIcon));
   cardStars.SetVisible(false);
-  for (int k : {64, 66, 67}) ClearPicture(f1.IconImage(k));
+  for (const elements::IconImage k : kPanelLevelIcons) ClearPicture(f1.IconImage(k));
 
   // 2.
   if (const int level = FrequencyLevel(lists, word)) {
@@ -48,7 +52,7 @@ void WordCard::SetWordLevel() {
     cardStars.LoadPicture(app.Path(QLatin1String(design.cardPicture)));
     cardStars.SetVisible(true);
     f1.IconImage(elements::kHintRowLevelIcon).LoadPicture(app.Path(QLatin1String(design.hintPicture)));
-    for (int k : {64, 66, 67}) f1.IconImage(k).LoadPicture(app.Path(QLatin1String(design.panelPicture)));
+    for (const elements::IconImage k : kPanelLevelIcons) f1.IconImage(k).LoadPicture(app.Path(QLatin1String(design.panelPicture)));
   }
 
   // 3.
@@ -60,16 +64,16 @@ void WordCard::SetWordLevel() {
   browseBox.SetWidth(tag.Width() + 15 * r);
   card.Label1(elements::Number(elements::kWordBrowsingExamTagText)).SetCaption(tag.Caption());
   card.Picture7(elements::Number(elements::kWordBrowsingExamTag)).SetWidth(browseBox.Width());
-  f1.Label1(273).SetCaption(tag.Caption());
-  f1.Label1(274).SetCaption(tag.Caption());
+  f1.Label1(elements::kFillInExamTagText).SetCaption(tag.Caption());
+  f1.Label1(elements::kHintRowExamTagText).SetCaption(tag.Caption());
   const bool hasLevel = cardStars.Visible();
   Image& hintStars = f1.IconImage(elements::kHintRowLevelIcon);
   PictureBox& hintBox = f1.Picture7(elements::kHintRowExamTag);
   hintBox.SetWidth(browseBox.Width());
   hintBox.SetLeft(hintStars.Left() + hintStars.Width() + (hasLevel ? 90 * r : -60 * r));
   hintBox.SetTop(hintStars.Top() - 15 * r);
-  f1.IconImage(64).SetVisible(hasLevel);
-  Image& fillInStars = f1.IconImage(66);
+  f1.IconImage(elements::kWordBrowsingLevelIcon).SetVisible(hasLevel);
+  Image& fillInStars = f1.IconImage(elements::kFillInLevelIcon);
   fillInStars.SetVisible(hasLevel);
   PictureBox& fillInBox = f1.Picture7(elements::kFillInExamTag);
   fillInBox.SetWidth(browseBox.Width());

@@ -22,8 +22,6 @@ namespace {
 
 using elements::kDictionaryFrame, elements::kWordBrowsingExamTag, elements::kWordBrowsingExamTagText,
     elements::kWordBrowsingHeadword, elements::kWordBrowsingPhonetic, elements::kWordBrowsingSpeaker;
-// IconImage
-constexpr int kHelpIcon = 2, kFrameIcon = 70;
 // Picture7
 // The word card's own exam tag, Picture7(64) of the card's window.
 constexpr int kCardExamTag = 64;
@@ -87,7 +85,7 @@ void WordLookup::WordView() {
   } else {
     origin.SetCaption(QStringLiteral("系统指定"));
   }
-  form.IconImage(kHelpIcon).SetLeft(Right(origin) + 45 * r);
+  form.IconImage(elements::kWordBrowsingHintIcon).SetLeft(Right(origin) + 45 * r);
   // 10, 11.
   MeaningMask = QString(form.Label1(elements::kWordBrowsingMeaning).Caption().size(), QChar(u'■'));
   WordChineseSet();
@@ -152,7 +150,7 @@ void WordLookup::SetCnTop() {
   // 8, once the box stands where it goes: sized from its old top, it would reach under the
   // panel's button row.
   if (s.ModeIndex == StudyMode::WordBrowsing) FitDictionaryBox();
-  Image& frameIcon = form.IconImage(kFrameIcon);
+  Image& frameIcon = form.IconImage(elements::kDictionaryFrameIcon);
   frameIcon.SetWidth(frame.Width() / 2);
   frameIcon.SetLeft(frameIcon.Width());
 }

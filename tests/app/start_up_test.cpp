@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "app/app.h"
@@ -386,6 +387,35 @@ TEST(StartUpTest, FirstViewTickSurvivesEveryState) {
     platform.manualClock.advance(1000);
     EXPECT_FALSE(app.Form1->WinTimer->enabled());
   }
+}
+
+// The window's first view leaves what it does not show for afterwards (the empty note box's
+// editor): the window as the event loop first paints it and once the idle program has done what
+// was left shows the same pixels. The page is green, so that the note box stands out from the
+// white sentence panel.
+TEST(StartUpTest, TheFirstViewLooksTheSameOnceWhatItLeftForLaterIsDone) {
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  Values values = DefaultSettingsValues();
+  values[87] = QString::number(RGB(199, 237, 204));
+  WriteSettings(folder, values);
+  StartedProgram run(folder);
+  Form1& form = run.form();
+  ASSERT_EQ(form.SenNoteText->BackColor(), RGB(199, 237, 204));
+  ASSERT_TRUE(form.SenNoteText->isVisible());
+  ASSERT_TRUE(form.SenNoteText->Text().isEmpty()) << "the sample's first sentence has no note";
+  const auto editor = [&form] { return form.SenNoteText->findChild<QPlainTextEdit*>(); };
+  // One pass of the event loop at a time up to the first paint; what waits for it comes at a
+  // later pass.
+  for (int pass = 0; pass < 1000 && !form.FirstViewDrawn(); ++pass) {
+    QCoreApplication::processEvents();
+    QTest::qSleep(1);
+  }
+  ASSERT_TRUE(form.FirstViewDrawn());
+  ASSERT_EQ(editor(), nullptr) << "the note box's editor waits for the first view";
+  const QImage firstView = form.grab().toImage();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor() != nullptr; }));
+  EXPECT_TRUE(editor()->isVisible());
+  EXPECT_EQ(form.grab().toImage(), firstView);
 }
 
 }  // namespace

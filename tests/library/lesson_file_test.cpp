@@ -68,6 +68,8 @@ TEST(LessonTextTest, LoadTimeCleanUpAndCompletion) {
       {"^Hi$hi$$$$$^#你好#0#0#############@#", false},  // a key sentence
       // All seventeen fields without an empty run: a passed sentence with speaker and score.
       {"^Hi$hi$$$$$^#你好#0#2#n#1######Tom#90####@#", false},
+      {"^Hi$hi$$$$$^#你好#######x", false},  // a run of seven in the middle
+      {"######^Hi$hi$$$$$^######", true},    // runs of six: twelve "#"
       {"", true},
   };
   for (const auto& c : completions) {

@@ -20,6 +20,7 @@
 #include "menus/form2.h"
 #include "menus/form4.h"
 #include "support/lesson_program.h"
+#include "support/page_snapshot.h"
 #include "window/design/form1.h"
 
 namespace sundrel {
@@ -436,6 +437,37 @@ TEST(LessonLoadingTest, MissingSelfBuiltLessonOpensTheAddSentenceDialogOnIt) {
   EXPECT_EQ(dialog.Combo1->Text(), U("第5"));
   EXPECT_EQ(dialog.Combo2->Text(), kSelfBuilt1);
   EXPECT_TRUE(dialog.Timer1.enabled());
+}
+
+// A lesson's page is the same whatever lesson was open before it: a longer one with marked words,
+// key sentences, notes and speakers, a shorter one, the same lesson. The start opens lesson 1, one
+// sentence of one word.
+TEST(LessonLoadingTest, ALessonShowsTheSamePageWhateverWasOpenBefore) {
+  QStringList marked = lesson::SplitRecords(LessonOf(30, 8));
+  for (int i = 0; i < marked.size(); i += 3) {
+    const QString english = lesson::MakeWordToken(QStringLiteral("Marked"), QStringLiteral("marked"), true) +
+                            QStringLiteral(" ^w$w$$$$$^");
+    marked[i] = lesson::ReplaceField(lesson::SetKeyMark(marked[i]), 1, english);
+    marked[i] = lesson::ReplaceField(lesson::ReplaceField(marked[i], 5, u"注释"), 12, u"Tom");
+  }
+  const QString lessons[] = {LessonOf(1, 1), Lesson(marked), LessonOf(10, 2)};
+  const auto pageOf = [&](int before, int lesson) {
+    LessonProgram program;
+    for (int n = 0; n < 3; ++n) program.WriteLesson(kTextbook, n + 1, lessons[n]);
+    program.Start();
+    program.state().TM25 = QStringLiteral("1");
+    program.app().modes().TabImage_Click(StudyMode::FullText);
+    if (before > 1) program.Click(kTextbookNode + before);
+    program.Click(kTextbookNode + lesson);
+    return testing::PageSnapshot(program.app());
+  };
+  for (int lesson = 2; lesson <= 3; ++lesson) {
+    const std::vector<QString> afterTheFirst = pageOf(1, lesson);
+    for (int before = 2; before <= 3; ++before) {
+      SCOPED_TRACE(::testing::Message() << "lesson " << lesson << " after lesson " << before);
+      EXPECT_TRUE(testing::SamePage(pageOf(before, lesson), afterTheFirst));
+    }
+  }
 }
 
 TEST(LessonLoadingTest, AnEmptyLessonShowsNothingOfThePreviousOne) {

@@ -2,16 +2,21 @@
 // the program on a small folder, each checked on disk and on what the window shows.
 
 #include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "authoring/form12.h"
 #include "authoring/form9.h"
 #include "library/lesson_file.h"
 #include "library/lesson_library.h"
 #include "menus/form2.h"
+#include "platform/rtf.h"
 #include "modes/mode_control.h"
+#include "modes/study_mode.h"
 #include "presentation/current_sentence.h"
 #include "presentation/merge_candidates.h"
 #include "support/lesson_program.h"
+#include "support/page_snapshot.h"
 #include "window/design/form1.h"
 
 namespace sundrel::testing {
@@ -97,6 +102,89 @@ TEST_F(SentenceEditsTest, MergeWithTheNextAndThePreviousSentence) {
     EXPECT_EQ(program.state().f, c.current);
     EXPECT_EQ(Current(), *merged);
     EXPECT_EQ(Prompts().back(), QStringLiteral("句子合并完成！"));
+  }
+}
+
+// Each edit writes the lesson and shows it again; the page it leaves is, element by element, the
+// page the file gives when the lesson is opened again. An edit whose file cannot be written leaves
+// the page as it was.
+TEST_F(SentenceEditsTest, EveryEditLeavesThePageItsFileGives) {
+  struct Case {
+    const char* what;
+    int f;
+    std::function<void()> edit;
+  };
+  const auto split = [this](const char* english, const char* chinese) {
+    Choose(menus().SenEdit(1));
+    Form12& dialog = *program.app().Form12;
+    dialog.Text7->SetText(QString::fromUtf8(english));
+    dialog.Text9->SetText(QString::fromUtf8(chinese));
+    dialog.Text10->SetText(QStringLiteral("0.5"));
+    dialog.Command3_Click();
+    if (program.app().Form12.IsLoaded()) dialog.Unload();
+  };
+  const Case cases[] = {
+      {"a sentence in the middle deleted", 3, [this] { Choose(menus().SenEdit(3)); }},
+      {"the last sentence deleted", 5, [this] { Choose(menus().SenEdit(3)); }},
+      {"merged with the next", 2, [this] { menus().TwoSen_Click(1); }},
+      {"merged with the previous", 5, [this] { menus().TwoSen_Click(0); }},
+      {"the first sentence split", 1, [&] { split("w1x1 *w1x2 w1x3", "第一*句"); }},
+      {"the last sentence split in three words", 5, [&] { split("w5x1 w5x2 *w5x3 and more", "半*句"); }},
+  };
+  const QString file = LessonProgram::LessonRelative(kSelfBuilt1, 2);
+  for (const bool writable : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (writable ? "" : ", the file not writable"));
+      program.WriteLesson(kSelfBuilt1, 2, LessonOf(5));
+      program.Click(kLesson2Node);
+      program.app().modes().TabImage_Click(StudyMode::FullText);
+      Show(c.f);
+      const std::vector<QString> before = PageSnapshot(program.app());
+      if (!writable) {
+        ASSERT_TRUE(QFile::remove(program.folder.FilePath(file)));
+        ASSERT_TRUE(QDir().mkpath(program.folder.FilePath(file + "/kept")));
+      }
+      program.TakeMessages();
+      c.edit();
+      const std::vector<QString> prompts = Prompts();
+      ASSERT_EQ(prompts.size(), 1u);
+      EXPECT_EQ(prompts[0].contains(QStringLiteral("无法保存")), !writable) << prompts[0].toStdString();
+      if (writable) {
+        ASSERT_NE(OnDisk(), original);
+        const std::vector<QString> shown = PageSnapshot(program.app());
+        EXPECT_TRUE(SamePage(shown, PageFromFile(program.app())));
+      } else {
+        EXPECT_TRUE(SamePage(PageSnapshot(program.app()), before));
+        ASSERT_TRUE(QDir(program.folder.FilePath(file)).removeRecursively());
+      }
+    }
+  }
+}
+
+// The reload after an edit shows the text the edit wrote only while the file is as written: a
+// file that another program replaced or wrote since is read.
+TEST_F(SentenceEditsTest, TheReloadAfterAnEditReadsAFileChangedSinceTheWrite) {
+  LessonLibrary& library = program.app().library();
+  const QString file = LessonProgram::LessonRelative(kSelfBuilt1, 2);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    int sentences;  // shown after the reload
+  };
+  const Case cases[] = {
+      {"unchanged", [] {}, 5},
+      {"replaced", [&] { ASSERT_TRUE(QFile::remove(program.folder.FilePath(file))); program.WriteLesson(kSelfBuilt1, 2, LessonOf(3)); }, 3},
+      {"written where it is", [&] { program.folder.WriteBytes(file, rtf::WriteDocument(LessonOf(2))); }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    program.WriteLesson(kSelfBuilt1, 2, LessonOf(5));
+    program.Click(kLesson2Node);
+    ASSERT_TRUE(library.SaveData());
+    c.change();
+    library.ReloadEditedLesson();
+    EXPECT_EQ(program.state().AllSenCount, c.sentences);
+    EXPECT_TRUE(SamePage(PageSnapshot(program.app()), PageFromFile(program.app())));
   }
 }
 

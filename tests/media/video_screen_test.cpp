@@ -42,6 +42,7 @@
 #include "platform/controls/video_surface.h"
 #include "platform/media/media_player.h"
 #include "platform/run_events.h"
+#include "platform/units.h"
 #include "platform/values.h"
 #include "support/machine_needs.h"
 #include "support/program_folder.h"
@@ -305,6 +306,58 @@ TEST_F(VideoOnScreen, CaptionWordPauseFullScreenAndBack) {
   EXPECT_FLOAT_EQ(host.Width(), form.Picture8->Width());
   EXPECT_FLOAT_EQ(bar.Width(), host.Width());
   Shot(QStringLiteral("windowed_again"));
+}
+
+// The screen's pixels over the upper half of a widget's middle third (clear of the caption bar and
+// of the full-screen exit icon).
+QImage UpperMiddleOnScreen(const QWidget* widget) {
+  const QRect area(widget->width() / 3, widget->height() / 8, widget->width() / 3, widget->height() * 3 / 8);
+  const QPoint origin = widget->mapToGlobal(area.topLeft());
+  return QGuiApplication::primaryScreen()->grabWindow(0, origin.x(), origin.y(), area.width(), area.height()).toImage();
+}
+
+// The picture paused, taken to full screen and back through its menu's item: the paused frame is
+// shown at each size, and a shown picture at rest draws nothing more; the player stays where it
+// was paused.
+TEST_F(VideoOnScreen, APausedPictureStaysShownInFullScreenAndBack) {
+  if (const QString missing = PlayVideoLesson(); !missing.isEmpty()) return testing::NotOnThisMachine(missing.toStdString());
+  App& app = *app_;
+  MediaPlayer& player = app.media().WindowsMediaPlayer1();
+  VideoForm& host = *app.VideoForm;
+  const WindowFrame& frame = app.frame();
+  // From the maximised window, whose layout pass has had its focus step.
+  app.frame().MaxCommand_Click();
+  app.video().VideoPauseCommand_Click();
+  ASSERT_TRUE(RunEventsUntil([&] { return player.state() != PlayState::Playing; }, 10000));
+  RunEventsUntil([] { return false; }, 800);
+  const double pausedAt = player.position();
+  QWidget* picture = host.WindowsMediaPlayer1->Output();
+  ASSERT_NE(picture, nullptr);
+  struct View {
+    const char* what;
+    bool fullScreen;
+  };
+  for (const View view : {View{"full screen", true}, View{"windowed", false}}) {
+    SCOPED_TRACE(view.what);
+    app.Form2->AllScreen_Click();
+    // The pointer's rest poll would lay the full screen out again with the bar.
+    host.RestPoll.setEnabled(false);
+    EXPECT_TRUE(RunEventsUntil([&] {
+      return std::abs(host.Width() - (view.fullScreen ? frame.ScreenWidth() : app.Form1->Picture8->Width())) < 0.5f &&
+             std::abs(picture->width() - TwipsToPixels(host.Width())) <= 1;
+    }, 10000));
+    RunEventsUntil([] { return false; }, 600);
+    const QImage shown = UpperMiddleOnScreen(picture);
+    std::set<QRgb> colours;
+    for (int y = 0; y < shown.height(); y += 4)
+      for (int x = 0; x < shown.width(); x += 4) colours.insert(shown.pixel(x, y));
+    EXPECT_GE(colours.size(), 4u) << "the paused frame shows";
+    RunEventsUntil([] { return false; }, 500);
+    EXPECT_EQ(UpperMiddleOnScreen(picture), shown) << "the picture at rest draws nothing more";
+    EXPECT_NE(player.state(), PlayState::Playing);
+    EXPECT_DOUBLE_EQ(player.position(), pausedAt);
+    Shot(QStringLiteral("paused_") + QString::fromLatin1(view.what).replace(' ', '_'));
+  }
 }
 
 // The captions over the video in the window, on the next sentence, maximised, in full screen with

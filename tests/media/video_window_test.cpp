@@ -190,6 +190,25 @@ TEST(VideoHostTest, TheExitIconStaysAtTheTopRightAndTheStateBoxesStartAsDesigned
   }
 }
 
+// The window's own picture and exit icon are windows of the window system; shown over the main
+// window, they leave the main window's controls drawn in it (as windows of their own, every one
+// would move, expose and draw apart at each layout pass).
+TEST(VideoHostTest, TheShownWindowLeavesTheMainWindowsControlsDrawnInIt) {
+  StudySession session(TimedLesson(3), StudyMode::Video);
+  Form1& form = session.form();
+  form.show();
+  VideoForm& window = *session.app.VideoForm;
+  window.Show(form);
+  window.ExitCommand->SetVisible(true);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window.ExitCommand->internalWinId());
+  int native = 0;
+  for (const QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!child->isWindow() && child->internalWinId()) ++native;
+  }
+  EXPECT_EQ(native, 0);
+}
+
 TEST(VideoSizeTest, AStepSizesThePreviewTheCroppedPlayerAndThePanels) {
   StudySession session(TimedLesson(3), StudyMode::SentenceStudy);
   Form1& form = session.form();

@@ -20,6 +20,7 @@
 #include "platform/controls/control.h"
 #include "support/lesson_program.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 #include "window/frame/window_frame.h"
 
 namespace sundrel {
@@ -315,6 +316,10 @@ TEST_F(DisplaySettingsTest, AThemePaintsThePanelsBandCoversMasksAndRows) {
         static_cast<const ControlProperties*>(&f().Picture7(67))})
     EXPECT_EQ(area->BackColor(), page) << area->Name().toStdString();
   EXPECT_EQ(f().ModeShape(3).FillColor(), page);
+  // The ordering results panel and the shape that fills it take the ordering text area's colour.
+  EXPECT_EQ(f().ModeShape(elements::kOrderingTextArea).FillColor(), page);
+  EXPECT_EQ(f().Picture7(elements::kOrderingResults).BackColor(), page);
+  EXPECT_EQ(f().ModeShape(elements::kOrderingResultsShape).FillColor(), page);
   EXPECT_EQ(f().Label1(134).BackColor(), RGB(238, 238, 238));
   EXPECT_EQ(f().Picture7(45).BackColor(), RGB(238, 238, 238));
   EXPECT_EQ(f().Label1(220).BackColor(), RGB(230, 230, 230));
@@ -335,6 +340,7 @@ TEST_F(DisplaySettingsTest, ACustomColourTicksNothingAndKeepsTheThemesBandAndCov
   EXPECT_TRUE(Marked(m().BackColorSet).empty());
   EXPECT_EQ(f().AllWordTextPicture->BackColor(), RGB(10, 20, 30));
   EXPECT_EQ(f().SenNoteText->BackColor(), RGB(10, 20, 30));
+  EXPECT_EQ(f().ModeShape(elements::kOrderingResultsShape).FillColor(), RGB(10, 20, 30));
   EXPECT_EQ(f().Label1(134).BackColor(), RGB(227, 227, 227));
   EXPECT_EQ(f().Label1(220).BackColor(), RGB(220, 220, 220));
   EXPECT_EQ(f().Label1(221).BackColor(), RGB(215, 215, 215));

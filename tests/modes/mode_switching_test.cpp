@@ -1,6 +1,8 @@
 // Switching study modes: the tab click shows exactly the mode's panel and marks its tab, stops
 // whatever played, and the video, the course tree and the focus follow the mode.
 #include <QApplication>
+#include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -328,6 +330,35 @@ TEST(ModeFocusTest, TheFocusStaysWhereItIsWhenTheModesControlCannotOrNeedNotTake
     study.Advance(600);
     EXPECT_TRUE(HasFocus(form, form.TreeView1)) << "the timer's tick neither";
   }
+}
+
+// The focus timer ticks half a second after a layout pass or a lesson load, whatever the learner is
+// doing then. A button held down when it ticks (the minimise button, pressed a moment before) keeps
+// the focus until it is let go, so its click goes through; the mode's control takes the focus just
+// after.
+TEST(ModeFocusTest, AButtonHeldDownWhenTheFocusTimerTicksIsStillClickedAndTheFocusMovesAfterwards) {
+  StudySession study(TimedLesson(2), StudyMode::SentenceStudy);
+  Form1& form = study.form();
+  study.app.modes().ModeSelect();
+  // The window has the keyboard, as on screen: the focus moves with focus events then.
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  auto* button = form.MiniCommand->findChild<QToolButton*>();
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(form.WindowState(), vbMinimized);
+  form.SetFocusTimer->setEnabled(true);
+  // On screen the press gives the button the focus.
+  button->setFocus(Qt::MouseFocusReason);
+  QTest::mousePress(button, Qt::LeftButton);
+  ASSERT_TRUE(button->isDown());
+  ASSERT_TRUE(HasFocus(form, button));
+  study.Advance(600);
+  EXPECT_TRUE(HasFocus(form, button)) << "the focus left the button while it was held";
+  QTest::mouseRelease(button, Qt::LeftButton);
+  EXPECT_EQ(form.WindowState(), vbMinimized) << "the click was broken off";
+  form.SetWindowState(vbNormal);
+  study.Advance(600);
+  EXPECT_TRUE(HasFocus(form, form.SenModePicture)) << "the mode's control never took the focus";
 }
 
 TEST(ModeFocusTest, SeveralFocusRequestsWithinHalfASecondGiveOneFocusChangeAndOnePlacement) {

@@ -68,8 +68,9 @@ TEST_F(FontSubstitutionsTest, AControlsFontIsDrawnInTheFamilyQtChoosesForItsName
 }
 
 // Fontconfig started in a thread while the main thread already asks for fonts: both come to one
-// configuration, with every font of the machine and the program's phonetic font loaded after it.
-// Fontconfig starts once in a process, so the check runs in a process of its own.
+// configuration, with every font of the machine, and the thread goes on to load the program's
+// phonetic font and read Qt's font database. Fontconfig starts once in a process, so the check
+// runs in a process of its own.
 constexpr char kFreshFontProcess[] = "SUNDREL_FONT_CONFIGURATION_CHECK";
 
 TEST(FontConfigurationAheadTest, TheFontsAreThoseOfAProcessThatStartedFontconfigItself) {
@@ -81,14 +82,16 @@ TEST(FontConfigurationAheadInItsOwnProcess, TheFontsAreTheSameWhileAndAfterItSta
   if (!testing::InFreshProcess(kFreshFontProcess)) GTEST_SKIP() << "run by FontConfigurationAheadTest in a process of its own";
   FontConfigurationAhead ahead;
   const QStringList during = QFontDatabase::families();  // while the thread may still be starting it
+  ahead.ThenLoadFonts(QStringLiteral(SUNDREL_PROGRAM_DIR));
   ahead.Await();
   ahead.Await();  // a second wait is harmless
-  const QStringList after = QFontDatabase::families();
+  QStringList after = QFontDatabase::families();
+  EXPECT_TRUE(after.contains(QStringLiteral("pron"))) << "the thread loaded the phonetic font";
+  EXPECT_FALSE(QFontDatabase::styles(QStringLiteral("pron")).isEmpty());
+  after.removeAll(QStringLiteral("pron"));
   EXPECT_EQ(during, after);
   for (const char* family : {"Noto Serif CJK SC", "Noto Sans CJK SC", "Liberation Serif", "DejaVu Sans"})
     EXPECT_TRUE(after.contains(QString::fromUtf8(family))) << family;
-  ASSERT_TRUE(LoadPhoneticFont(QStringLiteral(SUNDREL_PROGRAM_DIR)));
-  EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("pron")));
 }
 
 }  // namespace

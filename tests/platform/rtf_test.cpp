@@ -183,7 +183,7 @@ TEST(RtfWriterTest, WhatIsWrittenReadsBackToTheSameTextAndBytes) {
   QString ascii;
   for (char16_t c = 0x20; c < 0x7F; ++c) ascii.append(QChar(c));
   QString controls;
-  for (char16_t c = 1; c < 0x20; ++c) controls.append(QChar(c));
+  for (char16_t c = 0; c < 0x20; ++c) controls.append(QChar(c));
   QString longText;
   for (int i = 0; i < 20000; ++i)
     longText += QString::fromUtf8("*^Word$word$◆$$$$^ ^x$x$$$$$^, #第%1句#1.5#2.5#{注释}\\#1#").arg(i);

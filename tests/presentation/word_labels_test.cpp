@@ -3,10 +3,13 @@
 // words only, and the word bank of word ordering.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/study_fixture.h"
 #include "media/caption_bar.h"
 #include "modes/dictation/dictation.h"
 #include "platform/values.h"
+#include "presentation/current_sentence.h"
 #include "window/design/form1.h"
 
 namespace sundrel {
@@ -157,6 +160,55 @@ TEST(WordLabelsTest, AFirstWordWiderThanThePanelMovesOneLineDown) {
   const DrawnLabel& model = form.SenWordLabel(0);
   EXPECT_EQ(word.Top(), model.Top() + model.Height() + 60);
   EXPECT_EQ(word.Left(), model.Left() + model.Width());
+}
+
+// What every per-word element of the single-sentence panels and the caption bar shows.
+std::vector<QString> PanelWords(App& app) {
+  Form1& form = *app.Form1;
+  std::vector<QString> shown{QStringLiteral("words %1 blanks %2").arg(app.state.SenWordCount).arg(app.state.SenBlankCount)};
+  const auto place = [](const ControlProperties& c) {
+    return QStringLiteral("%1,%2 %3x%4 fore %5 back %6 font %7 pointer %8")
+        .arg(c.Left()).arg(c.Top()).arg(c.Width()).arg(c.Height())
+        .arg(c.ForeColor()).arg(c.BackColor()).arg(c.FontSize()).arg(c.MousePointer());
+  };
+  for (DrawnArray<DrawnLabel>* labels : {&form.SenWordLabel, &form.RecordWordLabel, &form.ClickWordLabel,
+                                         &form.WriteWordLabel, &form.CurrentWordSenLabel, &form.OrderLabel,
+                                         &form.BackLabel, &form.ShowClickLabel, &app.Form15->Label1}) {
+    for (DrawnLabel* label : labels->Elements())
+      if (label->Index() > 0 && label->Visible())
+        shown.push_back(labels->Name() + QString::number(label->Index()) + u' ' + label->Caption() + u' ' + place(*label));
+  }
+  for (DrawnArray<DrawnLine>* lines : {&form.ClickWordLine, &form.WriteWordLine, &form.CurrentWordSenLine,
+                                       &form.OrderLine, &form.BackLine}) {
+    for (DrawnLine* line : lines->Elements())
+      if (line->Index() > 0 && line->Visible()) shown.push_back(lines->Name() + QString::number(line->Index()) + u' ' + place(*line));
+  }
+  return shown;
+}
+
+// A sentence's panels show the same whatever sentence was shown before it: a longer one with new
+// words, a shorter one, itself.
+TEST(WordLabelsTest, ASentenceShowsTheSameWordsWhateverCameBefore) {
+  QString longField = QStringLiteral("^");
+  for (int i = 0; i < 12; ++i) longField += QStringLiteral("long%1$long%1$%2$$$$^ ^").arg(i).arg(i % 3 ? QString() : QStringLiteral("◆"));
+  const QStringList records = {English(longField), English("^Hi$hi$$$$$^, ^you$you$$$$$^.^"),
+                               English("^One$one$$$$$^ ^two$two$◆$$$$^ ^three$three$$$$$^ ^four$four$$$$$^")};
+  StudySession session(records);
+  session.state().WordColor = RGB(200, 30, 30);
+  const auto show = [&](int f) {
+    session.state().f = f;
+    session.app.presentation().ShowCurrentSen();
+    return PanelWords(session.app);
+  };
+  for (int sentence = 1; sentence <= 3; ++sentence) {
+    show(sentence);
+    const std::vector<QString> again = show(sentence);
+    for (int before = 1; before <= 3; ++before) {
+      SCOPED_TRACE(::testing::Message() << "sentence " << sentence << " after " << before);
+      show(before);
+      EXPECT_EQ(show(sentence), again);
+    }
+  }
 }
 
 // The per-word labels and underlines are drawn by their panels: a long sentence makes no widget

@@ -97,15 +97,14 @@ QWidget* FocusTextBox(TextBox& text) {
   QWidget* window = text.window();
   window->activateWindow();
   if (!QTest::qWaitForWindowActive(window)) return nullptr;
-  // A one-line or a many-line edit, clicked where the learner clicks.
+  // A click in the middle of the box, on whatever shows there: its one-line edit, its many-line
+  // edit's page, or the box itself while its editor waits for the window's first view.
+  const QPoint middle = text.rect().center();
+  QWidget* clicked = text.childAt(middle) ? text.childAt(middle) : &text;
+  QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->mapFrom(&text, middle));
   QWidget* box = text.findChild<QLineEdit*>();
-  QWidget* clicked = box;
-  if (auto* lines = text.findChild<QPlainTextEdit*>()) {
-    box = lines;
-    clicked = lines->viewport();
-  }
+  if (auto* lines = text.findChild<QPlainTextEdit*>()) box = lines;
   if (!box) return nullptr;
-  QTest::mouseClick(clicked, Qt::LeftButton);
   return RunEventsUntil([&] { return box->hasFocus(); }, 10000) ? box : nullptr;
 }
 

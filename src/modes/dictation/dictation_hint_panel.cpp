@@ -144,7 +144,7 @@ void Dictation::SetCueWidth() {
   fit(form.CueOrderPicture(5), tag.Left() + tag.Width() + 60 * r);
   // 3.
   form.Shape1->SetWidth(panel.Width());
-  form.ModeShape(17).SetWidth(panel.Width() - 45 * r);
+  form.ModeShape(elements::kHintPanelInnerFrame).SetWidth(panel.Width() - 45 * r);
   for (int k = 1; k <= 5; ++k) {
     form.WordCueImage(k).SetWidth(panel.Width());
     form.CueOrderPicture(k).SetWidth(panel.Width() - rowLeft - 15 * r);
@@ -157,7 +157,7 @@ void Dictation::ResetCuePanel() {
   form.WordCuePicture->SetWidth(1935 * r);
   SetOrderWidth();
   form.Shape1->SetWidth(form.WordCuePicture->Width());
-  form.ModeShape(17).SetWidth(form.WordCuePicture->Width() - 45 * r);
+  form.ModeShape(elements::kHintPanelInnerFrame).SetWidth(form.WordCuePicture->Width() - 45 * r);
   SetCueStart();
 }
 

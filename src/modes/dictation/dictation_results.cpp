@@ -126,7 +126,7 @@ void Dictation::ShowResults() {
   // 8. The book bar and the summary.
   PlaceBarFill(*form.BookProgressPicture, *form.BookWidthPicture, LessonView(form).doneLessonCount(),
                LessonView(form).bookLessonCount());
-  form.Label1(34).SetCaption(QStringLiteral("本册共有") + form.BookLessonCountLabel->Caption() +
+  form.Label1(elements::kResultsBookSummary).SetCaption(QStringLiteral("本册共有") + form.BookLessonCountLabel->Caption() +
                              QStringLiteral("课，已听写完成") + form.WriteLessonCountLabel->Caption() +
                              QStringLiteral("课"));
   // 9.
@@ -148,9 +148,9 @@ void Dictation::ShowResults() {
   if (already) (&page == form.Option1 ? Option1_Click() : Option2_Click());
 }
 
-void Dictation::Option1_Click() { app.Form1->Picture7(9).SetVisible(true); }
+void Dictation::Option1_Click() { app.Form1->Picture7(elements::kResultsBookPage).SetVisible(true); }
 
-void Dictation::Option2_Click() { app.Form1->Picture7(9).SetVisible(false); }
+void Dictation::Option2_Click() { app.Form1->Picture7(elements::kResultsBookPage).SetVisible(false); }
 
 void Dictation::ResultsList_MouseUp(int list) {
   auto& s = app.state;

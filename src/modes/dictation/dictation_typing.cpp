@@ -138,7 +138,7 @@ void Dictation::WriteWordText_Change() {
       }
       if (strip.Width() < 315 * r) strip.SetWidth(315 * r);
       strip.SetTop(label->Top());
-      form.IconImage(23).SetTop((label->Height() - form.IconImage(23).Height()) / 2);
+      form.IconImage(elements::kDictationRewriteIcon).SetTop((label->Height() - form.IconImage(elements::kDictationRewriteIcon).Height()) / 2);
     }
   } else {
     form.Picture7(elements::kWordSpelledBubble).SetVisible(false);
@@ -189,8 +189,8 @@ void Dictation::WriteWordText_KeyPress(int& keyAscii) {
     s.InputMethodCode = 2;
     if (form.Picture7(elements::kDictationDoneBanner).Visible())
       form.Picture7(elements::kDictationDoneBanner).SetVisible(false);
-    form.Label1(82).SetCaption(QStringLiteral("拼写正确，请按空格键继续，或按删除键重写"));
-    form.Picture7(elements::kWordSpelledBubble).SetWidth(145 * r + form.Label1(82).Width());
+    form.Label1(elements::kWordSpelledText).SetCaption(QStringLiteral("拼写正确，请按空格键继续，或按删除键重写"));
+    form.Picture7(elements::kWordSpelledBubble).SetWidth(145 * r + form.Label1(elements::kWordSpelledText).Width());
     return;
   }
   keyAscii = 0;
@@ -232,8 +232,8 @@ void Dictation::WriteWordText_MouseUp(int button) {
   form.Picture7(elements::kWordHintTip).SetVisible(false);
   form.Picture7(elements::kWordLabelTip).SetVisible(false);
   app.wordCard().HideWordPictureForm();
-  form.Label1(82).SetCaption(QStringLiteral("继续点击进入下一词，点击右侧图标可以重写"));
-  form.Picture7(elements::kWordSpelledBubble).SetWidth(145 * r + form.Label1(82).Width());
+  form.Label1(elements::kWordSpelledText).SetCaption(QStringLiteral("继续点击进入下一词，点击右侧图标可以重写"));
+  form.Picture7(elements::kWordSpelledBubble).SetWidth(145 * r + form.Label1(elements::kWordSpelledText).Width());
   // 2. The left button fills in practice mode only.
   if (button == vbLeftButton) {
     if (s.WriteTestMode == 1) {

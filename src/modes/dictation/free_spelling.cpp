@@ -31,7 +31,6 @@ constexpr qint32 kBlack = RGB(0, 0, 0);
 constexpr qint32 kRed = RGB(255, 0, 0);
 constexpr int kEnter = 13, kBackslash = 92;
 constexpr auto kFirstSentenceTip = elements::kLessonEndHint;  // 17: "点击    或按Home键返回首句"
-constexpr int kCompletionText = 92;                          // Label1(92) in Picture7(31)
 constexpr int kReadButton = 0, kRedoButton = 1, kFirstNotice = 2, kFirstButton = 3, kDeleteButton = 4,
               kFillButton = 5;
 const QString kMaskFont = QStringLiteral("Times New Roman");
@@ -288,7 +287,7 @@ void Dictation::CheckSpelling() {
     PlaySound(u"wrong.wav");
     return;
   }
-  Label& text = form.Label1(kCompletionText);
+  Label& text = form.Label1(elements::kSentenceRightText);
   if (form.WriteSenNextCommand->Enabled()) {
     text.SetCaption(QStringLiteral("句子拼写正确，请继续按回车键进入下一句，或按F12键重做当前句子"));
   } else {
@@ -297,7 +296,7 @@ void Dictation::CheckSpelling() {
   }
   PictureBox& bubble = form.Picture7(elements::kSentenceRightBubble);
   bubble.SetWidth(text.Width() + 180 * r);
-  form.ModeShape(25).SetWidth(bubble.Width());
+  form.ModeShape(elements::kSentenceRightFrame).SetWidth(bubble.Width());
   bubble.SetTop(typing.Top() + form.WriteSenEnglishLabel->Height() + 140 * r);
   bubble.SetVisible(true);
   PlaySound(u"SenDone.wav");

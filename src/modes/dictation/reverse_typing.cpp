@@ -26,9 +26,6 @@ namespace {
 
 constexpr qint32 kBlack = RGB(0, 0, 0);
 constexpr int kBackspace = 8, kSpace = 32, kBackslash = 92;
-constexpr int kWordRightText = 73;   // Label1(73) in Picture7(6)
-constexpr int kBoxBackdrop = 44;     // Picture7(44): as wide as the box
-constexpr int kRewriteIcon = 13;     // IconImage(13) at the box's right end
 const QString kWrongEnds = QStringLiteral(" ,.?!");
 
 bool SameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -78,10 +75,10 @@ void Dictation::PointAt(int index) {
 
 void Dictation::SetWordRightText(const QString& text) {
   auto& form = app.Form1.Get();
-  form.Label1(kWordRightText).SetCaption(text);
+  form.Label1(elements::kWordRightText).SetCaption(text);
   PictureBox& bubble = form.Picture7(elements::kWordRightBubble);
-  bubble.SetWidth(145 * app.state.DpiRatio + form.Label1(kWordRightText).Width());
-  form.ModeShape(22).SetWidth(bubble.Width());
+  bubble.SetWidth(145 * app.state.DpiRatio + form.Label1(elements::kWordRightText).Width());
+  form.ModeShape(elements::kWordRightFrame).SetWidth(bubble.Width());
 }
 
 // ---- The change of the typing box
@@ -106,14 +103,14 @@ void Dictation::BackText_Change() {
   }
   // 3.
   form.Picture7(elements::kWordRightBubble).SetVisible(false);
-  form.IconImage(kRewriteIcon).SetVisible(false);
+  form.IconImage(elements::kReverseRewriteIcon).SetVisible(false);
   s.WordEditMode = false;
   // 4. The box as wide as its text, at least 1245.
   Label& measure = form.Label1(elements::kSpellingMeasure);
   measure.SetCaption(box.Text());
   box.SetWidth(std::max(1245 * r, measure.Width()));
-  form.Picture7(kBoxBackdrop).SetWidth(box.Width());
-  form.IconImage(kRewriteIcon).SetLeft(box.Left() + box.Width() - 15 * r);
+  form.Picture7(elements::kReverseBoxBackdrop).SetWidth(box.Width());
+  form.IconImage(elements::kReverseRewriteIcon).SetLeft(box.Left() + box.Width() - 15 * r);
   // 5. The free style points at the word typed: the earliest prefix, then the earliest equal word.
   if (s.BackPointMode == 0) MatchTypedWord(box.Text());
   // 6. The word right: the bubble asks for its confirmation.
@@ -121,7 +118,7 @@ void Dictation::BackText_Change() {
   if (!pointed || !SameText(pointed->Caption(), box.Text())) return;
   if (app.Form2->BackReadWord->Checked()) ReadRightBackWord();
   form.Picture7(elements::kWordRightBubble).SetVisible(true);
-  form.IconImage(kRewriteIcon).SetVisible(true);
+  form.IconImage(elements::kReverseRewriteIcon).SetVisible(true);
   s.WordEditMode = true;
   form.BackLabel(s.BackPointIndex).SetMousePointer(vbCustom);
 }

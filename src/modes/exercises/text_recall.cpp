@@ -20,7 +20,6 @@ namespace {
 
 enum Direction : int { CoverChinese = 1, CoverEnglish = 2, CoverBoth = 3 };
 
-constexpr int kHintLabel = 8;
 
 int DirectionOf(const Loose& clickMode) {
   const double value = clickMode.number();
@@ -88,19 +87,19 @@ void Exercises::CoverRecallRows(int clickMode) {
 }
 
 void Exercises::PointChinese() {
-  app.Form1->Label1(kHintLabel).SetCaption(QStringLiteral("点击遮挡的中文可显示或隐藏，按重置恢复界面"));
+  app.Form1->Label1(elements::kRecallHint).SetCaption(QStringLiteral("点击遮挡的中文可显示或隐藏，按重置恢复界面"));
   CoverRecallRows(CoverChinese);
   app.state.ClickMode = CoverChinese;
 }
 
 void Exercises::PointEnglish() {
-  app.Form1->Label1(kHintLabel).SetCaption(QStringLiteral("点击遮挡的英文可显示或隐藏，按重置恢复界面"));
+  app.Form1->Label1(elements::kRecallHint).SetCaption(QStringLiteral("点击遮挡的英文可显示或隐藏，按重置恢复界面"));
   CoverRecallRows(CoverEnglish);
   app.state.ClickMode = CoverEnglish;
 }
 
 void Exercises::PointEnglishChinese() {
-  app.Form1->Label1(kHintLabel).SetCaption(QStringLiteral("点击喇叭图标朗读句子，点击遮挡的英文和中文可显示或隐藏"));
+  app.Form1->Label1(elements::kRecallHint).SetCaption(QStringLiteral("点击喇叭图标朗读句子，点击遮挡的英文和中文可显示或隐藏"));
   CoverRecallRows(CoverBoth);
   app.state.ClickMode = CoverBoth;
 }

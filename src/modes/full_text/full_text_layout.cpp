@@ -21,24 +21,23 @@ namespace sundrel {
 
 namespace page {
 
-bool IsEndToken(const DrawnLabel& token) { return token.Caption().startsWith(u'#'); }
+bool IsEndToken(const DrawnLabel& token) { return token.CaptionFirst() == u'#'; }
 
 bool BeginsWithLetter(const QString& caption) {
   return caption.isEmpty() || word_flow::IsLatinLetter(caption.front());
 }
 
-QString SentenceNumberCaption(int sentence) {
-  const auto make = [sentence] {
-    return (sentence < 10 ? QStringLiteral("0") : QString()) + QString::number(sentence) + QStringLiteral(".");
-  };
+const QString& SentenceNumberCaption(int sentence) {
   // Each number's caption is made once and shared: every layout of the page sets every sentence's
-  // number again.
+  // number again. An array has no element past 32767.
   constexpr int kMostKept = 32768;
-  if (sentence < 0 || sentence >= kMostKept) return make();
+  static const QString none;
+  if (sentence < 0 || sentence >= kMostKept) return none;
   static std::vector<QString> made;
   if (static_cast<int>(made.size()) <= sentence) made.resize(static_cast<size_t>(sentence) + 1);
   QString& caption = made[static_cast<size_t>(sentence)];
-  if (caption.isNull()) caption = make();
+  if (caption.isNull())
+    caption = (sentence < 10 ? QStringLiteral("0") : QString()) + QString::number(sentence) + QStringLiteral(".");
   return caption;
 }
 
@@ -87,9 +86,10 @@ void FullText::PlaceNumberAndVoice(int sentence, float top, float lineHeight) {
   DrawnImage& voice = form.AllVoiceImage(sentence);
   voice.SetTop(top + lineHeight / 2 - voice.Height() / 2 - 15 * r);
   DrawnLabel& number = form.SenNumLabel(sentence);
-  // Set only when it is another: the same caption would only be measured again.
-  const QString caption = page::SentenceNumberCaption(sentence);
-  if (number.Caption() != caption) number.SetCaption(caption);
+  // Set only when it is another: the same caption would only be measured again. The number's own
+  // caption is the one made for it, unless a lesson before set another there.
+  const QString& caption = page::SentenceNumberCaption(sentence);
+  if (!number.Caption().isSharedWith(caption) && number.Caption() != caption) number.SetCaption(caption);
   number.SetLeft(form.SenNumLabel(0).Left() - (sentence < 100 ? 75 : 165) * r);
   number.SetTop(voice.Top() - 15 * r);
 }
@@ -137,7 +137,9 @@ void FullText::LayOutRecallRow(int row, int firstToken, int endToken, float wide
   // 1.
   DrawnLabel& english = form.EnglishTextLabel(row);
   const DrawnLabel& above = form.ChineseTextLabel(row - 1);
-  english.SetAutoSize(false);
+  // Its width and height are set below: the row's caption, wrapped at its old width, would be
+  // measured for nothing (at every reload of a lesson, most of the relayout).
+  english.SetAutoSizeOffForNewSize();
   english.SetWordWrap(true);
   english.SetBackStyle(0);
   english.SetTop(above.Top() + above.Height() + 60 * r);

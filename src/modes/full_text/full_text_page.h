@@ -58,7 +58,7 @@ auto& FreshElement(Array& array, int index) {
   return array(index);
 }
 // "01." to "09.", then "10." and up.
-QString SentenceNumberCaption(int sentence);
+const QString& SentenceNumberCaption(int sentence);
 
 }  // namespace page
 }  // namespace sundrel

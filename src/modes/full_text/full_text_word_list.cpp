@@ -165,9 +165,9 @@ void FullText::LoadWordList() {
   SetWordTop();
 
   // 6 - 8. Each column as wide as its widest cell.
-  Label& wordHeader = form.Label1(130);
-  Label& phoneticHeader = form.Label1(132);
-  Label& meaningHeader = form.Label1(133);
+  Label& wordHeader = form.Label1(elements::kWordListWordHeader);
+  Label& phoneticHeader = form.Label1(elements::kWordListPhoneticHeader);
+  Label& meaningHeader = form.Label1(elements::kWordListMeaningHeader);
   if (n == 0) {
     phoneticHeader.SetLeft(wordHeader.Left() + kNoRowsColumn * r);
     meaningHeader.SetLeft(phoneticHeader.Left() + kNoRowsColumn * r);

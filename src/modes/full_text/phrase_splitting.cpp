@@ -81,7 +81,7 @@ void FullText::CutWord() {
   // 2.5, 2.6. Record f and exactly its own unfiltered copy; 3. saved, or put back when the lesson
   // cannot be written, and the learner told which.
   const bool saved = app.library().SaveRecordOrPutBack(s.f, *split, QString());
-  if (saved) app.library().LoadData();
+  if (saved) app.library().ReloadEditedLesson();
   app.media().VoicePause();
   TellSplit(app, saved ? QStringLiteral("词组拆分完毕") : QStringLiteral("课文文件无法保存，词组没有拆分。"));
 }

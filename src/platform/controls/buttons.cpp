@@ -8,19 +8,6 @@
 
 namespace sundrel {
 
-namespace {
-
-// Option and check buttons are opaque in their back colour.
-void PaintButtonBackground(QWidget* widget, qint32 fore, qint32 back) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, *ColorFromNumber(back));
-  palette.setColor(QPalette::WindowText, *ColorFromNumber(fore));
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
-}  // namespace
-
 // ---- CommandButton ----------------------------------------------------------------------------------
 
 CommandButton::CommandButton(QWidget* container, const QString& name, int index)
@@ -84,12 +71,51 @@ void CommandButton::CopyFrom(const CommandButton& source) {
   ApplyLook();
 }
 
+// ---- ToggleButton -----------------------------------------------------------------------------------
+
+template <typename QtButton>
+ToggleButton<QtButton>::ToggleButton(QWidget* container, const QString& name, int index)
+    : Control(container, name, index), button_(new QtButton(this)) {
+  SetInputWidget(button_);
+  Move(0, 0, 1215, 255);
+  ApplyColors();
+}
+
+template <typename QtButton>
+void ToggleButton<QtButton>::SetCaption(const QString& caption) {
+  caption_ = caption;
+  button_->setText(caption);
+}
+
+// Option and check buttons are opaque in their back colour.
+template <typename QtButton>
+void ToggleButton<QtButton>::ApplyColors() {
+  QPalette palette = button_->palette();
+  palette.setColor(QPalette::Window, *ColorFromNumber(BackColor()));
+  palette.setColor(QPalette::WindowText, *ColorFromNumber(ForeColor()));
+  button_->setPalette(palette);
+  button_->setAutoFillBackground(true);
+}
+
+template <typename QtButton>
+void ToggleButton<QtButton>::resizeEvent(QResizeEvent* event) {
+  button_->setGeometry(rect());
+  Control::resizeEvent(event);
+}
+
+template <typename QtButton>
+void ToggleButton<QtButton>::CopyToggleFrom(const ToggleButton& source) {
+  CopyControlFrom(source);
+  SetCaption(source.caption_);
+}
+
+template class ToggleButton<QRadioButton>;
+template class ToggleButton<QCheckBox>;
+
 // ---- OptionButton -----------------------------------------------------------------------------------
 
-OptionButton::OptionButton(QWidget* container, const QString& name, int index)
-    : Control(container, name, index), button_(new QRadioButton(this)) {
+OptionButton::OptionButton(QWidget* container, const QString& name, int index) : ToggleButton(container, name, index) {
   button_->setAutoExclusive(false);
-  SetInputWidget(button_);
   // A click on the selected button leaves it selected; a click on another selects it.
   connect(button_, &QRadioButton::clicked, this, [this] {
     if (value_) {
@@ -98,13 +124,6 @@ OptionButton::OptionButton(QWidget* container, const QString& name, int index)
       SetValue(true);
     }
   });
-  Move(0, 0, 1215, 255);
-  ApplyColors();
-}
-
-void OptionButton::SetCaption(const QString& caption) {
-  caption_ = caption;
-  button_->setText(caption);
 }
 
 void OptionButton::SetValue(bool selected) {
@@ -129,32 +148,13 @@ void OptionButton::SetValue(bool selected) {
 
 void OptionButton::ShowValue() { button_->setChecked(value_); }
 
-void OptionButton::ApplyColors() { PaintButtonBackground(button_, ForeColor(), BackColor()); }
-
-void OptionButton::resizeEvent(QResizeEvent* event) {
-  button_->setGeometry(rect());
-  Control::resizeEvent(event);
-}
-
-void OptionButton::CopyFrom(const OptionButton& source) {
-  CopyControlFrom(source);
-  SetCaption(source.caption_);
-}
+void OptionButton::CopyFrom(const OptionButton& source) { CopyToggleFrom(source); }
 
 // ---- CheckBox ---------------------------------------------------------------------------------------
 
-CheckBox::CheckBox(QWidget* container, const QString& name, int index)
-    : Control(container, name, index), box_(new QCheckBox(this)) {
-  SetInputWidget(box_);
+CheckBox::CheckBox(QWidget* container, const QString& name, int index) : ToggleButton(container, name, index) {
   // The user ticks and clears; a greyed box becomes ticked.
-  connect(box_, &QCheckBox::clicked, this, [this] { SetValue(value_ == 1 ? 0 : 1); });
-  Move(0, 0, 1215, 255);
-  ApplyColors();
-}
-
-void CheckBox::SetCaption(const QString& caption) {
-  caption_ = caption;
-  box_->setText(caption);
+  connect(button_, &QCheckBox::clicked, this, [this] { SetValue(value_ == 1 ? 0 : 1); });
 }
 
 void CheckBox::SetValue(int value) {
@@ -166,20 +166,10 @@ void CheckBox::SetValue(int value) {
 }
 
 void CheckBox::ShowValue() {
-  box_->setTristate(value_ == 2);
-  box_->setCheckState(value_ == 0 ? Qt::Unchecked : value_ == 1 ? Qt::Checked : Qt::PartiallyChecked);
+  button_->setTristate(value_ == 2);
+  button_->setCheckState(value_ == 0 ? Qt::Unchecked : value_ == 1 ? Qt::Checked : Qt::PartiallyChecked);
 }
 
-void CheckBox::ApplyColors() { PaintButtonBackground(box_, ForeColor(), BackColor()); }
-
-void CheckBox::resizeEvent(QResizeEvent* event) {
-  box_->setGeometry(rect());
-  Control::resizeEvent(event);
-}
-
-void CheckBox::CopyFrom(const CheckBox& source) {
-  CopyControlFrom(source);
-  SetCaption(source.caption_);
-}
+void CheckBox::CopyFrom(const CheckBox& source) { CopyToggleFrom(source); }
 
 }  // namespace sundrel

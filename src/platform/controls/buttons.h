@@ -47,57 +47,66 @@ class CommandButton : public Control {
   int style_ = 0;
 };
 
-class OptionButton : public Control {
+// An option button or a check box: the Qt button of its kind (QtButton) over the whole control,
+// showing the caption in the control's colours and clicking on the press; the value and its
+// Click are the kind's own.
+template <typename QtButton>
+class ToggleButton : public Control {
+ public:
+  const QString& Caption() const { return caption_; }
+  void SetCaption(const QString& caption);
+
+ protected:
+  ToggleButton(QWidget* container, const QString& name, int index);
+
+  bool ClicksOnMouseRelease() const override { return false; }
+  void resizeEvent(QResizeEvent* event) override;
+  void ApplyColors() override;
+  // What a copy of the kind takes besides its value: the control's properties and the caption.
+  void CopyToggleFrom(const ToggleButton& source);
+
+  QtButton* const button_;
+
+ private:
+  QString caption_;
+};
+
+extern template class ToggleButton<QRadioButton>;
+extern template class ToggleButton<QCheckBox>;
+
+class OptionButton : public ToggleButton<QRadioButton> {
   Q_OBJECT
 
  public:
   OptionButton(QWidget* container, const QString& name, int index = -1);
 
-  const QString& Caption() const { return caption_; }
-  void SetCaption(const QString& caption);
   bool Value() const { return value_; }
   // Selecting clears the other option buttons of the same container and raises Click.
   void SetValue(bool selected);
 
   void CopyFrom(const OptionButton& source);
 
- protected:
-  bool ClicksOnMouseRelease() const override { return false; }
-  void resizeEvent(QResizeEvent* event) override;
-  void ApplyColors() override;
-
  private:
   void ShowValue();
 
-  QRadioButton* button_;
-  QString caption_;
   bool value_ = false;
 };
 
-class CheckBox : public Control {
+class CheckBox : public ToggleButton<QCheckBox> {
   Q_OBJECT
 
  public:
   CheckBox(QWidget* container, const QString& name, int index = -1);
 
-  const QString& Caption() const { return caption_; }
-  void SetCaption(const QString& caption);
   // 0 clear, 1 ticked, 2 greyed; other values are refused.
   int Value() const { return value_; }
   void SetValue(int value);
 
   void CopyFrom(const CheckBox& source);
 
- protected:
-  bool ClicksOnMouseRelease() const override { return false; }
-  void resizeEvent(QResizeEvent* event) override;
-  void ApplyColors() override;
-
  private:
   void ShowValue();
 
-  QCheckBox* box_;
-  QString caption_;
   int value_ = 0;
 };
 

@@ -118,7 +118,9 @@ Control::Control(QWidget* container, const QString& name, int index, Layer layer
         break;
       }
     }
-    if (elementLoads_ == 0) show();
+    // A control made in a container not on screen shows with it, as Qt shows every child not
+    // hidden; shown now it would be polished as it is made (and again as what it is once made).
+    if (elementLoads_ == 0 && container->isVisible()) show();
   }
 }
 
@@ -227,22 +229,71 @@ namespace {
 // thousands of cells, and each move under the windowed controls walks all of them.
 constexpr qsizetype kMostChildrenRestackedAtOnce = 64;
 
+// The crowded containers whose windowed controls wait to go back on top.
+std::vector<QPointer<QWidget>>& WaitingRestacks() {
+  static auto* waiting = new std::vector<QPointer<QWidget>>;
+  return *waiting;
+}
+
+// Runs the waiting restacks before a window finds the widget under the pointer for a press, a move
+// or the wheel. A click that was already waiting when a layout pass brought light controls forward
+// (the title strip's tiles over the title buttons) would otherwise go to the light control laid over
+// the windowed one, and be lost.
+class RestackBeforePointerInput : public QObject {
+ public:
+  explicit RestackBeforePointerInput(void (*restack)()) : QObject(QCoreApplication::instance()), restack_(restack) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (WaitingRestacks().empty() || !watched->isWindowType()) return false;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+        restack_();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void (*const restack_)();
+};
+
 }  // namespace
 
 void Control::RestackLater(QWidget* container) {
-  static auto* pending = new std::vector<QPointer<QWidget>>;
-  std::erase_if(*pending, [](const QPointer<QWidget>& p) { return p.isNull(); });
-  for (const auto& p : *pending)
+  std::vector<QPointer<QWidget>>& waiting = WaitingRestacks();
+  std::erase_if(waiting, [](const QPointer<QWidget>& p) { return p.isNull(); });
+  for (const auto& p : waiting)
     if (p == container) return;
-  pending->emplace_back(container);
+  waiting.emplace_back(container);
+  static QPointer<QObject> beforePointerInput;
+  if (!beforePointerInput && QCoreApplication::instance()) {
+    beforePointerInput = new RestackBeforePointerInput(&Control::RestackWaiting);
+    QCoreApplication::instance()->installEventFilter(beforePointerInput);
+  }
   // Queued calls run before the low-priority update request that would paint the container.
   QMetaObject::invokeMethod(
       container,
       [container] {
-        std::erase_if(*pending, [container](const QPointer<QWidget>& p) { return p.isNull() || p == container; });
+        std::vector<QPointer<QWidget>>& waiting = WaitingRestacks();
+        const auto it = std::find(waiting.begin(), waiting.end(), container);
+        // Restacked already, before the pointer's input.
+        if (it == waiting.end()) return;
+        waiting.erase(it);
         RaiseWindowedChildren(container);
       },
       Qt::QueuedConnection);
+}
+
+void Control::RestackWaiting() {
+  const std::vector<QPointer<QWidget>> waiting = std::exchange(WaitingRestacks(), {});
+  for (const QPointer<QWidget>& container : waiting)
+    if (container) RaiseWindowedChildren(container);
 }
 
 void Control::RaiseWindowedChildren(QWidget* container) {
@@ -351,6 +402,7 @@ bool Control::SetFocus() {
     activateWindow();
     return true;
   }
+  if (!input_) NeedInputWidget();
   QWidget* target = input_ ? input_.data() : this;
   if (target->focusPolicy() == Qt::NoFocus) return false;
   target->setFocus(Qt::OtherFocusReason);
@@ -362,6 +414,9 @@ bool Control::SetFocus() {
 void Control::SetInputWidget(QWidget* widget) {
   input_ = widget;
   if (widget == this) return;
+  // Qt shows a widget made in a container on screen only when told: the Qt control of a control
+  // made on a window already shown shows with it, as that of one made out of sight does.
+  if (isVisible() && widget->isHidden() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) widget->show();
   widget->installEventFilter(this);
   widget->setMouseTracking(true);
   setFocusProxy(widget);
@@ -443,6 +498,14 @@ bool Control::event(QEvent* event) {
     default: break;
   }
   return QWidget::event(event);
+}
+
+void Control::focusInEvent(QFocusEvent* event) {
+  if (input_ != this) QWidget::focusInEvent(event);
+}
+
+void Control::focusOutEvent(QFocusEvent* event) {
+  if (input_ != this) QWidget::focusOutEvent(event);
 }
 
 bool Control::eventFilter(QObject* watched, QEvent* event) {

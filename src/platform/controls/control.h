@@ -150,6 +150,8 @@ class Control : public QWidget, public ControlProperties {
   // it; it then follows the control's size.
   void AwaitInputWidget() { input_ = nullptr; }
   void TakeInputWidget(QWidget* widget);
+  // Makes the input widget now of a control that shows without it (SetFocus needs it).
+  virtual void NeedInputWidget() {}
 
   // Whether a left click (press and release over the control) raises Click; controls whose Click
   // means something else (a choice in a list, a button) raise it themselves.
@@ -181,6 +183,10 @@ class Control : public QWidget, public ControlProperties {
   void PropertySet(Property property) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A control that is its own input draws no look of its own for the keyboard focus: gaining or
+  // losing it repaints nothing (Qt would repaint the whole control, a panel or the window itself).
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
   bool IsLight() const { return layer_ == Layer::Light; }
   // A control made without a container (a stand-in for a missing array element) is never shown.
@@ -197,9 +203,11 @@ class Control : public QWidget, public ControlProperties {
   // A sibling that stands in the windowed layer: any widget but a light control.
   static bool InWindowedLayer(QObject* object, const QWidget* self);
   // Brings `container`'s windowed children back above its light ones, keeping the order within
-  // each layer: at once, or when events are next processed.
+  // each layer: at once, or when events are next processed or the pointer's next input comes to a
+  // window, whichever is first (RestackWaiting).
   static void RaiseWindowedChildren(QWidget* container);
   static void RestackLater(QWidget* container);
+  static void RestackWaiting();
 
   static int elementLoads_;
   Layer layer_ = Layer::Windowed;

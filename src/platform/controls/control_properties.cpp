@@ -6,9 +6,18 @@
 
 namespace sundrel {
 
+ControlProperties::ControlProperties(const QString& name, int index, OnSet onSet)
+    : index_(index), onSet_(onSet), shared_(new Shared) {
+  shared_->name = name;
+}
+
 bool ControlProperties::Accepts(bool ok, const char* property, double value) const {
-  if (!ok) qCDebug(lcPlatform) << "control" << name_ << index_ << "refused" << property << value;
+  if (!ok) qCDebug(lcPlatform) << "control" << Name() << index_ << "refused" << property << value;
   return ok;
+}
+
+bool ControlProperties::AcceptsColor(qint64 number) const {
+  return Accepts(IsColorNumber(number), "a colour", static_cast<double>(number));
 }
 
 // ---- Place and size ---------------------------------------------------------------------------------
@@ -81,7 +90,7 @@ void ControlProperties::SetEnabled(bool enabled) {
 }
 
 bool ControlProperties::SetColor(qint32& color, qint64 number) {
-  if (!Accepts(ColorFromNumber(number).has_value(), "a colour", static_cast<double>(number))) return false;
+  if (!AcceptsColor(number)) return false;
   // The same colour again changes nothing on screen, for a widget either: it is not drawn again.
   if (color == number) return true;
   color = static_cast<qint32>(number);
@@ -93,14 +102,16 @@ bool ControlProperties::SetForeColor(qint64 number) { return SetColor(foreColor_
 bool ControlProperties::SetBackColor(qint64 number) { return SetColor(backColor_, number); }
 
 void ControlProperties::SetFont(const FontSpec& font) {
-  if (!Accepts(font.size > 0, "font size", font.size) || Skips(font_ == font)) return;
-  font_ = font;
+  if (!Accepts(font.size > 0, "font size", font.size) || Skips(Font() == font)) return;
+  Own().font = font;
   PropertySet(Property::Font);
 }
 
 template <typename V>
 void ControlProperties::SetFontPart(V FontSpec::*part, const V& value) {
-  FontSpec font = font_;
+  // Most sets give a font part the value it has: those leave the shared part shared.
+  if (onSet_ == OnSet::ApplyChangesOnly && Font().*part == value) return;
+  FontSpec font = Font();
   font.*part = value;
   SetFont(font);
 }
@@ -112,12 +123,16 @@ void ControlProperties::SetFontItalic(bool on) { SetFontPart(&FontSpec::italic, 
 void ControlProperties::SetFontUnderline(bool on) { SetFontPart(&FontSpec::underline, on); }
 
 void ControlProperties::SetToolTipText(const QString& text) {
-  toolTip_ = text;
+  if (ToolTipText() != text) Own().toolTip = text;
   PropertySet(Property::ToolTip);
 }
 
+void ControlProperties::SetTag(const QString& tag) {
+  if (Tag() != tag) Own().tag = tag;
+}
+
 void ControlProperties::SetMousePointer(int pointer) {
-  mousePointer_ = pointer;
+  if (MousePointer() != pointer) Own().mousePointer = pointer;
   PropertySet(Property::Pointer);
 }
 
@@ -127,10 +142,17 @@ void ControlProperties::CopyPropertiesFrom(const ControlProperties& source) {
   enabled_ = source.enabled_;
   foreColor_ = source.foreColor_;
   backColor_ = source.backColor_;
-  font_ = source.font_;
-  toolTip_ = source.toolTip_;
-  tag_ = source.tag_;
-  mousePointer_ = source.mousePointer_;
+  // The font, tool tip, tag and pointer: shared with the source when the two have the same name
+  // (an array's element and its template); otherwise taken over, the name kept.
+  if (Name() == source.Name()) {
+    shared_ = source.shared_;
+    return;
+  }
+  Shared& own = Own();
+  own.font = source.Font();
+  own.toolTip = source.ToolTipText();
+  own.tag = source.Tag();
+  own.mousePointer = source.MousePointer();
 }
 
 }  // namespace sundrel

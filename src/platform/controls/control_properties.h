@@ -5,7 +5,10 @@
 // font size of 0 or below are refused) live here once; the control says what a set changes on
 // screen through PropertySet().
 
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
+#include <cstdint>
 
 class QWidget;
 
@@ -50,7 +53,7 @@ class ControlProperties {
   ControlProperties& operator=(const ControlProperties&) = delete;
 
   // The name as the program knows it and the array index (-1 outside an array).
-  const QString& Name() const { return name_; }
+  const QString& Name() const { return shared_->name; }
   int Index() const { return index_; }
   // The form or picture box that holds the control.
   virtual QWidget* Container() const = 0;
@@ -86,26 +89,26 @@ class ControlProperties {
   bool SetForeColor(qint64 number);
   bool SetBackColor(qint64 number);
 
-  const FontSpec& Font() const { return font_; }
+  const FontSpec& Font() const { return shared_->font; }
   void SetFont(const FontSpec& font);  // a font of size 0 or below is refused
-  const QString& FontName() const { return font_.name; }
-  float FontSize() const { return font_.size; }
-  bool FontBold() const { return font_.bold; }
-  bool FontItalic() const { return font_.italic; }
-  bool FontUnderline() const { return font_.underline; }
+  const QString& FontName() const { return shared_->font.name; }
+  float FontSize() const { return shared_->font.size; }
+  bool FontBold() const { return shared_->font.bold; }
+  bool FontItalic() const { return shared_->font.italic; }
+  bool FontUnderline() const { return shared_->font.underline; }
   void SetFontName(const QString& name);
   void SetFontSize(float points);
   void SetFontBold(bool on);
   void SetFontItalic(bool on);
   void SetFontUnderline(bool on);
 
-  const QString& ToolTipText() const { return toolTip_; }
+  const QString& ToolTipText() const { return shared_->toolTip; }
   void SetToolTipText(const QString& text);
-  const QString& Tag() const { return tag_; }
-  void SetTag(const QString& tag) { tag_ = tag; }
+  const QString& Tag() const { return shared_->tag; }
+  void SetTag(const QString& tag);
 
   // The pointer number is part of the state: handlers test it (a word label shows vbCustom).
-  int MousePointer() const { return mousePointer_; }
+  int MousePointer() const { return shared_->mousePointer; }
   void SetMousePointer(int pointer);
 
   // 0 brings the control to the front of its layer, 1 sends it to the back.
@@ -117,9 +120,9 @@ class ControlProperties {
   enum class Property { Place, Width, Height, PlaceAndSize, Visible, Enabled, Colors, Font, ToolTip, Pointer };
   // Widget controls apply every set to their Qt widget; drawn controls act only on a change,
   // since a lesson sets the same values on thousands of them.
-  enum class OnSet { ApplyAlways, ApplyChangesOnly };
+  enum class OnSet : std::uint8_t { ApplyAlways, ApplyChangesOnly };
 
-  ControlProperties(const QString& name, int index, OnSet onSet) : name_(name), index_(index), onSet_(onSet) {}
+  ControlProperties(const QString& name, int index, OnSet onSet);
 
   // Shows a set property on screen.
   virtual void PropertySet(Property property) = 0;
@@ -127,9 +130,14 @@ class ControlProperties {
   virtual bool HasPlaceAndSize() const { return true; }
 
   bool VisibleFlag() const { return visible_; }
+  // Whether a set leaves the control as it is: only a control that acts on changes alone skips a
+  // value it already has.
+  bool Skips(bool unchanged) const { return unchanged && onSet_ == OnSet::ApplyChangesOnly; }
   // Whether a set value is one the property takes; a refused value is logged with the control's
   // name, since the control then keeps its old value without a word to its caller.
   bool Accepts(bool ok, const char* property, double value) const;
+  // Whether `number` is a colour number (0 to 16777215), the refusal logged as Accepts does.
+  bool AcceptsColor(qint64 number) const;
   // Sets width and height from pixel measures without the refusal checks; moves as Place.
   void SetSizeInPixels(int width, int height);
   // Takes place and size as they are on screen, without showing them again.
@@ -140,6 +148,8 @@ class ControlProperties {
   // may settle it earlier itself (a label when it is shown). Until then Width and Height as stored
   // (StoredWidth(), StoredHeight()) are the size from before.
   void DeferSize() { sizeDeferred_ = true; }
+  // The size due is not worked out: for a size that is about to be set whole.
+  void DropDeferredSize() { sizeDeferred_ = false; }
   void SettleSize() const {
     if (!sizeDeferred_) return;
     sizeDeferred_ = false;
@@ -154,25 +164,34 @@ class ControlProperties {
   void CopyPropertiesFrom(const ControlProperties& source);
 
  private:
-  bool Skips(bool unchanged) const { return unchanged && onSet_ == OnSet::ApplyChangesOnly; }
   void SetMeasure(float& measure, float twips, Property property);
   bool SetColor(qint32& color, qint64 number);
   template <typename V>
   void SetFontPart(V FontSpec::*part, const V& value);
 
-  QString name_;
+  // What a control seldom changes, kept apart and shared, copied on its first change, by the
+  // controls that have it alike: the elements of an array take their template's. A lesson's page
+  // has tens of thousands of elements, and what every layout and build reads of each (place,
+  // size, flags, colours) then lies together in one cache line or two.
+  struct Shared : QSharedData {
+    QString name;
+    FontSpec font;
+    QString toolTip;
+    QString tag;
+    int mousePointer = vbDefault;
+  };
+  // The shared part for a change of it.
+  Shared& Own() { return *shared_; }
+
+  float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  qint32 foreColor_ = RGB(0, 0, 0);
+  qint32 backColor_ = RGB(240, 240, 240);
   int index_ = -1;
   OnSet onSet_;
-  float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   mutable bool sizeDeferred_ = false;
   bool visible_ = true;
   bool enabled_ = true;
-  qint32 foreColor_ = RGB(0, 0, 0);
-  qint32 backColor_ = RGB(240, 240, 240);
-  FontSpec font_;
-  QString toolTip_;
-  QString tag_;
-  int mousePointer_ = vbDefault;
+  QSharedDataPointer<Shared> shared_;
 };
 
 }  // namespace sundrel

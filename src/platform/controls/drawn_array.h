@@ -11,8 +11,15 @@
 // detached stand-in that is never shown. The stand-in is no element (Index() is -1) and is made
 // once, on the first miss, beside an untouched copy it is reset from on every later miss, so that
 // no property a miss set reaches a later one and no miss makes an object.
+//
+// The elements lie in blocks of the array's own, in the order they are made: the elements a lesson
+// loads one after another lie one after another in memory, so that a pass over a long lesson's
+// tokens reads memory in order rather than at the speed of its latency, an allocation each.
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/controls/drawn_controls.h"
@@ -28,7 +35,9 @@ class DrawnArray {
   DrawnArray& operator=(const DrawnArray&) = delete;
   ~DrawnArray() {
     // Later elements first, so that a host unregisters them from the end of its list.
-    while (!elements_.empty()) elements_.pop_back();
+    for (auto element = elements_.rbegin(); element != elements_.rend(); ++element) {
+      if (*element) (*element)->~T();
+    }
   }
 
   const QString& Name() const { return name_; }
@@ -37,7 +46,7 @@ class DrawnArray {
   // A design-time element in `container`; nullptr when the index is taken or out of range.
   T* Add(int index, QWidget* container) {
     if (!ValidIndex(index) || Exists(index)) return nullptr;
-    return Insert(index, std::make_unique<T>(container, name_, index));
+    return Insert(index, Make(container, index));
   }
 
   // Creates element `index` from the template, hidden. False when the index exists already, is out
@@ -46,17 +55,17 @@ class DrawnArray {
     if (!ValidIndex(index) || Exists(index)) return false;
     T* model = Template();
     if (!model) return false;
-    auto element = std::make_unique<T>(model->Container(), name_, index);
+    T* element = Make(model->Container(), index);
     element->SetVisible(false);
     element->CopyFrom(*model);
     element->SetVisible(false);
-    Insert(index, std::move(element));
+    Insert(index, element);
     return true;
   }
 
   bool Exists(int index) const { return (*this)[index] != nullptr; }
   T* operator[](int index) const {
-    return index >= 0 && index < static_cast<int>(elements_.size()) ? elements_[index].get() : nullptr;
+    return index >= 0 && index < static_cast<int>(elements_.size()) ? elements_[index] : nullptr;
   }
   T& operator()(int index) {
     if (T* element = (*this)[index]) return *element;
@@ -81,8 +90,8 @@ class DrawnArray {
   std::vector<T*> Elements() const {
     std::vector<T*> all;
     all.reserve(static_cast<size_t>(count_));
-    for (const auto& element : elements_) {
-      if (element) all.push_back(element.get());
+    for (T* element : elements_) {
+      if (element) all.push_back(element);
     }
     return all;
   }
@@ -113,17 +122,42 @@ class DrawnArray {
       standIn_->SetNoContextMenu(blank_->NoContextMenu());
     return *standIn_;
   }
-  T* Insert(int index, std::unique_ptr<T> element) {
-    if (index >= static_cast<int>(elements_.size())) elements_.resize(index + 1);
-    element->events_ = &events_;
-    elements_[index] = std::move(element);
-    ++count_;
-    return elements_[index].get();
+  // A new element `index` of `container` in the next free place of the last block; a full block
+  // is followed by one twice its size (up to kLargestBlock), so that an array of a few design
+  // elements takes little room and a lesson's thousands few blocks.
+  T* Make(QWidget* container, int index) {
+    if (blocks_.empty() || blocks_.back().used == blocks_.back().size) {
+      const int size = blocks_.empty() ? kFirstBlock : std::min(2 * blocks_.back().size, kLargestBlock);
+      blocks_.push_back(Block{std::unique_ptr<Slot[]>(new Slot[size]), size, 0});
+    }
+    Block& block = blocks_.back();
+    return new (&block.room[block.used++]) T(container, name_, index);
   }
+  T* Insert(int index, T* element) {
+    if (index >= static_cast<int>(elements_.size())) elements_.resize(index + 1, nullptr);
+    element->events_ = &events_;
+    elements_[index] = element;
+    ++count_;
+    return element;
+  }
+
+  static constexpr int kFirstBlock = 4;
+  static constexpr int kLargestBlock = 1024;
+  // Room for one element, made in place and destroyed by the array, on whole cache lines: an
+  // element of 128 bytes is two lines, never three.
+  struct alignas(alignof(T) > 64 ? alignof(T) : 64) Slot {
+    std::byte bytes[sizeof(T)];
+  };
+  struct Block {
+    std::unique_ptr<Slot[]> room;
+    int size = 0;
+    int used = 0;
+  };
 
   QString name_;
   DrawnEvents events_;
-  std::vector<std::unique_ptr<T>> elements_;
+  std::vector<Block> blocks_;
+  std::vector<T*> elements_;  // by index; null where there is none
   int count_ = 0;
   std::unique_ptr<T> standIn_;
   std::unique_ptr<const T> blank_;

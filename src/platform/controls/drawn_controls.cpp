@@ -102,56 +102,24 @@ void DrawnControl::CopyControlFrom(const DrawnControl& source) {
 // ---- DrawnLabel ---------------------------------------------------------------------------------------
 
 DrawnLabel::DrawnLabel(QWidget* container, const QString& name, int index)
-    : DrawnControl(container, name, index) {
+    : LabelAccessors(container, name, index) {
   Move(0, 0, 1215, 255);
 }
 
-void DrawnLabel::SetCaption(const QString& caption) {
-  // The same caption again shows nothing new, but a label that sizes itself takes its caption's
-  // size again (after a width set meanwhile).
-  const bool changed = caption != label_.caption;
-  label_.caption = caption;
-  FitToCaption();
+void DrawnLabel::SetAutoSizeOffForNewSize() {
+  if (!label_.autoSize) return;
+  DropDeferredSize();
+  label_.autoSize = false;
+  Changed();
+}
+
+void DrawnLabel::LabelSet(bool refit, bool changed) {
+  if (refit) FitToCaption();
   if (changed) {
     Changed();
-  } else if (label_.autoSize) {
+  } else if (refit && label_.autoSize) {
     PlaceMayHaveChanged();
   }
-}
-
-void DrawnLabel::SetAutoSize(bool on) {
-  if (label_.autoSize == on) return;
-  // A label that stops sizing itself keeps the size its caption gave it.
-  if (!on) SettleSize();
-  label_.autoSize = on;
-  FitToCaption();
-  Changed();
-}
-
-void DrawnLabel::SetWordWrap(bool on) {
-  if (label_.wordWrap == on) return;
-  label_.wordWrap = on;
-  FitToCaption();
-  Changed();
-}
-
-void DrawnLabel::SetAlignment(int alignment) {
-  if (!Accepts(alignment >= 0 && alignment <= 2, "Alignment", alignment) || label_.alignment == alignment) return;
-  label_.alignment = alignment;
-  Changed();
-}
-
-void DrawnLabel::SetBackStyle(int style) {
-  if (!Accepts(style == 0 || style == 1, "BackStyle", style) || label_.backStyle == style) return;
-  label_.backStyle = style;
-  Changed();
-}
-
-void DrawnLabel::SetBorderStyle(int style) {
-  if (!Accepts(style == 0 || style == 1, "BorderStyle", style)) return;
-  label_.borderStyle = style;
-  FitToCaption();
-  Changed();
 }
 
 void DrawnLabel::FitToCaption() {
@@ -242,37 +210,7 @@ void DrawnImage::Paint(QPainter& painter) const {
 // ---- DrawnLine ----------------------------------------------------------------------------------------
 
 DrawnLine::DrawnLine(QWidget* container, const QString& name, int index)
-    : DrawnControl(container, name, index) {}
-
-void DrawnLine::SetEnd(float& end, float twips) {
-  if (end == twips) return;
-  end = twips;
-  Changed();
-}
-
-void DrawnLine::SetX1(float twips) { SetEnd(line_.x1, twips); }
-void DrawnLine::SetY1(float twips) { SetEnd(line_.y1, twips); }
-void DrawnLine::SetX2(float twips) { SetEnd(line_.x2, twips); }
-void DrawnLine::SetY2(float twips) { SetEnd(line_.y2, twips); }
-
-bool DrawnLine::SetBorderColor(qint64 number) {
-  if (!ColorFromNumber(number)) return false;
-  line_.borderColor = static_cast<qint32>(number);
-  Changed();
-  return true;
-}
-
-void DrawnLine::SetBorderWidth(int pixels) {
-  if (pixels < 1) return;
-  line_.borderWidth = pixels;
-  Changed();
-}
-
-void DrawnLine::SetBorderStyle(int style) {
-  if (!Accepts(style >= 0 && style <= 6, "BorderStyle", style)) return;
-  line_.borderStyle = style;
-  Changed();
-}
+    : LineAccessors(container, name, index) {}
 
 QRect DrawnLine::PixelRect() const { return LinePixelRect(line_); }
 
@@ -352,8 +290,9 @@ DrawnPictureBox::~DrawnPictureBox() {
 }
 
 void DrawnPictureBox::Register(DrawnControl* control) {
-  control->slot_ = static_cast<qsizetype>(drawn_.size());
+  control->slot_ = static_cast<int>(drawn_.size());
   drawn_.push_back(control);
+  shown_.emplace_back();
   control->z_ = ++front_;
 }
 
@@ -362,30 +301,34 @@ void DrawnPictureBox::Unregister(DrawnControl* control) {
   if (hovered_ == control) hovered_ = nullptr;
   const qsizetype slot = control->slot_;
   if (slot < 0 || slot >= static_cast<qsizetype>(drawn_.size()) || drawn_[slot] != control) return;
+  const QRect shown = shown_[slot];
   drawn_[slot] = drawn_.back();
-  drawn_[slot]->slot_ = slot;
+  drawn_[slot]->slot_ = static_cast<int>(slot);
   drawn_.pop_back();
+  shown_[slot] = shown_.back();
+  shown_.pop_back();
   control->slot_ = -1;
   sorted_ = false;
-  RequestPaint(control->shown_);
+  RequestPaint(shown);
 }
 
 void DrawnPictureBox::ControlChanged(DrawnControl& control, bool onlyIfMoved) {
   // A box that is not on screen, or paints whole next anyway, paints every control it shows then
   // (and notes where): working the place out now would measure captions no one sees.
+  QRect& shown = shown_[control.slot_];
   if (paintRequested_ || !isVisible()) {
     if (onlyIfMoved) return;
-    control.shown_ = QRect();
+    shown = QRect();
     return RequestPaint();
   }
-  const QRect before = control.shown_;
-  control.shown_ = control.VisibleFlag() ? control.PaintedRect() : QRect();
-  if (before == control.shown_) {
+  const QRect before = shown;
+  shown = control.VisibleFlag() ? control.PaintedRect() : QRect();
+  if (before == shown) {
     if (!onlyIfMoved) RequestPaint(before);
     return;
   }
   RequestPaint(before);
-  RequestPaint(control.shown_);
+  RequestPaint(shown);
 }
 
 void DrawnPictureBox::RequestPaint(const QRect& area) {
@@ -404,7 +347,13 @@ void DrawnPictureBox::SortIfNeeded() {
   if (sorted_) return;
   std::sort(drawn_.begin(), drawn_.end(),
             [](const DrawnControl* a, const DrawnControl* b) { return a->z_ < b->z_; });
-  for (qsizetype i = 0; i < static_cast<qsizetype>(drawn_.size()); ++i) drawn_[i]->slot_ = i;
+  // Each place shown moves with its control: the control's old slot still says where it was.
+  std::vector<QRect> shown(drawn_.size());
+  for (qsizetype i = 0; i < static_cast<qsizetype>(drawn_.size()); ++i) {
+    shown[i] = shown_[drawn_[i]->slot_];
+    drawn_[i]->slot_ = static_cast<int>(i);
+  }
+  shown_.swap(shown);
   sorted_ = true;
 }
 
@@ -439,7 +388,7 @@ void DrawnPictureBox::paintEvent(QPaintEvent* event) {
     if (!control->VisibleFlag()) continue;
     const QRect area = control->PaintedRect();
     if (!exposed.intersects(area)) continue;
-    control->shown_ = area;
+    shown_[control->slot_] = area;
     painter.save();
     control->Paint(painter);
     painter.restore();

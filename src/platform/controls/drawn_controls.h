@@ -93,40 +93,30 @@ class DrawnControl : public ControlProperties {
   template <typename T>
   friend class DrawnArray;
 
-  QPointer<QWidget> container_;
-  QPointer<DrawnPictureBox> host_;
-  // Where the element shows in its picture box's picture, as painted or asked for last; empty
-  // when it shows nowhere (hidden, or not worked out while the box itself is not shown).
-  QRect shown_;
-  DrawnEvents* events_ = nullptr;
+  // The picture box that paints it: the container when that is one (it clears this when it goes).
+  DrawnPictureBox* host_ = nullptr;
   qint64 z_ = 0;
-  qsizetype slot_ = -1;  // place in the host's list
+  int slot_ = -1;  // place in the host's list
+  DrawnEvents* events_ = nullptr;
+  QPointer<QWidget> container_;
 };
 
 // A label: Caption drawn in its font and fore colour, on its back colour when opaque; wraps at word
 // boundaries inside its width. With AutoSize on it takes the size of its caption (one line per line
 // break when WordWrap is off; keeping its width and growing downwards when WordWrap is on).
-class DrawnLabel : public DrawnControl {
+class DrawnLabel : public LabelAccessors<DrawnControl> {
  public:
   DrawnLabel(QWidget* container, const QString& name, int index = -1);
 
-  const QString& Caption() const { return label_.caption; }
-  void SetCaption(const QString& caption);
-
-  bool AutoSize() const { return label_.autoSize; }
-  void SetAutoSize(bool on);
-  bool WordWrap() const { return label_.wordWrap; }
-  void SetWordWrap(bool on);
-  int Alignment() const { return label_.alignment; }
-  void SetAlignment(int alignment);
-  int BackStyle() const { return label_.backStyle; }
-  void SetBackStyle(int style);
-  int BorderStyle() const { return label_.borderStyle; }
-  void SetBorderStyle(int style);
+  // AutoSize off for a caller that sets Width and Height next: the size the caption would give
+  // is not worked out (SetAutoSize(false) keeps it), and until the new size the label keeps the
+  // size it had before its caption's size fell due.
+  void SetAutoSizeOffForNewSize();
 
   void CopyFrom(const DrawnLabel& source);
 
  protected:
+  void LabelSet(bool refit, bool changed) override;
   void Paint(QPainter& painter) const override;
   void FontChanged() override { FitToCaption(); }
   void WidthChanged() override {
@@ -136,8 +126,6 @@ class DrawnLabel : public DrawnControl {
 
  private:
   void FitToCaption();
-
-  LabelProperties label_;
 };
 
 // An image: shows a picture; without Stretch it takes the size of its picture whenever the picture
@@ -167,38 +155,18 @@ class DrawnImage : public DrawnControl {
 };
 
 // A line from (X1, Y1) to (X2, Y2), twips in its container; the mouse passes through it.
-class DrawnLine : public DrawnControl {
+class DrawnLine : public LineAccessors<DrawnControl> {
  public:
   DrawnLine(QWidget* container, const QString& name, int index = -1);
-
-  float X1() const { return line_.x1; }
-  float Y1() const { return line_.y1; }
-  float X2() const { return line_.x2; }
-  float Y2() const { return line_.y2; }
-  void SetX1(float twips);
-  void SetY1(float twips);
-  void SetX2(float twips);
-  void SetY2(float twips);
-
-  qint32 BorderColor() const { return line_.borderColor; }
-  bool SetBorderColor(qint64 number);
-  int BorderWidth() const { return line_.borderWidth; }
-  void SetBorderWidth(int pixels);
-  int BorderStyle() const { return line_.borderStyle; }
-  void SetBorderStyle(int style);
 
   QRect PixelRect() const override;
   void CopyFrom(const DrawnLine& source);
 
  protected:
+  // The picture box paints again where the line stood and where it stands.
+  void LineSet(bool) override { Changed(); }
   void Paint(QPainter& painter) const override;
   bool Hits(const QPoint&) const override { return false; }
-  bool HasPlaceAndSize() const override { return false; }
-
- private:
-  void SetEnd(float& end, float twips);
-
-  LineProperties line_;
 };
 
 // A one-line text box that shows its text on its back colour. It takes no typing: the rows that
@@ -281,6 +249,10 @@ class DrawnPictureBox : public PictureBox {
   void Dispatch(DrawnControl* control, QMouseEvent* event, const QPoint& at);
 
   std::vector<DrawnControl*> drawn_;
+  // Where each drawn control shows in the box's picture, by its place in drawn_, as painted or
+  // asked for last; empty when it shows nowhere (hidden, or not worked out while the box itself
+  // is not shown). Kept here, not in the control: an element stays on its two cache lines.
+  std::vector<QRect> shown_;
   bool sorted_ = true;
   bool paintRequested_ = false;  // the whole box, since it last painted
   int partsRequested_ = 0;       // since it last painted

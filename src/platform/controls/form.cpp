@@ -46,15 +46,27 @@ Form::Form(const QString& name) : Control(nullptr, name, -1) {
 }
 
 void Form::PropertySet(Property property) {
-  Control::PropertySet(property);
   const bool placed = property == Property::Place || property == Property::Width || property == Property::Height ||
                       property == Property::PlaceAndSize;
+  if (placed && geometryHolds_ > 0) {
+    geometryHeldBack_ = true;
+    return;
+  }
+  Control::PropertySet(property);
   if (!placed || testAttribute(Qt::WA_WState_Created)) return;
   // Until its window exists Qt looks the screen of a window up from its place at every font it
   // resolves for one of its controls (for the screen's resolution), some thousand times while the
   // main window is built. The screen is named here once for each new place, as Qt would find it.
   QScreen* screen = QGuiApplication::screenAt(geometry().center());
   setScreen(screen ? screen : QGuiApplication::primaryScreen());
+}
+
+Form::GeometryHold::GeometryHold(Form& form) : form_(form) { ++form_.geometryHolds_; }
+
+Form::GeometryHold::~GeometryHold() {
+  if (--form_.geometryHolds_ > 0 || !form_.geometryHeldBack_) return;
+  form_.geometryHeldBack_ = false;
+  form_.PropertySet(Property::PlaceAndSize);
 }
 
 Form::~Form() {
@@ -240,7 +252,16 @@ int Form::WindowState() const {
 
 void Form::SetWindowState(int state) {
   switch (state) {
-    case vbMinimized: setWindowState(windowState() | Qt::WindowMinimized); break;
+    case vbMinimized:
+      // Qt keeps the state it asked for until the window manager's answer comes, and then reads the
+      // window's state as it is by the time it gets to it: a window brought back meanwhile (it was
+      // minimised and at once restored while the program was busy) stays minimised in Qt. Asking
+      // for that state again would do nothing, so a window that is on screen is first taken back
+      // to its state without the minimising, and the minimising is asked for anew.
+      if ((windowState() & Qt::WindowMinimized) && windowHandle() && windowHandle()->isExposed())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+      setWindowState(windowState() | Qt::WindowMinimized);
+      break;
     case vbMaximized: setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized); break;
     case vbNormal: setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); break;
     default: break;
@@ -287,6 +308,11 @@ bool Form::event(QEvent* event) {
   // given another size: its shape follows once the event is done. Decided before the event runs,
   // since a deferred delete ends the window.
   const QEvent::Type type = event->type();
+  if (type == QEvent::Paint && !firstViewDrawn_) {
+    firstViewDrawn_ = true;
+    // After this paint has reached the screen.
+    if (!afterFirstView_.empty()) QTimer::singleShot(0, this, &Form::RunNextAfterFirstView);
+  }
   const bool reshape = colorKey_ >= 0 && !shapePending_ &&
                        (type == QEvent::UpdateRequest || type == QEvent::Show || type == QEvent::Resize);
   const bool handled = Control::event(event);
@@ -376,6 +402,20 @@ std::vector<Control*> Form::Controls() const {
 }
 
 void Form::RegisterControl(Control* control) { controls_.emplace_back(control); }
+
+void Form::AfterFirstView(QObject* context, std::function<void()> work) {
+  afterFirstView_.emplace_back(context, std::move(work));
+  if (firstViewDrawn_ && afterFirstView_.size() == 1) QTimer::singleShot(0, this, &Form::RunNextAfterFirstView);
+}
+
+void Form::RunNextAfterFirstView() {
+  if (afterFirstView_.empty()) return;
+  auto [context, work] = std::move(afterFirstView_.front());
+  afterFirstView_.pop_front();
+  // The next piece waits for the next pass, so that what the learner does meanwhile comes first.
+  if (!afterFirstView_.empty()) QTimer::singleShot(0, this, &Form::RunNextAfterFirstView);
+  if (context) work();
+}
 
 void Form::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {}
 void Form::Form_Unload(int& /*cancel*/) {}

@@ -6,7 +6,9 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/controls/control.h"
@@ -42,6 +44,23 @@ class Form : public Control {
   void ShowModal(Form* owner = nullptr);
   void Hide();
   void CenterOnScreen();
+
+  // Held while a procedure places and sizes the window in steps (the place, then the width, then
+  // the height): the window system is given the window's place and size once, as one change,
+  // when the last hold ends. Each step on its own is a request that the window system answers
+  // (a window manager after a round trip of its own) and that moves, exposes or sizes the shown
+  // window for a moment to a place or size it then leaves. Left, Top, Width and Height read the
+  // steps' values meanwhile; the window's Resize comes with the one change.
+  class GeometryHold {
+   public:
+    explicit GeometryHold(Form& form);
+    ~GeometryHold();
+    GeometryHold(const GeometryHold&) = delete;
+    GeometryHold& operator=(const GeometryHold&) = delete;
+
+   private:
+    Form& form_;
+  };
 
   bool TopMost() const { return topMost_; }
   void SetTopMost(bool on);
@@ -84,6 +103,13 @@ class Form : public Control {
 
   // Every control of the window, array elements included, in the order they were made.
   std::vector<Control*> Controls() const;
+
+  // Work the window's first view does not need: it waits until the window has been painted once
+  // and then runs from the event loop, one piece per pass, in the order given (a piece given after
+  // the first paint runs at the next pass). A piece whose `context` is gone is dropped. What a
+  // piece makes must also be made by every path that needs it sooner.
+  void AfterFirstView(QObject* context, std::function<void()> work);
+  bool FirstViewDrawn() const { return firstViewDrawn_; }
 
   // The window's own load and unload steps. A handler sets `cancel` to a value other than 0 to keep
   // the window loaded.
@@ -128,8 +154,13 @@ class Form : public Control {
   friend class Control;
   void RegisterControl(Control* control);
   void ApplyWindowFlags();
+  // Runs the first waiting piece of AfterFirstView and asks the event loop for the next.
+  void RunNextAfterFirstView();
 
   QString caption_;
+  // The holds of the window's geometry in force, and whether a step was held back.
+  int geometryHolds_ = 0;
+  bool geometryHeldBack_ = false;
   bool topMost_ = false;
   bool showInTaskbar_ = true;
   bool keyPreview_ = false;
@@ -141,6 +172,8 @@ class Form : public Control {
   qint32 colorKey_ = -1;
   bool shapePending_ = false;
   bool dragByBackground_ = false;
+  bool firstViewDrawn_ = false;
+  std::deque<std::pair<QPointer<QObject>, std::function<void()>>> afterFirstView_;
   float dragX0_ = 0;
   float dragY0_ = 0;
 };

@@ -26,9 +26,17 @@ class FormHost {
   FormHost& operator=(const FormHost&) = delete;
   ~FormHost() { delete form_.data(); }
 
+  // Makes the window without loading it, so that its design is built while the caller waits for
+  // something else: the next Get() loads that window (its load step runs then). Until then the
+  // window counts as not loaded; DropPrepared discards it.
+  void Prepare() {
+    if (!form_ && !prepared_) prepared_ = make_();
+  }
+  void DropPrepared() { prepared_.reset(); }
+
   F& Get() {
     if (!form_) {
-      form_ = make_().release();
+      form_ = (prepared_ ? std::move(prepared_) : make_()).release();
       form_->SetUnloadRequest([this](int unloadMode) { return Unload(unloadMode); });
       form_->Form_Load();
     }
@@ -62,6 +70,7 @@ class FormHost {
  private:
   Factory make_;
   QPointer<F> form_;
+  std::unique_ptr<F> prepared_;
 };
 
 }  // namespace sundrel

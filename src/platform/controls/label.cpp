@@ -158,43 +158,14 @@ QSize CaptionSizeInPixels(const QFont& font, const QString& text, bool wordWrap,
 }
 
 Label::Label(QWidget* container, const QString& name, int index)
-    : Control(container, name, index, Layer::Light) {
+    : LabelAccessors(container, name, index, Layer::Light) {
   ShowBackStyle();
   Move(0, 0, 1215, 255);
 }
 
-void Label::SetCaption(const QString& caption) {
-  // The program sets many captions again to what they hold: a label that shows the same text
-  // is not drawn again (it keeps sizing itself, which may follow a width set meanwhile).
-  const bool changed = caption != label_.caption;
-  label_.caption = caption;
-  FitToCaption();
-  if (changed) update();
-}
-
-void Label::SetAutoSize(bool on) {
-  // A label that stops sizing itself keeps the size its caption gave it.
-  if (!on) SettleSize();
-  label_.autoSize = on;
-  FitToCaption();
-}
-
-void Label::SetWordWrap(bool on) {
-  const bool changed = on != label_.wordWrap;
-  label_.wordWrap = on;
-  FitToCaption();
-  if (changed) update();
-}
-
-void Label::SetAlignment(int alignment) {
-  if (alignment < 0 || alignment > 2 || alignment == label_.alignment) return;
-  label_.alignment = alignment;
-  update();
-}
-
-void Label::SetBackStyle(int style) {
-  if ((style != 0 && style != 1) || style == label_.backStyle) return;
-  label_.backStyle = style;
+void Label::LabelSet(bool refit, bool changed) {
+  if (refit) FitToCaption();
+  if (!changed) return;
   ShowBackStyle();
   update();
 }
@@ -202,14 +173,6 @@ void Label::SetBackStyle(int style) {
 void Label::ShowBackStyle() {
   // An opaque label fills its whole area: what lies under it is not drawn first.
   setAttribute(Qt::WA_OpaquePaintEvent, label_.backStyle == 1);
-}
-
-void Label::SetBorderStyle(int style) {
-  if (style != 0 && style != 1) return;
-  const bool changed = style != label_.borderStyle;
-  label_.borderStyle = style;
-  FitToCaption();
-  if (changed) update();
 }
 
 void Label::ApplyFont() {

@@ -5,6 +5,7 @@
 // off, or keeping its width and growing downwards when WordWrap is on.
 
 #include <QSize>
+#include <cstdint>
 
 #include "platform/controls/control.h"
 
@@ -38,34 +39,93 @@ struct LabelProperties {
   QString caption;
   bool autoSize = false;
   bool wordWrap = false;
-  int alignment = 0;    // 0 left, 1 right, 2 centre
-  int backStyle = 1;    // 0 transparent, 1 opaque
-  int borderStyle = 0;  // 0 none, 1 a thin single line
+  std::int8_t alignment = 0;    // 0 left, 1 right, 2 centre
+  std::int8_t backStyle = 1;    // 0 transparent, 1 opaque
+  std::int8_t borderStyle = 0;  // 0 none, 1 a thin single line
+  // The caption's first character (0 for an empty caption), kept beside it so that a test of it
+  // reads no text.
+  char16_t captionFirst = 0;
+  void SetCaption(const QString& text) {
+    caption = text;
+    captionFirst = text.isEmpty() ? 0 : text.front().unicode();
+  }
 };
 
 // Paints a label's back (when opaque) and border (when set) into `area` and gives the area left
 // for its caption.
 QRect PaintLabelFrame(QPainter& painter, QRect area, const LabelProperties& label, const QColor& back);
 
-class Label : public Control {
+// A label's own properties over the control `Base` (the windowed Control or the drawn
+// DrawnControl): each set takes the value or refuses it, keeps it in `label_`, and has the label
+// show it through LabelSet.
+template <typename Base>
+class LabelAccessors : public Base {
+ public:
+  const QString& Caption() const { return label_.caption; }
+  void SetCaption(const QString& caption) {
+    // The program sets many captions again to what they hold: those show nothing new.
+    const bool changed = caption != label_.caption;
+    label_.SetCaption(caption);
+    LabelSet(/*refit=*/true, changed);
+  }
+  // The caption's first character (null for an empty caption), kept beside it: a pass over a long
+  // lesson's tokens tests it for each without reading their texts.
+  QChar CaptionFirst() const { return QChar(label_.captionFirst); }
+
+  bool AutoSize() const { return label_.autoSize; }
+  void SetAutoSize(bool on) {
+    if (this->Skips(label_.autoSize == on)) return;
+    // A label that stops sizing itself keeps the size its caption gave it.
+    if (!on) this->SettleSize();
+    const bool changed = label_.autoSize != on;
+    label_.autoSize = on;
+    LabelSet(/*refit=*/true, changed);
+  }
+  bool WordWrap() const { return label_.wordWrap; }
+  void SetWordWrap(bool on) {
+    if (this->Skips(label_.wordWrap == on)) return;
+    const bool changed = label_.wordWrap != on;
+    label_.wordWrap = on;
+    LabelSet(/*refit=*/true, changed);
+  }
+  int Alignment() const { return label_.alignment; }
+  void SetAlignment(int alignment) {
+    if (!this->Accepts(alignment >= 0 && alignment <= 2, "Alignment", alignment) || label_.alignment == alignment)
+      return;
+    label_.alignment = alignment;
+    LabelSet(/*refit=*/false, /*changed=*/true);
+  }
+  int BackStyle() const { return label_.backStyle; }
+  void SetBackStyle(int style) {
+    if (!this->Accepts(style == 0 || style == 1, "BackStyle", style) || label_.backStyle == style) return;
+    label_.backStyle = style;
+    LabelSet(/*refit=*/false, /*changed=*/true);
+  }
+  int BorderStyle() const { return label_.borderStyle; }
+  void SetBorderStyle(int style) {
+    if (!this->Accepts(style == 0 || style == 1, "BorderStyle", style)) return;
+    const bool changed = label_.borderStyle != style;
+    label_.borderStyle = style;
+    LabelSet(/*refit=*/true, changed);
+  }
+
+ protected:
+  using Base::Base;
+
+  // Shows a set property; with `refit` the caption's size may have changed, and an auto-sized
+  // label takes it first. A value set again to what it was (not `changed`) shows nothing new:
+  // the label is not painted again, though a refit may still size it (after a width set
+  // meanwhile).
+  virtual void LabelSet(bool refit, bool changed) = 0;
+
+  LabelProperties label_;
+};
+
+class Label : public LabelAccessors<Control> {
   Q_OBJECT
 
  public:
   Label(QWidget* container, const QString& name, int index = -1);
-
-  const QString& Caption() const { return label_.caption; }
-  void SetCaption(const QString& caption);
-
-  bool AutoSize() const { return label_.autoSize; }
-  void SetAutoSize(bool on);
-  bool WordWrap() const { return label_.wordWrap; }
-  void SetWordWrap(bool on);
-  int Alignment() const { return label_.alignment; }
-  void SetAlignment(int alignment);
-  int BackStyle() const { return label_.backStyle; }
-  void SetBackStyle(int style);
-  int BorderStyle() const { return label_.borderStyle; }
-  void SetBorderStyle(int style);
 
   void CopyFrom(const Label& source);
 
@@ -76,6 +136,7 @@ class Label : public Control {
   void SizeChanged() override;
   void SettleDeferredSize() override;
   void showEvent(QShowEvent* event) override;
+  void LabelSet(bool refit, bool changed) override;
 
  private:
   // Sizes an auto-sized label to its caption: at once when it is on screen, else when its size
@@ -84,7 +145,6 @@ class Label : public Control {
   void FitNow();
   void ShowBackStyle();
 
-  LabelProperties label_;
   bool fitting_ = false;
 };
 

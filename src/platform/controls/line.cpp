@@ -4,53 +4,21 @@
 
 #include "platform/controls/shape.h"
 #include "platform/units.h"
-#include "platform/values.h"
 
 namespace sundrel {
 
 Line::Line(QWidget* container, const QString& name, int index)
-    : Control(container, name, index, Layer::Light) {
+    : LineAccessors(container, name, index, Layer::Light) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   Place();
 }
 
-void Line::SetX1(float twips) {
-  line_.x1 = twips;
-  Place();
-}
-
-void Line::SetY1(float twips) {
-  line_.y1 = twips;
-  Place();
-}
-
-void Line::SetX2(float twips) {
-  line_.x2 = twips;
-  Place();
-}
-
-void Line::SetY2(float twips) {
-  line_.y2 = twips;
-  Place();
-}
-
-bool Line::SetBorderColor(qint64 number) {
-  if (!ColorFromNumber(number)) return false;
-  line_.borderColor = static_cast<qint32>(number);
-  update();
-  return true;
-}
-
-void Line::SetBorderWidth(int pixels) {
-  if (pixels < 1) return;
-  line_.borderWidth = pixels;
-  Place();
-}
-
-void Line::SetBorderStyle(int style) {
-  if (style < 0 || style > 6) return;
-  line_.borderStyle = style;
-  update();
+void Line::LineSet(bool moved) {
+  if (moved) {
+    Place();
+  } else {
+    update();
+  }
 }
 
 QRect LinePixelRect(const LineProperties& line) {

@@ -63,7 +63,12 @@ QString RichTextBox::Text() const {
 void RichTextBox::SetText(const QString& text) {
   // The whole text anew, all of it in the box's own font and colour; one Change at the end. A box
   // out of sight keeps it until it is shown or something else than its text is asked of it.
-  pending_ = PendingText{text, ToQFont(Font()), *ColorFromNumber(ForeColor())};
+  PendingText pending{text, ToQFont(Font()), *ColorFromNumber(ForeColor())};
+  // The same text given again while it waits changes nothing (an edited lesson's text is given
+  // when it is written and again when it is shown, a hundred thousand characters each time).
+  if (pending_ && pending_->text == pending.text && pending_->font == pending.font && pending_->color == pending.color)
+    return;
+  pending_ = std::move(pending);
   if (isVisible()) Edit();
   TextEdited();
 }

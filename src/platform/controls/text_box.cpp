@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -11,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/controls/form.h"
 #include "platform/units.h"
+#include "platform/values.h"
 
 namespace sundrel {
 
@@ -117,6 +121,7 @@ void TextBox::SetText(const QString& text) {
     TextEdited();
   } else {
     TextBecomes(multiLine_ ? AsPlainEditorHoldsIt(text) : text.left(LineLimit()));
+    MakeEditorWhenLookChanges();
   }
 }
 
@@ -178,6 +183,7 @@ void TextBox::ApplyOptions() {
     // The editor takes the options when it is made; a MaxLength shorter than the text cuts it now,
     // as the editor would.
     if (!multiLine_) TextBecomes(lastText_.left(LineLimit()));
+    MakeEditorWhenLookChanges();
     return;
   }
   editor->setAttribute(Qt::WA_InputMethodEnabled, inputMethod_);
@@ -291,10 +297,67 @@ void TextBox::FocusArriving() {
   }
 }
 
+bool TextBox::LooksTheSameWithoutEditor() const {
+  return multiLine_ && borderStyle_ == 0 && scrollBars_ == 0 && lastText_.isEmpty();
+}
+
+void TextBox::MakeEditorWhenLookChanges() {
+  if (editorWaiting_ && !Editor() && isVisible() && !LooksTheSameWithoutEditor()) MakeEditor();
+}
+
+bool TextBox::EditorWaitsForFirstView() {
+  if (editorWaiting_) return true;
+  Form* form = ParentForm();
+  if (!form || form->FirstViewDrawn() || !LooksTheSameWithoutEditor()) return false;
+  editorWaiting_ = true;
+  form->AfterFirstView(this, [this] {
+    editorWaiting_ = false;
+    if (isVisible()) NeedEditor();
+  });
+  return true;
+}
+
 void TextBox::showEvent(QShowEvent* event) {
-  // Before the first paint.
-  NeedEditor();
+  // Before the first paint. An editor costs milliseconds (its first text layout loads fonts) that
+  // the window's first view need not wait for where it would show nothing but the back colour.
+  if (!Editor() && !EditorWaitsForFirstView()) MakeEditor();
   Control::showEvent(event);
+}
+
+void TextBox::paintEvent(QPaintEvent* /*event*/) {
+  // What the empty editor shows until it is made; with the editor over the whole box this is
+  // never seen.
+  if (Editor()) return;
+  QPainter painter(this);
+  painter.fillRect(rect(), *ColorFromNumber(BackColor()));
+}
+
+bool TextBox::event(QEvent* event) {
+  const QEvent::Type type = event->type();
+  const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+  const bool mouse = press || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;
+  if (!mouse || passingOn_ || !isEnabled()) return Control::event(event);
+  // A press on a box whose editor waits for the first view makes the editor; that press and the
+  // mouse events that come to the box until the buttons are released go to the editor, as if it
+  // had been there.
+  if (press && !Editor()) {
+    NeedEditor();
+    pressedBeforeEditor_ = true;
+  }
+  QWidget* target = multi_ ? multi_->viewport() : static_cast<QWidget*>(line_);
+  if (!pressedBeforeEditor_ || !target) return Control::event(event);
+  const auto* held = static_cast<QMouseEvent*>(event);
+  if (type == QEvent::MouseButtonRelease && held->buttons() == Qt::NoButton) pressedBeforeEditor_ = false;
+  // The focus a click on the editor takes (Qt gives it only to the widget a press reaches first).
+  QWidget* editor = Editor();
+  if (press && held->spontaneous() && (editor->focusPolicy() & Qt::ClickFocus)) editor->setFocus(Qt::MouseFocusReason);
+  QMouseEvent passed(type, target->mapFrom(this, held->position()), held->scenePosition(), held->globalPosition(),
+                     held->button(), held->buttons(), held->modifiers(), held->pointingDevice());
+  // An event the editor leaves comes back up to the box: it stops here.
+  passingOn_ = true;
+  QCoreApplication::sendEvent(target, &passed);
+  passingOn_ = false;
+  return true;
 }
 
 float TextBox::WholeTextHeight() const {

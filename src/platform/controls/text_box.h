@@ -4,8 +4,11 @@
 // from 0.
 //
 // The box makes its Qt editor when it is first shown or something besides its text and options is
-// asked of it (the selection, a position, the caret); until then it holds its text as the editor
-// would give it back and raises Change as the editor would have.
+// asked of it (the selection, a position, the caret, the focus); until then it holds its text as the
+// editor would give it back and raises Change as the editor would have. An empty many-line box
+// without frame or scroll bars that shows with its window, before the window's first paint, draws
+// what its editor would show (its back colour) and makes the editor right after the first view (a
+// press on it, or anything asked of it, makes the editor at once).
 //
 // Some typing boxes must not open the standard edit menu on a right click: SetNoContextMenu(true)
 // swallows the request while the mouse events still reach the handlers. A new element of a control
@@ -74,8 +77,11 @@ class TextBox : public Control {
   void CopyFrom(const TextBox& source);
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void FocusArriving() override;
+  void NeedInputWidget() override { NeedEditor(); }
 
  private:
   // Makes the editor of the kind MultiLine asks for, with the text, replacing the one there is.
@@ -84,6 +90,13 @@ class TextBox : public Control {
   // made const.
   void NeedEditor() const;
   QWidget* Editor() const;
+  // Whether the box, shown now, looks the same without its editor: empty, many-line, without frame
+  // or scroll bars.
+  bool LooksTheSameWithoutEditor() const;
+  // Leaves the making of the editor of a box shown before its window's first view until after it.
+  bool EditorWaitsForFirstView();
+  // A box whose editor waits takes it as soon as it would show more than its back colour.
+  void MakeEditorWhenLookChanges();
   // The most characters the one-line editor holds.
   int LineLimit() const;
   void ApplyOptions();
@@ -105,6 +118,10 @@ class TextBox : public Control {
   int scrollBars_ = 0;
   bool inputMethod_ = true;
   bool replacing_ = false;
+  bool editorWaiting_ = false;  // for the first view of the window
+  // A press came before the editor: the box passes its mouse events on until the release.
+  bool pressedBeforeEditor_ = false;
+  bool passingOn_ = false;
 };
 
 }  // namespace sundrel

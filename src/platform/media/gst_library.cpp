@@ -31,7 +31,11 @@ bool Load(GstLibrary& g) {
                      Find(library, "gst_plugin_feature_set_rank", g.featureSetRank) &&
                      Find(library, "gst_element_factory_make", g.elementFactoryMake) &&
                      Find(library, "gst_element_set_state", g.elementSetState) &&
-                     Find(library, "gst_plugin_feature_load", g.featureLoad);
+                     Find(library, "gst_plugin_feature_load", g.featureLoad) &&
+                     Find(library, "gst_element_get_type", g.elementGetType) &&
+                     // GLib's object library, which GStreamer's brings.
+                     Find(library, "g_signal_lookup", g.signalLookup) &&
+                     Find(library, "g_signal_add_emission_hook", g.signalAddEmissionHook);
   return found && g.initCheck(nullptr, nullptr, nullptr);
 }
 

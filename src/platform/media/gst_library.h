@@ -1,7 +1,8 @@
 #pragma once
 // GStreamer's C interface, as far as the program calls it itself (the media framework's start
-// ahead of the players, the choice of the automatic audio sink and the sound-output probe). It is
-// loaded at run time, the same library Qt's GStreamer plugin loads later, and stays loaded.
+// ahead of the players, the choice of the automatic audio sink, the sound-output probe and the hold
+// on new pads while a Qt player is given a file). It is loaded at run time, the same library Qt's
+// GStreamer plugin loads later, and stays loaded; the few GLib signal functions come with it.
 
 namespace sundrel {
 
@@ -24,6 +25,12 @@ struct GstLibrary {
   void* (*elementFactoryMake)(const char*, const char*) = nullptr;
   int (*elementSetState)(void*, int) = nullptr;
   void* (*featureLoad)(void*) = nullptr;
+  // The element type, the lookup of one of its signals and a hook that runs in the emitting thread
+  // before the handlers of every emission of a signal (GLib's emission hook).
+  using EmissionHook = int (*)(void* hint, unsigned valueCount, const void* values, void* data);
+  unsigned long (*elementGetType)() = nullptr;
+  unsigned (*signalLookup)(const char*, unsigned long) = nullptr;
+  unsigned long (*signalAddEmissionHook)(unsigned, unsigned, EmissionHook, void*, void (*)(void*)) = nullptr;
 };
 
 // The library, initialised (gst_init_check), loaded by the first call from any thread; null when

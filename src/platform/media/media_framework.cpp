@@ -100,16 +100,20 @@ void StartDevicesAndLoadPieces(Ahead& a) {
 void Run(Ahead& a) {
   const bool started = StartGStreamer(a);
   const bool there = started && PlayerPiecesThere(a);
-  bool second = false;
   {
-    std::unique_lock<std::mutex> lock(a.mutex);
+    const std::lock_guard<std::mutex> lock(a.mutex);
     a.piecesThere = there;
     a.firstPartEnded = true;
     a.changed.notify_all();
-    if (started) {
-      a.changed.wait(lock, [&a] { return a.goOn; });
-      second = !a.leaveOut;
-    }
+  }
+  // Before any sound device is looked for (the second part's device monitor, the players after
+  // it); loading ALSA's library here keeps it off the main thread, which builds the windows now.
+  RouteAudioLibraryMessages();
+  bool second = false;
+  if (started) {
+    std::unique_lock<std::mutex> lock(a.mutex);
+    a.changed.wait(lock, [&a] { return a.goOn; });
+    second = !a.leaveOut;
   }
   if (second) StartDevicesAndLoadPieces(a);
   a.ended = true;
@@ -133,7 +137,6 @@ void Join(Ahead& a) {
 
 MediaFrameworkAhead::MediaFrameworkAhead(Pace pace) {
   if (ahead) return;
-  RouteAudioLibraryMessages();
   owner_ = true;
   ahead = new Ahead;
   ahead->qtPlugin = QtMediaPluginPath().toStdString();

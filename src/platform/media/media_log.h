@@ -15,8 +15,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcMedia)
 // PrepareSoundOutputs, before OpenAL loads and while no other thread runs; later calls do nothing.
 void SetAudioLibraryLogLevel();
 
-// Puts ALSA's error messages under lcMedia. Called once by the program, at its top, before the
-// library starts; later calls do nothing. The backends do not call it: loading ALSA's library
+// Puts ALSA's error messages under lcMedia. Called once by the program, in the thread that starts
+// the media framework ahead (MediaFrameworkAhead), before anything looks for a sound device;
+// later calls do nothing. The backends do not call it: loading ALSA's library
 // into a test program crashes the leak checker's pass at its exit.
 void RouteAudioLibraryMessages();
 

@@ -5,6 +5,7 @@
 #include "platform/media/decoded_audio.h"
 #include "platform/media/media_framework.h"
 #include "platform/media/media_log.h"
+#include "platform/media/new_pads_held.h"
 #include "platform/media/player_start.h"
 #include "platform/media/sound_output.h"
 #include "platform/media/time_stretch.h"
@@ -292,7 +293,13 @@ void QtMediaPlayer::setPlayerSource(const QUrl& url) {
 
 void QtMediaPlayer::giveSource(const QUrl& url) {
   givingSource_ = true;
-  player_->setSource(url);
+  {
+    // Qt's setSource sets the new pipeline going and then seeks it: the streaming threads' new pads
+    // wait until it has returned. A Qt player given a file here has no pipeline running.
+    std::optional<NewPadsHeld> held;
+    if (player_->source().isEmpty()) held.emplace();
+    player_->setSource(url);
+  }
   givingSource_ = false;
   qtStarting_ = player_->mediaStatus() == PlayerMediaStatus::LoadingMedia;
   if (qtStarting_) qtStartLimit_.start();

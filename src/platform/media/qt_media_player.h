@@ -42,6 +42,10 @@
 // meanwhile leaves its Qt player to be deleted then. What the engine's callers see does not
 // change: a file opened while the previous one was still starting is "loading" until it is loaded
 // itself. The picture's output is not held back: the first picture is drawn where it is asked for.
+// Within setSource itself the Qt player seeks the pipeline it has just set going, which hangs in the
+// same way when a streaming thread adds its first pad meanwhile: a file is given only to a Qt
+// player without a source, with the new pads of the streaming threads held until setSource has
+// returned (new_pads_held.h).
 //
 // On a loaded machine Qt 6.4's player now and then ends a play the moment it starts: it reports
 // itself stopped at its end while it stands where the play began, with the file still ahead. A

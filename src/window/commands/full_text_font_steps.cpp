@@ -17,10 +17,6 @@ constexpr float kPhoneticStep = 2;
 constexpr float kRowGap = 130;
 constexpr float kColumnGap = 250;
 constexpr float kResetOutOfSight = -5888;
-constexpr int kClickReference = 152;  // "点击": the height of the list's header row
-constexpr int kPhoneticHeader = 132, kMeaningHeader = 133, kSettingsHeader = 141;
-constexpr int kFirstRule = 136, kLastRule = 140;
-constexpr int kPhoneticRule = 137, kMeaningRule = 138, kSettingsRule = 139;
 
 // A font the control refuses (a size of 0 or below) leaves it at its size.
 template <typename C>
@@ -107,7 +103,7 @@ void FontStepping::StepWordList(int sign) {
   // 9. The anchor's bottom at the header row's height.
   DrawnLabel& anchor = form.WordEnglishLabel(0);
   anchor.SetTop(0);
-  anchor.SetTop(anchor.Top() - (anchor.Height() - form.Label1(kClickReference).Height()));
+  anchor.SetTop(anchor.Top() - (anchor.Height() - form.Label1(elements::kWordListRowReference).Height()));
   // 10.
   const int lastRow = form.WordEnglishLabel.Count() - 1;
   PictureBox& list = *form.WordListPicture;
@@ -151,13 +147,15 @@ void FontStepping::StepWordList(int sign) {
   for (int j = 1; j <= lastRow; ++j) form.WordAddImage(j).SetLeft(RightEdge(widestMeaning) + kColumnGap * r);
   // 13. The header over row 1's columns.
   if (s.NewWordRowCount > 0) {
-    form.Label1(kPhoneticHeader).SetLeft(form.WordPronLabel(1).Left());
-    form.Label1(kMeaningHeader).SetLeft(form.WordChineseLabel(1).Left());
-    form.Label1(kSettingsHeader).SetLeft(form.WordAddImage(1).Left());
-    for (int rule = kFirstRule; rule <= kLastRule; ++rule) form.Label1(rule).SetHeight(list.Height());
-    form.Label1(kPhoneticRule).SetLeft(form.WordPronLabel(1).Left() - 60 * r);
-    form.Label1(kMeaningRule).SetLeft(form.WordChineseLabel(1).Left() - 60 * r);
-    form.Label1(kSettingsRule).SetLeft(form.WordAddImage(1).Left() - 60 * r);
+    form.Label1(elements::kWordListPhoneticHeader).SetLeft(form.WordPronLabel(1).Left());
+    form.Label1(elements::kWordListMeaningHeader).SetLeft(form.WordChineseLabel(1).Left());
+    form.Label1(elements::kWordListSettingsHeader).SetLeft(form.WordAddImage(1).Left());
+    for (const auto rule : {elements::kWordListFirstRule, elements::kWordListPhoneticRule, elements::kWordListMeaningRule,
+                            elements::kWordListSettingsRule, elements::kWordListRightEdge})
+      form.Label1(rule).SetHeight(list.Height());
+    form.Label1(elements::kWordListPhoneticRule).SetLeft(form.WordPronLabel(1).Left() - 60 * r);
+    form.Label1(elements::kWordListMeaningRule).SetLeft(form.WordChineseLabel(1).Left() - 60 * r);
+    form.Label1(elements::kWordListSettingsRule).SetLeft(form.WordAddImage(1).Left() - 60 * r);
   }
   // 14. Every row as wide as its column's widest label.
   const float englishWidth = widestEnglish.Width();
@@ -171,7 +169,7 @@ void FontStepping::StepWordList(int sign) {
     english.SetWidth(englishWidth);
     phonetic.SetWidth(phoneticWidth);
     meaning.SetWidth(meaningWidth);
-    form.EnglishClickLabel(j).SetWidth(form.Label1(kMeaningHeader).Left() - form.EnglishClickLabel(0).Left());
+    form.EnglishClickLabel(j).SetWidth(form.Label1(elements::kWordListMeaningHeader).Left() - form.EnglishClickLabel(0).Left());
     DrawnLabel& meaningClick = form.ChineseClickLabel(j);
     meaningClick.SetWidth(form.WordAddImage(j).Left() - meaningClick.Left());
   }

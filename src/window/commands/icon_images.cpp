@@ -25,18 +25,12 @@
 
 namespace sundrel {
 
-namespace {
-
-constexpr int kTitleIcon = 20;
-
-}  // namespace
-
 void Commands::IconImage_MouseDown(int index, float x, float y) {
   Form1& f1 = *app.Form1;
   // 1.
   if (index == 64 || index == 66 || index == 67) app.wordCard().skl();
   // 2.
-  if (index == kTitleIcon) app.frame().DragSource_MouseDown(x, y);
+  if (index == elements::kTitleDragImage) app.frame().DragSource_MouseDown(x, y);
   // 3. A picture that cannot be read leaves the icon as it was.
   if (index == elements::kWordBrowsingSpeaker)
     f1.IconImage(elements::kWordBrowsingSpeaker).LoadPicture(app.Path(QStringLiteral("Bitmap\\Read_1.gif")));
@@ -50,7 +44,7 @@ void Commands::IconImage_MouseDown(int index, float x, float y) {
 
 void Commands::IconImage_MouseMove(int index, int button, float x, float y) {
   // 1, 3. The drag of the title strip; the window's pointer becomes the arrow whatever the buttons.
-  if (index == kTitleIcon) app.frame().DragSource_MouseMove(WindowFrame::DragSource::TitleIcon, button, x, y);
+  if (index == elements::kTitleDragImage) app.frame().DragSource_MouseMove(WindowFrame::DragSource::TitleIcon, button, x, y);
   // 2.
   if (!StarTipText(index).isEmpty()) StatisticsPanel(app).ShowStarTip(index);
   // 4. The word-browse level icon's tip.
@@ -59,7 +53,7 @@ void Commands::IconImage_MouseMove(int index, int button, float x, float y) {
 
 void Commands::IconImage_MouseUp(int index) {
   Form1& f1 = *app.Form1;
-  if (index == kTitleIcon) app.frame().DragSource_MouseUp();
+  if (index == elements::kTitleDragImage) app.frame().DragSource_MouseUp();
   // 1.
   if (index == 2) {
     app.media().VoicePause();
@@ -85,7 +79,7 @@ void Commands::IconImage_MouseUp(int index) {
 }
 
 void Commands::IconImage_DblClick(int index) {
-  if (index == kTitleIcon) app.frame().ToggleMaximised();
+  if (index == elements::kTitleDragImage) app.frame().ToggleMaximised();
 }
 
 }  // namespace sundrel

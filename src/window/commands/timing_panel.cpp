@@ -30,7 +30,6 @@ enum TimingCommand : int {
   kBatchShift = 15, kStartDown = 16, kStartUp = 17, kEndDown = 18, kEndUp = 19, kPreview = 20, kStore = 21,
   kClose = 22
 };
-constexpr int kStartBox = 0, kEndBox = 1, kOffsetBox = 7;
 constexpr int kStartField = 3, kEndField = 4;
 
 }  // namespace
@@ -41,8 +40,8 @@ void Commands::StoreSenTimes(int sentence) {
   auto& s = app.state;
   Form1& form = *app.Form1;
   if (sentence < 1 || sentence > s.AllSenCount || !LessonView(form).hasRecord(sentence)) return;
-  const QString start = NumberText(Val(form.Text1(kStartBox).Text()));
-  const QString end = NumberText(Val(form.Text1(kEndBox).Text()));
+  const QString start = NumberText(Val(form.Text1(elements::kTimingStartBox).Text()));
+  const QString end = NumberText(Val(form.Text1(elements::kTimingEndBox).Text()));
   QString record = LessonView(form).record(sentence);
   record = lesson::ReplaceField(record, kStartField, start);
   record = lesson::ReplaceField(record, kEndField, end);
@@ -56,7 +55,7 @@ void Commands::TimingLabel_MouseDown(int index) {
   // The backup engine counts in milliseconds, the default engine in seconds.
   const double position = media.SentencePlayer().position();
   const double seconds = media.BackupEngine() ? position / 1000 : position;
-  app.Form1->Text1(index == elements::kTimingStartCaption ? kStartBox : kEndBox).SetText(NumberText(seconds));
+  app.Form1->Text1(index == elements::kTimingStartCaption ? elements::kTimingStartBox : elements::kTimingEndBox).SetText(NumberText(seconds));
   StoreSenTimes(app.state.f);
   app.library().SaveData();
   app.modes().SetFoc();
@@ -65,8 +64,8 @@ void Commands::TimingLabel_MouseDown(int index) {
 void Commands::TimingCommand(int index) {
   auto& s = app.state;
   Form1& form = *app.Form1;
-  TextBox& startBox = form.Text1(kStartBox);
-  TextBox& endBox = form.Text1(kEndBox);
+  TextBox& startBox = form.Text1(elements::kTimingStartBox);
+  TextBox& endBox = form.Text1(elements::kTimingEndBox);
   switch (index) {
     case kStartDown: startBox.SetText(SteppedTime(startBox.Text(), -0.1)); return;
     case kStartUp: startBox.SetText(SteppedTime(startBox.Text(), 0.1)); return;
@@ -99,7 +98,7 @@ void Commands::TimingCommand(int index) {
 void Commands::BatchShift() {
   auto& s = app.state;
   Form1& form = *app.Form1;
-  const double offset = Val(form.Text1(kOffsetBox).Text());
+  const double offset = Val(form.Text1(elements::kTimingOffsetBox).Text());
   // 1. Never past the sentences the view holds.
   const int last = std::min(LessonView(form).sentenceCount(), s.AllSenCount);
   const int first = s.f;
@@ -107,8 +106,8 @@ void Commands::BatchShift() {
   for (int i = first; i <= last; ++i) {
     s.f = i;
     app.presentation().ShowCurrentSen();
-    TextBox& startBox = form.Text1(kStartBox);
-    TextBox& endBox = form.Text1(kEndBox);
+    TextBox& startBox = form.Text1(elements::kTimingStartBox);
+    TextBox& endBox = form.Text1(elements::kTimingEndBox);
     startBox.SetText(NumberText(Val(startBox.Text()) + offset));
     endBox.SetText(NumberText(Val(endBox.Text()) + offset));
     StoreSenTimes(i);

@@ -39,7 +39,7 @@ CommandButton* ResultsButton(ControlArray<CommandButton>& buttons, int index, QW
 
 void Form1::CreateDictationControls() {
   // ---- Typing in fill-in dictation: the bubbles' texts (their boxes are the sentence area's).
-  CaptionLabel(Label1, 82, &Picture7(elements::kWordSpelledBubble), QStringLiteral("拼写正确，请按空格键继续，或按删除键重写"), 60, 60, kSmallFont);
+  CaptionLabel(Label1, elements::kWordSpelledText, &Picture7(elements::kWordSpelledBubble), QStringLiteral("拼写正确，请按空格键继续，或按删除键重写"), 60, 60, kSmallFont);
   CaptionLabel(Label1, 87, &Picture7(elements::kWrongWordBubble), QStringLiteral("拼写错误，按F2可以查看输错字母（可连按），F5显示单词"), 60, 60, kSmallFont);
   CaptionLabel(Label1, 88, &Picture7(elements::kDictationTip), QStringLiteral("点击当前单词可提示，连续点击顺序提示"), 60, 60,
                kSmallFont);
@@ -56,7 +56,7 @@ void Form1::CreateDictationControls() {
   PictureBox* rewrite = Hidden(Picture7.Add(elements::kRewriteStrip, WriteWordModePicture));
   rewrite->Move(390, 900, 315, 375);
   rewrite->SetBackColor(RGB(255, 255, 255));
-  Image* rewriteIcon = IconImage.Add(23, rewrite);
+  Image* rewriteIcon = IconImage.Add(elements::kDictationRewriteIcon, rewrite);
   rewriteIcon->Move(30, 60, 240, 240);
   rewriteIcon->SetToolTipText(QStringLiteral("重写"));
   // Never shown: the typed text's width in the box's font (Label1(60), "A", gives its least width).
@@ -101,7 +101,7 @@ void Form1::CreateDictationControls() {
   ResultsButton(ResultsSetCommand, 1, ResultsPicture, 4680, 5520, 1200, QStringLiteral("关闭"));
   // The book page, laid over the lesson page while it shows. List3 is the loader's list of the
   // results file's entries; the page shows it.
-  PictureBox* book = Hidden(Picture7.Add(9, ResultsPicture));
+  PictureBox* book = Hidden(Picture7.Add(elements::kResultsBookPage, ResultsPicture));
   book->Move(15, 860, 5970, 5100);
   book->SetBackColor(RGB(255, 255, 255));
   CaptionLabel(Label1, 36, book, QStringLiteral("本册已听写完成的课程："), 120, 40, kSmallFont);
@@ -110,7 +110,7 @@ void Form1::CreateDictationControls() {
   List3->SetVisible(true);
   CaptionLabel(Label1, 37, book, QStringLiteral("本册未听写完成的课程："), 120, 2100, kSmallFont);
   List4 = ResultsList(book, "List4", 2370);
-  CaptionLabel(Label1, 34, book, QString(), 120, 4160, kSmallFont);
+  CaptionLabel(Label1, elements::kResultsBookSummary, book, QString(), 120, 4160, kSmallFont);
   BookProgressPicture = new PictureBox(book, "BookProgressPicture");
   BookProgressPicture->Move(120, 4470, 5760, 105);
   BookProgressPicture->SetBackColor(RGB(220, 220, 220));

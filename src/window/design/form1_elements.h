@@ -113,6 +113,12 @@ constexpr Label1 kKnownBookList{235};           // hidden: the "$"-enclosed name
 constexpr Label1 kSpellingMeasure{67};          // never shown: measures the word typed in the word-browse spelling box
 constexpr Label1 kWordBrowsingHeadword{142};    // word browsing: the word's base form, the spelling box's target
 constexpr Label1 kSpellingRightText{148};       // word browsing: the text of kSpellingRightBubble
+constexpr Label1 kWordSpelledText{82};          // dictation: the text of kWordSpelledBubble
+constexpr Label1 kWordRightText{73};            // reverse dictation: the text of kWordRightBubble
+constexpr Label1 kSentenceRightText{92};        // the text of kSentenceRightBubble
+constexpr Label1 kResultsBookSummary{34};       // dictation results, book page: "本册共有…课，已听写完成…课"
+constexpr Label1 kFillInExamTagText{273};       // word fill-in: the exam tag in kFillInExamTag
+constexpr Label1 kHintRowExamTagText{274};      // dictation hint panel: the exam tag in kHintRowExamTag
 
 // ---- Picture7
 constexpr Picture7 kFillInWordDoneBubble{0};    // word fill-in: the word-done bubble, the other bubbles' template
@@ -156,10 +162,16 @@ constexpr Picture7 kDictionaryFrame{62};        // word browsing: the frame of t
 constexpr Picture7 kHintButtonTip{32};          // dictation: the tip of the hint button "提示"
 constexpr Picture7 kWrongWordBubble{34};        // dictation: "拼写错误，按F2可以查看输错字母（可连按），F5显示单词"
 constexpr Picture7 kHintRowExamTag{66};         // dictation hint panel: the word's exam tag in its last row
+constexpr Picture7 kTopRightStrip{7};           // the strip under the title buttons at the window's top right, "迷你模式"
+constexpr Picture7 kResultsBookPage{9};         // dictation results: the book page, laid over the lesson page
+constexpr Picture7 kReverseBoxBackdrop{44};     // reverse dictation: never shown, as wide as the typing box
 
 // ---- Text1
 constexpr Text1 kDictationSentenceBox{2};       // dictation test: the whole-sentence typing box
 constexpr Text1 kSpellingBox{3};                // word browsing: the spelling box
+constexpr Text1 kTimingStartBox{0};             // sentence-timing panel: the start point in seconds
+constexpr Text1 kTimingEndBox{1};               // sentence-timing panel: the end point in seconds
+constexpr Text1 kTimingOffsetBox{7};            // sentence-timing panel: the offset for this sentence to the last
 
 // ---- IconImage
 constexpr IconImage kFullTextBarTopEnd{9};      // full-text page: the scroll-bar column's top end, while no bar shows
@@ -169,6 +181,26 @@ constexpr IconImage kRecallBarBottomEnd{11};    // text recall: the scroll-bar c
 constexpr IconImage kDictationResultsIcon{26};  // dictation: right of the progress bar, opens the results panel
 constexpr IconImage kKeySentenceIcon{28};       // sentence panel: shown while the sentence is a key sentence
 constexpr IconImage kHintRowLevelIcon{68};      // dictation hint panel: the word's frequency stars in its last row
+constexpr IconImage kFillInLevelIcon{66};       // word fill-in: the word's frequency stars
+constexpr IconImage kListLevelIcon{67};         // new-word list: the clicked row's frequency stars
+constexpr IconImage kModeTabMark{16};           // the mark under the selected mode tab
+constexpr IconImage kTitleDragImage{20};        // in the video tab's place outside video mode: drags and maximises the window
+constexpr IconImage kDictationRewriteIcon{23};  // dictation: the rewrite icon in kRewriteStrip
+constexpr IconImage kReverseRewriteIcon{13};    // reverse dictation: the rewrite icon at the typing box's right end
+constexpr IconImage kReversePointIcon{14};      // reverse dictation: the pointer picture right of the typing box, hidden
+constexpr IconImage kWordBrowsingPointIcon{31}; // word browsing: the pointer picture right of the speaker, hidden
+constexpr IconImage kDictionaryFrameIcon{70};   // word browsing: the icon at the right end of kDictionaryFrame
+// The hint icon at the head of each panel's bottom hint row
+constexpr IconImage kByEarHintIcon{0};
+constexpr IconImage kSentenceHintIcon{1};
+constexpr IconImage kWordBrowsingHintIcon{2};   // after kWordBrowsingOriginTag
+constexpr IconImage kDictationHintIcon{3};
+constexpr IconImage kRecallHintIcon{4};
+constexpr IconImage kFreeSpellingHintIcon{5};
+constexpr IconImage kFillInHintIcon{6};
+constexpr IconImage kOrderingHintIcon{8};
+constexpr IconImage kReverseHintIcon{15};
+constexpr IconImage kFullTextHintIcon{65};
 
 // ---- CurrentWordTextLabel: the word fill-in panel's hint row, by what each hint shows
 enum Hint { kWholeWord = 0, kMeaning = 1, kPhonetic = 2, kLetters = 3, kReading = 4 };
@@ -183,6 +215,20 @@ constexpr ModeShape kSentenceTextArea{3};       // sentence panel: the text-area
 constexpr ModeShape kCompletionFrame{14};       // reverse dictation: the frame of kCompletionBubble
 constexpr ModeShape kSelectedTabOuter{18};      // the outer of the two shapes that mark the selected mode tab
 constexpr ModeShape kSelectedTabInner{27};      // the inner one, 15 twips right of kSelectedTabOuter
+constexpr ModeShape kRecallPageFrame{9};        // text recall: the frame round the scrolled page
+constexpr ModeShape kFullTextPageFrame{6};      // full-text page: the frame round the scrolled page
+constexpr ModeShape kFillInWordDoneFrame{11};   // word fill-in: the frame of kFillInWordDoneBubble
+constexpr ModeShape kHintPanelInnerFrame{17};   // dictation hint panel: the light inner frame
+constexpr ModeShape kWordRightFrame{22};        // reverse dictation: the frame of kWordRightBubble
+constexpr ModeShape kSentenceRightFrame{25};    // the frame of kSentenceRightBubble
+// The text-area shapes of the other single-sentence panels, sized like kSentenceTextArea
+constexpr ModeShape kByEarTextArea{8};
+constexpr ModeShape kOrderingTextArea{10};
+constexpr ModeShape kWordBrowsingTextArea{4};
+constexpr ModeShape kFreeSpellingTextArea{7};
+constexpr ModeShape kDictationTextArea{5};
+constexpr ModeShape kFillInTextArea{0};
+constexpr ModeShape kReverseTextArea{13};
 
 // Groups that are set together.
 // The current sentence " / " count, one per panel that shows it.
@@ -222,6 +268,10 @@ constexpr Command12 kNoteClose{12};             // the close icon
 constexpr Command12 kPreviousLessonButton{24};  // "上一课"
 constexpr Command12 kNextLessonButton{25};      // "下一课"
 
+// ---- The mini strip's title buttons: Command12
+constexpr Command12 kMiniCloseButton{2};        // "×"
+constexpr Command12 kMiniMinimiseButton{3};     // "—"
+
 // ---- Placed by the layout pass
 // Label1
 constexpr Label1 kPreviewBackdrop{51};          // the video preview's backdrop, 15 twips taller than it
@@ -231,9 +281,20 @@ constexpr Label1 kWordListBand{134};            // new-word list: the header ban
 constexpr Label1 kWordListCaptions{135};        // new-word list: the caption row on the band
 constexpr Label1 kWordListRightEdge{140};       // new-word list: the right-edge mark its width follows
 constexpr Label1 kWordListRowReference{152};    // new-word list: never shown, its height sets the first row's top
+constexpr Label1 kWordListWordHeader{130};      // new-word list: the column caption "单词"
+constexpr Label1 kWordListPhoneticHeader{132};  // new-word list: the column caption "音标"
+constexpr Label1 kWordListMeaningHeader{133};   // new-word list: the column caption "词义"
+constexpr Label1 kWordListSettingsHeader{141};  // new-word list: the column caption "设置", never shown
+// The new-word list's column rules, never shown: the font steps give them the list's height and
+// put them 60 twips left of row 1's phonetic, meaning and menu icon (the first rule keeps its left).
+constexpr Label1 kWordListFirstRule{136};
+constexpr Label1 kWordListPhoneticRule{137};
+constexpr Label1 kWordListMeaningRule{138};
+constexpr Label1 kWordListSettingsRule{139};
 // Picture7
 constexpr Picture7 kReversePointerMark{24};     // reverse dictation: the mark under the pointed word
 constexpr Picture7 kDictationProgressStrip{27}; // fill-in dictation: the progress strip
+constexpr Picture7 kFreeSpellingEdgeBox{13};    // free spelling: the box at the right end of kFreeSpellingTextArea, never shown
 constexpr Picture7 kWordSpelledBubble{38};      // dictation: "拼写正确，请按空格键继续，或按删除键重写"
 
 // ---- The full-text page's switch hint, the sentence tip box and the new-word list's level tags
@@ -284,6 +345,7 @@ constexpr IconImage kOrderingDoneMark{58};      // results: the current sentence
 constexpr IconImage kOrderingAllDoneMark{59};   // results: every sentence of the lesson is
 // ModeShape
 constexpr ModeShape kOrderingBubbleFrame{12};   // the frame of kOrderingBubble
+constexpr ModeShape kOrderingResultsShape{33};  // the shape filling kOrderingResults, in kOrderingTextArea's colour
 constexpr ModeShape kByEarWordFrame{31};        // the frame round the word pointed at or pressed
 constexpr ModeShape kByEarEndFrame{32};         // the frame of kByEarEndBubble
 

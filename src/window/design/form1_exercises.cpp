@@ -36,6 +36,14 @@ void Form1::CreateExerciseControls() {
   results.SetWidth(8200);
   results.SetHeight(660);
   results.SetVisible(true);
+  // The shape that fills the panel behind its rows, in the text area's colour (dml gives it the
+  // colour theme's, as it gives the panel).
+  Shape* back = ModeShape.Add(kOrderingResultsShape, &results);
+  back->Move(0, 0, results.Width(), results.Height());
+  back->SetBorderStyle(0);
+  back->SetFillStyle(0);
+  back->SetFillColor(design::kPageColor);
+  back->ZOrder(1);
   struct Caption {
     ElementIndex<elements::Label1> index;
     const char* text;

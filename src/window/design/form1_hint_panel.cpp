@@ -4,6 +4,7 @@
 
 #include "window/design/form1.h"
 #include "window/design/form1_design.h"
+#include "window/design/form1_elements.h"
 
 #include "app/app.h"
 
@@ -31,7 +32,7 @@ void Form1::CreateHintPanel() {
   Shape1 = new Shape(WordCuePicture, "Shape1");
   Shape1->Move(0, 0, 1935, 2160);
   Shape1->SetBorderColor(RGB(151, 151, 151));
-  Shape* inner = ModeShape.Add(17, WordCuePicture);
+  Shape* inner = ModeShape.Add(elements::kHintPanelInnerFrame, WordCuePicture);
   inner->Move(30, 30, 1935 - 45, 2160);
   inner->SetBorderColor(RGB(245, 245, 245));
   Rule(Label1, 99, WordCuePicture, 390, 45, 15, 2145, RGB(226, 227, 227));

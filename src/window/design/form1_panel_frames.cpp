@@ -63,10 +63,10 @@ Image* HintIcon(Image* icon, Form1& form, float left, float top) {
 
 void Form1::CreatePanelFrameControls() {
   // ---- The text pages: the frame around the scrolled area, the hint row of the text-recall page.
-  PanelFrame(ModeShape.Add(9, TextModePicture), 45, 345, 8895, 6240);
-  PanelFrame(ModeShape.Add(6, AllWordModePicture), 45, 345, 8895, 6240);
+  PanelFrame(ModeShape.Add(elements::kRecallPageFrame, TextModePicture), 45, 345, 8895, 6240);
+  PanelFrame(ModeShape.Add(elements::kFullTextPageFrame, AllWordModePicture), 45, 345, 8895, 6240);
   HintLabel(Label1.Add(elements::kRecallHint, TextModePicture), 420, 6780, 8445, QStringLiteral("点击遮挡的中文可显示或隐藏，按重置恢复界面"));
-  HintIcon(IconImage.Add(4, TextModePicture), *this, 75, 6735);
+  HintIcon(IconImage.Add(elements::kRecallHintIcon, TextModePicture), *this, 75, 6735);
   // The full-text page's lesson steps, shown by the mode switch; the reset button of the
   // text-recall page stands where the next-lesson button does.
   for (const auto& [index, left, caption] : {std::tuple{elements::kPreviousLessonButton, 6015.0f, "上一课"},
@@ -82,22 +82,29 @@ void Form1::CreatePanelFrameControls() {
 
   // ---- The single-sentence panels: frames of one size, the hint rows 370 above the bottom.
   TextAreaFrame(ModeShape.Add(elements::kSentenceTextArea, SenModePicture));
-  TextAreaFrame(ModeShape.Add(8, ClickWordModePicture));
-  TextAreaFrame(ModeShape.Add(10, OrderModePicture));
-  TextAreaFrame(ModeShape.Add(4, VoiceModePicture));
-  TextAreaFrame(ModeShape.Add(7, WriteModePicture));
+  TextAreaFrame(ModeShape.Add(elements::kByEarTextArea, ClickWordModePicture));
+  TextAreaFrame(ModeShape.Add(elements::kOrderingTextArea, OrderModePicture));
+  TextAreaFrame(ModeShape.Add(elements::kWordBrowsingTextArea, VoiceModePicture));
+  TextAreaFrame(ModeShape.Add(elements::kFreeSpellingTextArea, WriteModePicture));
+  // Free spelling's box at its frame's right end, in the panel's colour and never shown: the design
+  // puts it just past the panel's right edge, the layout pass at the frame's right end. Shown, it
+  // would stand in front of the frame, as every windowed control does, and cut the frame's right
+  // edge over the box's height.
+  PictureBox* edge = Hidden(Picture7.Add(elements::kFreeSpellingEdgeBox, WriteModePicture));
+  edge->Move(8985, 450, 1935, 6045);
+  edge->SetBackColor(design::kPageColor);
   HintLabel(Label1.Add(elements::kSentenceHint, SenModePicture), 405, 6780, 3060, QStringLiteral("点击句中单词查词，按住查看详细解释"));
-  HintIcon(IconImage.Add(1, SenModePicture), *this, 60, 6735);
+  HintIcon(IconImage.Add(elements::kSentenceHintIcon, SenModePicture), *this, 60, 6735);
   HintLabel(Label1.Add(elements::kByEarInstruction, ClickWordModePicture), 405, 6780, 4680,
             QStringLiteral("左键点击单词可显示或隐藏，右键点击提示，双击显示整句"));
-  HintIcon(IconImage.Add(0, ClickWordModePicture), *this, 60, 6735);
+  HintIcon(IconImage.Add(elements::kByEarHintIcon, ClickWordModePicture), *this, 60, 6735);
   HintLabel(Label1.Add(elements::kFreeSpellingHint, WriteModePicture), 405, 6780, 3780, QStringLiteral("F9复读，F10英文提示，F11中文提示，回车检查"));
-  HintIcon(IconImage.Add(5, WriteModePicture), *this, 60, 6735);
+  HintIcon(IconImage.Add(elements::kFreeSpellingHintIcon, WriteModePicture), *this, 60, 6735);
   // Each part of the word-browsing row follows the one before it, as wide as its caption.
   Label* currentWord = HintLabel(Label1.Add(elements::kCurrentWordCaption, VoiceModePicture), 60, 6780, 900, QStringLiteral("当前单词："));
   Label* chosenBy = HintLabel(Label1.Add(elements::kWordBrowsingOriginTag, VoiceModePicture), 930, 6780, 720, QStringLiteral("用户指定"));
   chosenBy->SetLeft(std::max(930.0f, currentWord->Left() + currentWord->Width() + 15));
-  HintIcon(IconImage.Add(2, VoiceModePicture), *this, std::max(1710.0f, chosenBy->Left() + chosenBy->Width() + 60),
+  HintIcon(IconImage.Add(elements::kWordBrowsingHintIcon, VoiceModePicture), *this, std::max(1710.0f, chosenBy->Left() + chosenBy->Width() + 60),
            6750);
 
   // ---- The video panel: the rule under the video area.
@@ -107,26 +114,26 @@ void Form1::CreatePanelFrameControls() {
 
   // ---- The frames and hint rows of the dictation, word fill-in, ordering and reverse-dictation
   // panels and of the full-text panel; a "更多" label follows the hint where the panel has one.
-  TextAreaFrame(ModeShape.Add(5, WriteWordModePicture));
-  TextAreaFrame(ModeShape.Add(0, CurrentWordModePicture));
-  TextAreaFrame(ModeShape.Add(13, BackModePicture));
+  TextAreaFrame(ModeShape.Add(elements::kDictationTextArea, WriteWordModePicture));
+  TextAreaFrame(ModeShape.Add(elements::kFillInTextArea, CurrentWordModePicture));
+  TextAreaFrame(ModeShape.Add(elements::kReverseTextArea, BackModePicture));
   const QString keyHints = QStringLiteral("F1词义，F2字母，F3读词，F4音标，F5单词，F6顺序提示");
   HintMore(Label1.Add(elements::kDictationHelpLink, WriteWordModePicture),
            *HintLabel(Label1.Add(elements::kDictationKeyHints, WriteWordModePicture), 405, 6780, 4680, keyHints));
-  HintIcon(IconImage.Add(3, WriteWordModePicture), *this, 60, 6735);
+  HintIcon(IconImage.Add(elements::kDictationHintIcon, WriteWordModePicture), *this, 60, 6735);
   HintMore(Label1.Add(elements::kFillInHelpLink, CurrentWordModePicture),
            *HintLabel(Label1.Add(elements::kFillInKeyHints, CurrentWordModePicture), 405, 6780, 4680, keyHints));
-  HintIcon(IconImage.Add(6, CurrentWordModePicture), *this, 60, 6735);
+  HintIcon(IconImage.Add(elements::kFillInHintIcon, CurrentWordModePicture), *this, 60, 6735);
   HintMore(Label1.Add(elements::kFreeSpellingHelpLink, WriteModePicture), Label1(elements::kFreeSpellingHint));
   HintLabel(Label1.Add(elements::kOrderingInstruction, OrderModePicture), 405, 6780, 4680, QStringLiteral("点击乱序的的单词，将其按句子顺序排列"));
-  HintIcon(IconImage.Add(8, OrderModePicture), *this, 60, 6735);
+  HintIcon(IconImage.Add(elements::kOrderingHintIcon, OrderModePicture), *this, 60, 6735);
   Label* backHint = HintLabel(Label1.Add(elements::kReverseTypingHint, BackModePicture), 405, 6780, 4680,
                               QStringLiteral("请输入听到的单词，无需按句子顺序，F6提示，F9复读"));
   HintMore(Label1.Add(elements::kReverseHelpLink, BackModePicture), *backHint);
-  HintIcon(IconImage.Add(15, BackModePicture), *this, 60, 6735);
+  HintIcon(IconImage.Add(elements::kReverseHintIcon, BackModePicture), *this, 60, 6735);
   HintMore(Label1.Add(elements::kFullTextHelpLink, AllWordModePicture),
            *HintLabel(Label1.Add(elements::kFullTextHint, AllWordModePicture), 405, 6780, 3000, QStringLiteral("点击句子朗读，右键点击查词")));
-  HintIcon(IconImage.Add(65, AllWordModePicture), *this, 60, 6735);
+  HintIcon(IconImage.Add(elements::kFullTextHintIcon, AllWordModePicture), *this, 60, 6735);
 
   // ---- The settings icons, one per panel at its top right; a click opens the panel's menu (connected
   // with the other openers of these menus, form1_menus.cpp).

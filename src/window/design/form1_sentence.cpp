@@ -137,9 +137,9 @@ void Form1::CreateSentenceControls() {
   PanelButton(WriteCommand.Add(7, WriteWordModePicture), *WriteWordModePicture, 6000, QStringLiteral("提示"));
   PanelButton(WriteCommand.Add(8, WriteWordModePicture), *WriteWordModePicture, 7185, QStringLiteral("重置"));
   Bubble(Picture7, elements::kDictationDoneBubble, WriteWordModePicture, 390, 2800, 5200);
-  CaptionLabel(Label1, 72, &Picture7(elements::kDictationDoneBubble), QString());
+  CaptionLabel(Label1, elements::kDictationDoneText, &Picture7(elements::kDictationDoneBubble), QString());
   Bubble(Picture7, elements::kWordSpelledBubble, WriteWordModePicture, 390, 2800, 5200);
-  Bubble(Picture7, 34, WriteWordModePicture, 390, 2800, 5200);
+  Bubble(Picture7, elements::kWrongWordBubble, WriteWordModePicture, 390, 2800, 5200);
   Bubble(Picture7, elements::kDictationTip, WriteWordModePicture, 390, 2800, 4200);
   Bubble(Picture7, elements::kDictationDoneBanner, WriteWordModePicture, 6000, 120, 1800);
   Text1.Add(elements::kDictationSentenceBox, WriteWordModePicture)->Move(390, 2400, 8000, 375);
@@ -152,12 +152,12 @@ void Form1::CreateSentenceControls() {
   design::RowButton(Command12.Add(22, timing), 5265, 0, QStringLiteral("×"), 645, 315);
   CaptionLabel(Label1, elements::kTimingStartCaption, timing, QStringLiteral("开始点："), 165, 885)->SetToolTipText(QStringLiteral("朗读状态下点击可以选取开始点"));
   ModeShape.Add(20, timing)->Move(975, 855, 1395, 360);
-  Text1.Add(0, timing)->Move(990, 870, 1365, 330);
+  Text1.Add(elements::kTimingStartBox, timing)->Move(990, 870, 1365, 330);
   design::RowButton(Command12.Add(16, timing), 2460, 600, QStringLiteral("-"), 420, 360);
   design::RowButton(Command12.Add(17, timing), 2460, 978, QStringLiteral("+"), 420, 360);
   CaptionLabel(Label1, elements::kTimingEndCaption, timing, QStringLiteral("结束点："), 3135, 885)->SetToolTipText(QStringLiteral("朗读状态下点击可以选取结束点"));
   ModeShape.Add(21, timing)->Move(3945, 855, 1320, 360);
-  Text1.Add(1, timing)->Move(3960, 870, 1290, 330);
+  Text1.Add(elements::kTimingEndBox, timing)->Move(3960, 870, 1290, 330);
   design::RowButton(Command12.Add(18, timing), 5415, 600, QStringLiteral("-"), 420, 360);
   design::RowButton(Command12.Add(19, timing), 5415, 975, QStringLiteral("+"), 420, 360);
   design::RowButton(Command12.Add(20, timing), 3225, 1435, QStringLiteral("朗读"), 1290, 360);
@@ -165,7 +165,7 @@ void Form1::CreateSentenceControls() {
   CaptionLabel(Label1, 234, timing, QStringLiteral("批量调节>>"), 165, 1575);
   CaptionLabel(Label1, 232, timing, QStringLiteral("从当前句至末句每句调节："), 135, 1980);
   ModeShape.Add(28, timing)->Move(2430, 1950, 840, 360);
-  TextBox* offset = Text1.Add(7, timing);
+  TextBox* offset = Text1.Add(elements::kTimingOffsetBox, timing);
   offset->Move(2445, 1965, 810, 330);
   offset->SetText(QStringLiteral("+0.5"));
   CaptionLabel(Label1, 233, timing, QStringLiteral("秒"), 3900, 1965);
@@ -193,7 +193,7 @@ void Form1::CreateSentenceControls() {
   Hidden(Picture7.Add(elements::kDictionaryFrame, VoiceModePicture))->Move(375, 3585, 8230, 300);
   RichTextBox5 = new RichTextBox(VoiceModePicture, QStringLiteral("RichTextBox5"));
   RichTextBox5->Move(390, 3855, 8200, 2200);
-  Hidden(Icon(IconImage.Add(31, VoiceModePicture), 1380, 6060));
+  Hidden(Icon(IconImage.Add(elements::kWordBrowsingPointIcon, VoiceModePicture), 1380, 6060));
   Hidden(Icon(IconImage.Add(elements::kWordBrowsingSpeaker, VoiceModePicture), 390, 6060));
 
   // ---- Free spelling (7): the English line (or its letter mask) with its rich-text twin over it,
@@ -264,10 +264,10 @@ void Form1::CreateSentenceControls() {
     hint->SetFont(hintFonts[k]);
   }
   CurrentWordTextLabel(4).SetVisible(false);
-  Hidden(Icon(IconImage.Add(66, CurrentWordModePicture), 390, 2900));
+  Hidden(Icon(IconImage.Add(elements::kFillInLevelIcon, CurrentWordModePicture), 390, 2900));
   PictureBox* examTag = Hidden(Picture7.Add(elements::kFillInExamTag, CurrentWordModePicture));
   examTag->Move(720, 2900, 900, 255);
-  CaptionLabel(Label1, 273, examTag, QStringLiteral("初中词汇"), 0, 0);
+  CaptionLabel(Label1, elements::kFillInExamTagText, examTag, QStringLiteral("初中词汇"), 0, 0);
   Bubble(Picture7, elements::kFillInReturnTip, CurrentWordModePicture, 390, 3400, 3600);
   // The cover that hides the panel while a lesson step reloads.
   PictureBox* cover = Hidden(Picture7.Add(elements::kFillInCover, CurrentWordModePicture));
@@ -297,7 +297,7 @@ void Form1::CreateSentenceControls() {
   // The box's caption over it.
   CaptionLabel(Label1, elements::kReverseTypingCaption, backInput, QString(), 0, 0);
   BackText = TypingBox(backInput, "BackText", 0, 300, 6000);
-  Hidden(Icon(IconImage.Add(14, backInput), 6090, BackText->Top() + 60));
+  Hidden(Icon(IconImage.Add(elements::kReversePointIcon, backInput), 6090, BackText->Top() + 60));
   // The row in the panel's order: previous, next, read, fill, hint, redo (SetModeCommand
   // lays out the last three).
   PanelButton(BackModeCommand.Add(1, BackModePicture), *BackModePicture, 1000, QStringLiteral("上一句"));

@@ -44,7 +44,7 @@ void Form1::CreateSpellingControls() {
   // The English row is as large as the layout measures the sentence, its caption wrapped in it.
   WriteSenEnglishLabel->SetAutoSize(false);
   WriteSenEnglishLabel->SetWordWrap(true);
-  BubbleText(*this, elements::kSentenceRightBubble, 92, 25, QString());
+  BubbleText(*this, elements::kSentenceRightBubble, elements::kSentenceRightText, elements::kSentenceRightFrame, QString());
   WriteText->SetInputMethodEnabled(false);
 
   // ---- Reverse dictation: in the typing group the picture that keeps the box's width (never
@@ -52,12 +52,12 @@ void Form1::CreateSpellingControls() {
   // bubble). The typed text is measured by Label1(67), the word-browse spelling box's measure
   // (form1_word_panels.cpp).
   PictureBox& group = Picture7(elements::kReverseTypingArea);
-  Hidden(Picture7.Add(44, &group))->Move(BackText->Left(), BackText->Top() + BackText->Height(), BackText->Width(), 30);
-  Image* rewrite = Hidden(IconImage.Add(13, &group));
+  Hidden(Picture7.Add(elements::kReverseBoxBackdrop, &group))->Move(BackText->Left(), BackText->Top() + BackText->Height(), BackText->Width(), 30);
+  Image* rewrite = Hidden(IconImage.Add(elements::kReverseRewriteIcon, &group));
   rewrite->Move(BackText->Left() + BackText->Width() - 15, BackText->Top() + 60, 240, 240);
   rewrite->SetToolTipText(QStringLiteral("重写"));
   BackText->SetInputMethodEnabled(false);
-  BubbleText(*this, elements::kWordRightBubble, 73, 22, QStringLiteral("拼写正确，请按空格键继续，或按删除键重写"));
+  BubbleText(*this, elements::kWordRightBubble, elements::kWordRightText, elements::kWordRightFrame, QStringLiteral("拼写正确，请按空格键继续，或按删除键重写"));
 
   // ---- Events.
   Dictation& dictation = app.dictation();

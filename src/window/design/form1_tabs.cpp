@@ -58,11 +58,11 @@ void Form1::CreateTabControls() {
       caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
   }
-  Image* marker = IconImage.Add(16, this);
+  Image* marker = IconImage.Add(elements::kModeTabMark, this);
   marker->Move(tabs::kTabs[0].left, 930, kTabWidth, 90);
   marker->LoadPicture(app.Path(QStringLiteral("Bitmap\\TabMark.png")));
   marker->SetStretch(true);
-  Image* drag = Hidden(IconImage.Add(20, this));
+  Image* drag = Hidden(IconImage.Add(elements::kTitleDragImage, this));
   drag->Move(tabs::kVideoTabLeft, kTabTop, kTabWidth, 675);
   drag->LoadPicture(app.Path(QStringLiteral("Bitmap\\TabDrag.png")));
 

@@ -37,17 +37,17 @@ void TagBox(PictureBox* box, Label* tag, float left, float top) {
 
 void Form1::CreateWordLevelControls() {
   for (int k = 0; k <= 4; ++k) Label7.Add(k, this)->SetVisible(false);
-  StarIcon(IconImage.Add(64, VoiceModePicture), 1200, 1005);
+  StarIcon(IconImage.Add(elements::kWordBrowsingLevelIcon, VoiceModePicture), 1200, 1005);
   PictureBox* browseTag = Picture7.Add(elements::kWordBrowsingExamTag, VoiceModePicture);
   TagBox(browseTag, Label1.Add(elements::kWordBrowsingExamTagText, browseTag), 1500, 990);
-  // The fill-in panel's IconImage(66) and Picture7(65) with Label1(273) are that panel's own.
+  // The fill-in panel's kFillInLevelIcon and kFillInExamTag with kFillInExamTagText are that panel's own.
   // The hint panel's word row, the last of its rows.
   StarIcon(IconImage.Add(elements::kHintRowLevelIcon, &CueOrderPicture(5)), 120, 85)->SetVisible(true);
   PictureBox* hintTag = Picture7.Add(elements::kHintRowExamTag, &CueOrderPicture(5));
-  TagBox(hintTag, Label1.Add(274, hintTag), 375, 70);
+  TagBox(hintTag, Label1.Add(elements::kHintRowExamTagText, hintTag), 375, 70);
   hintTag->SetVisible(true);
   // The list's level icon stays hidden until a row is clicked.
-  StarIcon(IconImage.Add(67, WordListPicture), 720, 97)->SetVisible(false);
+  StarIcon(IconImage.Add(elements::kListLevelIcon, WordListPicture), 720, 97)->SetVisible(false);
 }
 
 }  // namespace sundrel

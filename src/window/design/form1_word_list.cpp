@@ -60,12 +60,21 @@ void Form1::CreateWordListControls() {
 
   // The column captions on the header band.
   const FontSpec captionFont{QStringLiteral("微软雅黑"), 10.5f};
-  for (const auto& [index, caption, left] : {std::tuple{130, QStringLiteral("单词"), 540.0f},
-                                             std::tuple{132, QStringLiteral("音标"), 2040.0f},
-                                             std::tuple{133, QStringLiteral("词义"), 3540.0f}}) {
+  for (const auto& [index, caption, left] : {std::tuple{elements::kWordListWordHeader, QStringLiteral("单词"), 540.0f},
+                                             std::tuple{elements::kWordListPhoneticHeader, QStringLiteral("音标"), 2040.0f},
+                                             std::tuple{elements::kWordListMeaningHeader, QStringLiteral("词义"), 3540.0f}}) {
     Label* header = TextTemplate(Label1.Add(index, list), caption, captionFont, left);
     header->SetTop(60);
     header->SetVisible(true);
+  }
+  // The caption of the menu-icon column and the column rules, never shown: only the font steps
+  // place them (full_text_font_steps.cpp).
+  TextTemplate(Label1.Add(elements::kWordListSettingsHeader, list), QStringLiteral("设置"), captionFont, 0)->SetTop(60);
+  for (const auto rule : {elements::kWordListFirstRule, elements::kWordListPhoneticRule, elements::kWordListMeaningRule,
+                          elements::kWordListSettingsRule}) {
+    Label* line = Hidden(Label1.Add(rule, list));
+    line->Move(0, 0, 15, kHeaderHeight);
+    line->SetBackStyle(0);
   }
   // The reference whose height decides where the first row starts.
   Label* reference = Hidden(Label1.Add(elements::kWordListRowReference, list));

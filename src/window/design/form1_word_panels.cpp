@@ -55,7 +55,7 @@ void Form1::CreateWordPanelControls() {
     CaptionLabel(Label1, 271, tip, back, 90, 60);
   }
   CaptionLabel(Label1, 149, &Picture7(elements::kWordBrowseFirstNotice), QStringLiteral("当前已是第1词"), 90, 60);
-  if (Image* frameIcon = IconImage.Add(70, &Picture7(elements::kDictionaryFrame))) frameIcon->Move(4115, 0, 4115, 240);
+  if (Image* frameIcon = IconImage.Add(elements::kDictionaryFrameIcon, &Picture7(elements::kDictionaryFrame))) frameIcon->Move(4115, 0, 4115, 240);
 
   // ---- Fill-in (9): its buttons, the word-done bubble's text and frame, the return tip's text and the
   // first-word notice's text (the labels that measure the typed text are the dictation area's and
@@ -76,7 +76,7 @@ void Form1::CreateWordPanelControls() {
   Command6->SetToolTipText(QStringLiteral("快捷键：Home"));
   PictureBox& bubble = Picture7(elements::kFillInWordDoneBubble);
   CaptionLabel(Label1, elements::kFillInWordDoneText, &bubble, QStringLiteral("拼写正确！请按空格进入下一词"), 90, 60);
-  if (Shape* frame = ModeShape.Add(11, &bubble)) frame->Move(0, 0, 5200, 375);
+  if (Shape* frame = ModeShape.Add(elements::kFillInWordDoneFrame, &bubble)) frame->Move(0, 0, 5200, 375);
   CaptionLabel(Label1, 264, &Picture7(elements::kFillInReturnTip), back, 90, 60);
   if (Shape* frame = ModeShape.Add(34, &Picture7(elements::kFillInReturnTip))) frame->Move(0, 0, 3600, 375);
   CaptionLabel(Label1, 96, &Picture7(elements::kFillInFirstNotice), QStringLiteral("当前已是第1词"), 90, 60);

@@ -44,6 +44,8 @@ void WindowFrame::SetMiniMode() {
   DrawnArray<DrawnLabel>& words = f1.MiniEnglishTextLabel;
   DrawnLabel& model = words(0);
   const PlacingGuard placing(placing_);
+  // The window's place and size, set in several steps below, reach the window system as one change.
+  const Form::GeometryHold hold(f1);
   // 2, 3.
   model.SetLeft(137 * r - model.Width());
   const float screenWidth = ScreenWidth();
@@ -107,8 +109,8 @@ void WindowFrame::SetMiniMode() {
   SetWindowHeight(strip.Height());
   strip.SetHeight(f1.Height());
   // 16.
-  CommandButton& close = f1.Command12(2);
-  CommandButton& minimise = f1.Command12(3);
+  CommandButton& close = f1.Command12(elements::kMiniCloseButton);
+  CommandButton& minimise = f1.Command12(elements::kMiniMinimiseButton);
   close.SetLeft(strip.Width() - close.Width() - 105 * r);
   minimise.SetLeft(close.Left() - minimise.Width());
 }

@@ -26,12 +26,12 @@ void WindowFrame::CreateMiniStrip(Form1& f1) {
   if (title) title->SetFont(FontSpec{QStringLiteral("新宋体"), 9.0f, true});
   // The word template's Top is the first word line's; its Left is set by every layout.
   if (DrawnLabel* words = f1.MiniEnglishTextLabel[0]) words->SetTop(405);
-  RowButton(f1.Command12.Add(3, strip), strip->Width() - 735, 45, QStringLiteral("—"), 315, 285);
-  RowButton(f1.Command12.Add(2, strip), strip->Width() - 420, 45, QStringLiteral("×"), 315, 285);
+  RowButton(f1.Command12.Add(elements::kMiniMinimiseButton, strip), strip->Width() - 735, 45, QStringLiteral("—"), 315, 285);
+  RowButton(f1.Command12.Add(elements::kMiniCloseButton, strip), strip->Width() - 420, 45, QStringLiteral("×"), 315, 285);
 
   // The top-right strip under the title buttons; SetOptionPicture right-aligns it and captions
   // its label.
-  PictureBox* corner = f1.Picture7.Add(7, &f1);
+  PictureBox* corner = f1.Picture7.Add(elements::kTopRightStrip, &f1);
   if (corner) {
     corner->Move(12000, 405, 1035, 330);
     corner->SetBackColor(kPageColor);

@@ -212,7 +212,7 @@ class LayoutPass {
     chineseSwitch.SetTop(page.Height() - 360 * r);
     f1.Picture7(elements::kEnglishOnlyHint).SetTop(chineseSwitch.Top() - 45 * r);
     f1.Label1(elements::kRecallHint).SetTop(chineseSwitch.Top());
-    f1.IconImage(4).SetTop(f1.Label1(elements::kRecallHint).Top() - 45 * r);
+    f1.IconImage(elements::kRecallHintIcon).SetTop(f1.Label1(elements::kRecallHint).Top() - 45 * r);
     f1.AllChineseCheckImage->SetTop(chineseSwitch.Top());
     if (next) {
       f1.ResetCommand->SetTop(next->Top());
@@ -236,24 +236,24 @@ class LayoutPass {
     f1.AllWordModePicture->SetWidth(f1.TextModePicture->Width());
     f1.AllWordModePicture->SetHeight(f1.TextModePicture->Height());
 
-    SizeLikeSentencePanel(*f1.ClickWordModePicture, 8);
-    SizeLikeSentencePanel(*f1.OrderModePicture, 10);
+    SizeLikeSentencePanel(*f1.ClickWordModePicture, elements::kByEarTextArea);
+    SizeLikeSentencePanel(*f1.OrderModePicture, elements::kOrderingTextArea);
     PlaceSentenceCounters(f1, r);
-    SizeLikeSentencePanel(*f1.VoiceModePicture, 4);
+    SizeLikeSentencePanel(*f1.VoiceModePicture, elements::kWordBrowsingTextArea);
     Label& currentWord = f1.Label1(elements::kCurrentWordCaption);
     currentWord.SetTop(f1.VoiceModePicture->Height() - 365 * r);
     f1.Label1(elements::kWordBrowsingOriginTag).SetTop(currentWord.Top());
-    f1.IconImage(2).SetTop(currentWord.Top() - 45 * r);
+    f1.IconImage(elements::kWordBrowsingHintIcon).SetTop(currentWord.Top() - 45 * r);
     Label& hint = f1.Label1(elements::kSentenceHint);
     hint.SetTop(panel.Height() - 370 * r);
     f1.Label1(elements::kByEarInstruction).SetTop(hint.Top());
-    Image& hintIcon = f1.IconImage(1);
+    Image& hintIcon = f1.IconImage(elements::kSentenceHintIcon);
     hintIcon.SetTop(hint.Top() - 45 * r);
-    f1.IconImage(0).SetTop(hintIcon.Top());
-    f1.IconImage(5).SetTop(hintIcon.Top());
+    f1.IconImage(elements::kByEarHintIcon).SetTop(hintIcon.Top());
+    f1.IconImage(elements::kFreeSpellingHintIcon).SetTop(hintIcon.Top());
     f1.Label1(elements::kFreeSpellingHint).SetTop(hint.Top());
-    SizeLikeSentencePanel(*f1.WriteModePicture, 7);
-    f1.Picture7(13).SetLeft(f1.ModeShape(7).Width());
+    SizeLikeSentencePanel(*f1.WriteModePicture, elements::kFreeSpellingTextArea);
+    f1.Picture7(elements::kFreeSpellingEdgeBox).SetLeft(f1.ModeShape(elements::kFreeSpellingTextArea).Width());
     f1.SenNoteText->SetWidth(panel.Width() - f1.SenChineseLabel->Left() - 300 * r);
     f1.SenNoteText->SetHeight(panel.Height() - 2800 * r);
 
@@ -269,7 +269,7 @@ class LayoutPass {
   }
 
   // A panel of the sentence panel's size, its frame of the sentence panel's frame's size.
-  void SizeLikeSentencePanel(PictureBox& panel, int frameIndex) {
+  void SizeLikeSentencePanel(PictureBox& panel, elements::ModeShape frameIndex) {
     panel.SetWidth(f1.SenModePicture->Width());
     panel.SetHeight(f1.SenModePicture->Height());
     Shape& frame = f1.ModeShape(frameIndex);
@@ -283,11 +283,11 @@ class LayoutPass {
   }
 
   void Step8TextPageFramesAndVideoPanel() {
-    Shape& recallFrame = f1.ModeShape(9);
+    Shape& recallFrame = f1.ModeShape(elements::kRecallPageFrame);
     recallFrame.SetWidth(30 * r + f1.TextPicture->Width());
     recallFrame.SetHeight(30 * r + f1.TextPicture->Height());
     app.frame().PlaceModeTabIcon();
-    Shape& fullTextFrame = f1.ModeShape(6);
+    Shape& fullTextFrame = f1.ModeShape(elements::kFullTextPageFrame);
     fullTextFrame.SetWidth(recallFrame.Width());
     fullTextFrame.SetHeight(recallFrame.Height());
     // The video panel keeps 60r on the right, not the other panels' 90r.
@@ -368,8 +368,8 @@ class LayoutPass {
     // The text-recall page's lines covered again as its setting says.
     app.modes().ResetCommand_Click();
     // Fill-in dictation: its panel and frame, the hint row with its "更多", the progress strip.
-    SizeLikeSentencePanel(*f1.WriteWordModePicture, 5);
-    f1.IconImage(3).SetTop(f1.IconImage(0).Top());
+    SizeLikeSentencePanel(*f1.WriteWordModePicture, elements::kDictationTextArea);
+    f1.IconImage(elements::kDictationHintIcon).SetTop(f1.IconImage(elements::kByEarHintIcon).Top());
     Label& keyHints = f1.Label1(elements::kDictationKeyHints);
     keyHints.SetTop(f1.Label1(elements::kByEarInstruction).Top());
     for (int more : {74, 85, 155}) f1.Label1(more).SetTop(keyHints.Top());
@@ -405,8 +405,8 @@ class LayoutPass {
   void Step12FillInPanelAndScrolling() {
     // The word fill-in panel, its frame and cover, its counter on the bottom row, its icons.
     PictureBox& panel = *f1.CurrentWordModePicture;
-    SizeLikeSentencePanel(panel, 0);
-    Shape& frame = f1.ModeShape(0);
+    SizeLikeSentencePanel(panel, elements::kFillInTextArea);
+    Shape& frame = f1.ModeShape(elements::kFillInTextArea);
     PictureBox& cover = f1.Picture7(elements::kFillInCover);
     cover.SetWidth(frame.Width() - 60 * r);
     cover.SetHeight(frame.Height() - 60 * r);
@@ -414,7 +414,7 @@ class LayoutPass {
     counter.SetTop(f1.Label1(elements::kRecallCounter).Top());
     counter.SetLeft(panel.Width() - counter.Width() - 315 * r);
     if (Image* icon = f1.Image10[7]; icon && f1.Image10[3]) icon->SetLeft(f1.Image10(3).Left());
-    f1.IconImage(6).SetTop(f1.IconImage(1).Top());
+    f1.IconImage(elements::kFillInHintIcon).SetTop(f1.IconImage(elements::kSentenceHintIcon).Top());
     f1.Label1(elements::kFillInKeyHints).SetTop(f1.Label1(elements::kSentenceHint).Top());
     // The hints, then the bubbles and the fill-in box over the current word.
     app.words().SetCue();
@@ -466,10 +466,10 @@ class LayoutPass {
     // The preview's backdrop 15 twips taller than the preview.
     f1.Label1(elements::kPreviewBackdrop).SetHeight(f1.Picture6->Height() + 15);
     // The ordering and reverse-dictation panels' hint rows; reverse dictation's size and frame.
-    f1.IconImage(8).SetTop(f1.IconImage(1).Top());
+    f1.IconImage(elements::kOrderingHintIcon).SetTop(f1.IconImage(elements::kSentenceHintIcon).Top());
     f1.Label1(elements::kOrderingInstruction).SetTop(f1.Label1(elements::kSentenceHint).Top());
-    SizeLikeSentencePanel(*f1.BackModePicture, 13);
-    f1.IconImage(15).SetTop(f1.IconImage(1).Top());
+    SizeLikeSentencePanel(*f1.BackModePicture, elements::kReverseTextArea);
+    f1.IconImage(elements::kReverseHintIcon).SetTop(f1.IconImage(elements::kSentenceHintIcon).Top());
     Label& reverseHint = f1.Label1(elements::kReverseTypingHint);
     reverseHint.SetTop(f1.Label1(elements::kSentenceHint).Top());
     if (Image* icon = f1.Image10[6]; icon && f1.Image10[2]) icon->SetLeft(f1.Image10(2).Left());
@@ -578,7 +578,7 @@ class LayoutPass {
     }
     if (s.CurrentBook == kNoteBook) app.modes().SetNoteTreeView();
     // The full-text panel's hint row.
-    f1.IconImage(65).SetTop(f1.IconImage(1).Top());
+    f1.IconImage(elements::kFullTextHintIcon).SetTop(f1.IconImage(elements::kSentenceHintIcon).Top());
     Label& fullTextHint = f1.Label1(elements::kFullTextHint);
     fullTextHint.SetTop(f1.Label1(elements::kSentenceHint).Top());
     f1.Label1(elements::kFullTextHelpLink).SetTop(fullTextHint.Top());

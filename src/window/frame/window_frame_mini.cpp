@@ -23,19 +23,23 @@ void WindowFrame::EnterMiniMode() {
   Form1& f1 = *app.Form1;
   const float r = s.DpiRatio;
   const PlacingGuard placing(placing_);
-  // 1, 2.
-  f1.MiniModePicture->SetLeft(0);
-  f1.MiniModePicture->SetTop(0);
-  f1.SetLeft(90 * r);
-  f1.SetTop(90 * r);
-  // 3. Mini mode remembers the mode it came from; the word views return to mini mode.
-  s.LastModeIndex = s.ModeIndex;
-  s.ModeIndex = StudyMode::Mini;
-  s.TabModeIndex = StudyMode::Mini;
-  // 4. The window takes the strip's size, which the strip's layout then fits to the sentence.
-  SetWindowWidth(f1.MiniModePicture->Width());
-  SetWindowHeight(f1.MiniModePicture->Height());
-  SetMiniMode();
+  {
+    // The place and the strip's size reach the window system as one change.
+    const Form::GeometryHold hold(f1);
+    // 1, 2.
+    f1.MiniModePicture->SetLeft(0);
+    f1.MiniModePicture->SetTop(0);
+    f1.SetLeft(90 * r);
+    f1.SetTop(90 * r);
+    // 3. Mini mode remembers the mode it came from; the word views return to mini mode.
+    s.LastModeIndex = s.ModeIndex;
+    s.ModeIndex = StudyMode::Mini;
+    s.TabModeIndex = StudyMode::Mini;
+    // 4. The window takes the strip's size, which the strip's layout then fits to the sentence.
+    SetWindowWidth(f1.MiniModePicture->Width());
+    SetWindowHeight(f1.MiniModePicture->Height());
+    SetMiniMode();
+  }
   // 5 to 8.
   f1.MiniModePicture->SetVisible(true);
   f1.MiniModePicture->ZOrder(0);
@@ -56,8 +60,10 @@ void WindowFrame::MiniClose() {
   f1.Timer12->setEnabled(false);
   app.media().VoicePause();
   {
-    // 5, 6. The maximised window over the work area, else the saved normal bounds.
+    // 5, 6. The maximised window over the work area, else the saved normal bounds, reaching the
+    // window system as one change.
     const PlacingGuard placing(placing_);
+    const Form::GeometryHold hold(f1);
     f1.Move(0, 0);
     // A saved normal size the work area cannot hold gives the maximised bounds, as WinSize does.
     if (s.WindowsMode == "1" || !SavedSizeFits()) {

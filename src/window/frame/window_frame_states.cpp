@@ -137,11 +137,15 @@ void WindowFrame::MaxCommand_Click() {
   // 2.
   f1.MaxCommand->SetVisible(false);
   f1.NormalCommand->SetVisible(true);
-  // 3. The screen's corner, whatever the work area's origin.
-  f1.Move(0, 0);
-  // 4, 5.
-  SetWindowWidth(ScreenWidth());
-  if (TaskbarTimes15(GetTaskbarHeight())) SetWindowHeight(MaximisedHeight());
+  {
+    // The place and the size reach the window system as one change.
+    const Form::GeometryHold hold(f1);
+    // 3. The screen's corner, whatever the work area's origin.
+    f1.Move(0, 0);
+    // 4, 5.
+    SetWindowWidth(ScreenWidth());
+    if (TaskbarTimes15(GetTaskbarHeight())) SetWindowHeight(MaximisedHeight());
+  }
   // 6.
   WinMax();
   // The word card stood beside a word of the window as it was.
@@ -179,20 +183,24 @@ void WindowFrame::WinSize() {
     MaxCommand_Click();
     return;
   }
-  // 3. A slot beyond single precision is a size the window cannot take.
-  bool ok = false;
-  const float width = ToSingle(s.TM21.number(), &ok);
-  if (ok) SetWindowWidth(width);
-  const float height = ToSingle(s.TM22.number(), &ok);
-  if (ok) SetWindowHeight(height);
-  // 4, 5. Centred with the window's size as it now is.
-  if (s.TM19 == 0) s.TM19 = SingleValue(ScreenWidth() / 2 - f1.Width() / 2);
-  if (s.TM20 == 0) {
-    if (const auto taskbar = TaskbarTimes15(GetTaskbarHeight()))
-      s.TM20 = SingleValue((ScreenHeight() - *taskbar * r) / 2 - f1.Height() / 2);
+  {
+    // The size and the place reach the window system as one change.
+    const Form::GeometryHold hold(f1);
+    // 3. A slot beyond single precision is a size the window cannot take.
+    bool ok = false;
+    const float width = ToSingle(s.TM21.number(), &ok);
+    if (ok) SetWindowWidth(width);
+    const float height = ToSingle(s.TM22.number(), &ok);
+    if (ok) SetWindowHeight(height);
+    // 4, 5. Centred with the window's size as it now is.
+    if (s.TM19 == 0) s.TM19 = SingleValue(ScreenWidth() / 2 - f1.Width() / 2);
+    if (s.TM20 == 0) {
+      if (const auto taskbar = TaskbarTimes15(GetTaskbarHeight()))
+        s.TM20 = SingleValue((ScreenHeight() - *taskbar * r) / 2 - f1.Height() / 2);
+    }
+    // 6. Moved in where the saved place is off the work area.
+    PlaceInsideWorkArea();
   }
-  // 6. Moved in where the saved place is off the work area.
-  PlaceInsideWorkArea();
   // 7.
   WinMax();
 }
@@ -296,7 +304,7 @@ void WindowFrame::Form_Resize() {
 
 void WindowFrame::SetOptionPicture() {
   Form1& f1 = *app.Form1;
-  PictureBox* strip = f1.Picture7[7];
+  PictureBox* strip = f1.Picture7[elements::kTopRightStrip];
   if (!strip) return;
   // 1.
   strip->SetLeft(f1.Width() - strip->Width() - 160 * app.state.DpiRatio);
@@ -306,7 +314,7 @@ void WindowFrame::SetOptionPicture() {
 
 void WindowFrame::PlaceModeTabIcon() {
   Form1& f1 = *app.Form1;
-  const Shape* frame = f1.ModeShape[9];
+  const Shape* frame = f1.ModeShape[elements::kRecallPageFrame];
   Image* icon = f1.Image10[4];
   if (!frame || !icon) return;
   icon->SetLeft(frame->Left() + frame->Width() - 685 * app.state.DpiRatio);

@@ -15,6 +15,7 @@
 #include "modes/study_mode.h"
 #include "presentation/current_sentence.h"
 #include "support/lesson_program.h"
+#include "support/page_snapshot.h"
 #include "window/design/form1.h"
 #include "words/word_card.h"
 #include "words/word_lookup.h"
@@ -120,7 +121,10 @@ TEST_F(PhraseSplitProgramTest, TheWordMenuItemSplitsThePhraseSavesReloadsAndSays
                         Token("us", "us") + QStringLiteral(".^");
   EXPECT_EQ(OnDisk(), (QStringList{RecordOf(split), RecordOf(Token("Two", "two") + QStringLiteral(".^"))}));
   EXPECT_EQ(LastMessage(), QStringLiteral("词组拆分完毕"));
-  // The reload builds each part as its own word of the page and of the sentence.
+  // The reload builds each part as its own word of the page and of the sentence: the page is the
+  // one the file gives.
+  const std::vector<QString> shown = testing::PageSnapshot(program.app());
+  EXPECT_TRUE(testing::SamePage(shown, testing::PageFromFile(program.app())));
   SharedState& s = program.state();
   Form1& form = program.form();
   EXPECT_EQ(s.f, 1);
@@ -216,9 +220,11 @@ TEST_F(PhraseSplitProgramTest, ASplitThatCannotBeSavedIsPutBackAndSaysSo) {
   const QString file = program.folder.Path() + u'/' + LessonProgram::LessonRelative(testing::kTextbook, 1);
   ASSERT_TRUE(QFile::remove(file));
   ASSERT_TRUE(QDir().mkdir(file));
+  const std::vector<QString> before = testing::PageSnapshot(program.app());
   program.app().fullText().CutWord();
   EXPECT_EQ(LastMessage(), QStringLiteral("课文文件无法保存，词组没有拆分。"));
   EXPECT_EQ(program.form().BasicLabel(1).Caption(), RecordOf(phrase)) << "the record holds what the file held";
+  EXPECT_TRUE(testing::SamePage(testing::PageSnapshot(program.app()), before));
 }
 
 TEST_F(PhraseSplitProgramTest, InTheKeySentenceViewTheSplitReachesTheSentencesOwnCopy) {

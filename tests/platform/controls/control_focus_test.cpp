@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 
 #include "platform/controls/buttons.h"
@@ -151,6 +155,36 @@ TEST(ControlFocusTest, SetFocusAndTabStillReachAPictureBox) {
   ASSERT_TRUE(w.typing->SetFocus());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), w.box);
+}
+
+// What each watched widget of the window repaints.
+class Repaints : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted[watched] += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  std::map<QObject*, QRegion> painted;
+};
+
+// Panels and windows draw nothing for the keyboard focus: taking it or letting it go repaints
+// none of them (a panel is most of the window).
+TEST(ControlFocusTest, TheFocusComingAndGoingRepaintsNoPanelOrWindow) {
+  Window w;
+  ASSERT_TRUE(w.Show());
+  ASSERT_TRUE(w.typing->SetFocus());
+  QApplication::processEvents();
+  Repaints repaints;
+  for (QObject* watched : std::initializer_list<QObject*>{&w.form, w.box, w.page}) watched->installEventFilter(&repaints);
+  for (Control* next : std::initializer_list<Control*>{w.box, w.page, w.typing, &w.form, w.box}) {
+    ASSERT_TRUE(next->SetFocus()) << next->objectName().toStdString();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(QApplication::focusWidget(), w.box);
+  // The text box shows its caret or hides it: the window repaints under the box alone.
+  EXPECT_TRUE((repaints.painted[&w.form] - w.typing->geometry()).isEmpty()) << repaints.painted[&w.form].boundingRect().width();
+  EXPECT_TRUE(repaints.painted[w.box].isEmpty());
+  EXPECT_TRUE(repaints.painted[w.page].isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The common control behaviour and the simple controls, on an offscreen window.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,6 +130,45 @@ TEST_F(ControlsTest, VisibleIsTheControlsOwnFlag) {
   panel.SetVisible(true);
   EXPECT_FALSE(label.Visible());
   EXPECT_FALSE(label.isVisible());
+}
+
+// A control shows with its container, whether the container was on screen when the control was
+// made, hidden, or not yet shown with its window; one hidden meanwhile stays hidden. Shown, each
+// has its place and size and the look of its kind (a text box its editor, a button its button).
+TEST(ControlShowingTest, AControlShowsWithItsContainerWhereverThatWasWhenItWasMade) {
+  enum class Container { WindowNotYetShown, HiddenPanel, ShownWindow };
+  for (const Container where : {Container::WindowNotYetShown, Container::HiddenPanel, Container::ShownWindow}) {
+    SCOPED_TRACE(static_cast<int>(where));
+    Form window(QStringLiteral("Form9"));
+    window.Move(0, 0, 6000, 4500);
+    PictureBox panel(&window, QStringLiteral("Picture7"), 3);
+    panel.Move(0, 0, 6000, 4500);
+    if (where != Container::WindowNotYetShown) window.Show();
+    if (where == Container::HiddenPanel) panel.SetVisible(false);
+    Label label(&panel, QStringLiteral("Label1"), 5);
+    label.Move(150, 150, 1500, 255);
+    TextBox box(&panel, QStringLiteral("Text1"), 1);
+    box.Move(150, 600, 1500, 285);
+    CommandButton button(&panel, QStringLiteral("Command1"));
+    button.Move(150, 1050, 1500, 375);
+    Image hidden(&panel, QStringLiteral("Image9"), 1);
+    hidden.SetVisible(false);
+    window.Show();
+    panel.SetVisible(true);
+    for (Control* shown : std::initializer_list<Control*>{&label, &box, &button}) {
+      EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+      EXPECT_TRUE(shown->Visible());
+    }
+    EXPECT_EQ(label.geometry(), QRect(10, 10, 100, 17));
+    EXPECT_EQ(button.geometry(), QRect(10, 70, 100, 25));
+    ASSERT_NE(box.findChild<QLineEdit*>(), nullptr);
+    EXPECT_TRUE(box.findChild<QLineEdit*>()->isVisible());
+    EXPECT_EQ(box.findChild<QLineEdit*>()->geometry(), QRect(0, 0, 100, 19));
+    ASSERT_NE(button.findChild<QAbstractButton*>(), nullptr);
+    EXPECT_TRUE(button.findChild<QAbstractButton*>()->isVisible());
+    EXPECT_FALSE(hidden.isVisible());
+    EXPECT_FALSE(hidden.Visible());
+  }
 }
 
 // Whether any pixel of the last quarter of the label's columns is darker than its background.
@@ -341,6 +381,37 @@ TEST_F(ControlsTest, LayersEndInTheSameOrderInSmallAndCrowdedContainers) {
     EXPECT_EQ(panel.childAt(QPoint(10, 10)), &strip);
     EXPECT_EQ(panel.childAt(QPoint(210, 10)), &tag);
     EXPECT_EQ(panel.childAt(QPoint(150, 10)), &first);
+  }
+}
+
+// A layout pass brings light controls forward (the title strip's tiles over the whole strip) and a
+// crowded container puts its windowed controls back on top only once events are processed. A click
+// the window system delivers before then (it was already waiting when the pass ran) still goes to
+// the windowed control under the pointer, not to the light one laid over it.
+TEST_F(ControlsTest, AClickThatComesRightAfterLightControlsCameForwardReachesTheWindowedControlUnderThem) {
+  for (const int fillers : {2, 200}) {
+    SCOPED_TRACE(fillers);
+    // Made hidden and then shown, as the program's window is.
+    PictureBox panel(&form, QStringLiteral("TitlePicture"));
+    panel.SetVisible(false);
+    panel.Move(0, 0, 6000, 3000);
+    CommandButton button(&panel, QStringLiteral("MiniCommand"));
+    button.Move(3000, 0, 465, 315);
+    Image strip(&panel, QStringLiteral("FaceImage"), 1);
+    strip.Move(0, 0, 6000, 315);
+    std::vector<std::unique_ptr<Label>> more;
+    for (int i = 0; i < fillers; ++i) more.push_back(std::make_unique<Label>(&panel, QStringLiteral("Label1"), i + 1));
+    panel.SetVisible(true);
+    QCoreApplication::processEvents();
+    log.lines.clear();
+    log.Watch(button, "button");
+    log.Watch(strip, "strip");
+
+    strip.ZOrder(0);
+    const QPoint onTheButton = button.mapTo(&form, QPoint(button.width() / 2, button.height() / 2));
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, onTheButton);
+    EXPECT_EQ(log.lines, Lines({"button down -1 1 0 225 150", "button up -1 1 0 225 150", "button click -1"}));
+    EXPECT_TRUE(button.isAncestorOf(panel.childAt(panel.mapFrom(&form, onTheButton))));
   }
 }
 
@@ -661,6 +732,117 @@ TEST_F(ControlsTest, ABoxMadeOutOfSightShowsEveryOptionSetMeanwhile) {
   }
 }
 
+// The editor of a text box: a line edit or a plain-text edit, or none yet.
+QWidget* EditorOf(const TextBox& box) {
+  if (auto* lines = box.findChild<QPlainTextEdit*>()) return lines;
+  return box.findChild<QLineEdit*>();
+}
+
+// A window not yet shown with one text box on it, in a colour of its own, and a button made before
+// it that takes the focus when the window is activated.
+struct WindowWithBox {
+  explicit WindowWithBox(bool multiLine = true) {
+    window.Move(0, 0, 6000, 4000);
+    window.SetBackColor(RGB(200, 210, 220));
+    box.Move(300, 300, 4000, 2000);
+    box.SetMultiLine(multiLine);
+    box.SetBorderStyle(0);
+    box.SetBackColor(RGB(250, 240, 200));
+  }
+  Form window{QStringLiteral("Form9")};
+  CommandButton first{&window, QStringLiteral("Command1")};
+  TextBox box{&window, QStringLiteral("SenNoteText")};
+};
+
+// A box shown with its window, before the window's first paint, makes its editor as it shows,
+// except an empty many-line box without frame or scroll bars: that one shows nothing but its back
+// colour, and its editor comes once the window has been painted, without a pixel changing.
+TEST(TextBoxFirstViewTest, OnlyABoxThatLooksTheSameWithoutItLeavesItsEditorForAfterTheFirstView) {
+  struct Case {
+    const char* what;
+    bool multiLine;
+    int border;
+    int bars;
+    const char* text;
+    bool waits;
+  };
+  const Case cases[] = {
+      {"empty many-line", true, 0, 0, "", true},   {"with a text", true, 0, 0, "note", false},
+      {"with a frame", true, 1, 0, "", false},     {"with scroll bars", true, 0, 2, "", false},
+      {"one line", false, 0, 0, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindowWithBox shown(c.multiLine);
+    shown.box.SetBorderStyle(c.border);
+    shown.box.SetScrollBars(c.bars);
+    shown.box.SetText(QString::fromLatin1(c.text));
+    shown.window.Show();
+    EXPECT_EQ(EditorOf(shown.box) == nullptr, c.waits);
+    // The box's place drawn now, without the editor it waits for, and again once the idle
+    // window has made it (the button beside it takes the focus meanwhile).
+    const QRect place = shown.box.geometry();
+    const QImage before = shown.window.grab(place).toImage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EditorOf(shown.box) != nullptr; }));
+    EXPECT_TRUE(EditorOf(shown.box)->isVisible());
+    EXPECT_EQ(shown.window.grab(place).toImage(), before);
+  }
+  // Shown once its window has been painted, such a box makes its editor at once.
+  WindowWithBox later;
+  later.box.SetVisible(false);
+  later.window.Show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return later.window.FirstViewDrawn(); }));
+  later.box.SetVisible(true);
+  EXPECT_NE(EditorOf(later.box), nullptr);
+}
+
+// Whatever needs the editor of a box that waits for the first view makes it at once and acts as on
+// a box that had its editor from the start: the focus, the selection, a text, a frame, a click
+// (which reaches the handlers and takes the focus as on the box on screen).
+TEST(TextBoxFirstViewTest, EveryUseOfAWaitingBoxMakesItsEditorAtOnce) {
+  // A click where the learner clicks: on whatever shows at that point of the box.
+  const auto click = [](TextBox& box) {
+    const QPoint at(12, 9);
+    QWidget* shown = box.childAt(at) ? box.childAt(at) : &box;
+    QTest::mouseClick(shown, Qt::LeftButton, {}, shown->mapFrom(&box, at));
+  };
+  struct Case {
+    const char* what;
+    std::function<void(TextBox&)> use;
+  };
+  const Case cases[] = {
+      {"focus", [](TextBox& box) { EXPECT_TRUE(box.SetFocus()); }},
+      {"selection", [](TextBox& box) { box.SetSelText(QStringLiteral("typed")); }},
+      {"text", [](TextBox& box) { box.SetText(QStringLiteral("a note")); }},
+      {"frame", [](TextBox& box) { box.SetBorderStyle(1); }},
+      {"click", click},
+  };
+  // What the use leaves: the editor's text and frame, where the focus is, what the handlers saw.
+  const auto outcome = [](TextBox& box, const EventLog& log) {
+    auto* editor = qobject_cast<QPlainTextEdit*>(EditorOf(box));
+    if (!editor) return std::string("no editor");
+    return editor->toPlainText().toStdString() + (editor->frameShape() == QFrame::NoFrame ? " plain" : " framed") +
+           (box.window()->focusWidget() == editor ? " focused" : "") + " | " + ::testing::PrintToString(log.lines);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindowWithBox reference;
+    reference.window.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return EditorOf(reference.box) != nullptr; }));
+    WindowWithBox waiting;
+    waiting.window.Show();
+    // No pass of the event loop since: the editor still waits for the first view.
+    ASSERT_EQ(EditorOf(waiting.box), nullptr);
+    EventLog expected;
+    EventLog seen;
+    expected.Watch(reference.box, "box");
+    seen.Watch(waiting.box, "box");
+    c.use(reference.box);
+    c.use(waiting.box);
+    EXPECT_EQ(outcome(waiting.box, seen), outcome(reference.box, expected));
+  }
+}
+
 // Tab moves between text boxes in the order they were made, whether a box made its editor with it,
 // when its panel was first shown, or again for another kind; SetFocus on a box shown late focuses
 // its editor.
@@ -745,6 +927,41 @@ TEST_F(ControlsTest, CheckBoxValuesAndClicks) {
   EXPECT_EQ(box.Value(), 0);
   const auto clicks = std::count(log.lines.begin(), log.lines.end(), "check click -1");
   EXPECT_EQ(clicks, 4);  // to 2, to 0, and the two user clicks
+}
+
+// An option button and a check box show their caption on the Qt button that fills them, opaque in
+// the control's colours, and an element copied from one takes its caption and colours.
+template <typename Toggle, typename QtButton>
+void ExpectCaptionAndColours(Form& form) {
+  Toggle source(&form, QStringLiteral("Source"));
+  source.SetCaption(QStringLiteral("默认引擎"));
+  source.SetBackColor(RGB(255, 255, 0));
+  source.SetForeColor(RGB(0, 0, 255));
+  source.Move(300, 300, 1500, 300);
+  Toggle copy(&form, QStringLiteral("Copy"), 1);
+  copy.CopyFrom(source);
+  for (Toggle* toggle : {&source, &copy}) {
+    SCOPED_TRACE(toggle->Name().toStdString());
+    const auto* button = toggle->template findChild<QtButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(toggle->Caption(), QStringLiteral("默认引擎"));
+    EXPECT_EQ(button->text(), QStringLiteral("默认引擎"));
+    EXPECT_EQ(button->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(button->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(button->autoFillBackground());
+    EXPECT_EQ(button->geometry(), QRect(0, 0, 100, 20));
+  }
+}
+
+TEST_F(ControlsTest, OptionButtonsAndCheckBoxesShowTheirCaptionInTheirColours) {
+  {
+    SCOPED_TRACE("option button");
+    ExpectCaptionAndColours<OptionButton, QRadioButton>(form);
+  }
+  {
+    SCOPED_TRACE("check box");
+    ExpectCaptionAndColours<CheckBox, QCheckBox>(form);
+  }
 }
 
 TEST_F(ControlsTest, ChoosingAListPositionRaisesClick) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <algorithm>
@@ -66,6 +68,7 @@ TEST(DrawnArrayTest, ElementsComeFromTheTemplateAndStay) {
   DrawnLabel& three = labels(3);
   EXPECT_FALSE(three.Visible());
   EXPECT_EQ(three.Caption(), "model");
+  EXPECT_EQ(three.CaptionFirst(), u'm');
   EXPECT_EQ(three.Left(), 100);
   EXPECT_EQ(three.ForeColor(), RGB(1, 2, 3));
   EXPECT_EQ(three.FontSize(), 14.25f);
@@ -78,6 +81,11 @@ TEST(DrawnArrayTest, ElementsComeFromTheTemplateAndStay) {
   labels(2).SetCaption("lost");
   labels(2).SetVisible(true);
   EXPECT_EQ(labels(2).Caption(), "");
+  EXPECT_EQ(labels(2).CaptionFirst(), QChar());
+  three.SetCaption(QStringLiteral("#tail"));
+  EXPECT_EQ(three.CaptionFirst(), u'#');
+  three.SetCaption(QString());
+  EXPECT_EQ(three.CaptionFirst(), QChar());
   EXPECT_FALSE(labels.Exists(2));
   EXPECT_FALSE(labels.Load(40000));
 }
@@ -193,6 +201,46 @@ TYPED_TEST(StandInTest, AMissReadsNothingAnEarlierMissWrote) {
   EXPECT_EQ(array.Count(), 1);
   EXPECT_EQ(array[5], nullptr);
   EXPECT_EQ(page.box->DrawnControls().size(), 1u) << "the stand-in is not in the picture box";
+}
+
+// The elements of an array and their template keep apart whatever each is given after a load, also
+// the font, tool tip, tag and pointer that they take over alike; an element loaded later takes the
+// template's values as they are then.
+TEST(DrawnArrayTest, WhatAnElementIsGivenStaysItsOwn) {
+  struct Change {
+    const char* what;
+    std::function<void(ControlProperties&)> give;
+  };
+  const Change changes[] = {
+      {"font size", [](ControlProperties& c) { c.SetFontSize(20); }},
+      {"font name", [](ControlProperties& c) { c.SetFontName(QStringLiteral("Arial")); }},
+      {"bold", [](ControlProperties& c) { c.SetFontBold(true); }},
+      {"whole font", [](ControlProperties& c) { c.SetFont(FontSpec{QStringLiteral("Arial"), 7.5f, false, true}); }},
+      {"tool tip", [](ControlProperties& c) { c.SetToolTipText(QStringLiteral("tip")); }},
+      {"tag", [](ControlProperties& c) { c.SetTag(QStringLiteral("tag")); }},
+      {"pointer", [](ControlProperties& c) { c.SetMousePointer(vbCustom); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    Page page;
+    DrawnArray<DrawnLabel> labels("AllWordTextLabel");
+    DrawnLabel* model = labels.Add(0, page.box);
+    model->SetVisible(false);
+    model->SetFont(FontSpec{QStringLiteral("Times New Roman"), 14.25f});
+    ASSERT_TRUE(labels.Load(1) && labels.Load(2));
+    const std::string plain = SharedState(labels(0));
+    ASSERT_EQ(SharedState(labels(1)), plain);
+    change.give(labels(1));
+    const std::string given = SharedState(labels(1));
+    EXPECT_NE(given, plain);
+    EXPECT_EQ(SharedState(labels(0)), plain) << "the template";
+    EXPECT_EQ(SharedState(labels(2)), plain) << "another element";
+    change.give(labels(0));
+    EXPECT_EQ(SharedState(labels(2)), plain) << "an element loaded before the template changed";
+    ASSERT_TRUE(labels.Load(3));
+    EXPECT_EQ(SharedState(labels(3)), given) << "an element loaded after";
+    EXPECT_EQ(labels(3).Name(), QStringLiteral("AllWordTextLabel"));
+  }
 }
 
 // A copy (the load of an array element from its template) takes every property of its source but
@@ -327,6 +375,45 @@ TYPED_TEST(SharedPropertiesTest, SetsAndRefusalsGiveTheSameValues) {
   EXPECT_EQ(label.Tag(), "t");
   EXPECT_EQ(label.ToolTipText(), "tip");
   EXPECT_EQ(label.MousePointer(), vbCustom);
+}
+
+// A label's own styles: a value outside a style's range is refused and the label keeps its own.
+TYPED_TEST(SharedPropertiesTest, AStyleOutsideItsRangeIsRefused) {
+  Page page;
+  TypeParam label(page.box, "Label1", 7);
+  label.SetAlignment(2);
+  label.SetBackStyle(0);
+  label.SetBorderStyle(1);
+  for (const int bad : {-1, 3}) label.SetAlignment(bad);
+  for (const int bad : {-1, 2}) {
+    label.SetBackStyle(bad);
+    label.SetBorderStyle(bad);
+  }
+  EXPECT_EQ(label.Alignment(), 2);
+  EXPECT_EQ(label.BackStyle(), 0);
+  EXPECT_EQ(label.BorderStyle(), 1);
+}
+
+// A line's own values, windowed or drawn alike: no colour number, a width below one pixel and a
+// style outside 0 to 6 are refused and the line keeps what it had.
+template <typename T>
+class LinePropertiesTest : public ::testing::Test {};
+using LineKinds = ::testing::Types<Line, DrawnLine>;
+TYPED_TEST_SUITE(LinePropertiesTest, LineKinds);
+
+TYPED_TEST(LinePropertiesTest, ValuesOutsideTheirRangesAreRefused) {
+  Page page;
+  TypeParam line(page.box, "Line1", 1);
+  ASSERT_TRUE(line.SetBorderColor(RGB(1, 2, 3)));
+  line.SetBorderWidth(3);
+  line.SetBorderStyle(6);
+  for (const qint64 bad : {qint64{-1}, qint64{16777216}}) EXPECT_FALSE(line.SetBorderColor(bad)) << bad;
+  for (const int bad : {0, -2}) line.SetBorderWidth(bad);
+  for (const int bad : {-1, 7}) line.SetBorderStyle(bad);
+  EXPECT_EQ(line.BorderColor(), RGB(1, 2, 3));
+  EXPECT_EQ(line.BorderWidth(), 3);
+  EXPECT_EQ(line.BorderStyle(), 6);
+  EXPECT_TRUE(line.SetBorderColor(RGB(1, 2, 3))) << "the colour it has is a colour";
 }
 
 TEST(DrawnPictureBoxTest, PaintsItsDrawnControlsInZOrder) {

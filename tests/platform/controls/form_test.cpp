@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
+#include <memory>
+#include <vector>
 
 #include "platform/controls/form_host.h"
 #include "platform/controls/label.h"
@@ -13,12 +16,14 @@
 namespace sundrel {
 namespace {
 
+int made = 0;
 int loads = 0;
 int unloads = 0;
 
 class Form5 : public Form {
  public:
   Form5() : Form(QStringLiteral("Form5")) {
+    ++made;
     Label1 = new Label(this, QStringLiteral("Label1"), 111);
     Label1->SetCaption(QStringLiteral("语法教程"));
   }
@@ -35,7 +40,13 @@ class Form5 : public Form {
 
 class FormTest : public ::testing::Test {
  protected:
-  void SetUp() override { loads = unloads = 0; }
+  void SetUp() override { made = loads = unloads = 0; }
+  // The window shown at 100, 50 with 800 x 600 pixels.
+  static bool ShowPlaced(Form5& window) {
+    window.Move(1500, 750, 12000, 9000);
+    window.Show();
+    return QTest::qWaitForWindowExposed(&window);
+  }
 };
 
 TEST_F(FormTest, AWindowLoadsOnFirstTouchAndOnlyOnce) {
@@ -47,6 +58,35 @@ TEST_F(FormTest, AWindowLoadsOnFirstTouchAndOnlyOnce) {
   EXPECT_TRUE(form5.IsLoaded());
   EXPECT_EQ(loads, 1);
   EXPECT_FALSE(form5->Visible());  // loading does not show it
+}
+
+// A window made ahead has its design but is not loaded: its first touch loads that window, once;
+// one dropped before is gone, and the next touch makes a fresh one.
+TEST_F(FormTest, AWindowMadeAheadIsLoadedAtItsFirstTouch) {
+  FormHost<Form5> form5;
+  form5.Prepare();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(loads, 0);
+  EXPECT_FALSE(form5.IsLoaded());
+  EXPECT_EQ(form5.IfLoaded(), nullptr);
+  EXPECT_EQ(form5->Caption(), QStringLiteral("语法"));
+  EXPECT_EQ(made, 1) << "the window made ahead is the one loaded";
+  EXPECT_EQ(loads, 1);
+  form5.Prepare();
+  EXPECT_EQ(made, 1) << "a loaded window is not made again";
+
+  FormHost<Form5> dropped;
+  dropped.Prepare();
+  QPointer<Form5> ahead;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* form = dynamic_cast<Form5*>(window); form && form != form5.IfLoaded()) ahead = form;
+  ASSERT_FALSE(ahead.isNull());
+  dropped.DropPrepared();
+  EXPECT_TRUE(ahead.isNull());
+  EXPECT_FALSE(dropped.IsLoaded());
+  dropped.Get();
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(loads, 2);
 }
 
 TEST_F(FormTest, UnloadDiscardsTheWindowAndTheNextTouchLoadsAFreshOne) {
@@ -84,9 +124,7 @@ TEST_F(FormTest, WindowsAreBorderlessAndPlacedInTwips) {
   FormHost<Form5> form5;
   Form5& window = form5.Get();
   EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
-  window.Move(1500, 750, 12000, 9000);
-  window.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(ShowPlaced(window));
   EXPECT_EQ(window.geometry(), QRect(100, 50, 800, 600));
   EXPECT_FLOAT_EQ(window.ScaleWidth(), 12000);
 
@@ -121,9 +159,7 @@ class EventCounter : public QObject {
 TEST_F(FormTest, OnTopAndBackKeepTheShownWindow) {
   FormHost<Form5> form5;
   Form5& window = form5.Get();
-  window.Move(1500, 750, 12000, 9000);
-  window.Show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(ShowPlaced(window));
   const WId shown = window.winId();
   int hides = 0;
   EventCounter counter(window, QEvent::Hide, hides);
@@ -138,6 +174,63 @@ TEST_F(FormTest, OnTopAndBackKeepTheShownWindow) {
     EXPECT_TRUE(window.windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.geometry(), QRect(100, 50, 800, 600));
   }
+}
+
+// Qt takes a window for minimised from the moment it asks for it until the window manager's answer
+// is read, and reads that answer as the window's state stands by then: a window minimised and at
+// once brought back while the program was busy stays minimised in Qt, on screen. The next minimise
+// asked for (the title bar's button) still reaches the window system. The offscreen platform shows
+// that state: a window it minimises stays on screen.
+TEST_F(FormTest, AWindowOnScreenThatQtStillTakesForMinimisedIsMinimisedAgainWhenAsked) {
+  Form window(QStringLiteral("Form1"));
+  window.Move(600, 600, 3000, 2000);
+  window.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QList<Qt::WindowState> asked;
+  QObject::connect(window.windowHandle(), &QWindow::windowStateChanged, [&](Qt::WindowState s) { asked << s; });
+  window.SetWindowState(vbMinimized);
+  ASSERT_EQ(window.WindowState(), vbMinimized);
+  ASSERT_TRUE(window.windowHandle()->isExposed()) << "the window stays on screen here";
+  ASSERT_EQ(asked, (QList<Qt::WindowState>{Qt::WindowMinimized}));
+
+  window.SetWindowState(vbMinimized);
+  EXPECT_EQ(asked.size(), 3) << "the window system was not asked again";
+  EXPECT_EQ(asked.value(1), Qt::WindowNoState);
+  EXPECT_EQ(asked.value(2), Qt::WindowMinimized);
+  EXPECT_EQ(window.WindowState(), vbMinimized);
+}
+
+// A place and a size set in steps under a hold reach the shown window as one change when the last
+// hold ends; the steps' values read back at once. Without a step, ending the hold changes nothing.
+TEST_F(FormTest, StepsOfPlaceAndSizeUnderAHoldReachTheWindowAsOneChange) {
+  FormHost<Form5> form5;
+  Form5& window = form5.Get();
+  ASSERT_TRUE(ShowPlaced(window));
+  int moves = 0, resizes = 0, announced = 0;
+  EventCounter moved(window, QEvent::Move, moves);
+  EventCounter resized(window, QEvent::Resize, resizes);
+  QObject::connect(&window, &Form::Resize, [&announced] { ++announced; });
+  {
+    const Form::GeometryHold outer(window);
+    {
+      const Form::GeometryHold inner(window);
+      window.Move(0, 0);
+      window.SetWidth(15000);
+    }
+    window.SetHeight(6000);
+    window.SetLeft(300);
+    EXPECT_FLOAT_EQ(window.Left(), 300);
+    EXPECT_FLOAT_EQ(window.Width(), 15000);
+    EXPECT_FLOAT_EQ(window.Height(), 6000);
+    EXPECT_EQ(window.geometry(), QRect(100, 50, 800, 600));
+    EXPECT_EQ(moves + resizes + announced, 0);
+  }
+  EXPECT_EQ(window.geometry(), QRect(20, 0, 1000, 400));
+  EXPECT_EQ(moves, 1);
+  EXPECT_EQ(resizes, 1);
+  EXPECT_EQ(announced, 1);
+  { const Form::GeometryHold idle(window); }
+  EXPECT_EQ(moves + resizes, 2);
 }
 
 TEST_F(FormTest, TheWindowListsItsControlsInTheOrderTheyWereMade) {
@@ -318,6 +411,36 @@ TEST_F(FormTest, AKeyedWindowShowsWithTheShapeOfWhatItShowsThen) {
     form.Hide();
     QTest::qWait(20);
   }
+}
+
+// What a window's first view does not need waits for the window's first paint, then runs one
+// piece per pass of the event loop, in order; a piece whose context went is dropped, and a piece
+// given after the first paint runs at the next pass.
+TEST_F(FormTest, WorkLeftForAfterTheFirstViewRunsOncePaintedOnePiecePerPass) {
+  Form5 form;
+  std::vector<int> ran;
+  auto context = std::make_unique<QObject>();
+  form.AfterFirstView(&form, [&ran] { ran.push_back(1); });
+  form.AfterFirstView(context.get(), [&ran] { ran.push_back(2); });
+  form.AfterFirstView(&form, [&ran] { ran.push_back(3); });
+  context.reset();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ran.empty()) << "a window not yet shown";
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_TRUE(QTest::qWaitFor([&form] { return form.FirstViewDrawn(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran.size() == 2; }));
+  EXPECT_EQ(ran, std::vector<int>({1, 3}));
+
+  // One piece per pass: the second waits for the pass after the first.
+  ran.clear();
+  form.AfterFirstView(&form, [&ran] { ran.push_back(4); });
+  form.AfterFirstView(&form, [&ran] { ran.push_back(5); });
+  EXPECT_TRUE(ran.empty()) << "not while the caller runs";
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(ran, std::vector<int>({4}));
+  EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran.size() == 2; }));
+  EXPECT_EQ(ran, std::vector<int>({4, 5}));
 }
 
 }  // namespace

@@ -8,8 +8,16 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <dlfcn.h>
 
 #include "platform/controls/video_surface.h"
+#include "platform/library_function.h"
+#include "platform/media/gst_library.h"
+#include "platform/media/new_pads_held.h"
 #include "platform/media/player_backend.h"
 #include "platform/media/player_start.h"
 #include "platform/media/qt_media_player.h"
@@ -87,6 +95,7 @@ class ScriptedPlayer : public PlayerBackend {
     position_ = 0;
     playing_ = false;
     setStatus(source.isEmpty() ? PlayerMediaStatus::NoMedia : PlayerMediaStatus::LoadingMedia);
+    if (!source.isEmpty() && pipelineGoing) pipelineGoing();
     if (source.isEmpty() || !knowsFile_) return;
     ++reopened;
     QMetaObject::invokeMethod(
@@ -155,6 +164,8 @@ class ScriptedPlayer : public PlayerBackend {
   // How often it was given a source or a sound output while it was starting a file (its pipeline
   // being built in GStreamer's threads, in Qt's player).
   int givenWhileStarting = 0;
+  // Within setSource, after the new pipeline was set going and before it is sought to its start.
+  std::function<void()> pipelineGoing;
 
  private:
   void countWhileStarting() {
@@ -179,7 +190,14 @@ class ScriptedPlayer : public PlayerBackend {
 
 // A default engine on a scripted player, with a load limit of a test's length.
 struct Engine {
-  Engine() : player(nullptr, [this](QObject* parent) { return qt = new ScriptedPlayer(parent); }) {
+  Engine()
+      : player(nullptr, [this](QObject* parent) {
+          qt = new ScriptedPlayer(parent);
+          qt->pipelineGoing = [this] {
+            if (pipelineGoing) pipelineGoing();
+          };
+          return qt;
+        }) {
     player.setLoadLimit(kLimitMs);
     QObject::connect(&player, &MediaPlayer::loaded, [this] { ++loaded; });
     QObject::connect(&player, &MediaPlayer::failed, [this] { ++failed; });
@@ -199,6 +217,8 @@ struct Engine {
 
   static constexpr int kLimitMs = 150;
   ScriptedPlayer* qt = nullptr;
+  // What the Qt player's new pipeline does within setSource, before it is sought.
+  std::function<void()> pipelineGoing;
   DefaultEnginePlayer player;
   int loaded = 0;
   int failed = 0;
@@ -509,6 +529,94 @@ TEST(PlayerLoadingTest, APlayerThatOpensAfterPaintsGivesItsFileOnceThePaintsAreD
   // With nothing to paint the file is given at the next turn of the event loop.
   e.player.open(QStringLiteral("file:///Word/w/world.wav"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return e.qt->source() == QUrl(QStringLiteral("file:///Word/w/world.wav")); }, 5000));
+}
+
+// GStreamer's calls the test makes itself: a new pad added to an element, and a handler of new pads.
+struct PadCalls {
+  PadCalls() : library(dlopen("libgstreamer-1.0.so.0", RTLD_NOW | RTLD_NOLOAD)) {
+    if (!library) return;
+    padNew = LibraryFunction<void*(const char*, int)>(library, "gst_pad_new");
+    addPad = LibraryFunction<int(void*, void*)>(library, "gst_element_add_pad");
+    connect = LibraryFunction<unsigned long(void*, const char*, void (*)(), void*, void*, int)>(library,
+                                                                                                "g_signal_connect_data");
+  }
+  ~PadCalls() {
+    if (library) dlclose(library);
+  }
+  bool found() const { return padNew && addPad && connect; }
+  void addSourcePad(void* element) const { addPad(element, padNew(nullptr, /*GST_PAD_SRC*/ 1)); }
+
+  void* library;
+  void* (*padNew)(const char*, int) = nullptr;
+  int (*addPad)(void*, void*) = nullptr;
+  unsigned long (*connect)(void*, const char*, void (*)(), void*, void*, int) = nullptr;
+};
+
+// The pads the handler saw, by the thread that added them.
+struct PadsSeen {
+  std::thread::id givingThread;
+  std::atomic<bool> giving{false};
+  std::atomic<int> byTheGivingThread{0}, byAStreamingThread{0}, byAStreamingThreadWhileGiven{0};
+};
+
+void OnNewPad(void*, void*, void* data) {
+  auto* seen = static_cast<PadsSeen*>(data);
+  if (std::this_thread::get_id() == seen->givingThread) {
+    ++seen->byTheGivingThread;
+    return;
+  }
+  ++seen->byAStreamingThread;
+  if (seen->giving) ++seen->byAStreamingThreadWhileGiven;
+}
+
+// Qt 6.4's setSource sets the file's new pipeline going and then seeks it. A streaming thread that
+// adds a stream's first pad in between has the Qt player link its sound output then, and it and the
+// seek wait for each other for good. The engine gives the file with the new pads of every other
+// thread held until setSource has returned: here a streaming thread adds a real pad to a real
+// element while the scripted Qt player is given its file, and setSource goes on ("seeks") once that
+// pad has been handled or is held. A pad of the giving thread itself is handled at once.
+TEST(PlayerLoadingTest, AFileIsGivenToTheQtPlayerWithTheNewPadsOfOtherThreadsHeldUntilItHasIt) {
+  const GstLibrary* gst = Gst();
+  ASSERT_NE(gst, nullptr) << "GStreamer does not start here";
+  const PadCalls calls;
+  ASSERT_TRUE(calls.found());
+  void* element = gst->objectRefSink(gst->elementFactoryMake("identity", nullptr));
+  ASSERT_NE(element, nullptr);
+  PadsSeen seen;
+  seen.givingThread = std::this_thread::get_id();
+  calls.connect(element, "pad-added", reinterpret_cast<void (*)()>(&OnNewPad), &seen, nullptr, 0);
+  {
+    Engine e;
+    std::thread streaming;
+    int heldBefore = 0, heldOfTheGivingThread = 0;
+    e.pipelineGoing = [&] {
+      seen.giving = true;
+      heldBefore = NewPadsHeldSoFar();
+      calls.addSourcePad(element);
+      heldOfTheGivingThread = NewPadsHeldSoFar() - heldBefore;
+      streaming = std::thread([&] { calls.addSourcePad(element); });
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      while (seen.byAStreamingThread == 0 && NewPadsHeldSoFar() == heldBefore &&
+             std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      seen.giving = false;
+    };
+    e.player.open(QStringLiteral("file:///lessons/1.wav"));
+    ASSERT_TRUE(streaming.joinable()) << "the Qt player was not given the file";
+    streaming.join();
+    EXPECT_EQ(seen.byTheGivingThread, 1);
+    EXPECT_EQ(heldOfTheGivingThread, 0) << "the giving thread's own pad waited";
+    EXPECT_EQ(seen.byAStreamingThread, 1) << "the streaming thread's pad was never handled";
+    EXPECT_EQ(seen.byAStreamingThreadWhileGiven, 0) << "a streaming thread's pad was linked within setSource";
+    EXPECT_EQ(NewPadsHeldSoFar(), heldBefore + 1);
+
+    // Outside setSource nothing is held.
+    std::thread later([&] { calls.addSourcePad(element); });
+    later.join();
+    EXPECT_EQ(seen.byAStreamingThread, 2);
+    EXPECT_EQ(NewPadsHeldSoFar(), heldBefore + 1);
+  }
+  gst->objectUnref(element);
 }
 
 // The picture widget of a video surface is made when the player first draws into it, or right

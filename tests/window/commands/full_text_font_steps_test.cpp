@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "library/lesson_file.h"
+#include "window/design/form1_elements.h"
 #include "window/commands/font_stepping_fixture.h"
 
 namespace sundrel {
@@ -115,6 +116,22 @@ TEST_F(FullTextFontStepsTest, AfterAStepTheRowsAndTheListAreLaidOutForTheNewSize
   EXPECT_FLOAT_EQ(form().Picture7(45).Left(), form().WordAddImage(1).Left() - 75 * r);
   const DrawnLabel& last = form().WordEnglishLabel(rows);
   EXPECT_FLOAT_EQ(form().WordListPicture->Height(), last.Top() + last.Height() + 135 * r);
+  // The header's menu-icon caption and the column rules, in the list: the rules as high as the
+  // list, 60 r left of their columns.
+  using namespace elements;
+  const Label& settingsHeader = form().Label1(kWordListSettingsHeader);
+  EXPECT_EQ(settingsHeader.Container(), form().WordListPicture);
+  EXPECT_EQ(settingsHeader.Caption(), QStringLiteral("设置"));
+  EXPECT_FLOAT_EQ(settingsHeader.Left(), form().WordAddImage(1).Left());
+  for (const auto rule : {kWordListFirstRule, kWordListPhoneticRule, kWordListMeaningRule, kWordListSettingsRule,
+                          kWordListRightEdge}) {
+    SCOPED_TRACE(Number(rule));
+    EXPECT_EQ(form().Label1(rule).Container(), form().WordListPicture);
+    EXPECT_FLOAT_EQ(form().Label1(rule).Height(), form().WordListPicture->Height());
+  }
+  EXPECT_FLOAT_EQ(form().Label1(kWordListPhoneticRule).Left(), form().WordPronLabel(1).Left() - 60 * r);
+  EXPECT_FLOAT_EQ(form().Label1(kWordListMeaningRule).Left(), form().WordChineseLabel(1).Left() - 60 * r);
+  EXPECT_FLOAT_EQ(form().Label1(kWordListSettingsRule).Left(), form().WordAddImage(1).Left() - 60 * r);
 }
 
 TEST_F(FullTextFontStepsTest, ALargerStepThenASmallerOneGivesEverySizeBack) {

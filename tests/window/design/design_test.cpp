@@ -21,6 +21,7 @@
 #include "menus/menu_choice.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
+#include "platform/values.h"
 #include "support/drawn_ink.h"
 #include "support/program_folder.h"
 #include "window/design/form1.h"
@@ -370,6 +371,30 @@ TEST_F(PanelOverlapsTest, NoCoveredOrHiddenWordCanBeReadInAnyPanelInAnyTheme) {
         EXPECT_GT(meant, 0) << "the panel hides words";
       }
     }
+  }
+}
+
+// The word-ordering results panel shows the text area's colour behind its rows in every theme: the
+// shape that fills it, edge to edge, draws no outline of its own.
+TEST_F(PanelOverlapsTest, TheOrderingResultsPanelShowsTheTextAreaColourInEveryTheme) {
+  Form1& form = *app.Form1;
+  for (const Theme& theme : kThemes) {
+    SCOPED_TRACE(theme.name);
+    if (theme.item == 4) platform.dialogs.AnswerColour(QColor(250, 232, 200));
+    testing::Choose(app.Form2->BackColorSet(theme.item));
+    app.modes().TabImage_Click(StudyMode::WordOrdering);
+    PictureBox& results = form.Picture7(elements::kOrderingResults);
+    ASSERT_TRUE(results.isVisible());
+    const Shape& back = form.ModeShape(elements::kOrderingResultsShape);
+    EXPECT_EQ(back.Container(), &results);
+    EXPECT_TRUE(back.Visible());
+    EXPECT_FLOAT_EQ(back.Width(), results.Width());
+    EXPECT_FLOAT_EQ(back.Height(), results.Height());
+    const QColor textArea = ColorFromNumber(form.ModeShape(elements::kOrderingTextArea).FillColor()).value_or(QColor());
+    const QImage shown = results.grab().toImage();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(shown.width() - 1, 0), QPoint(0, shown.height() - 1),
+                                QPoint(shown.width() - 1, shown.height() - 1)})
+      EXPECT_EQ(shown.pixelColor(corner).rgb(), textArea.rgb()) << corner.x() << ", " << corner.y();
   }
 }
 

@@ -177,6 +177,12 @@ TEST(LayoutPassPanels, EveryPanelAndFrameFollowsTheWindow) {
       EXPECT_NEAR(f.ModeShape(frame).Width(), sentence.Width() - 45 * r, kTolerance) << frame;
       EXPECT_NEAR(f.ModeShape(frame).Height(), sentence.Height() - 960 * r, kTolerance) << frame;
     }
+    // Free spelling's box stands at its frame's right end, at its design top and size.
+    const PictureBox& edgeBox = f.Picture7(elements::kFreeSpellingEdgeBox);
+    EXPECT_EQ(edgeBox.Container(), f.WriteModePicture);
+    EXPECT_NEAR(edgeBox.Left(), f.ModeShape(elements::kFreeSpellingTextArea).Width(), kTolerance);
+    EXPECT_NEAR(edgeBox.Top(), 450 * r, kTolerance);
+    EXPECT_NEAR(edgeBox.Height(), 6045 * r, kTolerance);
     // The text pages: one geometry, frames 30r larger than the scrolled areas.
     const PictureBox& recall = *f.TextModePicture;
     EXPECT_NEAR(recall.Left() + recall.Width(), f.Width() - 90 * r, kTolerance);

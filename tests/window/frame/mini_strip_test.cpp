@@ -19,6 +19,7 @@
 #include "platform/controls/menu_item.h"
 #include "platform/controls/picture_box.h"
 #include "platform/timer.h"
+#include "platform/units.h"
 #include "presentation/lesson_view.h"
 #include "support/lesson_program.h"
 #include "window/design/form1.h"
@@ -49,6 +50,13 @@ class MiniStripTest : public ::testing::Test {
   }
   ~MiniStripTest() override { SetPopupHook(nullptr); }
 
+  // The normal window's saved place and size, TM19 to TM22.
+  void SaveNormalBounds(double left, double top, double width, double height) {
+    state().TM19 = left;
+    state().TM20 = top;
+    state().TM21 = width;
+    state().TM22 = height;
+  }
   Form1& form() { return program.form(); }
   SharedState& state() { return program.state(); }
   WindowFrame& frame() { return program.app().frame(); }
@@ -170,10 +178,7 @@ TEST_F(MiniStripTest, OutsideModeTwelveTheLayoutDoesNothing) {
 TEST_F(MiniStripTest, ADragByTheBandAndTheCloseButtonGiveBackTheSavedBoundsAndMode) {
   state().WindowsMode = "0";
   state().ModeIndex = StudyMode::SentenceStudy;
-  state().TM19 = 600.0;
-  state().TM20 = 450.0;
-  state().TM21 = 14000.0;
-  state().TM22 = 9900.0;
+  SaveNormalBounds(600, 450, 14000, 9900);
   frame().EnterMiniMode();
   EXPECT_TRUE(form().TopMost());
   const float left = form().Left(), top = form().Top();
@@ -237,6 +242,46 @@ TEST_F(MiniStripTest, ARightReleaseOnAWordShowsTheCardAndOnPunctuationRecordsThe
   EXPECT_TRUE(CardShown());
   frame().MiniClose();
   EXPECT_FALSE(CardShown());
+}
+
+// Counts the moves and resizes the shown window receives.
+class GeometryChanges : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Move) ++moves;
+    if (event->type() == QEvent::Resize) ++resizes;
+    return false;
+  }
+  int moves = 0, resizes = 0;
+};
+
+// Each way in and out of the window's states (maximise, restore, mini mode from either, back)
+// gives the shown window its new place and size as one change, and leaves it showing the place
+// and size the window's twips say.
+TEST_F(MiniStripTest, EachStateChangeGivesTheShownWindowItsPlaceAndSizeAtOnce) {
+  struct Step {
+    const char* what;
+    void (WindowFrame::*change)();
+  };
+  const Step steps[] = {
+      {"maximise", &WindowFrame::MaxCommand_Click}, {"mini mode from the maximised window", &WindowFrame::EnterMiniMode},
+      {"back to the maximised window", &WindowFrame::MiniClose}, {"restore", &WindowFrame::NormalCommand_Click},
+      {"mini mode from the normal window", &WindowFrame::EnterMiniMode}, {"back to the normal window", &WindowFrame::MiniClose},
+  };
+  SaveNormalBounds(1500, 900, 13500, 9000);
+  frame().NormalCommand_Click();
+  ASSERT_TRUE(form().isVisible());
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    GeometryChanges changes;
+    form().installEventFilter(&changes);
+    (frame().*step.change)();
+    form().removeEventFilter(&changes);
+    EXPECT_LE(changes.moves, 1);
+    EXPECT_EQ(changes.resizes, 1);
+    EXPECT_EQ(form().geometry(), TwipsRect(form().Left(), form().Top(), form().Width(), form().Height()));
+  }
+  EXPECT_EQ(form().geometry(), TwipsRect(1500, 900, 13500, 9000));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // that both bars show at the bottom, the exit icon at the top right). Whether full screen is on is
 // only the caption of the menu item AllScreen. Only the default engine has full screen.
 
+#include <optional>
+
 #include "app/app.h"
 #include "app/notice_title.h"
 #include "media/caption_bar.h"
@@ -49,6 +51,13 @@ void Form2::xxcc() {
   Form1& form = *app.Form1;
   WindowFrame& frame = app.frame();
   const float r = s.DpiRatio;
+  // The main window, the video's window and the caption bar are placed and sized in several steps
+  // below (the maximise's layout pass, then the full-screen or windowed layout): each reaches the
+  // window system as one change, and the paused picture is drawn once, at its last size.
+  const Form::GeometryHold windowHold(form);
+  std::optional<Form::GeometryHold> videoHold, barHold;
+  if (VideoForm* video = app.VideoForm.IfLoaded()) videoHold.emplace(*video);
+  if (Form15* captions = app.Form15.IfLoaded()) barHold.emplace(*captions);
   // 1. Full screen always starts from the maximised window, and leaves it maximised.
   if (s.WindowsMode == QLatin1String("0")) frame.MaxCommand_Click();
   Form15& bar = *app.Form15;
@@ -102,6 +111,8 @@ void Form2::ApplyFullScreen(bool withBar) {
   WindowFrame& frame = app.frame();
   const float r = app.state.DpiRatio;
   VideoForm& host = *app.VideoForm;
+  // The main window's and the video's places and sizes reach the window system as one change each.
+  const Form::GeometryHold windowHold(form), videoHold(host);
   // 1. The icon in front of the picture, at the window's top right for its new width.
   host.ExitCommand->SetVisible(withBar);
   host.ExitCommand->ZOrder(0);

@@ -1,16 +1,16 @@
-// The subtitle items of the video settings menu "视频播放设置" and the control bar's two check
-// images: both switch the English and the Chinese caption line, with the same captions, pictures
-// and caption-bar effects; the font submenu "字体设置" chooses either line's font or restores both.
+// The video settings menu "视频播放设置" of the hidden menu window Form2: its subtitle items (the
+// switches are Video's), "全屏播放", and the font submenu "字体设置", which chooses either caption
+// line's font or restores both.
 
 #include "app/app.h"
 #include "library/lesson_library.h"
 #include "media/caption_bar.h"
 #include "media/video.h"
 #include "menus/form2.h"
-#include "platform/controls/image.h"
 #include "platform/controls/menu_item.h"
 #include "platform/dialogs.h"
 #include "window/design/form1.h"
+#include "window/design/form1_elements.h"
 
 namespace sundrel {
 
@@ -20,37 +20,8 @@ const QString kFullScreenOn = QStringLiteral("退出全屏");
 constexpr int kEnglishFont = 0, kChineseFont = 1, kDefaultFonts = 3;
 // Screen fonts only, with a Help button.
 constexpr int kFontDialogFlags = 5;
-constexpr int kMeasureLabel = 55;
 
 }  // namespace
-
-void Video::SwitchEnglishSubtitle() {
-  SharedState& s = app.state;
-  Form15& bar = *app.Form15;
-  // Shown only at exactly 1, as start-up shows it.
-  const bool show = s.VideoEnglishCheck != 1;
-  s.VideoEnglishCheck = show ? 1 : 0;
-  app.Form1->Image12->LoadPicture(
-      app.Path(show ? QStringLiteral("Bitmap\\EnglishCheck_1.jpg") : QStringLiteral("Bitmap\\EnglishCheck_0.jpg")));
-  app.Form2->VideoSetEnglish->SetCaption(show ? QStringLiteral("关闭英文字幕") : QStringLiteral("显示英文字幕"));
-  // The words keep the places of the last layout, which places them hidden too.
-  for (int i = 1; i <= s.SenWordCount; ++i) {
-    if (DrawnLabel* word = bar.Label1[i]) word->SetVisible(show);
-  }
-}
-
-void Video::SwitchChineseSubtitle() {
-  SharedState& s = app.state;
-  // Hidden only at exactly 0, as start-up shows it.
-  const bool show = s.VideoChineseCheck == 0;
-  s.VideoChineseCheck = show ? 1 : 0;
-  app.Form1->Image13->LoadPicture(
-      app.Path(show ? QStringLiteral("Bitmap\\ChineseCheck_1.jpg") : QStringLiteral("Bitmap\\ChineseCheck_0.jpg")));
-  app.Form2->VideoSetChinese->SetCaption(show ? QStringLiteral("关闭中文字幕") : QStringLiteral("显示中文字幕"));
-  app.Form15->Label2->SetVisible(show);
-  // The bar's height depends on the Chinese line.
-  xdp();
-}
 
 void Form2::ConnectVideoMenus() {
   Video& video = app.video();
@@ -69,7 +40,7 @@ void Form2::VideoSize_Click(int index) {
   Form1& form = *app.Form1;
   DrawnLabel& words = bar.Label1(0);
   Label& chinese = *bar.Label2;
-  Label& measure = form.Label1(kMeasureLabel);
+  Label& measure = form.Label1(elements::kCaptionChineseMeasure);
   CommonDialog& dialog = form.CommonDialog1;
   auto setWordFont = [&bar, &words](const QString& name, float size) {
     words.SetFontSize(size);
