@@ -209,6 +209,13 @@ TEST(RepaintTest, TheWindowShowsWhatItDrawsAfterEveryChange) {
   large.fill(Qt::darkGreen);
   DrawnLabel& first = window.words(1);
   DrawnLabel& second = window.words(2);
+  // An element that goes while the box shows it: the box's last element takes its place in the
+  // box's list, and that one's own place on screen must follow it.
+  auto passing = std::make_unique<DrawnArray<DrawnLabel>>("SenExplainLabel");
+  DrawnLabel& passer = *passing->Add(1, &box);
+  passer.SetBackStyle(0);
+  passer.Move(3600, 2700, 1500, 300);
+  passer.SetCaption(QStringLiteral("goes soon"));
   struct Step {
     const char* what;
     std::function<void()> change;
@@ -249,6 +256,17 @@ TEST(RepaintTest, TheWindowShowsWhatItDrawsAfterEveryChange) {
          }
        }},
       {"one word after many", [&] { window.words(40).SetCaption(QStringLiteral("forty")); }},
+      {"a word sent to the back, then it and one behind which it went moved", [&] {
+         window.words(41).ZOrder(1);
+         FlushPaints();
+         window.words(41).Move(4800, 3000);
+         window.words(3).Move(4800, 3300);
+       }},
+      {"an element gone, then the one that took its place moved", [&] {
+         passing.reset();
+         FlushPaints();
+         window.words(80).Move(600, 3000);
+       }},
   };
   for (const Step& step : steps) {
     step.change();
