@@ -159,20 +159,12 @@ QSize CaptionSizeInPixels(const QFont& font, const QString& text, bool wordWrap,
 
 Label::Label(QWidget* container, const QString& name, int index)
     : LabelAccessors(container, name, index, Layer::Light) {
-  ShowBackStyle();
   Move(0, 0, 1215, 255);
 }
 
 void Label::LabelSet(bool refit, bool changed) {
   if (refit) FitToCaption();
-  if (!changed) return;
-  ShowBackStyle();
-  update();
-}
-
-void Label::ShowBackStyle() {
-  // An opaque label fills its whole area: what lies under it is not drawn first.
-  setAttribute(Qt::WA_OpaquePaintEvent, label_.backStyle == 1);
+  if (changed) update();
 }
 
 void Label::ApplyFont() {
@@ -216,7 +208,6 @@ void Label::FitNow() {
 void Label::CopyFrom(const Label& source) {
   CopyControlFrom(source);
   label_ = source.label_;
-  ShowBackStyle();
   FitToCaption();
   update();
 }

@@ -143,7 +143,6 @@ class Label : public LabelAccessors<Control> {
   // is next needed.
   void FitToCaption();
   void FitNow();
-  void ShowBackStyle();
 
   bool fitting_ = false;
 };
