@@ -3,6 +3,7 @@
 //
 //   taskset -c 2-7 build/bench/bench_reactions [--samples N] [--only TEXT] [--desktop none|openbox]
 //                                              [--shots FOLDER] [--trace] [--program FILE]
+//   taskset -c 2-7 build/bench/bench_reactions --panel-anchor [--samples N] [--desktop none|openbox]
 //
 // The bench starts its own X server (Xvfb, 1920x1080, a free display it picks itself), once with
 // no window manager and once with openbox, and on each the program (SUNDREL_SOUND_OUTPUT=none) and
@@ -19,6 +20,9 @@
 // screenshot after each reaction of the first round in FOLDER, to see where an input went; --trace
 // prints every drawing of each timed reaction (when, which window, which rectangle); --program
 // runs another build of the program (an earlier one, to compare) on the copied folder.
+// --panel-anchor times, instead of the program, the minimal window switching between two panels
+// of what the sentence-study panel holds (its yardstick mode), beside the same window's label
+// change: how long a tab switch takes that draws what the program's does, with nothing else.
 //
 // The reactions, in the order of a round: every tab of the study modes; a letter typed in the
 // dictation box, the reverse-dictation box, the free-spelling box (the dictation menu's variants),
@@ -961,6 +965,66 @@ bool RunDesktop(bool managed, int samples, const std::string& only, const std::s
   return program.Running();
 }
 
+// The yardstick of a tab switch, on a desktop of its own: the minimal window in its panels mode
+// (support/reaction_anchor_window.cpp), as large as the program's window, switches between two
+// panels of what the sentence-study panel holds on a click in its tab strip, and changes a label's
+// text on a click below. Both answers are timed `samples` times in the same rounds.
+bool RunPanelAnchor(bool managed, int samples) {
+  const char* desktop = managed ? "with openbox" : "without a window manager";
+  Server server;
+  if (!server.Start()) return false;
+  const std::map<std::string, std::string> environment = {
+      {"DISPLAY", server.Name()}, {"QT_QPA_PLATFORM", "xcb"}, {"SUNDREL_SOUND_OUTPUT", "none"}};
+  Screen screen(server.Name());
+  if (!screen.Open()) return false;
+  Child manager;
+  if (managed) {
+    manager = Child({"openbox", "--sm-disable"}, environment);
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (!screen.WindowManagerRuns() && Clock::now() < deadline) Sleep(50);
+    Sleep(500);
+  }
+  Child panels({REACTION_ANCHOR_WINDOW, "470", "200", "980", "680", "panels"}, environment);
+  const std::optional<Window> window = screen.WaitForWindow(panels.Pid(), "reaction anchor", 20000);
+  if (!window) return false;
+  screen.Watch(*window, Owner::Anchor);
+  screen.Activate(*window, managed);
+  screen.Rest(Owner::Anchor, 1000, 10000);
+  const Rect place = screen.Place(*window);
+  Reaction tabs{"panel switch (tab strip)", Anchor::Click, {}, 0}, label{"click -> label", Anchor::Click, {}, 0};
+  for (int round = 0; round < samples; ++round) {
+    for (Reaction* r : {&tabs, &label}) {
+      const bool tab = r == &tabs;
+      screen.MoveTo(place.x + (tab ? 45 + 75 * (round % 8) : 500), place.y + (tab ? 40 : 640));
+      screen.Rest(Owner::Anchor, kRestBeforeTimedMs, 5000);
+      const std::optional<Sample> sample = screen.Time(Owner::Anchor, [&screen] { screen.Click(); });
+      if (sample) {
+        r->samples.push_back(*sample);
+      } else {
+        ++r->missing;
+      }
+      screen.Rest(Owner::Anchor);
+    }
+  }
+  std::printf("\nthe minimal window's panel switch, %s (medians and the largest, ms from the input):\n", desktop);
+  for (const Reaction* r : {&tabs, &label}) {
+    std::vector<double> firsts, lasts;
+    for (const Sample& sample : r->samples) {
+      firsts.push_back(sample.first);
+      lasts.push_back(sample.last);
+    }
+    if (lasts.empty()) {
+      std::printf("  %-34s no drawing\n", r->name.c_str());
+      continue;
+    }
+    std::printf("  %-34s %7.1f %7.1f %8.1f\n", r->name.c_str(), sundrel::bench::Median(firsts), sundrel::bench::Median(lasts),
+                *std::max_element(lasts.begin(), lasts.end()));
+  }
+  std::printf("  load average: %s\n", LoadAverage().c_str());
+  std::fflush(stdout);
+  return true;
+}
+
 }  // namespace
 
 void EndChildrenAndExit(int signal) {
@@ -973,13 +1037,14 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, EndChildrenAndExit);
   int samples = 20;
   std::string only, desktop, shots, programFile;
-  bool trace = false;
+  bool trace = false, panelAnchor = false;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--trace") trace = true;
+    if (std::string(argv[i]) == "--panel-anchor") panelAnchor = true;
   }
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
-    if (option == "--trace") {
+    if (option == "--trace" || option == "--panel-anchor") {
       --i;
       continue;
     }
@@ -990,6 +1055,11 @@ int main(int argc, char** argv) {
     if (option == "--program") programFile = argv[i + 1];
   }
   bool ok = true;
+  if (panelAnchor) {
+    if (desktop.empty() || desktop == "none") ok = RunPanelAnchor(false, samples) && ok;
+    if (desktop.empty() || desktop == "openbox") ok = RunPanelAnchor(true, samples) && ok;
+    return ok ? 0 : 1;
+  }
   if (desktop.empty() || desktop == "none") ok = RunDesktop(false, samples, only, shots, trace, programFile) && ok;
   if (desktop.empty() || desktop == "openbox") ok = RunDesktop(true, samples, only, shots, trace, programFile) && ok;
   return ok ? 0 : 1;

@@ -39,6 +39,7 @@ bool Playback::BackupEngine() const {
 MediaPlayer& Playback::WindowsMediaPlayer1() {
   if (!windowsMediaPlayer1_) {
     windowsMediaPlayer1_ = app.platform.makePlayer(PositionUnit::Seconds);
+    windowsMediaPlayer1_->setOpensAfterPaints(true);
     RestWatchWhilePaused(*windowsMediaPlayer1_);
   }
   return *windowsMediaPlayer1_;
@@ -48,6 +49,7 @@ MediaPlayer& Playback::WindowsMediaPlayer2() {
   if (!windowsMediaPlayer2_) {
     windowsMediaPlayer2_ = app.platform.makePlayer(PositionUnit::Seconds);
     windowsMediaPlayer2_->setAutoStart(true);  // a word sound starts on opening
+    windowsMediaPlayer2_->setOpensAfterPaints(true);
     // The end of the file, once per sound: opening the next word's file also stops the player,
     // and that stop is no end of a word.
     QObject::connect(windowsMediaPlayer2_.get(), &MediaPlayer::finished, windowsMediaPlayer2_.get(),
@@ -59,6 +61,7 @@ MediaPlayer& Playback::WindowsMediaPlayer2() {
 MediaPlayer& Playback::MMControl2() {
   if (!mmControl2_) {
     mmControl2_ = app.platform.makePlayer(PositionUnit::Milliseconds);
+    mmControl2_->setOpensAfterPaints(true);
     RestWatchWhilePaused(*mmControl2_);
   }
   return *mmControl2_;
@@ -79,6 +82,7 @@ void Playback::RestWatchWhilePaused(MediaPlayer& player) {
 MediaPlayer& Playback::MMControl3() {
   if (!mmControl3_) {
     mmControl3_ = app.platform.makePlayer(PositionUnit::Milliseconds);
+    mmControl3_->setOpensAfterPaints(true);
     QObject::connect(mmControl3_.get(), &MediaPlayer::finished, mmControl3_.get(), [this] { MMControl3_Done(); });
   }
   return *mmControl3_;

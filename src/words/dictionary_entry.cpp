@@ -219,7 +219,9 @@ void WordLookup::FindDic() {
     const QString text = p.isEmpty() ? QStringLiteral("\n%1\n\n \n%2").arg(w, m)
                                      : QStringLiteral("\n%1\n\n %2\n\n%3").arg(w, p, m);
     box.SetText(text);
-    // 9.
+    // 9. In one edit, laid out once at its end: each part styled apart laid the whole entry out
+    // again (some five milliseconds before the panel showed it).
+    const RichTextBox::EditBlock styling(box);
     const float r = 1;
     auto styleFirst = [&](const QString& part, const EntryStyle& style) {
       const qsizetype at = part.isEmpty() ? -1 : text.indexOf(part);

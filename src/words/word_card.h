@@ -187,8 +187,11 @@ class WordCard {
   void PartRead(int part);
   void CloseEditor(int index);
   bool RefuseEdit(TextBox& editor, QStringView separators, const QString& message);
-  // The card's entry in WordData given the phonetic and meaning, and the library saved.
+  // The card's entry in WordData given the phonetic and meaning.
   void ReplaceEntry(const QString& pron, const QString& meaning);
+  // The library saved once the card shows the edit: the save waits for the disk, and the
+  // learner sees the card change first.
+  void SaveLibraryAfterShowing();
   void SetCardWidth(float width);
   void SetCardHeight(float height);
   void FillPart(int part, const QString& text);
@@ -215,6 +218,7 @@ class WordCard {
   bool closingEditor_ = false;
   int editorCloses_ = 0;
   bool libraryUnsavedTold_ = false;
+  bool libraryDue_ = false;  // WordData holds an edit the library file does not yet
 };
 
 }  // namespace sundrel

@@ -105,6 +105,13 @@ void WordCard::ReplaceEntry(const QString& pron, const QString& meaning) {
   QString& data = app.state.WordData;
   data.replace(EntryKey(headword, card.WordPronTextLabel->Caption(), card.WordChineseTextLabel->Caption()),
                EntryKey(headword, pron, meaning));
+  libraryDue_ = true;
+}
+
+void WordCard::SaveLibraryAfterShowing() {
+  if (!libraryDue_) return;
+  libraryDue_ = false;
+  Window->PaintNow();
   if (app.words().SaveWordData() || libraryUnsavedTold_) return;
   libraryUnsavedTold_ = true;
   MsgBox(kLibraryUnsaved, vbInformation, kNoticeTitle);
@@ -115,7 +122,7 @@ bool WordCard::LostFocus4() {
   TextBox& editor = card.Text1(kPronEditor);
   if (RefuseEdit(editor, kEntrySeparators, kEntryRefusal)) return false;
   const QString pron = editor.Text();
-  // 1-3.
+  // 1-3 (the save once the card shows the edit).
   ReplaceEntry(pron, card.WordChineseTextLabel->Caption());
   // 4.
   editor.SetVisible(false);
@@ -123,6 +130,7 @@ bool WordCard::LostFocus4() {
   card.Picture7(kPronKeypad).SetVisible(false);
   // 5.
   PlacePronBracket();
+  SaveLibraryAfterShowing();
   return true;
 }
 
@@ -163,7 +171,7 @@ bool WordCard::LostFocus6() {
   meaning.replace(u'\n', u' ');
   meaning.replace(u'\r', u' ');
   editor.SetText(meaning);
-  // 2-3.
+  // 2-3 (the save once the card shows the edit).
   ReplaceEntry(card.WordPronTextLabel->Caption(), meaning);
   // 4.
   editor.SetVisible(false);
@@ -171,6 +179,7 @@ bool WordCard::LostFocus6() {
   // 5.
   app.words().MeaningWrapWidth = 24 * card.Label5(0).Width() * Ratio();
   bmr();
+  SaveLibraryAfterShowing();
   return true;
 }
 

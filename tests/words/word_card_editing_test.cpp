@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
+#include <optional>
 
 #include "app/app.h"
 #include "app/fake_platform.h"
@@ -97,6 +99,39 @@ TEST_F(WordCardEditingTest, TheMeaningIsSavedNormalisedAndEnterAddsNoLineBreak) 
                            QStringLiteral("$school[sku:l]n. 学校$");
   EXPECT_EQ(program.state().WordData, expected);
   EXPECT_EQ(LibraryOnDisk(), expected);
+  EXPECT_TRUE(Prompts().empty());
+}
+
+// The card shows an edited meaning before the library is written (the save waits for the disk),
+// and within the same Enter.
+TEST_F(WordCardEditingTest, TheCardShowsTheEditedMeaningBeforeTheLibraryIsWritten) {
+  WordPictureForm& card = Pick(QStringLiteral("tree"));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+  QCoreApplication::processEvents();
+  card.Label5(1).Click(1);
+  TextBox& editor = card.Text1(6);
+  ASSERT_TRUE(editor.Visible());
+  editor.SetText(QStringLiteral("n. 大树"));
+  // What the library file holds when the card first paints.
+  struct OnDiskAtPaint : QObject {
+    QWidget* card = nullptr;
+    std::function<QString()> onDisk;
+    std::optional<QString> seen;
+    bool eventFilter(QObject* object, QEvent* event) override {
+      auto* widget = qobject_cast<QWidget*>(object);
+      if (event->type() == QEvent::Paint && widget && widget->window() == card && !seen) seen = onDisk();
+      return false;
+    }
+  } watch;
+  watch.card = &card;
+  watch.onDisk = [this] { return LibraryOnDisk(); };
+  qApp->installEventFilter(&watch);
+  Enter(editor);
+  qApp->removeEventFilter(&watch);
+  ASSERT_TRUE(watch.seen.has_value()) << "the meaning was not painted within the Enter";
+  EXPECT_EQ(*watch.seen, kLibraryText) << "the library was written before the card showed the edit";
+  EXPECT_TRUE(LibraryOnDisk().contains(QStringLiteral("$tree[tri:]n. 大树$")));
+  EXPECT_EQ(card.WordChineseTextLabel->Caption(), QStringLiteral("n. 大树"));
   EXPECT_TRUE(Prompts().empty());
 }
 

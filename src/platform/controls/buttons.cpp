@@ -21,6 +21,7 @@ CommandButton::CommandButton(QWidget* container, const QString& name, int index)
 }
 
 void CommandButton::SetCaption(const QString& caption) {
+  if (caption == caption_) return;
   caption_ = caption;
   ApplyLook();
 }
@@ -45,7 +46,12 @@ void CommandButton::SetStyle(int style) {
 void CommandButton::ApplyLook() {
   button_->setText(caption_);
   const bool showPicture = style_ == 1 && !picture_.isNull();
-  button_->setIcon(showPicture ? QIcon(picture_) : QIcon());
+  // Qt draws a button again at every icon set, an empty one too.
+  const qint64 shown = showPicture ? picture_.cacheKey() : 0;
+  if (shown != shownPicture_) {
+    shownPicture_ = shown;
+    button_->setIcon(showPicture ? QIcon(picture_) : QIcon());
+  }
   if (showPicture) button_->setIconSize(picture_.size());
   button_->setToolButtonStyle(!showPicture         ? Qt::ToolButtonTextOnly
                               : caption_.isEmpty() ? Qt::ToolButtonIconOnly

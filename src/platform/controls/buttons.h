@@ -43,6 +43,7 @@ class CommandButton : public Control {
   QToolButton* button_;
   QString caption_;
   QPixmap picture_;
+  qint64 shownPicture_ = 0;  // the cache key of the picture the button shows, 0 for none
   int style_ = 0;
 };
 

@@ -50,15 +50,19 @@ QFont ToQFont(const FontSpec& spec) {
   return font;
 }
 
+bool OnColorKeyedWindow(const QWidget* surface) {
+  // Asked at every paint of every label: the window's own key, not a property looked up by name.
+  const auto* form = surface ? qobject_cast<const Form*>(surface->window()) : nullptr;
+  return form && form->ColorKey() >= 0;
+}
+
 QFont FontForSurface(const QWidget* surface, QFont font) {
-  if (surface && surface->window()->property(kColorKeyedProperty).toBool())
-    font.setStyleStrategy(QFont::NoAntialias);
+  if (OnColorKeyedWindow(surface)) font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
 
 SurfacePixels::SurfacePixels(QPainter& target, const QWidget* surface, const QRect& area) : target_(target), area_(area) {
-  const bool keyed = surface && surface->window()->property(kColorKeyedProperty).toBool();
-  if (!keyed || area.isEmpty() || !target.device() || target.device()->devicePixelRatioF() == 1.0) return;
+  if (!OnColorKeyedWindow(surface) || area.isEmpty() || !target.device() || target.device()->devicePixelRatioF() == 1.0) return;
   layer_.emplace(area.size(), QImage::Format_ARGB32_Premultiplied);
   layer_->fill(Qt::transparent);
   layerPainter_.emplace(&*layer_);

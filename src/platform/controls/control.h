@@ -44,8 +44,9 @@ QFont ToQFont(const FontSpec& font);
 // each of its pixels whole or not at all, so its text is drawn without smoothing: a smoothed edge
 // is a blend of the text and the key colour, and would show as a fringe of that colour.
 QFont FontForSurface(const QWidget* surface, QFont font);
-// Set on a colour-keyed window: its controls draw their text unsmoothed.
-inline constexpr char kColorKeyedProperty[] = "sundrelColorKeyed";
+// Whether `surface` lies on a colour-keyed window (Form::SetColorKey): its controls draw their
+// text unsmoothed.
+bool OnColorKeyedWindow(const QWidget* surface);
 
 // Where a control draws on `surface` inside `area`. A colour-keyed window's shape is made of its
 // own pixels (Form::SetColorKey), and where the screen has more device pixels than the window has

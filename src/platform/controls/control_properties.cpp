@@ -91,7 +91,8 @@ void ControlProperties::SetEnabled(bool enabled) {
 
 bool ControlProperties::SetColor(qint32& color, qint64 number) {
   if (!AcceptsColor(number)) return false;
-  if (Skips(color == number)) return true;
+  // The same colour again changes nothing on screen, for a widget either: it is not drawn again.
+  if (color == number) return true;
   color = static_cast<qint32>(number);
   PropertySet(Property::Colors);
   return true;

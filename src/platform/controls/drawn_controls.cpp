@@ -57,8 +57,12 @@ QRect DrawnControl::PixelRect() const { return TwipsRect(Left(), Top(), Width(),
 
 bool DrawnControl::Hits(const QPoint& pixels) const { return PixelRect().contains(pixels); }
 
-void DrawnControl::Changed(bool wasVisible) {
-  if (host_ && (wasVisible || VisibleFlag())) host_->RequestPaint();
+void DrawnControl::Changed() {
+  if (host_) host_->ControlChanged(*this);
+}
+
+void DrawnControl::PlaceMayHaveChanged() {
+  if (host_) host_->ControlChanged(*this, true);
 }
 
 QFont DrawnControl::QtFont() const { return Measured(Font()).font; }
@@ -71,13 +75,13 @@ void DrawnControl::PropertySet(Property property) {
     case Property::PlaceAndSize: WidthChanged(); break;
     case Property::Font: FontChanged(); break;
     case Property::Visible:
-      if (container_) Changed(true);
+      if (container_) Changed();
       return;
     case Property::ToolTip:
     case Property::Pointer: return;  // read when the pointer is over the element
     default: break;
   }
-  Changed(VisibleFlag());
+  Changed();
 }
 
 void DrawnControl::ZOrder(int position) {
@@ -87,12 +91,12 @@ void DrawnControl::ZOrder(int position) {
   } else {
     host_->SendToBack(this);
   }
-  Changed(VisibleFlag());
+  Changed();
 }
 
 void DrawnControl::CopyControlFrom(const DrawnControl& source) {
   CopyPropertiesFrom(source);
-  Changed(VisibleFlag());
+  Changed();
 }
 
 // ---- DrawnLabel ---------------------------------------------------------------------------------------
@@ -106,12 +110,16 @@ void DrawnLabel::SetAutoSizeOffForNewSize() {
   if (!label_.autoSize) return;
   DropDeferredSize();
   label_.autoSize = false;
-  Changed(Visible());
+  Changed();
 }
 
-void DrawnLabel::LabelSet(bool refit) {
+void DrawnLabel::LabelSet(bool refit, bool changed) {
   if (refit) FitToCaption();
-  Changed(Visible());
+  if (changed) {
+    Changed();
+  } else if (refit && label_.autoSize) {
+    PlaceMayHaveChanged();
+  }
 }
 
 void DrawnLabel::FitToCaption() {
@@ -163,13 +171,19 @@ bool DrawnImage::LoadPicture(const QString& path) {
 void DrawnImage::SetPicture(const QPixmap& picture) {
   picture_ = picture;
   FitToPicture();
-  Changed(Visible());
+  Changed();
 }
 
 void DrawnImage::SetStretch(bool on) {
   stretch_ = on;
   FitToPicture();
-  Changed(Visible());
+  Changed();
+}
+
+QRect DrawnImage::PaintedRect() const {
+  const QRect place = PixelRect();
+  if (stretch_ || picture_.isNull()) return place;
+  return place.united(QRect(place.topLeft(), picture_.size()));
 }
 
 void DrawnImage::FitToPicture() {
@@ -222,13 +236,13 @@ DrawnTextBox::DrawnTextBox(QWidget* container, const QString& name, int index)
 void DrawnTextBox::SetText(const QString& text) {
   if (text_ == text) return;
   text_ = text;
-  Changed(Visible());
+  Changed();
 }
 
 void DrawnTextBox::SetBorderStyle(int style) {
   if (!Accepts(style == 0 || style == 1, "BorderStyle", style)) return;
   borderStyle_ = style;
-  Changed(Visible());
+  Changed();
 }
 
 int DrawnTextBox::TextLeftPixels() const { return (borderStyle_ == 1 ? 1 : 0) + 2; }
@@ -278,6 +292,7 @@ DrawnPictureBox::~DrawnPictureBox() {
 void DrawnPictureBox::Register(DrawnControl* control) {
   control->slot_ = static_cast<int>(drawn_.size());
   drawn_.push_back(control);
+  shown_.emplace_back();
   control->z_ = ++front_;
 }
 
@@ -286,12 +301,40 @@ void DrawnPictureBox::Unregister(DrawnControl* control) {
   if (hovered_ == control) hovered_ = nullptr;
   const qsizetype slot = control->slot_;
   if (slot < 0 || slot >= static_cast<qsizetype>(drawn_.size()) || drawn_[slot] != control) return;
+  const QRect shown = shown_[slot];
   drawn_[slot] = drawn_.back();
   drawn_[slot]->slot_ = static_cast<int>(slot);
   drawn_.pop_back();
+  shown_[slot] = shown_.back();
+  shown_.pop_back();
   control->slot_ = -1;
   sorted_ = false;
-  RequestPaint();
+  RequestPaint(shown);
+}
+
+void DrawnPictureBox::ControlChanged(DrawnControl& control, bool onlyIfMoved) {
+  // A box that is not on screen, or paints whole next anyway, paints every control it shows then
+  // (and notes where): working the place out now would measure captions no one sees.
+  QRect& shown = shown_[control.slot_];
+  if (paintRequested_ || !isVisible()) {
+    if (onlyIfMoved) return;
+    shown = QRect();
+    return RequestPaint();
+  }
+  const QRect before = shown;
+  shown = control.VisibleFlag() ? control.PaintedRect() : QRect();
+  if (before == shown) {
+    if (!onlyIfMoved) RequestPaint(before);
+    return;
+  }
+  RequestPaint(before);
+  RequestPaint(shown);
+}
+
+void DrawnPictureBox::RequestPaint(const QRect& area) {
+  if (paintRequested_ || area.isEmpty()) return;
+  if (++partsRequested_ > kMostPartsRepainted) return RequestPaint();
+  update(area);
 }
 
 void DrawnPictureBox::RequestPaint() {
@@ -304,7 +347,13 @@ void DrawnPictureBox::SortIfNeeded() {
   if (sorted_) return;
   std::sort(drawn_.begin(), drawn_.end(),
             [](const DrawnControl* a, const DrawnControl* b) { return a->z_ < b->z_; });
-  for (qsizetype i = 0; i < static_cast<qsizetype>(drawn_.size()); ++i) drawn_[i]->slot_ = static_cast<int>(i);
+  // Each place shown moves with its control: the control's old slot still says where it was.
+  std::vector<QRect> shown(drawn_.size());
+  for (qsizetype i = 0; i < static_cast<qsizetype>(drawn_.size()); ++i) {
+    shown[i] = shown_[drawn_[i]->slot_];
+    drawn_[i]->slot_ = static_cast<int>(i);
+  }
+  shown_.swap(shown);
   sorted_ = true;
 }
 
@@ -324,18 +373,22 @@ DrawnControl* DrawnPictureBox::DrawnControlAt(const QPoint& pixels) {
 
 void DrawnPictureBox::paintEvent(QPaintEvent* event) {
   paintRequested_ = false;
+  partsRequested_ = 0;
   PictureBox::paintEvent(event);
   SortIfNeeded();
   QPainter painter(this);
-  const QRect exposed = event->rect();
+  const QRegion& exposed = event->region();
   // The insides of the box's shapes, in their stacking order: the text areas behind the drawn text.
   for (QObject* child : children()) {
     auto* shape = qobject_cast<Shape*>(child);
-    if (shape && !shape->isHidden() && shape->geometry().intersects(exposed))
+    if (shape && !shape->isHidden() && exposed.intersects(shape->geometry()))
       shape->PaintInside(painter, shape->geometry());
   }
   for (DrawnControl* control : drawn_) {
-    if (!control->VisibleFlag() || !control->PixelRect().intersects(exposed)) continue;
+    if (!control->VisibleFlag()) continue;
+    const QRect area = control->PaintedRect();
+    if (!exposed.intersects(area)) continue;
+    shown_[control->slot_] = area;
     painter.save();
     control->Paint(painter);
     painter.restore();

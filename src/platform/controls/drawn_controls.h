@@ -59,10 +59,12 @@ class DrawnControl : public ControlProperties {
   // 0 brings the element to the front of the drawn controls of its picture box, 1 to the back.
   void ZOrder(int position = 0) override;
 
-  void Refresh() override { Changed(true); }
+  void Refresh() override { Changed(); }
 
   // The place in pixels inside the container.
   virtual QRect PixelRect() const;
+  // The pixels the element may paint in its container: its place, unless it draws beyond it.
+  virtual QRect PaintedRect() const { return PixelRect(); }
 
  protected:
   // `container` may be null for a detached stand-in, which is never painted.
@@ -76,8 +78,11 @@ class DrawnControl : public ControlProperties {
   virtual void WidthChanged() {}
 
   void PropertySet(Property property) override;
-  // Asks the picture box to paint again when the change can be seen.
-  void Changed(bool wasVisible);
+  // Asks the picture box to paint again where the change can be seen: where the element stood
+  // and where it stands now.
+  void Changed();
+  // The same, for a change that shows only when it moved or resized the element.
+  void PlaceMayHaveChanged();
   void CopyControlFrom(const DrawnControl& source);
 
   QFont QtFont() const;
@@ -111,7 +116,7 @@ class DrawnLabel : public LabelAccessors<DrawnControl> {
   void CopyFrom(const DrawnLabel& source);
 
  protected:
-  void LabelSet(bool refit) override;
+  void LabelSet(bool refit, bool changed) override;
   void Paint(QPainter& painter) const override;
   void FontChanged() override { FitToCaption(); }
   void WidthChanged() override {
@@ -136,6 +141,8 @@ class DrawnImage : public DrawnControl {
   void SetStretch(bool on);
 
   void CopyFrom(const DrawnImage& source);
+  // An image that does not stretch draws its whole picture from its top left corner.
+  QRect PaintedRect() const override;
 
  protected:
   void Paint(QPainter& painter) const override;
@@ -156,8 +163,8 @@ class DrawnLine : public LineAccessors<DrawnControl> {
   void CopyFrom(const DrawnLine& source);
 
  protected:
-  // The picture box paints itself whole, so one request covers the old place and the new.
-  void LineSet(bool) override { Changed(Visible()); }
+  // The picture box paints again where the line stood and where it stands.
+  void LineSet(bool) override { Changed(); }
   void Paint(QPainter& painter) const override;
   bool Hits(const QPoint&) const override { return false; }
 };
@@ -198,6 +205,8 @@ class DrawnTextBox : public DrawnControl {
 };
 
 // A picture box that paints the drawn controls placed in it and passes them their mouse input.
+// A change of a drawn control paints the box again only where the control stood and stands; past
+// kMostPartsRepainted such parts before the box next paints, the box paints again whole.
 class DrawnPictureBox : public PictureBox {
   Q_OBJECT
 
@@ -216,8 +225,16 @@ class DrawnPictureBox : public PictureBox {
 
  private:
   friend class DrawnControl;
+  // More parts asked for than this go in one paint of the whole box: each part is one more
+  // rectangle in the window's region to paint, and a page lays out thousands of tokens at once.
+  static constexpr int kMostPartsRepainted = 48;
+
   void Register(DrawnControl* control);
   void Unregister(DrawnControl* control);
+  // Paints the box again where `control` stood and where it stands now; with `onlyIfMoved`,
+  // only when these differ.
+  void ControlChanged(DrawnControl& control, bool onlyIfMoved = false);
+  void RequestPaint(const QRect& area);
   void RequestPaint();
   void BringToFront(DrawnControl* control) {
     control->z_ = ++front_;
@@ -232,8 +249,13 @@ class DrawnPictureBox : public PictureBox {
   void Dispatch(DrawnControl* control, QMouseEvent* event, const QPoint& at);
 
   std::vector<DrawnControl*> drawn_;
+  // Where each drawn control shows in the box's picture, by its place in drawn_, as painted or
+  // asked for last; empty when it shows nowhere (hidden, or not worked out while the box itself
+  // is not shown). Kept here, not in the control: an element stays on its two cache lines.
+  std::vector<QRect> shown_;
   bool sorted_ = true;
-  bool paintRequested_ = false;
+  bool paintRequested_ = false;  // the whole box, since it last painted
+  int partsRequested_ = 0;       // since it last painted
   qint64 front_ = 0;
   qint64 back_ = 0;
   DrawnControl* pressed_ = nullptr;  // the drawn control that took the last press

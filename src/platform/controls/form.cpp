@@ -53,6 +53,17 @@ quint64 FrontChanges() {
   return frontChanges;
 }
 
+// Has the opaque controls of a window paint their part of `area` again with the window's next
+// paint. A repaint of the window alone leaves them out: they paint themselves, and are drawn
+// again only for a change of their own.
+void UpdateOpaqueControls(QWidget* window, const QRegion& area) {
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    if (control->isWindow() || !control->isVisible() || !control->testAttribute(Qt::WA_OpaquePaintEvent)) continue;
+    const QRegion part = area.translated(-control->mapTo(window, QPoint())) & control->rect();
+    if (!part.isEmpty()) control->update(part);
+  }
+}
+
 }  // namespace
 
 Form::Form(const QString& name) : Control(nullptr, name, -1) {
@@ -359,7 +370,8 @@ void Form::DragByBackground() {
 
 void Form::SetColorKey(qint32 colour) {
   colorKey_ = colour;
-  setProperty(kColorKeyedProperty, colour >= 0);
+  // Every control draws its text smoothed or not by the key.
+  UpdateOpaqueControls(this, rect());
   update();
   if (colour < 0) {
     clearMask();
@@ -438,7 +450,9 @@ void Form::UpdateColorKeyShape() {
   // window had then: what the new shape adds is drawn now, or the screen keeps whatever it last
   // showed there (the key colour, or the text of an earlier caption).
   const QRegion added = shape - before;
-  if (!added.isEmpty()) repaint(added);
+  if (added.isEmpty()) return;
+  UpdateOpaqueControls(this, added);
+  repaint(added);
 }
 
 bool Form::LoadPicture(const QString& path) {
@@ -450,6 +464,11 @@ bool Form::LoadPicture(const QString& path) {
 void Form::SetPicture(const QPixmap& picture) {
   picture_ = picture;
   update();
+}
+
+void Form::PaintNow() {
+  // Qt asks a window for its paint by an update request posted to it.
+  if (isVisible()) QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 std::vector<Control*> Form::Controls() const {

@@ -113,6 +113,11 @@ class Form : public Control {
   void SetPicture(const QPixmap& picture);
   const QPixmap& Picture() const { return picture_; }
 
+  // Paints at once what the window was asked to paint, rather than when the event loop next
+  // delivers it: before slow work in the same handler that changes nothing on screen (a save that
+  // waits for the disk), so that the learner sees the change first.
+  void PaintNow();
+
   // Every control of the window, array elements included, in the order they were made.
   std::vector<Control*> Controls() const;
 

@@ -162,9 +162,9 @@ Label::Label(QWidget* container, const QString& name, int index)
   Move(0, 0, 1215, 255);
 }
 
-void Label::LabelSet(bool refit) {
+void Label::LabelSet(bool refit, bool changed) {
   if (refit) FitToCaption();
-  update();
+  if (changed) update();
 }
 
 void Label::ApplyFont() {

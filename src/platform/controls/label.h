@@ -63,8 +63,10 @@ class LabelAccessors : public Base {
  public:
   const QString& Caption() const { return label_.caption; }
   void SetCaption(const QString& caption) {
+    // The program sets many captions again to what they hold: those show nothing new.
+    const bool changed = caption != label_.caption;
     label_.SetCaption(caption);
-    LabelSet(/*refit=*/true);
+    LabelSet(/*refit=*/true, changed);
   }
   // The caption's first character (null for an empty caption), kept beside it: a pass over a long
   // lesson's tokens tests it for each without reading their texts.
@@ -75,40 +77,46 @@ class LabelAccessors : public Base {
     if (this->Skips(label_.autoSize == on)) return;
     // A label that stops sizing itself keeps the size its caption gave it.
     if (!on) this->SettleSize();
+    const bool changed = label_.autoSize != on;
     label_.autoSize = on;
-    LabelSet(/*refit=*/true);
+    LabelSet(/*refit=*/true, changed);
   }
   bool WordWrap() const { return label_.wordWrap; }
   void SetWordWrap(bool on) {
     if (this->Skips(label_.wordWrap == on)) return;
+    const bool changed = label_.wordWrap != on;
     label_.wordWrap = on;
-    LabelSet(/*refit=*/true);
+    LabelSet(/*refit=*/true, changed);
   }
   int Alignment() const { return label_.alignment; }
   void SetAlignment(int alignment) {
-    if (!this->Accepts(alignment >= 0 && alignment <= 2, "Alignment", alignment)) return;
+    if (!this->Accepts(alignment >= 0 && alignment <= 2, "Alignment", alignment) || label_.alignment == alignment)
+      return;
     label_.alignment = alignment;
-    LabelSet(/*refit=*/false);
+    LabelSet(/*refit=*/false, /*changed=*/true);
   }
   int BackStyle() const { return label_.backStyle; }
   void SetBackStyle(int style) {
-    if (!this->Accepts(style == 0 || style == 1, "BackStyle", style) || this->Skips(label_.backStyle == style)) return;
+    if (!this->Accepts(style == 0 || style == 1, "BackStyle", style) || label_.backStyle == style) return;
     label_.backStyle = style;
-    LabelSet(/*refit=*/false);
+    LabelSet(/*refit=*/false, /*changed=*/true);
   }
   int BorderStyle() const { return label_.borderStyle; }
   void SetBorderStyle(int style) {
     if (!this->Accepts(style == 0 || style == 1, "BorderStyle", style)) return;
+    const bool changed = label_.borderStyle != style;
     label_.borderStyle = style;
-    LabelSet(/*refit=*/true);
+    LabelSet(/*refit=*/true, changed);
   }
 
  protected:
   using Base::Base;
 
   // Shows a set property; with `refit` the caption's size may have changed, and an auto-sized
-  // label takes it first.
-  virtual void LabelSet(bool refit) = 0;
+  // label takes it first. A value set again to what it was (not `changed`) shows nothing new:
+  // the label is not painted again, though a refit may still size it (after a width set
+  // meanwhile).
+  virtual void LabelSet(bool refit, bool changed) = 0;
 
   LabelProperties label_;
 };
@@ -128,7 +136,7 @@ class Label : public LabelAccessors<Control> {
   void SizeChanged() override;
   void SettleDeferredSize() override;
   void showEvent(QShowEvent* event) override;
-  void LabelSet(bool refit) override;
+  void LabelSet(bool refit, bool changed) override;
 
  private:
   // Sizes an auto-sized label to its caption: at once when it is on screen, else when its size

@@ -11,6 +11,8 @@ PictureBox::PictureBox(QWidget* container, const QString& name, int index) : Con
   // Not Qt's click focus: that would hand the box the focus from a press on any label or image
   // in it. The box's own face takes it below.
   setFocusPolicy(Qt::TabFocus);
+  // The box fills its whole area with its back colour: what lies under it is not drawn first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   Move(0, 0, 1215, 1215);
 }
 

@@ -53,6 +53,12 @@ class MediaPlayer : public QObject {
   virtual void setAutoStart(bool on) = 0;
   virtual bool autoStart() const = 0;
 
+  // With it on, a file opened starts loading only once the windows have painted what they were
+  // asked to paint (platform/after_paints.h): the word player, whose file takes the media
+  // framework a good ten milliseconds to open, while the panel that shows the word changes at
+  // the same moment. What the player is told meanwhile is kept, as while it loads.
+  virtual void setOpensAfterPaints(bool /*on*/) {}
+
   virtual void play() = 0;
   virtual void pause() = 0;
   // Stops and goes back to the start of the file.

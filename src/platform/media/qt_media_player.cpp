@@ -1,5 +1,6 @@
 #include "platform/media/qt_media_player.h"
 
+#include "platform/after_paints.h"
 #include "platform/controls/video_surface.h"
 #include "platform/media/decoded_audio.h"
 #include "platform/media/media_framework.h"
@@ -188,10 +189,17 @@ void QtMediaPlayer::open(const QString& source) {
   // While the players' start is held, only the last file opened is opened once it ends.
   if (startWaiting_) return;
   startWaiting_ = true;
-  WhenPlayersMayStart(this, [this] {
-    startWaiting_ = false;
-    startLoading();
-  });
+  const auto start = [this] {
+    WhenPlayersMayStart(this, [this] {
+      startWaiting_ = false;
+      startLoading();
+    });
+  };
+  if (opensAfterPaints_) {
+    AfterPendingPaints(this, start);
+  } else {
+    start();
+  }
 }
 
 void QtMediaPlayer::startLoading() {

@@ -84,6 +84,7 @@ class QtMediaPlayer : public MediaPlayer {
   QString source() const override { return source_; }
   void setAutoStart(bool on) override { autoStart_ = on; }
   bool autoStart() const override { return autoStart_; }
+  void setOpensAfterPaints(bool on) override { opensAfterPaints_ = on; }
   void play() override;
   void pause() override;
   void stop() override;
@@ -187,6 +188,7 @@ class QtMediaPlayer : public MediaPlayer {
   MediaStatus status_ = MediaStatus::NoMedia;
   PlayState state_ = PlayState::Stopped;
   bool autoStart_ = false;
+  bool opensAfterPaints_ = false;
   // Playing muted while loading: to learn the duration, or to reach the point asked for.
   bool priming_ = false;
   // This file is positioned by playing, not by seeking (its load limit has passed).

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QTest>
+#include <QWidget>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -481,6 +482,53 @@ TEST(PlayerLoadingTest, AQtPlayerStartingAFileIsGivenNoOtherAndWhatItTellsOfAFil
     left->reportLoaded();
     ASSERT_TRUE(QTest::qWaitFor([&] { return left.isNull(); }, 5000)) << "kept after its start had ended";
   }
+}
+
+// The word player gives its file to the media framework, which takes it a good ten milliseconds to
+// open, only once the windows have painted what they were asked to, also what was asked for
+// after the open in the same turn (the word's panel): the panel shows first, and the word is
+// still heard whole, as the player was told meanwhile.
+TEST(PlayerLoadingTest, APlayerThatOpensAfterPaintsGivesItsFileOnceThePaintsAreDone) {
+  QWidget panel;
+  panel.resize(120, 40);
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  QTest::qWait(20);
+  Engine e;
+  e.player.setAutoStart(true);
+  e.player.setOpensAfterPaints(true);
+  struct PaintWatch : QObject {
+    Engine* engine = nullptr;
+    int paints = 0, paintsBeforeTheFile = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) {
+        ++paints;
+        if (!engine->qt) ++paintsBeforeTheFile;
+      }
+      return false;
+    }
+  } watch;
+  watch.engine = &e;
+  panel.installEventFilter(&watch);
+  e.player.open(QStringLiteral("file:///Word/h/hello.wav"));
+  panel.update();
+  EXPECT_EQ(e.qt, nullptr) << "nothing given while a paint waits";
+  EXPECT_EQ(e.player.status(), MediaStatus::Loading);
+  EXPECT_EQ(e.player.state(), PlayState::Playing);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return e.qt != nullptr; }, 5000));
+  EXPECT_GT(watch.paintsBeforeTheFile, 0) << "the panel painted before the file was given";
+  EXPECT_EQ(e.qt->source(), QUrl(QStringLiteral("file:///Word/h/hello.wav")));
+  e.qt->fileMs = 600;
+  e.qt->reportDuration();
+  e.qt->reportLoaded();
+  e.qt->reportSeekable();
+  e.run(700);
+  ASSERT_FALSE(e.qt->heard.isEmpty());
+  EXPECT_EQ(e.qt->heard.front().from, 0);
+  EXPECT_EQ(e.qt->heard.back().to, 600);
+  // With nothing to paint the file is given at the next turn of the event loop.
+  e.player.open(QStringLiteral("file:///Word/w/world.wav"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return e.qt->source() == QUrl(QStringLiteral("file:///Word/w/world.wav")); }, 5000));
 }
 
 // GStreamer's calls the test makes itself: a new pad added to an element, and a handler of new pads.
