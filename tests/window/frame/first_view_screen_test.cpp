@@ -7,15 +7,21 @@
 // line show; every shown control lies inside its container and the window; shown siblings do not
 // overlap, and no label lies under a windowed control, except for the stacks listed below; no shown
 // box is empty but the note placeholder. In video mode the control bar and the segment bar show
-// under the video window, above the status line.
+// under the video window, above the status line. Maximise, restore and mini mode each reach the
+// screen as one change of the window's size and one paint of the whole window at its new size.
 //
 // Without an X screen (the offscreen run of the suite) the test skips.
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -405,6 +411,75 @@ TEST_F(FirstViewOnScreen, VideoModeShowsItsControlBarAndSegmentBarInBothWindowSt
     // Back to sentence study on the video lesson: its preview above the course tree.
     ShowMode(*app, {StudyMode::SentenceStudy, 0, StudyMode::SentenceStudy, "SenModePicture"});
     CheckView(form, QStringLiteral("first_view_%1_%2_video_lesson.png").arg(size, state), "SenModePicture");
+  }
+}
+
+// What a window went through after a change of its size: its Resize events, and each paint of it or
+// of a control in it, with the window's size at the time and whether it covered the whole window
+// (the window's own, or that of a control over all of it, as the mini strip is).
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+  int resizes = 0;
+  struct Paint {
+    QSize windowSize;
+    bool whole;
+  };
+  std::vector<Paint> paints;
+  int WholePaints() const {
+    return static_cast<int>(std::count_if(paints.begin(), paints.end(), [](const Paint& p) { return p.whole; }));
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != &window_) return false;
+    if (widget == &window_ && event->type() == QEvent::Resize) ++resizes;
+    if (event->type() == QEvent::Paint) {
+      const QRect painted = static_cast<QPaintEvent*>(event)->rect().translated(widget->mapTo(&window_, QPoint()));
+      paints.push_back({window_.size(), painted.contains(window_.rect())});
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+// Time for what the window system and the program still answer: the configure, the exposure, the
+// pointer leaving a button, the pieces that wait for the first view.
+void Settle() { QTest::qWait(400); }
+
+// Each change gives the window its new place and size as one change and lays it out before anything
+// is drawn: nothing paints the window at the size it leaves or between the steps, and it is painted
+// whole once, at its new size.
+TEST_F(FirstViewOnScreen, MaximiseRestoreAndMiniModeAreOneResizeAndOneWholePaintAtTheNewSize) {
+  Form1& form = *app->Form1;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  Settle();
+  WindowFrame& frame = app->frame();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"maximise", [&] { frame.MaxCommand_Click(); }},
+      {"restore", [&] { frame.NormalCommand_Click(); }},
+      {"mini mode entered", [&] { frame.EnterMiniMode(); }},
+      {"mini mode left", [&] { frame.MiniClose(); }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    const QSize before = form.size();
+    PaintWatch watch(form);
+    change.change();
+    const QSize after = form.size();
+    ASSERT_NE(after, before);
+    for (int waited = 0; watch.WholePaints() == 0 && waited < 10000; waited += 20) QTest::qWait(20);
+    Settle();
+    ASSERT_GT(watch.WholePaints(), 0) << "the window was not painted at its new size";
+    EXPECT_EQ(watch.resizes, 1);
+    EXPECT_EQ(watch.WholePaints(), 1);
+    for (const PaintWatch::Paint& paint : watch.paints) EXPECT_EQ(paint.windowSize, after);
   }
 }
 
