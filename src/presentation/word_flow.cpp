@@ -38,10 +38,8 @@ void PlaceBankEntry(Form1& form, int k, float ratio) {
 }
 
 void PlaceUnder(DrawnLine& line, const DrawnLabel& label) {
-  line.SetX1(label.Left());
-  line.SetX2(label.Left() + label.Width());
-  line.SetY1(label.Top() + label.Height());
-  line.SetY2(label.Top() + label.Height());
+  const float bottom = label.Top() + label.Height();
+  line.SetEnds(label.Left(), bottom, label.Left() + label.Width(), bottom);
 }
 
 void PlaceEndMarks(Form1& form, const DrawnLabel& last, float ratio) {

@@ -209,6 +209,9 @@ class FullText {
   void PlaceNoteImage(int sentence, int lastToken);
   void LayOutRecallRow(int row, int firstToken, int endToken, float widest);
   void ShowNumbersOrVoices();
+  // A token's and a sentence's elements read ahead of their turn in a layout.
+  void PrefetchToken(int i);
+  void PrefetchSentence(int n);
   void PlaceToken(int i, float margin, float limit);
   void FinishToken(int i, float margin, float& widest, int& row, int& first, int nextFirst);
   // The article layouts.

@@ -48,6 +48,9 @@ namespace {
 constexpr float kNumbersOnMargin = 570;
 constexpr float kNumbersOffMargin = 510;
 constexpr float kTemplateTop = 140;
+// How far ahead of its turn a layout asks for a token's and a sentence's elements (PrefetchToken).
+constexpr int kTokensAhead = 16;
+constexpr int kSentencesAhead = 2;
 const QString kHideNumbers = QStringLiteral("隐藏句子序号");
 
 }  // namespace
@@ -177,6 +180,30 @@ void FullText::FinishToken(int i, float margin, float& widest, int& row, int& fi
   first = nextFirst;
 }
 
+// A layout's pass reads a token, its underline and, at each new sentence, the sentence's own
+// elements on both pages, from some twenty arrays at once: a long lesson's are far more than the
+// processor's caches hold, and each would be waited for at the speed of memory. They are asked
+// for this far ahead of their turn.
+void FullText::PrefetchToken(int i) {
+  auto& form = app.Form1.Get();
+  form.AllWordTextLabel.Prefetch(i);
+  form.AllWordLine.Prefetch(i);
+}
+
+void FullText::PrefetchSentence(int n) {
+  auto& form = app.Form1.Get();
+  form.AllChineseLabel.Prefetch(n);
+  form.SenNumLabel.Prefetch(n);
+  form.AllVoiceImage.Prefetch(n);
+  form.NoteImage.Prefetch(n);
+  form.EnglishTextLabel.Prefetch(n);
+  form.ChineseTextLabel.Prefetch(n);
+  form.ChinesePointLabel.Prefetch(n);
+  form.Text2.Prefetch(n);
+  form.SenLine.Prefetch(n);
+  form.HornImage.Prefetch(n);
+}
+
 void FullText::ShowNumbersOrVoices() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
@@ -205,10 +232,12 @@ void FullText::ShowEnglishChinese() {
   if (s.AllWordCount >= 1) PlaceNumberAndVoice(1, kTemplateTop * r, form.AllWordTextLabel(1).Height());
 
   for (int i = 1; i <= s.AllWordCount; ++i) {
+    PrefetchToken(i + kTokensAhead);
     DrawnLabel& before = form.AllWordTextLabel(i - 1);
     DrawnLabel& token = form.AllWordTextLabel(i);
     // 1. A new sentence starts on the line under the previous one's Chinese, after its end token.
     if (i > 1 && page::IsEndToken(before)) {
+      PrefetchSentence(n + kSentencesAhead);
       widest = 0;
       ++n;
       const DrawnLabel& chinese = form.AllChineseLabel(c);
@@ -250,12 +279,14 @@ void FullText::OnlyShowEnglish() {
   if (s.AllWordCount >= 1) PlaceNumberAndVoice(1, kTemplateTop * r, form.AllWordTextLabel(1).Height());
 
   for (int i = 1; i <= s.AllWordCount; ++i) {
+    PrefetchToken(i + kTokensAhead);
     DrawnLabel& before = form.AllWordTextLabel(i - 1);
     DrawnLabel& token = form.AllWordTextLabel(i);
     PlaceToken(i, margin, limit);
     // A new sentence one line and 165 r under the previous one's end token, at the margin; the
     // previous sentence's note icon after its last token.
     if (i > 1 && page::IsEndToken(before)) {
+      PrefetchSentence(n + kSentencesAhead);
       widest = 0;
       ++n;
       token.Move(margin, before.Top() + token.Height() + 165 * r);

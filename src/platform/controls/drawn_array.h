@@ -73,6 +73,16 @@ class DrawnArray {
     return StandIn();
   }
 
+  // Has the processor read element `index` (when there is one) into its caches ahead of its use:
+  // a pass over a long lesson's elements, several arrays at once, otherwise waits for each one at
+  // the speed of memory latency.
+  void Prefetch(int index) const {
+    if (const T* element = (*this)[index]) {
+      const auto* bytes = reinterpret_cast<const char*>(element);
+      for (std::size_t line = 0; line < sizeof(T); line += 64) __builtin_prefetch(bytes + line, 1);
+    }
+  }
+
   // The number of elements, and the lowest and highest index (-1 for an empty array).
   int Count() const { return count_; }
   int LBound() const {

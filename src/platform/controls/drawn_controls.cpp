@@ -313,14 +313,17 @@ void DrawnPictureBox::Unregister(DrawnControl* control) {
 }
 
 void DrawnPictureBox::ControlChanged(DrawnControl& control, bool onlyIfMoved) {
-  // A box that is not on screen, or paints whole next anyway, paints every control it shows then
-  // (and notes where): working the place out now would measure captions no one sees.
-  QRect& shown = shown_[control.slot_];
-  if (paintRequested_ || !isVisible()) {
-    if (onlyIfMoved) return;
-    shown = QRect();
-    return RequestPaint();
+  // A box that paints whole next anyway has forgotten every place, and the paint notes them again:
+  // a change asks for nothing more and reads nothing (a page laid out anew changes every one of
+  // its tens of thousands of elements, whose places are not kept beside them).
+  if (paintRequested_) return;
+  // A box that is not on screen paints every control it shows when it is shown (and notes where):
+  // working the place out now would measure captions no one sees.
+  if (!isVisible()) {
+    if (!onlyIfMoved) RequestPaint();
+    return;
   }
+  QRect& shown = shown_[control.slot_];
   const QRect before = shown;
   shown = control.VisibleFlag() ? control.PaintedRect() : QRect();
   if (before == shown) {
@@ -340,6 +343,8 @@ void DrawnPictureBox::RequestPaint(const QRect& area) {
 void DrawnPictureBox::RequestPaint() {
   if (paintRequested_) return;
   paintRequested_ = true;
+  // Whatever the whole paint does not draw (hidden, or out of sight) shows nowhere after it.
+  std::fill(shown_.begin(), shown_.end(), QRect());
   update();
 }
 

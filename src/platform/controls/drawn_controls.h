@@ -251,7 +251,8 @@ class DrawnPictureBox : public PictureBox {
   std::vector<DrawnControl*> drawn_;
   // Where each drawn control shows in the box's picture, by its place in drawn_, as painted or
   // asked for last; empty when it shows nowhere (hidden, or not worked out while the box itself
-  // is not shown). Kept here, not in the control: an element stays on its two cache lines.
+  // is not shown), and all of them empty from a request to paint the whole box until that paint.
+  // Kept here, not in the control: an element stays on its two cache lines.
   std::vector<QRect> shown_;
   bool sorted_ = true;
   bool paintRequested_ = false;  // the whole box, since it last painted

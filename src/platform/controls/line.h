@@ -32,6 +32,15 @@ class LineAccessors : public Base {
   void SetY1(float twips) { SetEnd(line_.y1, twips); }
   void SetX2(float twips) { SetEnd(line_.x2, twips); }
   void SetY2(float twips) { SetEnd(line_.y2, twips); }
+  // Both ends at once, shown once: as the four sets one after another.
+  void SetEnds(float x1, float y1, float x2, float y2) {
+    if (this->Skips(line_.x1 == x1 && line_.y1 == y1 && line_.x2 == x2 && line_.y2 == y2)) return;
+    line_.x1 = x1;
+    line_.y1 = y1;
+    line_.x2 = x2;
+    line_.y2 = y2;
+    LineSet(/*moved=*/true);
+  }
 
   qint32 BorderColor() const { return line_.borderColor; }
   // False, and the colour kept, for a number that is no colour.

@@ -172,6 +172,48 @@ TEST(RepaintTest, ADrawnControlsChangePaintsOnlyWhereItStoodAndStands) {
   }
 }
 
+// A word's underline put under it anew (the full-text page moves every token's at each layout) is
+// painted where it lay and where it lies, not along the way its ends took one after another.
+TEST(RepaintTest, AnUnderlineMovedPaintsOnlyWhereItLayAndLies) {
+  Window window;
+  DrawnArray<DrawnLine> lines("AllWordLine");
+  DrawnLine& line = *lines.Add(1, window.box);
+  const DrawnLabel& word = window.words(1);
+  const auto placeUnder = [&] {
+    const float bottom = word.Top() + word.Height();
+    line.SetEnds(word.Left(), bottom, word.Left() + word.Width(), bottom);
+  };
+  placeUnder();
+  ASSERT_TRUE(window.Show());
+  struct Case {
+    const char* what;
+    float left, top;
+  };
+  // Each case moves the word, then puts the line under it.
+  const std::vector<Case> cases = {
+      {"to the right, on another line", 3600, 2400},
+      {"back to the left, higher", 300, 600},
+      {"along its line", 1500, 600},
+  };
+  for (const Case& c : cases) {
+    window.words(1).Move(c.left, c.top);
+    FlushPaints();
+    const QRect before = line.PixelRect();
+    PaintLog log(window.box);
+    placeUnder();
+    const QRect after = line.PixelRect();
+    FlushPaints();
+    EXPECT_GT(log.count, 0) << c.what;
+    EXPECT_TRUE((log.painted - QRegion(before) - QRegion(after)).isEmpty())
+        << c.what << ": painted " << log.painted.boundingRect().width() << "x" << log.painted.boundingRect().height();
+    EXPECT_EQ(line.X1(), word.Left()) << c.what;
+    EXPECT_EQ(line.X2(), word.Left() + word.Width()) << c.what;
+    EXPECT_EQ(line.Y1(), word.Top() + word.Height()) << c.what;
+    EXPECT_EQ(line.Y2(), line.Y1()) << c.what;
+    EXPECT_EQ(window.ScreenFaults(), "") << c.what;
+  }
+}
+
 // Whatever changes and in whatever order, the window ends showing what it draws: opaque controls
 // over the drawn ones, elements that grow past their place, a picture box moved, a box hidden with
 // changes made meanwhile.
@@ -256,6 +298,20 @@ TEST(RepaintTest, TheWindowShowsWhatItDrawsAfterEveryChange) {
          }
        }},
       {"one word after many", [&] { window.words(40).SetCaption(QStringLiteral("forty")); }},
+      // While the box is to paint whole, its words' places are not noted: a word hidden then, or
+      // one under an opaque label, is not drawn by that paint, and its next change must still
+      // clear where it was last drawn.
+      {"many words at once, some hidden or covered meanwhile, then moved", [&] {
+         for (int i = 4; i <= 80; ++i) window.words(i).Move(450 + 450 * (i % 12), 300 * (i / 12));
+         cover->SetBackStyle(1);
+         window.words(20).SetVisible(false);
+         window.words(21).Move(300, 1800, 900, 240);
+         FlushPaints();
+         window.words(20).SetVisible(true);
+         window.words(20).Move(4800, 600);
+         cover->Move(300, 2700);
+         window.words(21).Move(4800, 900);
+       }},
       {"a word sent to the back, then it and one behind which it went moved", [&] {
          window.words(41).ZOrder(1);
          FlushPaints();
