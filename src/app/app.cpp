@@ -100,8 +100,9 @@ void App::SetUserStore(std::unique_ptr<UserStore> store) { userStore_ = std::mov
 QString FolderLockFile(const DataRoot& data) { return data.Path(u"SETTING") + QStringLiteral("/.sundrel.lock"); }
 
 std::unique_ptr<FolderLock> TakeFolderLockAhead(const QString& programFolder) {
-  auto lock = std::make_unique<FolderLock>(FolderLockFile(DataRoot(programFolder)));
-  lock->TakeAhead();
+  const DataRoot data(programFolder);
+  auto lock = std::make_unique<FolderLock>(FolderLockFile(data));
+  lock->TakeAhead([folders = SaveLeftoverFolders(data)] { RemoveSaveLeftoversIn(folders); });
   return lock;
 }
 
@@ -112,7 +113,9 @@ bool App::Start(std::unique_ptr<FolderLock> lock) {
   // The main window's design is built while the lock begun ahead is written through to the disk;
   // its load handler, which reads and writes the folder, waits for the lock.
   Form1.Prepare();
-  if (folderLock_->Take() == FolderLock::Outcome::InUse) {
+  const FolderLock::Outcome outcome = folderLock_->Take();
+  saveLeftoversRemovedAhead_ = folderLock_->RanWhenHeld();
+  if (outcome == FolderLock::Outcome::InUse) {
     Form1.DropPrepared();
     MsgBox(FolderInUseNotice(data.Folder()), vbInformation, kNoticeTitle);
     return false;

@@ -121,9 +121,14 @@ class App {
   // The program folder, as a path for files the subsystems build by name.
   QString Path(const QString& relative) const { return data.Path(relative); }
 
+  // Whether the folder lock's thread removed the leftovers of cut-off saves once it had taken
+  // the lock (TakeFolderLockAhead); known once the lock is taken.
+  bool SaveLeftoversRemovedAhead() const { return saveLeftoversRemovedAhead_; }
+
  private:
   // This copy's hold on the program folder, while it runs.
   std::unique_ptr<FolderLock> folderLock_;
+  bool saveLeftoversRemovedAhead_ = false;
   std::unique_ptr<StartUp> startUp_;
   std::unique_ptr<LessonLibrary> library_;
   std::unique_ptr<CurrentSentence> presentation_;
@@ -148,7 +153,8 @@ QString FolderInUseNotice(const QString& folder);
 QString FolderLockFile(const DataRoot& data);
 
 // Begins taking the lock of `programFolder` in a thread of its own (FolderLock::TakeAhead), for
-// App::Start, which waits for its outcome.
+// App::Start, which waits for its outcome; once it holds the folder, that thread removes the
+// leftovers of cut-off saves (StartUp::RemoveInterruptedSaves then has nothing to do).
 std::unique_ptr<FolderLock> TakeFolderLockAhead(const QString& programFolder);
 
 }  // namespace sundrel

@@ -111,11 +111,23 @@ QString ReadOnlyFolderNotice(const QString& folder) {
 // into; the files they were to replace are as the last complete save left them. The folders of
 // the program folder are this copy's alone (the folder lock); in the user's own folders, which a
 // copy on another program folder may be saving into, only leftovers of an hour or more go.
+// The running program has them removed by the folder lock's thread once the lock is taken
+// (TakeFolderLockAhead), while the main window's design is built.
 void StartUp::RemoveInterruptedSaves() {
-  for (const char* folder : {"SETTING", "Book", "copy", "Sound"}) RemoveSaveLeftovers(app.Path(QLatin1String(folder)));
+  if (!app.SaveLeftoversRemovedAhead()) RemoveSaveLeftoversIn(SaveLeftoverFolders(app.data));
+}
+
+std::vector<SaveLeftoverFolder> SaveLeftoverFolders(const DataRoot& data) {
+  std::vector<SaveLeftoverFolder> folders;
+  for (const char16_t* folder : {u"SETTING", u"Book", u"copy", u"Sound"}) folders.push_back({data.Path(folder)});
   constexpr int kSettledSeconds = 3600;
-  RemoveSaveLeftovers(UserRecordingsFolderPath(), kSettledSeconds);
-  RemoveSaveLeftovers(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), kSettledSeconds);
+  folders.push_back({UserRecordingsFolderPath(), kSettledSeconds});
+  folders.push_back({QStandardPaths::writableLocation(QStandardPaths::CacheLocation), kSettledSeconds});
+  return folders;
+}
+
+void RemoveSaveLeftoversIn(const std::vector<SaveLeftoverFolder>& folders) {
+  for (const SaveLeftoverFolder& folder : folders) RemoveSaveLeftovers(folder.path, folder.minimumAgeSeconds);
 }
 
 // 1. The lesson loader's download switch stays off for the whole run; the catalogue's

@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "app/settings_record.h"
 
@@ -18,6 +19,7 @@ namespace sundrel {
 
 class App;
 class ControlProperties;
+class DataRoot;
 class MenuItem;
 
 class StartUp {
@@ -154,5 +156,15 @@ class StartUp {
 
 // The notice of a program folder that cannot be written.
 QString ReadOnlyFolderNotice(const QString& folder);
+
+// A folder the program saves into, whose leftovers of cut-off saves the start-up removes: those
+// younger than `minimumAgeSeconds` stay (0: none stays).
+struct SaveLeftoverFolder {
+  QString path;
+  int minimumAgeSeconds = 0;
+};
+// Every folder the program saves into, of the program folder `data` and of the user's own.
+std::vector<SaveLeftoverFolder> SaveLeftoverFolders(const DataRoot& data);
+void RemoveSaveLeftoversIn(const std::vector<SaveLeftoverFolder>& folders);
 
 }  // namespace sundrel

@@ -35,9 +35,15 @@ FolderLock::~FolderLock() {
   if (ahead_.joinable()) ahead_.join();
 }
 
-void FolderLock::TakeAhead() {
+void FolderLock::TakeAhead(std::function<void()> whenHeld) {
   if (ahead_.joinable()) return;
-  ahead_ = std::thread([this] { aheadOutcome_ = TakeNow(); });
+  ahead_ = std::thread([this, whenHeld = std::move(whenHeld)] {
+    aheadOutcome_ = TakeNow();
+    if (whenHeld && aheadOutcome_ != Outcome::InUse) {
+      whenHeld();
+      ranWhenHeld_ = true;
+    }
+  });
 }
 
 FolderLock::Outcome FolderLock::Take() {

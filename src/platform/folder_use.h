@@ -13,6 +13,7 @@
 
 #include <QLockFile>
 #include <QString>
+#include <functional>
 #include <thread>
 
 namespace sundrel {
@@ -34,8 +35,13 @@ class FolderLock {
   // TakeAhead, waits for that taking and gives its outcome.
   Outcome Take();
   // Starts taking the lock in a thread of its own, while the caller goes on: the lock file is
-  // written through to the disk, which a busy disk makes wait for tens of milliseconds.
-  void TakeAhead();
+  // written through to the disk, which a busy disk makes wait for tens of milliseconds. Once
+  // taken, or where no lock can be made (nothing to guard), the same thread then runs
+  // `whenHeld`: work in the folder that must not run while another copy holds it. Take() waits
+  // for both.
+  void TakeAhead(std::function<void()> whenHeld = {});
+  // After Take(): whether the taking ahead ran its `whenHeld`.
+  bool RanWhenHeld() const { return ranWhenHeld_; }
 
  private:
   Outcome TakeNow();
@@ -43,6 +49,7 @@ class FolderLock {
   QLockFile file_;
   std::thread ahead_;
   Outcome aheadOutcome_ = Outcome::Unlocked;
+  bool ranWhenHeld_ = false;
 };
 
 // True when a file can be made (and is removed again) in `folder`: the test of whether saves

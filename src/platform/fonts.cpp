@@ -164,8 +164,10 @@ FontConfigurationAhead::FontConfigurationAhead() {
   const auto init = LibraryFunction<decltype(FcInit)>(RTLD_DEFAULT, "FcInit");
   if (init) {
     thread_ = std::thread([this, init] {
-      if (init()) configuration_ = FontconfigFingerprint();
+      const bool started = init();
       std::unique_lock<std::mutex> lock(mutex_);
+      started_ = started ? Start::Started : Start::Failed;
+      told_.notify_all();
       told_.wait(lock, [this] { return fontsFolder_ || awaited_; });
       if (!fontsFolder_) return;
       const QString folder = *fontsFolder_;
@@ -214,11 +216,17 @@ QByteArray FontEnvironmentFingerprint(const QByteArray& fontConfiguration, const
 
 void FontConfigurationAhead::Await() {
   if (!thread_.joinable()) return;
+  bool started = false;
   {
-    const std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     awaited_ = true;
     told_.notify_all();
+    told_.wait(lock, [this] { return started_ != Start::Pending; });
+    started = started_ == Start::Started;
   }
+  // Taken here while the thread loads the fonts: what fontconfig read stays as it is (the phonetic
+  // font goes into the application's set of fonts, which the fingerprint leaves out).
+  if (started) configuration_ = FontconfigFingerprint();
   thread_.join();
 }
 

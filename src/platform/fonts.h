@@ -33,18 +33,20 @@ class FontConfigurationAhead {
 
   // After Await(): a fingerprint of what fontconfig read (its configuration files and font
   // folders, with their sizes and times, and the fonts it lists, with their files, faces, names,
-  // weights and versions), taken in the same thread. Empty where fontconfig's library is not
-  // loaded. A font file overwritten in place, its folder's time unchanged, goes unnoticed here as
+  // weights and versions), taken by Await() once fontconfig has started, while the thread loads
+  // the fonts. Empty where fontconfig's library is not loaded. A font file overwritten in place, its folder's time unchanged, goes unnoticed here as
   // it does in fontconfig's own caches.
   const QByteArray& Configuration() const { return configuration_; }
 
  private:
   std::thread thread_;
   QByteArray configuration_;
-  std::mutex mutex_;  // guards the two below
+  std::mutex mutex_;  // guards the three below
   std::condition_variable told_;
   std::optional<QString> fontsFolder_;  // the program folder, once ThenLoadFonts was called
   bool awaited_ = false;                // Await() came first: the thread only starts fontconfig
+  enum class Start { Pending, Started, Failed };
+  Start started_ = Start::Pending;      // fontconfig's start in the thread
 };
 
 // A fingerprint of what the size of a text in a font depends on besides the font's key and the

@@ -143,6 +143,9 @@ TEST(LearnerFolderTest, ASecondStartOnAFolderInUseIsRefusedAndAStaleLockIsNot) {
     ASSERT_TRUE(first.Start());
     Notices(platform);
     ASSERT_TRUE(folder.Exists(kLock));
+    // The running copy may be saving: the temporary file of its save is not a leftover for the
+    // refused start, begun ahead or not.
+    folder.WriteBytes("SETTING/SetFile.dat.a1" + QString::fromLatin1(kSaveTempSuffix), "a save under way");
     const auto before = Files(folder.Path());
     // The program begins taking the folder while it prepares its fonts (TakeFolderLockAhead).
     for (const bool ahead : {false, true}) {
@@ -228,26 +231,31 @@ TEST(LearnerFolderTest, LineBreaksInTheStudyLogsAreNoPartOfAKey) {
 
 // What saves that were killed before their rename left, in every folder of the program folder
 // that the program saves into, a folder named in GBK among them, is gone after the start; other
-// files stay.
+// files stay. The program removes them in the folder lock's thread once it holds the folder
+// (TakeFolderLockAhead), before the load handler runs.
 TEST(LearnerFolderTest, LeftoversOfKilledSavesAreRemovedFromEveryFolderTheProgramWrites) {
-  ProgramFolder folder = ProgramFolder::CopyOfSample();
-  const testing::GbkNamesRemovedAtEnd cleanUp{folder.Path()};
-  const QString suffix = QString::fromLatin1(kSaveTempSuffix);
-  const QStringList leftovers = {
-      "copy/a/apple.wav.k2" + suffix,             // the lesson's word audio gathered into copy\<initial>
-      "Sound/[自建]课本1/1.mp3.x7" + suffix,     // a lesson recording downloaded
-      "SETTING/BookList/日常口语.dat.q" + suffix,  // a title list renamed in
-  };
-  for (const QString& name : leftovers) folder.WriteBytes(name, "complete newer bytes");
-  const QString gbkLeftover = QString::fromUtf8("Book/看图学英语/1.dat.z9") + suffix;
-  ASSERT_TRUE(testing::WriteUnderGbkNames(folder.Path(), gbkLeftover, "complete newer bytes"));
-  folder.WriteBytes("copy/a/apple.wav", "the learner's copy");
-  FakePlatform platform;
-  App app(folder.Path(), platform);
-  ASSERT_TRUE(app.Start());
-  for (const QString& name : leftovers) EXPECT_FALSE(folder.Exists(name)) << name.toStdString();
-  EXPECT_FALSE(testing::ExistsUnderGbkNames(folder.Path(), gbkLeftover));
-  EXPECT_TRUE(folder.Exists("copy/a/apple.wav"));
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "lock begun ahead" : "lock taken at start");
+    ProgramFolder folder = ProgramFolder::CopyOfSample();
+    const testing::GbkNamesRemovedAtEnd cleanUp{folder.Path()};
+    const QString suffix = QString::fromLatin1(kSaveTempSuffix);
+    const QStringList leftovers = {
+        "copy/a/apple.wav.k2" + suffix,             // the lesson's word audio gathered into copy\<initial>
+        "Sound/[自建]课本1/1.mp3.x7" + suffix,     // a lesson recording downloaded
+        "SETTING/BookList/日常口语.dat.q" + suffix,  // a title list renamed in
+    };
+    for (const QString& name : leftovers) folder.WriteBytes(name, "complete newer bytes");
+    const QString gbkLeftover = QString::fromUtf8("Book/看图学英语/1.dat.z9") + suffix;
+    ASSERT_TRUE(testing::WriteUnderGbkNames(folder.Path(), gbkLeftover, "complete newer bytes"));
+    folder.WriteBytes("copy/a/apple.wav", "the learner's copy");
+    FakePlatform platform;
+    App app(folder.Path(), platform);
+    ASSERT_TRUE(ahead ? app.Start(TakeFolderLockAhead(folder.Path())) : app.Start());
+    EXPECT_EQ(app.SaveLeftoversRemovedAhead(), ahead) << "removed by the lock's thread, not by the load handler";
+    for (const QString& name : leftovers) EXPECT_FALSE(folder.Exists(name)) << name.toStdString();
+    EXPECT_FALSE(testing::ExistsUnderGbkNames(folder.Path(), gbkLeftover));
+    EXPECT_TRUE(folder.Exists("copy/a/apple.wav"));
+  }
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+
 #include "platform/folder_use.h"
 #include "support/gbk_names.h"
 
@@ -72,6 +75,50 @@ TEST(FolderLockTest, ALockLeftByAProcessThatIsGoneIsTakenOver) {
   // No lock can be made where the folder is missing: there is nothing to guard.
   FolderLock nowhere(dir.filePath("missing/.sundrel.lock"));
   EXPECT_EQ(nowhere.Take(), FolderLock::Outcome::Unlocked);
+}
+
+// The work begun ahead for the folder's holder runs in the lock's thread once the lock is taken,
+// or where no lock can be made, and never while another copy holds the folder; Take() returns
+// after it.
+TEST(FolderLockTest, WorkForTheHolderRunsAheadOnlyWhenTheFolderIsHeld) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString file = dir.filePath(".sundrel.lock");
+  FolderLock holder(file);
+  ASSERT_EQ(holder.Take(), FolderLock::Outcome::Taken);
+  EXPECT_FALSE(holder.RanWhenHeld()) << "nothing was begun ahead";
+  const struct {
+    const char* lock;
+    QString file;
+    FolderLock::Outcome outcome;
+    bool runs;
+  } cases[] = {
+      {"a folder another copy holds", file, FolderLock::Outcome::InUse, false},
+      {"a free folder", dir.filePath("free/.sundrel.lock"), FolderLock::Outcome::Taken, true},
+      {"no lock can be made", dir.filePath("missing/x/.sundrel.lock"), FolderLock::Outcome::Unlocked, true},
+  };
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("free")));
+  const std::thread::id caller = std::this_thread::get_id();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lock);
+    std::atomic<bool> ran{false};
+    std::atomic<bool> inCallersThread{false};
+    std::atomic<bool> heldWhileRunning{false};
+    FolderLock lock(c.file);
+    lock.TakeAhead([&] {
+      inCallersThread = std::this_thread::get_id() == caller;
+      // The lock file is there, written, while the work runs.
+      heldWhileRunning = QFile::exists(c.file);
+      ran = true;
+    });
+    EXPECT_EQ(lock.Take(), c.outcome);
+    EXPECT_EQ(ran.load(), c.runs) << "Take() returns after the work";
+    EXPECT_EQ(lock.RanWhenHeld(), c.runs);
+    EXPECT_FALSE(inCallersThread.load());
+    if (c.outcome == FolderLock::Outcome::Taken) {
+      EXPECT_TRUE(heldWhileRunning.load());
+    }
+  }
 }
 
 // A lock that no running process holds never blocks a start, whatever it names: one left by a

@@ -69,7 +69,7 @@ TEST_F(FontSubstitutionsTest, AControlsFontIsDrawnInTheFamilyQtChoosesForItsName
 
 // Fontconfig started in a thread while the main thread already asks for fonts: both come to one
 // configuration, with every font of the machine, and the thread goes on to load the program's
-// phonetic font and read Qt's font database. Fontconfig starts once in a process, so the check
+// phonetic font and read Qt's font database while the waiting thread takes the fingerprint. Fontconfig starts once in a process, so the check
 // runs in a process of its own.
 constexpr char kFreshFontProcess[] = "SUNDREL_FONT_CONFIGURATION_CHECK";
 
@@ -92,6 +92,12 @@ TEST(FontConfigurationAheadInItsOwnProcess, TheFontsAreTheSameWhileAndAfterItSta
   EXPECT_EQ(during, after);
   for (const char* family : {"Noto Serif CJK SC", "Noto Sans CJK SC", "Liberation Serif", "DejaVu Sans"})
     EXPECT_TRUE(after.contains(QString::fromUtf8(family))) << family;
+  // The fingerprint of what fontconfig read, taken while the thread loaded the fonts, is the one
+  // taken with nothing else going on.
+  EXPECT_FALSE(ahead.Configuration().isEmpty());
+  FontConfigurationAhead again;
+  again.Await();
+  EXPECT_EQ(again.Configuration(), ahead.Configuration());
 }
 
 }  // namespace
