@@ -194,6 +194,13 @@ std::optional<QString> WordLookup::DictionaryEntryPath(const QString& word) cons
   return app.data.Under({QStringLiteral("Dic"), word.left(1), word + QStringLiteral(".txt")});
 }
 
+void WordLookup::ShowCurrentWordEntry() {
+  const QString& headword = app.Form1->Label1(elements::kWordBrowsingHeadword).Caption();
+  if (headword.contains(u' ') || headword.contains(u'-')) app.wordCard().WordPictureSet();
+  app.state.CurrentDic = app.state.CurrentWord;
+  FindDic();
+}
+
 void WordLookup::FindDic() {
   auto& s = app.state;
   Form1& form = *app.Form1;

@@ -59,6 +59,9 @@ class WordLookup {
 
   // Shows the dictionary entry of CurrentDic in RichTextBox5 (the fallback entry when it has no file).
   void FindDic();
+  // The tick of Timer25 slot 38: a phrase in the word-browsing panel refills the word card, then
+  // the current word becomes CurrentDic and its entry shows.
+  void ShowCurrentWordEntry();
   // Renders the dictionary block in RichTextBox5: cut, tags dropped, marks rewritten, styled.
   void hts();
   // The entry file Dic\<first character>\<word>.txt of a word; nullopt when the word cannot name

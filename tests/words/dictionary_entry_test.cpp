@@ -12,6 +12,7 @@
 #include "modes/mode_control.h"
 #include "platform/controls/label.h"
 #include "platform/controls/rich_text_box.h"
+#include "platform/data_root.h"
 #include "platform/text_files.h"
 #include "support/study_fixture.h"
 #include "window/design/form1.h"
@@ -247,6 +248,43 @@ TEST_F(DictionaryBox, TheSameEntryLookedUpAgainIsNotDrawnAgain) {
     EXPECT_TRUE(form.Picture7(62).Visible());
     EXPECT_EQ(Box().SelStart(), 0);
   }
+}
+
+// A switch to word browsing shows the current word's entry with the panel: the lookup 10 ms
+// later (slot 38) finds it in place, so the panel is drawn once even when the entry changed
+// since the panel last showed.
+TEST_F(DictionaryBox, AWordBrowsingTabShowsTheNewEntryWithItsPanel) {
+  Form1& form = session.form();
+  ModeControl& modes = session.app.modes();
+  modes.TabImage_Click(StudyMode::WordBrowsing);
+  session.Advance(20);
+  const QString word = session.state().CurrentWord;
+  ASSERT_FALSE(word.isEmpty());
+  ASSERT_TRUE(DataRoot::IsSafeName(word));
+  Write(QStringLiteral("Dic\\%1\\%2.txt").arg(word.left(1), word), Block(word, QStringLiteral("新的词义")));
+  modes.TabImage_Click(StudyMode::SentenceStudy);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  modes.TabImage_Click(StudyMode::WordBrowsing);
+  EXPECT_TRUE(Box().Text().contains(QStringLiteral("新的词义"))) << "before the panel is drawn";
+  EXPECT_TRUE(Box().Visible());
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  struct Paints : QObject {
+    QWidget* box = nullptr;
+    int count = 0;
+    bool eventFilter(QObject* object, QEvent* event) override {
+      auto* widget = qobject_cast<QWidget*>(object);
+      if (event->type() == QEvent::Paint && widget && (widget == box || box->isAncestorOf(widget))) ++count;
+      return false;
+    }
+  } paints;
+  paints.box = form.RichTextBox5;
+  qApp->installEventFilter(&paints);
+  session.Advance(20);  // slot 38
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  qApp->removeEventFilter(&paints);
+  EXPECT_EQ(session.state().CurrentDic, word);
+  EXPECT_TRUE(Box().Text().contains(QStringLiteral("新的词义")));
+  EXPECT_EQ(paints.count, 0) << "the lookup's tick drew the box again";
 }
 
 TEST_F(DictionaryBox, DamagedEntryFilesAreShownWithoutFailing) {
