@@ -39,8 +39,6 @@ constexpr qint32 kBlack = 0;
 
 const QString kExitFullScreen = QStringLiteral("退出全屏");
 
-bool IsPhrase(const QString& text) { return text.contains(u' ') || text.contains(u'-'); }
-
 // Reverse dictation: the covered words show their text, black on the cover colour.
 void ShowCoveredReverseWords(App& app) {
   app.dictation().SetShowEnglish();
@@ -127,13 +125,6 @@ void FullScreenVideoAgain(App& app, Form1& form) {
     menus.AllScr();
   }
   app.video().xdp();
-}
-
-void WordDictionary(App& app, Form1& form) {
-  SharedState& s = app.state;
-  if (IsPhrase(form.Label1(elements::kWordBrowsingHeadword).Caption())) app.wordCard().WordPictureSet();
-  s.CurrentDic = s.CurrentWord;
-  app.words().FindDic();
 }
 
 // Slot 39's own first steps: the pressed full-text token becomes the current word, its sentence
@@ -288,7 +279,7 @@ void ModeControl::Timer25_Timer(int index) {
     case Slot::kFillInFillHold: form.Timer25[Slot::kFillInFillRepeat]->setEnabled(true); return;
     case Slot::kFillInFillRepeat: app.dictation().HeldFillTick(); return;
     case Slot::kFitWordCard: app.wordCard().FitToContents(); return;
-    case Slot::kWordDictionary: WordDictionary(app, form); return;
+    case Slot::kWordDictionary: app.words().ShowCurrentWordEntry(); return;
     case Slot::kListWordToFillIn:
     case Slot::kCardWordToFillIn:
     case Slot::kPageWordToBrowsing:

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "menus/form2.h"
 #include "platform/controls/rich_text_box.h"
+#include "platform/text_files.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
 #include "words/word_card.h"
@@ -193,17 +194,46 @@ std::optional<QString> WordLookup::DictionaryEntryPath(const QString& word) cons
   return app.data.Under({QStringLiteral("Dic"), word.left(1), word + QStringLiteral(".txt")});
 }
 
+void WordLookup::ShowCurrentWordEntry() {
+  const QString& headword = app.Form1->Label1(elements::kWordBrowsingHeadword).Caption();
+  if (headword.contains(u' ') || headword.contains(u'-')) app.wordCard().WordPictureSet();
+  app.state.CurrentDic = app.state.CurrentWord;
+  FindDic();
+}
+
 void WordLookup::FindDic() {
   auto& s = app.state;
   Form1& form = *app.Form1;
   RichTextBox& box = *form.RichTextBox5;
-  // 1.
-  box.SetVisible(false);
-  form.Picture7(elements::kDictionaryFrame).SetVisible(false);
+  PictureBox& frame = form.Picture7(elements::kDictionaryFrame);
+  const bool late = app.Form2->WordLate && app.Form2->WordLate->Checked();
   // 2, 3. An entry that cannot be loaded gives the short entry, never the entry shown before.
   const std::optional<QString> path = DictionaryEntryPath(s.CurrentDic);
-  const bool loaded = path && QFileInfo(*path).isFile() && box.LoadFile(*path);
-  if (loaded) {
+  const std::optional<QString> file =
+      path && QFileInfo(*path).isFile() ? ReadDocumentText(*path) : std::optional<QString>();
+  const QString w = form.Label1(elements::kWordBrowsingHeadword).Caption();
+  const QString p = form.Label1(elements::kWordBrowsingPhonetic).Caption();
+  const QString m = app.wordCard().WordChineseText();
+  const QString shortEntry = p.isEmpty() ? QStringLiteral("\n%1\n\n \n%2").arg(w, m)
+                                         : QStringLiteral("\n%1\n\n %2\n\n%3").arg(w, p, m);
+  DictionarySource source{s.CurrentDic, file.has_value(), file ? *file : shortEntry + QChar(0) + w + QChar(0) + p,
+                          box.Font(), box.ForeColor(), s.DpiRatio};
+  // The entry the box shows already, untouched since: made again, it would be the same text in the
+  // same formats, and the box hidden and shown around it is drawn again for nothing (the panel's
+  // lower part, a frame after the panel, at each switch to word browsing).
+  if (shownDic_ == source && box.Text() == shownDicText_) {
+    // 10, where it changes anything: the caret put again where it stands repaints its place.
+    const bool atTop = box.SelStart() == 0 && box.SelLength() == 0 && box.CharFromPos(0, 0) == 0;
+    if (!atTop) box.SetSelStart(0);
+    box.SetVisible(!late);
+    frame.SetVisible(!late);
+    return;
+  }
+  // 1.
+  box.SetVisible(false);
+  frame.SetVisible(false);
+  if (file) {
+    box.SetText(*file);
     // 4 to 6.
     QString text = box.Text();
     const qsizetype k = text.indexOf(u'[' + s.CurrentDic + kWordEnd);
@@ -213,11 +243,7 @@ void WordLookup::FindDic() {
     hts();
   } else {
     // 8.
-    const QString w = form.Label1(elements::kWordBrowsingHeadword).Caption();
-    const QString p = form.Label1(elements::kWordBrowsingPhonetic).Caption();
-    const QString m = app.wordCard().WordChineseText();
-    const QString text = p.isEmpty() ? QStringLiteral("\n%1\n\n \n%2").arg(w, m)
-                                     : QStringLiteral("\n%1\n\n %2\n\n%3").arg(w, p, m);
+    const QString& text = shortEntry;
     box.SetText(text);
     // 9. In one edit, laid out once at its end: each part styled apart laid the whole entry out
     // again (some five milliseconds before the panel showed it).
@@ -231,12 +257,14 @@ void WordLookup::FindDic() {
     styleFirst(p, {QStringLiteral("pron"), 0, false, false, RGB(128, 128, 128), false});
     styleFirst(m, {std::nullopt, 0, true, false, std::nullopt, true});
   }
+  shownDic_ = std::move(source);
+  shownDicText_ = box.Text();
   // 10.
   box.SetSelStart(0);
   // 11.
-  if (app.Form2->WordLate && app.Form2->WordLate->Checked()) return;
+  if (late) return;
   box.SetVisible(true);
-  form.Picture7(elements::kDictionaryFrame).SetVisible(true);
+  frame.SetVisible(true);
 }
 
 }  // namespace sundrel

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/controls/control_properties.h"
 #include "words/logging.h"
 #include "words/word_library.h"
 
@@ -58,6 +59,9 @@ class WordLookup {
 
   // Shows the dictionary entry of CurrentDic in RichTextBox5 (the fallback entry when it has no file).
   void FindDic();
+  // The tick of Timer25 slot 38: a phrase in the word-browsing panel refills the word card, then
+  // the current word becomes CurrentDic and its entry shows.
+  void ShowCurrentWordEntry();
   // Renders the dictionary block in RichTextBox5: cut, tags dropped, marks rewritten, styled.
   void hts();
   // The entry file Dic\<first character>\<word>.txt of a word; nullopt when the word cannot name
@@ -202,6 +206,19 @@ class WordLookup {
   QString MeaningMask;
   // The typing check's run in progress (its text), so that a nested run with the same text ends.
   QStringList checkRuns_;
+  // What the dictionary box's entry was made from, and the text it left in the box: an entry made
+  // again from the same source (the same word looked up when its panel shows) is already there.
+  struct DictionarySource {
+    QString word;      // CurrentDic
+    bool fromFile = false;
+    QString source;    // the file's text, or the short entry with its parts
+    FontSpec font;     // the box's font and colour, which the whole text takes
+    qint32 color = 0;
+    float ratio = 0;
+    bool operator==(const DictionarySource&) const = default;
+  };
+  std::optional<DictionarySource> shownDic_;
+  QString shownDicText_;
 
   App& app;
   WordLibraryIndex index_;

@@ -187,6 +187,9 @@ void WordLookup::IntoRecord() {
   form.Text1(elements::kSpellingBox).SetFocus();
   LookUpToken(s.AllWordIndex - s.PrevEndToken);
   ReadWord();
+  // The entry shows with the panel; the slot's tick, 10 ms after the panel is drawn, finds it in
+  // place and draws nothing (the panel's lower part was drawn again with the new word's entry).
+  ShowCurrentWordEntry();
   form.Timer25[Form1::kWordDictionary]->setEnabled(true);
 }
 

@@ -2,11 +2,17 @@
 // short entry made from the panel when there is no file.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QWidget>
+#include <functional>
 
 #include "menus/form2.h"
+#include "modes/mode_control.h"
 #include "platform/controls/label.h"
 #include "platform/controls/rich_text_box.h"
+#include "platform/data_root.h"
 #include "platform/text_files.h"
 #include "support/study_fixture.h"
 #include "window/design/form1.h"
@@ -180,6 +186,105 @@ TEST_F(DictionaryBox, TheDelayedMeaningOptionKeepsTheBoxHidden) {
     EXPECT_EQ(session.form().Picture7(62).Visible(), !late) << late;
     EXPECT_TRUE(Box().Text().contains(QStringLiteral("苹果"))) << "filled either way";
   }
+}
+
+// The box and its frame paint again only when the entry they show changes: a panel that shows
+// the same word's entry again (each switch to word browsing looks the word up 10 ms after the
+// panel is drawn) is drawn once.
+TEST_F(DictionaryBox, TheSameEntryLookedUpAgainIsNotDrawnAgain) {
+  struct Paints : QObject {
+    std::vector<QWidget*> watched;
+    int count = 0;
+    bool eventFilter(QObject* object, QEvent* event) override {
+      auto* widget = qobject_cast<QWidget*>(object);
+      if (event->type() != QEvent::Paint || !widget) return false;
+      for (QWidget* w : watched) count += w == widget || w->isAncestorOf(widget);
+      return false;
+    }
+  } paints;
+  Form1& form = session.form();
+  paints.watched = {&Box(), &form.Picture7(62)};
+  const auto flush = [] {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  };
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    bool drawnAgain;
+    QString shows;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false, QStringLiteral("苹果")},
+      {"the entry file", [&] { Write(QStringLiteral("Dic\\a\\apple.txt"), Block("apple", "苹果树")); }, true,
+       QStringLiteral("苹果树")},
+      {"the text typed in the box", [&] { Box().SetText(QStringLiteral("typed")); }, true, QStringLiteral("苹果")},
+      {"the box's font", [&] { Box().SetFontSize(12); }, true, QStringLiteral("苹果")},
+      {"the word",
+       [&] {
+         Write(QStringLiteral("Dic\\p\\pear.txt"), Block("pear", "梨"));
+         session.state().CurrentDic = QStringLiteral("pear");
+       },
+       true, QStringLiteral("梨")},
+  };
+  session.app.modes().TabImage_Click(StudyMode::WordBrowsing);
+  ASSERT_TRUE(form.VoiceModePicture->isVisible());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Write(QStringLiteral("Dic\\a\\apple.txt"), Block("apple", "苹果"));
+    Show(QStringLiteral("apple"));
+    flush();
+    ASSERT_TRUE(Box().isVisible());
+    c.make();
+    const QString word = session.state().CurrentDic;
+    flush();
+    paints.count = 0;
+    qApp->installEventFilter(&paints);
+    Show(word);
+    flush();
+    qApp->removeEventFilter(&paints);
+    EXPECT_EQ(paints.count > 0, c.drawnAgain) << paints.count;
+    EXPECT_TRUE(Box().Text().contains(c.shows)) << Box().Text().toStdString();
+    EXPECT_TRUE(Box().Visible());
+    EXPECT_TRUE(form.Picture7(62).Visible());
+    EXPECT_EQ(Box().SelStart(), 0);
+  }
+}
+
+// A switch to word browsing shows the current word's entry with the panel: the lookup 10 ms
+// later (slot 38) finds it in place, so the panel is drawn once even when the entry changed
+// since the panel last showed.
+TEST_F(DictionaryBox, AWordBrowsingTabShowsTheNewEntryWithItsPanel) {
+  Form1& form = session.form();
+  ModeControl& modes = session.app.modes();
+  modes.TabImage_Click(StudyMode::WordBrowsing);
+  session.Advance(20);
+  const QString word = session.state().CurrentWord;
+  ASSERT_FALSE(word.isEmpty());
+  ASSERT_TRUE(DataRoot::IsSafeName(word));
+  Write(QStringLiteral("Dic\\%1\\%2.txt").arg(word.left(1), word), Block(word, QStringLiteral("新的词义")));
+  modes.TabImage_Click(StudyMode::SentenceStudy);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  modes.TabImage_Click(StudyMode::WordBrowsing);
+  EXPECT_TRUE(Box().Text().contains(QStringLiteral("新的词义"))) << "before the panel is drawn";
+  EXPECT_TRUE(Box().Visible());
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  struct Paints : QObject {
+    QWidget* box = nullptr;
+    int count = 0;
+    bool eventFilter(QObject* object, QEvent* event) override {
+      auto* widget = qobject_cast<QWidget*>(object);
+      if (event->type() == QEvent::Paint && widget && (widget == box || box->isAncestorOf(widget))) ++count;
+      return false;
+    }
+  } paints;
+  paints.box = form.RichTextBox5;
+  qApp->installEventFilter(&paints);
+  session.Advance(20);  // slot 38
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  qApp->removeEventFilter(&paints);
+  EXPECT_EQ(session.state().CurrentDic, word);
+  EXPECT_TRUE(Box().Text().contains(QStringLiteral("新的词义")));
+  EXPECT_EQ(paints.count, 0) << "the lookup's tick drew the box again";
 }
 
 TEST_F(DictionaryBox, DamagedEntryFilesAreShownWithoutFailing) {
