@@ -159,6 +159,25 @@ TEST(FullScreenTest, EnteringFromANormalWindowMaximisesItFirstAndLeavingKeepsItM
   EXPECT_FALSE(session.host().ExitCommand->Visible());
 }
 
+// On entering full screen the caption bar lies along the bottom of the video over the whole
+// screen at once, from a normal window as from a maximised one: laid out before the video was, it
+// kept the windowed video's left and bottom edge until the pointer moved.
+TEST(FullScreenTest, EnteringLaysTheCaptionBarAlongTheBottomOfTheScreenAtOnce) {
+  for (const bool fromNormal : {false, true}) {
+    SCOPED_TRACE(fromNormal ? "from a normal window" : "from the maximised window");
+    VideoSession session;
+    if (fromNormal) session.app.frame().NormalCommand_Click();
+    session.Advance(600);
+    session.app.Form2->xxcc();
+    const float S = session.app.frame().ScreenWidth();
+    const float H = session.app.frame().ScreenHeight();
+    const VideoForm& host = session.host();
+    const Form15& bar = session.bar();
+    EXPECT_EQ(QRectF(host.Left(), host.Top(), host.Width(), host.Height()), QRectF(0, 0, S, H));
+    EXPECT_EQ(QRectF(bar.Left(), bar.Top(), bar.Width(), bar.Height()), QRectF(0, H - bar.Height(), S, bar.Height()));
+  }
+}
+
 TEST(FullScreenTest, TheLayoutWithTheBarShortensTheVideoByTheBars) {
   VideoSession session;
   Form1& form = session.form();
