@@ -63,12 +63,15 @@ void Form2::xxcc() {
   Form15& bar = *app.Form15;
   VideoForm& host = *app.VideoForm;
   if (AllScreen->Caption() == kFullScreenOff) {
-    // 2. Enter: the caption bar over the screen's width, the bare layout.
+    // 2. Enter: the caption bar over the screen's width, the bare layout. The caption is laid out
+    // once the video stands over the screen: laid out before, it put the bar on the bottom edge of
+    // the windowed video, its left at the windowed video's left, and the bare layout left it there
+    // (the caption off the screen's middle and under the picture's edge until the pointer moved).
     AllScreen->SetCaption(kFullScreenOn);
     bar.SetLeft(0);
     bar.SetWidth(frame.ScreenWidth());
-    app.video().xdp();
     AllScr();
+    app.video().xdp();
     host.RestPoll.setEnabled(true);
     return;
   }

@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 
 #include "app/app.h"
+#include "menus/form2.h"
 #include "modes/mode_control.h"
 #include "modes/study_mode.h"
+#include "platform/controls/menu_item.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
 
@@ -36,6 +38,14 @@ void ModeControl::SetFocusTimer_Timer() {
   }
   app.Form1->SetFocusTimer->setEnabled(false);
   SetFoc();
+  // Full-screen video stands where its own layout put it: the windowed places would take the
+  // video out of full screen (the maximise on the way in from a normal window starts this timer,
+  // and half a second later the picture sat in the windowed video area below a black band, the
+  // caption bar under the screen's bottom edge).
+  const Form2* menus = app.Form2.IfLoaded();
+  if (app.state.ModeIndex == StudyMode::Video && menus && menus->AllScreen &&
+      menus->AllScreen->Caption() == QStringLiteral("退出全屏"))
+    return;
   SetMovieSize();
 }
 

@@ -159,6 +159,53 @@ TEST(FullScreenTest, EnteringFromANormalWindowMaximisesItFirstAndLeavingKeepsItM
   EXPECT_FALSE(session.host().ExitCommand->Visible());
 }
 
+// On entering full screen the caption bar lies along the bottom of the video over the whole
+// screen at once, from a normal window as from a maximised one: laid out before the video was, it
+// kept the windowed video's left and bottom edge until the pointer moved.
+TEST(FullScreenTest, EnteringLaysTheCaptionBarAlongTheBottomOfTheScreenAtOnce) {
+  for (const bool fromNormal : {false, true}) {
+    SCOPED_TRACE(fromNormal ? "from a normal window" : "from the maximised window");
+    VideoSession session;
+    if (fromNormal) session.app.frame().NormalCommand_Click();
+    session.Advance(600);
+    session.app.Form2->xxcc();
+    const float S = session.app.frame().ScreenWidth();
+    const float H = session.app.frame().ScreenHeight();
+    const VideoForm& host = session.host();
+    const Form15& bar = session.bar();
+    EXPECT_EQ(QRectF(host.Left(), host.Top(), host.Width(), host.Height()), QRectF(0, 0, S, H));
+    EXPECT_EQ(QRectF(bar.Left(), bar.Top(), bar.Width(), bar.Height()), QRectF(0, H - bar.Height(), S, bar.Height()));
+  }
+}
+
+// The maximise on the way in from a normal window starts the focus timer, whose video placement put
+// the picture back in the windowed video area half a second later (a black band above it, the
+// caption bar below the screen). Full screen stays as entered; once it is left, the timer places
+// the video over the windowed video area again.
+TEST(FullScreenTest, TheFocusTimerLeavesTheFullScreenVideoInPlace) {
+  VideoSession session;
+  session.app.frame().NormalCommand_Click();
+  session.Advance(600);
+  session.app.Form2->xxcc();
+  const VideoForm& host = session.host();
+  const Form15& bar = session.bar();
+  const auto place = [](const Form& window) {
+    return QRectF(window.Left(), window.Top(), window.Width(), window.Height());
+  };
+  const QRectF video = place(host), captions = place(bar);
+  ASSERT_TRUE(session.form().SetFocusTimer->enabled());
+  session.Advance(600);
+  EXPECT_FALSE(session.form().SetFocusTimer->enabled());
+  EXPECT_EQ(place(host), video);
+  EXPECT_EQ(place(bar), captions);
+  EXPECT_FLOAT_EQ(session.form().Picture8->Width(), session.app.frame().ScreenWidth());
+  session.app.Form2->xxcc();
+  session.form().SetFocusTimer->setEnabled(true);
+  session.Advance(600);
+  EXPECT_FLOAT_EQ(host.Left(), session.form().Left() + session.form().VideoModePicture->Left() + 75);
+  EXPECT_FLOAT_EQ(host.Top(), session.form().Top() + 1385);
+}
+
 TEST(FullScreenTest, TheLayoutWithTheBarShortensTheVideoByTheBars) {
   VideoSession session;
   Form1& form = session.form();
@@ -203,6 +250,8 @@ TEST(FullScreenTest, LeavingPutsThePanelTheVideoAndTheBarsBack) {
 
 TEST(FullScreenTest, TheControlBarFollowsThePointersMovementAndRest) {
   VideoSession session;
+  // A video lesson: the main window's layouts keep the video's window shown, which the poll watches.
+  session.app.modes().videoRules.videoCourseList = u'$' + session.state().CurrentBook + u'$';
   session.app.Form2->xxcc();
   const float H = session.app.frame().ScreenHeight();
   VideoForm& host = session.host();
