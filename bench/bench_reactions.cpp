@@ -13,8 +13,9 @@
 // the windows stay unchanged for kQuietMs, both from the moment the input was sent. For each
 // reaction it prints the median of the first and of the last drawing and the largest last of its
 // samples (20 by default), and the minimal window's answer to the same kind of input (a key or a
-// click that changes a label's text, the window laid over the work area and back), measured in
-// the same rounds, as its anchor. The limits it marks: a median last drawing under one frame at
+// click that changes a label's text, a click that opens a menu of as many plain entries as the
+// settings menu, closed again with Escape, the window laid over the work area and back), measured
+// in the same rounds, as its anchor; every anchor's figures follow the table. The limits it marks: a median last drawing under one frame at
 // 60 Hz (16.7 ms) and under twice its anchor, and the largest under 50 ms. --only times only the
 // reactions whose name holds TEXT (the others' inputs are still sent, untimed); --shots leaves a
 // screenshot after each reaction of the first round in FOLDER, to see where an input went; --trace
@@ -512,11 +513,12 @@ class Screen {
 };
 
 // The kinds of input the minimal window answers, the anchors of the program's reactions.
-enum class Anchor { Key, Click, Maximise, Restore };
+enum class Anchor { Key, Click, Menu, Maximise, Restore };
 const char* AnchorName(Anchor anchor) {
   switch (anchor) {
     case Anchor::Key: return "key -> label";
     case Anchor::Click: return "click -> label";
+    case Anchor::Menu: return "click -> menu";
     case Anchor::Maximise: return "maximise";
     case Anchor::Restore: return "restore";
   }
@@ -610,7 +612,7 @@ class Bench {
     TimedClick("word click -> word card", Anchor::Click, kWordName);
     EditCardMeaning(round);
     Click(kSentencePanel);  // the card goes
-    TimedClick("settings menu opened", Anchor::Click, kSettingsIcon);
+    TimedClick("settings menu opened", Anchor::Menu, kSettingsIcon);
     Key(XK_Escape);
     // The sentence the steps before started may still be playing: its end disables the A-B
     // button, a drawing of its own that must not fall into the window's reactions. Pause stops it.
@@ -705,6 +707,15 @@ class Bench {
       if (r.missing > 0) std::printf(" (%d without drawing)", r.missing);
       std::printf("\n");
     }
+    // Every anchor, also those no reaction is judged against (the label's change beside a menu's
+    // opening).
+    std::printf("  anchors (first / last):");
+    for (const auto& [kind, a] : anchors_) {
+      if (a.samples.empty()) continue;
+      const auto [aFirst, aLast, aLargest] = Figures(a);
+      std::printf("  %s %.1f / %.1f", AnchorName(kind), aFirst, aLast);
+    }
+    std::printf("\n");
   }
 
  private:
@@ -845,6 +856,12 @@ class Bench {
     screen_.Rest(Owner::Anchor);
     AnchorSample(Anchor::Click, [this] { screen_.Click(); });
     AnchorSample(Anchor::Key, [this] { screen_.Key(XK_a); });
+    screen_.MoveTo(place.x + 20, place.y + place.height - 20);
+    screen_.Rest(Owner::Anchor);
+    AnchorSample(Anchor::Menu, [this] { screen_.Click(); });
+    screen_.Key(XK_Escape);
+    screen_.Flush();
+    screen_.Rest(Owner::Anchor);
     screen_.MoveTo(place.x + place.width - 20, place.y + 20);
     screen_.Rest(Owner::Anchor);
     AnchorSample(Anchor::Maximise, [this] { screen_.Click(); });

@@ -2,8 +2,10 @@
 // window. One window with one label: a key changes the label's text, a click changes it too, and a
 // click in the box at the window's top-right corner (the width of kMaximiseBox, the height of
 // kMaximiseBox) lays the window over the work area or back to where it was, as the program's own
-// maximise does (an ordinary window placed and sized, not the window system's maximised state).
-// It stands where its arguments say: x y width height.
+// maximise does (an ordinary window placed and sized, not the window system's maximised state),
+// and a click in the box of the same size at its bottom-left corner opens a menu at the pointer:
+// kMenuItems plain items with two separators, as many entries as the program's sentence-study
+// settings menu. It stands where its arguments say: x y width height.
 //
 // With a fifth argument "panels" it is instead the yardstick of a tab switch: a strip of eight tabs
 // over two panels the size of the program's study panels, each holding what the sentence-study
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolButton>
@@ -23,6 +26,7 @@
 namespace {
 
 constexpr int kMaximiseBox = 40;
+constexpr int kMenuItems = 8;
 
 class AnchorWindow : public QWidget {
  public:
@@ -34,6 +38,10 @@ class AnchorWindow : public QWidget {
     font.setPointSize(20);
     label_->setFont(font);
     layout->addWidget(label_);
+    for (int i = 1; i <= kMenuItems; ++i) {
+      menu_.addAction(QStringLiteral("菜单项目 %1").arg(i));
+      if (i == 3 || i == 5) menu_.addSeparator();
+    }
   }
 
  protected:
@@ -41,6 +49,7 @@ class AnchorWindow : public QWidget {
   void mousePressEvent(QMouseEvent* event) override {
     const QPoint at = event->position().toPoint();
     if (at.x() >= width() - kMaximiseBox && at.y() < kMaximiseBox) return ToggleMaximised();
+    if (at.x() < kMaximiseBox && at.y() >= height() - kMaximiseBox) return menu_.popup(event->globalPosition().toPoint());
     Step();
   }
 
@@ -57,6 +66,7 @@ class AnchorWindow : public QWidget {
   }
 
   QLabel* label_ = nullptr;
+  QMenu menu_;
   int count_ = 0;
   QRect normal_;
 };

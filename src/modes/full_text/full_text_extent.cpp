@@ -39,16 +39,12 @@ void FullText::AllSen() {
   if (page.Height() > view.Height()) {
     // The previous sentence's end token stands where the current sentence begins.
     const int base = std::clamp(s.PrevEndToken, 0, std::max(0, s.AllWordCount));
-    page.SetTop(view.Height() / 2 - form.AllWordTextLabel(base).Top());
+    // Kept within the page, and set once: a page moved and moved back repaints the viewport twice.
+    float top = view.Height() / 2 - form.AllWordTextLabel(base).Top();
+    if (page.Height() - view.Height() < -top) top = view.Height() - page.Height();
+    if (top > 0) top = 0;
+    page.SetTop(top);
     ThumbRule();
-    if (page.Height() - view.Height() < -page.Top()) {
-      page.SetTop(view.Height() - page.Height());
-      ThumbRule();
-    }
-    if (page.Top() > 0) {
-      page.SetTop(0);
-      ThumbRule();
-    }
   }
   if (s.f == 1) {
     page.SetTop(0);

@@ -297,9 +297,27 @@ void Control::RestackWaiting() {
 }
 
 void Control::RaiseWindowedChildren(QWidget* container) {
-  std::vector<QWidget*> windowed;
-  for (QObject* child : container->children())
-    if (InWindowedLayer(child, nullptr)) windowed.push_back(static_cast<QWidget*>(child));
+  // The light controls that came above the lowest windowed one go back under it, in their order;
+  // the stack ends as if the windowed ones went back on top, and a move repaints only what it
+  // moves: the light controls a layout pass brings forward (its edge tiles) are small beside the
+  // windowed ones (the course tree, a study panel), which a pass that changed nothing repainted
+  // whole. Only past as many moves as a small container makes at once, and more than there are
+  // windowed controls (a word list's thousands of cells made), do the windowed ones go on top.
+  std::vector<QWidget*> windowed, lightAbove;
+  for (QObject* child : container->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget || widget->isWindow()) continue;
+    if (InWindowedLayer(widget, nullptr)) {
+      windowed.push_back(widget);
+    } else if (!windowed.empty()) {
+      lightAbove.push_back(widget);
+    }
+  }
+  if (lightAbove.empty()) return;
+  if (lightAbove.size() <= std::max(windowed.size(), static_cast<size_t>(kMostChildrenRestackedAtOnce))) {
+    for (QWidget* light : lightAbove) light->stackUnder(windowed.front());
+    return;
+  }
   for (QWidget* widget : windowed) widget->raise();
 }
 

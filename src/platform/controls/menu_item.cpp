@@ -1,6 +1,7 @@
 #include "platform/controls/menu_item.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QStyleOptionMenuItem>
 #include <QWidget>
@@ -33,6 +34,13 @@ void MenuPopup::initStyleOption(QStyleOptionMenuItem* option, const QAction* act
       option->checkType != QStyleOptionMenuItem::NotCheckable) {
     option->checkType = QStyleOptionMenuItem::Exclusive;
   }
+}
+
+void MenuPopup::closeEvent(QCloseEvent* event) {
+  // Hiding ends the menu as closing does (an open exec returns); refused, the close leaves the
+  // window as it is.
+  event->ignore();
+  hide();
 }
 
 void SetPopupHook(PopupHook hook) { Hook() = std::move(hook); }

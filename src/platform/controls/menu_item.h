@@ -21,13 +21,17 @@ class QAction;
 namespace sundrel {
 
 // The popup menu of a menu item: draws the bullet of radio-styled items and keeps the click that
-// closes it.
+// closes it. Closed (an item chosen, Escape, a click outside), it is hidden and keeps its window for
+// the next opening: a window closed is destroyed, and each opening made and mapped a new one.
 class MenuPopup : public QMenu {
   Q_OBJECT
 
  public:
   MenuPopup();
   void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 };
 
 class MenuItem : public QObject {

@@ -303,6 +303,38 @@ TEST_F(FullTextPageTest, TheFirstSentenceIsAtTheTopAndTheLastLeavesNoGapBelowThe
   EXPECT_GT(form().AllWordMoveImage->Top(), 255 * r());
 }
 
+// Centring the current sentence moves the page once, to its place within the viewport: a page
+// moved to the centred place and back to its top repainted the viewport twice.
+TEST_F(FullTextPageTest, CentringASentenceMovesThePageOnceOrNotAtAll) {
+  Open(Sentences(60));
+  LayOut(1, true);
+  PictureBox& sheet = *form().AllWordMainPicture;
+  ASSERT_GT(sheet.Height(), form().AllWordTextPicture->Height());
+  struct MoveCount : QObject {
+    int moves = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      moves += event->type() == QEvent::Move;
+      return false;
+    }
+  } count;
+  // On screen, where a move is a move event and a repaint.
+  form().Show();
+  form().AllWordModePicture->SetVisible(true);
+  ASSERT_TRUE(sheet.isVisible());
+  sheet.installEventFilter(&count);
+  const struct {
+    int sentence, moves;
+  } cases[] = {{1, 0}, {30, 1}, {30, 0}, {60, 1}, {1, 1}};
+  for (const auto& c : cases) {
+    count.moves = 0;
+    state().f = c.sentence;
+    state().PrevEndToken = c.sentence == 1 ? 0 : EndToken(c.sentence - 1);
+    page().AllSen();
+    EXPECT_EQ(count.moves, c.moves) << "sentence " << c.sentence;
+  }
+  EXPECT_FLOAT_EQ(sheet.Top(), 0);
+}
+
 TEST_F(FullTextPageTest, AThumbWithNowhereToGoLeavesThePageAtItsTop) {
   Open(Sentences(1));
   LayOut(1, true);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTest>
+#include <QTimer>
 #include <QStyleOptionMenuItem>
 #include <vector>
 
@@ -103,6 +105,38 @@ TEST_F(MenuItemTest, PopupsGoThroughTheHookInTests) {
   readCount.Popup(&form2, 150, 300);
   SetPopupHook(nullptr);
   EXPECT_EQ(opened, std::vector<QString>({QStringLiteral("SenModeSet"), QStringLiteral("SenModeRead")}));
+}
+
+// A menu closed (Escape, an item chosen) and opened again shows in the window it had: a closed
+// window is destroyed, and every opening made, mapped and painted a new one. Closed, it still ends
+// its opening, and opened again it works.
+TEST_F(MenuItemTest, AClosedMenuKeepsItsWindowForTheNextOpening) {
+  std::vector<int> clicks;
+  QObject::connect(&items(2), &MenuItem::Click, &form2, [&clicks](int index) { clicks.push_back(index); });
+  MenuPopup* popup = readCount.Submenu();
+  WId first = 0;
+  // Each opening is answered by its keys once it shows.
+  auto open = [&](const std::vector<Qt::Key>& keys) {
+    QTimer::singleShot(0, popup, [&, keys] {
+      if (!QTest::qWaitForWindowExposed(popup)) {
+        ADD_FAILURE() << "the menu did not show";
+        return popup->hide();
+      }
+      if (!first) first = popup->internalWinId();
+      EXPECT_EQ(popup->internalWinId(), first) << "the same window";
+      for (Qt::Key key : keys) QTest::keyClick(popup, key);
+    });
+    readCount.Popup(&form2, 150, 300);
+    EXPECT_FALSE(popup->isVisible());
+  };
+  open({Qt::Key_Escape});
+  ASSERT_NE(first, WId{0});
+  EXPECT_EQ(popup->internalWinId(), first);
+  open({Qt::Key_Escape});
+  open({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});  // the third item
+  EXPECT_EQ(clicks, std::vector<int>({2}));
+  // A choice closes it too.
+  open({Qt::Key_Escape});
 }
 
 // A menu's entries are made when it is first needed, and show what was set on the items before:

@@ -18,6 +18,7 @@
 #include "platform/controls/buttons.h"
 #include "platform/controls/drawn_array.h"
 #include "platform/controls/form.h"
+#include "platform/controls/image.h"
 #include "platform/controls/label.h"
 #include "platform/controls/picture_box.h"
 #include "platform/controls/shape.h"
@@ -212,6 +213,45 @@ TEST(RepaintTest, AnUnderlineMovedPaintsOnlyWhereItLayAndLies) {
     EXPECT_EQ(line.Y2(), line.Y1()) << c.what;
     EXPECT_EQ(window.ScreenFaults(), "") << c.what;
   }
+}
+
+// A layout pass brings light controls forward in a crowded window (the edge tiles, each over the
+// one before) and they go back under the windowed controls before the window paints. What paints
+// again is where the light controls stand, not the windowed controls they went under: the course
+// tree and a study panel were repainted whole by every pass, a font step's among them.
+TEST(RepaintTest, LightControlsBroughtForwardInACrowdedWindowRepaintNoWindowedControl) {
+  Window window;
+  auto* tree = new PictureBox(&window.form, "TreeView1");
+  tree->Move(300, 300, 2400, 3000);
+  auto* panel = new PictureBox(&window.form, "AllWordModePicture");
+  panel->Move(3000, 300, 3000, 3000);
+  std::vector<Image*> tiles;
+  for (int i = 1; i <= 4; ++i) {
+    tiles.push_back(new Image(&window.form, "Image5", i));
+    tiles.back()->Move(1500 * (i - 1), 3900, 1800, 300);
+  }
+  for (int i = 0; i < 100; ++i) new Label(&window.form, "Label1", 300 + i);
+  ASSERT_TRUE(window.Show());
+  for (Image* tile : tiles) tile->ZOrder(0);
+  FlushPaints();
+  PaintLog treePaints(tree), panelPaints(panel);
+  QRegion tileRegion;
+  for (Image* tile : tiles) tileRegion += tile->geometry();
+  PaintLog formPaints(&window.form);
+  // A pass lays the tiles again, each in front of the one before: the stack ends as it was.
+  for (Image* tile : tiles) tile->ZOrder(0);
+  FlushPaints();
+  EXPECT_EQ(treePaints.count, 0);
+  EXPECT_EQ(panelPaints.count, 0);
+  EXPECT_TRUE((formPaints.painted - tileRegion).isEmpty()) << formPaints.painted.boundingRect().width();
+  // Still under the windowed controls, and still each over the one before.
+  const QPoint treeOverTile = tree->geometry().bottomLeft() + QPoint(2, -2);
+  tiles[0]->Move(300, 3000, 1800, 600);
+  FlushPaints();
+  EXPECT_EQ(window.form.childAt(treeOverTile), tree);
+  const QPoint overlap = tiles[2]->geometry().topLeft() + QPoint(2, 2);
+  EXPECT_EQ(window.form.childAt(overlap), tiles[2]);
+  EXPECT_EQ(window.ScreenFaults(), "");
 }
 
 // Whatever changes and in whatever order, the window ends showing what it draws: opaque controls
