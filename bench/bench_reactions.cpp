@@ -31,7 +31,7 @@
 // untimed); next and previous sentence (Page Down, Page Up) in sentence study; a word clicked in
 // the sentence (the word card shows); an edit of the card's meaning committed with Enter (a letter
 // added in one round and taken away in the next, so the library ends as it was); the settings
-// menu opened from its icon; maximise and restore (each after Pause, untimed: the sentence the
+// menu opened from its icon, maximise and restore (each after Pause, untimed: the sentence the
 // steps before started may still be playing, and its end disables the A-B button, a drawing that
 // is no part of the window's reaction); the sentence fonts set back to the built-in ones
 // from the full-text menu (timed from the Enter on "恢复默认"); mini mode entered and left. After
@@ -612,11 +612,11 @@ class Bench {
     TimedClick("word click -> word card", Anchor::Click, kWordName);
     EditCardMeaning(round);
     Click(kSentencePanel);  // the card goes
-    TimedClick("settings menu opened", Anchor::Menu, kSettingsIcon);
-    Key(XK_Escape);
     // The sentence the steps before started may still be playing: its end disables the A-B
     // button, a drawing of its own that must not fall into the window's reactions. Pause stops it.
     Key(XK_Pause);
+    TimedClick("settings menu opened", Anchor::Menu, kSettingsIcon);
+    Key(XK_Escape);
     TimedClick("maximise", Anchor::Maximise, {origin_.width - kMaxButtonFromRight, kTitleButtonY});
     const Rect maximised = screen_.Place(Main());
     Key(XK_Pause);
