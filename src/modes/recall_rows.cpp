@@ -9,7 +9,7 @@
 
 namespace sundrel::recall_rows {
 
-void StackUnderEnglish(App& app, int row) {
+float StackUnderEnglish(App& app, int row) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   const float r = s.DpiRatio;
@@ -35,11 +35,16 @@ void StackUnderEnglish(App& app, int row) {
   point.SetHeight(chinese.Height() + 90 * r);
   point.SetWidth(chinese.Width());
   point.SetVisible(true);
-  if (form.MainPicture) form.MainPicture->SetHeight(chinese.Top() + chinese.Height() + 180 * r);
   // The speaker icon on the row's first line.
   DrawnImage& horn = form.HornImage(row);
   horn.SetTop(english.Top() + CentredOffset(form.EnglishTextLabel(0).Height(), horn.Height()));
   if (s.AllChineseCheck.number() == 1) horn.SetVisible(true);
+  return chinese.Top() + chinese.Height() + 180 * r;
+}
+
+void FitPageToRows(App& app, float height) {
+  auto& form = app.Form1.Get();
+  if (form.MainPicture) form.MainPicture->SetHeight(height);
 }
 
 }  // namespace sundrel::recall_rows

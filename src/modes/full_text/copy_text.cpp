@@ -14,9 +14,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The page shows its sentence numbers while the item that would hide them says so.
-bool NumbersShown(App& app) { return app.Form2->ShowIndex->Caption() == QStringLiteral("隐藏句子序号"); }
-
 QString CaptionOf(const DrawnArray<DrawnLabel>& labels, int n) {
   const DrawnLabel* label = labels[n];
   return label ? label->Caption() : QString();
@@ -32,7 +29,7 @@ void PutOnClipboard(const QString& text) {
 void FullText::CopyTo() {
   const auto& s = app.state;
   const Form1& form = *app.Form1;
-  const bool numbers = NumbersShown(app);
+  const bool numbers = NumbersShown();
   const bool chinese = s.AllChineseCheck.number() != 0;
   QString text;
   for (int n = 1; n <= s.AllSenCount; ++n) {
@@ -47,7 +44,7 @@ void FullText::CopyTo() {
 void FullText::CopyChinese() {
   const auto& s = app.state;
   const Form1& form = *app.Form1;
-  const bool numbers = NumbersShown(app);
+  const bool numbers = NumbersShown();
   QString text;
   for (int n = 1; n <= s.AllSenCount; ++n) {
     if (numbers) text += CaptionOf(form.SenNumLabel, n);

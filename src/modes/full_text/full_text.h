@@ -205,15 +205,23 @@ class FullText {
   // Layout steps shared by the two sentence layouts.
   float PageMargin() const;
   void PrepareSentenceLayout();
-  void PlaceNumberAndVoice(int sentence, float top, float lineHeight);
+  // Whether the margin shows the sentence numbers (else the speaker icons): while the item that
+  // would hide them says so.
+  bool NumbersShown() const;
+  void PlaceNumberAndVoice(int sentence, float top, float lineHeight, bool numbers);
   void PlaceNoteImage(int sentence, int lastToken);
-  void LayOutRecallRow(int row, int firstToken, int endToken, float widest);
-  void ShowNumbersOrVoices();
+  // Gives the text-recall page's height down to the row.
+  float LayOutRecallRow(int row, int firstToken, int endToken, float widest);
+  // Sentences `first` to the last, which a layout's pass did not reach: their numbers or speaker
+  // icons shown as `numbers` says, and their Chinese lines hidden.
+  void ShowNumbersOrVoices(int first, bool numbers);
+  void HideChineseLines(int first);
   // A token's and a sentence's elements read ahead of their turn in a layout.
   void PrefetchToken(int i);
   void PrefetchSentence(int n);
   void PlaceToken(int i, float margin, float limit);
-  void FinishToken(int i, float margin, float& widest, int& row, int& first, int nextFirst);
+  // `rowsBottom` takes the page height a text-recall row laid out at an end token gives.
+  void FinishToken(int i, float margin, float& widest, int& row, int& first, int nextFirst, float& rowsBottom);
   // The article layouts.
   bool UsesPictureLayout() const;
   void PrepareTextMode(float templateLeft);

@@ -4,6 +4,7 @@
 // The loader has made the tokens and given them their captions and colours; a layout only moves,
 // sizes, shows and hides them.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -59,7 +60,9 @@ float FullText::PageMargin() const {
   return (app.state.SenNumberMode == 0 ? kNumbersOffMargin : kNumbersOnMargin) * app.state.DpiRatio;
 }
 
-// Preparation steps 1 to 5 and 7 of both sentence layouts.
+// Preparation steps 1 to 5 of both sentence layouts. Step 7, no Chinese line until the flow places
+// it, is each layout's: the pass sets each line it reaches once, and the lines it does not reach
+// are hidden after it (HideChineseLines), so that no sentence's line is read twice.
 void FullText::PrepareSentenceLayout() {
   auto& s = app.state;
   auto& form = app.Form1.Get();
@@ -79,11 +82,18 @@ void FullText::PrepareSentenceLayout() {
   DrawnLabel& tokenTemplate = form.AllWordTextLabel(0);
   tokenTemplate.SetTop(kTemplateTop * r);
   tokenTemplate.SetLeft(PageMargin() - tokenTemplate.Width());
-  // 7. No Chinese line until the flow places it.
-  for (int n = 1; n <= s.AllSenCount; ++n) form.AllChineseLabel(n).SetVisible(false);
 }
 
-void FullText::PlaceNumberAndVoice(int sentence, float top, float lineHeight) {
+void FullText::HideChineseLines(int first) {
+  auto& form = app.Form1.Get();
+  for (int n = std::max(first, 1); n <= app.state.AllSenCount; ++n) form.AllChineseLabel(n).SetVisible(false);
+}
+
+bool FullText::NumbersShown() const { return app.Form2->ShowIndex->Caption() == kHideNumbers; }
+
+// The sentence's number or its speaker icon in the margin (as `numbers` says), beside its first
+// line at `top`.
+void FullText::PlaceNumberAndVoice(int sentence, float top, float lineHeight, bool numbers) {
   auto& form = app.Form1.Get();
   const float r = app.state.DpiRatio;
   DrawnImage& voice = form.AllVoiceImage(sentence);
@@ -95,6 +105,8 @@ void FullText::PlaceNumberAndVoice(int sentence, float top, float lineHeight) {
   if (!number.Caption().isSharedWith(caption) && number.Caption() != caption) number.SetCaption(caption);
   number.SetLeft(form.SenNumLabel(0).Left() - (sentence < 100 ? 75 : 165) * r);
   number.SetTop(voice.Top() - 15 * r);
+  number.SetVisible(numbers);
+  voice.SetVisible(!numbers);
 }
 
 // Beside token 1, the first sentence's first word; a first sentence without words has only its end
@@ -133,7 +145,7 @@ void FullText::PlaceNoteImage(int sentence, int lastToken) {
 
 // Text-recall row `row`: as many lines as the sentence takes on the page, its widest line wide,
 // with the Chinese under it.
-void FullText::LayOutRecallRow(int row, int firstToken, int endToken, float widest) {
+float FullText::LayOutRecallRow(int row, int firstToken, int endToken, float widest) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
   const float r = s.DpiRatio;
@@ -150,7 +162,7 @@ void FullText::LayOutRecallRow(int row, int firstToken, int endToken, float wide
   english.SetHeight(form.AllWordTextLabel(0).Height() + form.AllWordTextLabel(endToken).Top() -
                     form.AllWordTextLabel(firstToken).Top());
   // 2 - 7.
-  recall_rows::StackUnderEnglish(app, row);
+  return recall_rows::StackUnderEnglish(app, row);
 }
 
 // Right after the token before it; a word past the limit starts the next line at the margin.
@@ -166,7 +178,8 @@ void FullText::PlaceToken(int i, float margin, float limit) {
 
 // The token's underline and the sentence's widest line; at the end token, which is hidden, the
 // sentence's text-recall row, and the next row starts at `nextFirst`.
-void FullText::FinishToken(int i, float margin, float& widest, int& row, int& first, int nextFirst) {
+void FullText::FinishToken(int i, float margin, float& widest, int& row, int& first, int nextFirst,
+                           float& rowsBottom) {
   auto& form = app.Form1.Get();
   DrawnLabel& token = form.AllWordTextLabel(i);
   const bool end = page::IsEndToken(token);
@@ -176,18 +189,19 @@ void FullText::FinishToken(int i, float margin, float& widest, int& row, int& fi
   if (!end) return;
   token.SetVisible(false);
   ++row;
-  LayOutRecallRow(row, first, i, widest);
+  rowsBottom = LayOutRecallRow(row, first, i, widest);
   first = nextFirst;
 }
 
 // A layout's pass reads a token, its underline and, at each new sentence, the sentence's own
 // elements on both pages, from some twenty arrays at once: a long lesson's are far more than the
 // processor's caches hold, and each would be waited for at the speed of memory. They are asked
-// for this far ahead of their turn.
+// for this far ahead of their turn: of a token and its underline only the first cache line, which
+// holds all the pass reads of them (drawn_controls.h).
 void FullText::PrefetchToken(int i) {
   auto& form = app.Form1.Get();
-  form.AllWordTextLabel.Prefetch(i);
-  form.AllWordLine.Prefetch(i);
+  form.AllWordTextLabel.PrefetchFirstLine(i);
+  form.AllWordLine.PrefetchFirstLine(i);
 }
 
 void FullText::PrefetchSentence(int n) {
@@ -204,11 +218,10 @@ void FullText::PrefetchSentence(int n) {
   form.HornImage.Prefetch(n);
 }
 
-void FullText::ShowNumbersOrVoices() {
+void FullText::ShowNumbersOrVoices(int first, bool numbers) {
   auto& s = app.state;
   auto& form = app.Form1.Get();
-  const bool numbers = app.Form2->ShowIndex->Caption() == kHideNumbers;
-  for (int n = 1; n <= s.AllSenCount; ++n) {
+  for (int n = std::max(first, 1); n <= s.AllSenCount; ++n) {
     form.SenNumLabel(n).SetVisible(numbers);
     form.AllVoiceImage(n).SetVisible(!numbers);
   }
@@ -226,10 +239,11 @@ void FullText::ShowEnglishChinese() {
   const float margin = PageMargin();
   const float limit = form.AllWordMainPicture->Width() - 300 * r;
   const float chineseLine = form.AllChineseLabel(0).Height();
+  const bool numbers = NumbersShown();
   // 8, 9.
   int c = 0, n = 1, row = 0, first = 1;
-  float widest = 0;
-  if (s.AllWordCount >= 1) PlaceNumberAndVoice(1, kTemplateTop * r, form.AllWordTextLabel(1).Height());
+  float widest = 0, rowsBottom = 0;
+  if (s.AllWordCount >= 1) PlaceNumberAndVoice(1, kTemplateTop * r, form.AllWordTextLabel(1).Height(), numbers);
 
   for (int i = 1; i <= s.AllWordCount; ++i) {
     PrefetchToken(i + kTokensAhead);
@@ -242,7 +256,7 @@ void FullText::ShowEnglishChinese() {
       ++n;
       const DrawnLabel& chinese = form.AllChineseLabel(c);
       before.Move(margin + 15 * r, chinese.Top() + chinese.Height() + 60 * r);
-      PlaceNumberAndVoice(n, before.Top(), token.Height());
+      PlaceNumberAndVoice(n, before.Top(), token.Height(), numbers);
     }
     // 2, 3.
     PlaceToken(i, margin, limit);
@@ -258,11 +272,14 @@ void FullText::ShowEnglishChinese() {
       PlaceNoteImage(c, i - 1);
     }
     // 5 - 7.
-    FinishToken(i, margin, widest, row, first, i);
+    FinishToken(i, margin, widest, row, first, i, rowsBottom);
   }
+  if (row >= 1) recall_rows::FitPageToRows(app, rowsBottom);
+  // 7. The lines of sentences without an end token.
+  HideChineseLines(c + 1);
 
   SetWordTop();
-  ShowNumbersOrVoices();
+  ShowNumbersOrVoices(s.AllWordCount >= 1 ? n + 1 : 1, numbers);
   SetKeyImage();
 }
 
@@ -272,11 +289,14 @@ void FullText::OnlyShowEnglish() {
   const float r = s.DpiRatio;
   if (!form.MainPicture) return;
   PrepareSentenceLayout();
+  // 7.
+  HideChineseLines(1);
   const float margin = PageMargin();
   const float limit = form.AllWordMainPicture->Width() - 300 * r;
+  const bool numbers = NumbersShown();
   int n = 1, row = 0, first = 1;
-  float widest = 0;
-  if (s.AllWordCount >= 1) PlaceNumberAndVoice(1, kTemplateTop * r, form.AllWordTextLabel(1).Height());
+  float widest = 0, rowsBottom = 0;
+  if (s.AllWordCount >= 1) PlaceNumberAndVoice(1, kTemplateTop * r, form.AllWordTextLabel(1).Height(), numbers);
 
   for (int i = 1; i <= s.AllWordCount; ++i) {
     PrefetchToken(i + kTokensAhead);
@@ -290,15 +310,16 @@ void FullText::OnlyShowEnglish() {
       widest = 0;
       ++n;
       token.Move(margin, before.Top() + token.Height() + 165 * r);
-      PlaceNumberAndVoice(n, token.Top(), token.Height());
+      PlaceNumberAndVoice(n, token.Top(), token.Height(), numbers);
       PlaceNoteImage(n - 1, i - 2);
     }
-    FinishToken(i, margin, widest, row, first, i + 1);
+    FinishToken(i, margin, widest, row, first, i + 1, rowsBottom);
   }
+  if (row >= 1) recall_rows::FitPageToRows(app, rowsBottom);
 
   SetWordTop();
   if (s.AllSenCount >= 1 && s.AllWordCount >= 1) PlaceNoteImage(s.AllSenCount, s.AllWordCount - 1);
-  ShowNumbersOrVoices();
+  ShowNumbersOrVoices(s.AllWordCount >= 1 ? n + 1 : 1, numbers);
   SetKeyImage();
 }
 

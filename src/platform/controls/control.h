@@ -191,6 +191,9 @@ class Control : public QWidget, public ControlProperties {
   bool IsLight() const { return layer_ == Layer::Light; }
   // A control made without a container (a stand-in for a missing array element) is never shown.
   bool detached_ = false;
+  // A label's caption's first character (label.h), kept beside the control's other fields as the
+  // drawn label keeps it.
+  char16_t captionFirst_ = 0;
 
  private:
   bool HandleMouse(QWidget* source, QMouseEvent* event);

@@ -11,9 +11,9 @@ ControlProperties::ControlProperties(const QString& name, int index, OnSet onSet
   shared_->name = name;
 }
 
-bool ControlProperties::Accepts(bool ok, const char* property, double value) const {
-  if (!ok) qCDebug(lcPlatform) << "control" << Name() << index_ << "refused" << property << value;
-  return ok;
+bool ControlProperties::Refused(const char* property, double value) const {
+  qCDebug(lcPlatform) << "control" << Name() << index_ << "refused" << property << value;
+  return false;
 }
 
 bool ControlProperties::AcceptsColor(qint64 number) const {

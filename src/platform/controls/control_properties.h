@@ -135,7 +135,7 @@ class ControlProperties {
   bool Skips(bool unchanged) const { return unchanged && onSet_ == OnSet::ApplyChangesOnly; }
   // Whether a set value is one the property takes; a refused value is logged with the control's
   // name, since the control then keeps its old value without a word to its caller.
-  bool Accepts(bool ok, const char* property, double value) const;
+  bool Accepts(bool ok, const char* property, double value) const { return ok || Refused(property, value); }
   // Whether `number` is a colour number (0 to 16777215), the refusal logged as Accepts does.
   bool AcceptsColor(qint64 number) const;
   // Sets width and height from pixel measures without the refusal checks; moves as Place.
@@ -164,6 +164,8 @@ class ControlProperties {
   void CopyPropertiesFrom(const ControlProperties& source);
 
  private:
+  // Logs a refused value (Accepts); false.
+  bool Refused(const char* property, double value) const;
   void SetMeasure(float& measure, float twips, Property property);
   bool SetColor(qint32& color, qint64 number);
   template <typename V>
@@ -183,7 +185,14 @@ class ControlProperties {
   // The shared part for a change of it.
   Shared& Own() { return *shared_; }
 
+
+ protected:
+  // Left, Top, Width and Height as stored. A control without a place and size (HasPlaceAndSize()
+  // false: a line) keeps its own four measures, a line's ends, in these fields instead: a layout
+  // pass over thousands of elements then reads what it needs of each from one cache line.
   float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+
+ private:
   qint32 foreColor_ = RGB(0, 0, 0);
   qint32 backColor_ = RGB(240, 240, 240);
   int index_ = -1;

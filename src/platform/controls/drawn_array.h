@@ -68,9 +68,9 @@ class DrawnArray {
     return index >= 0 && index < static_cast<int>(elements_.size()) ? elements_[index] : nullptr;
   }
   T& operator()(int index) {
-    if (T* element = (*this)[index]) return *element;
-    qCDebug(lcPlatform) << "DrawnArray: stand-in for missing element" << name_ << index;
-    return StandIn();
+    if (T* element = (*this)[index]) [[likely]]
+      return *element;
+    return Missing(index);
   }
 
   // Has the processor read element `index` (when there is one) into its caches ahead of its use:
@@ -81,6 +81,12 @@ class DrawnArray {
       const auto* bytes = reinterpret_cast<const char*>(element);
       for (std::size_t line = 0; line < sizeof(T); line += 64) __builtin_prefetch(bytes + line, 1);
     }
+  }
+  // Only the element's first cache line, which holds its place, size, flags and picture box (a
+  // label's caption's first character, a line's ends): all that a layout's pass over a long
+  // lesson's tokens reads, which then brings in half the memory.
+  void PrefetchFirstLine(int index) const {
+    if (const T* element = (*this)[index]) __builtin_prefetch(element, 1);
   }
 
   // The number of elements, and the lowest and highest index (-1 for an empty array).
@@ -117,6 +123,10 @@ class DrawnArray {
   T* Template() const {
     const int lowest = LBound();
     return lowest < 0 ? nullptr : (*this)[lowest];
+  }
+  [[gnu::noinline]] T& Missing(int index) {
+    qCDebug(lcPlatform) << "DrawnArray: stand-in for missing element" << name_ << index;
+    return StandIn();
   }
   // The stand-in as a new detached element would be: every property the array's elements take
   // from their template, then those that no template gives.

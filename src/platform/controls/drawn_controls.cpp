@@ -74,9 +74,6 @@ void DrawnControl::PropertySet(Property property) {
     case Property::Width:
     case Property::PlaceAndSize: WidthChanged(); break;
     case Property::Font: FontChanged(); break;
-    case Property::Visible:
-      if (container_) Changed();
-      return;
     case Property::ToolTip:
     case Property::Pointer: return;  // read when the pointer is over the element
     default: break;
@@ -140,7 +137,7 @@ void DrawnLabel::SettleDeferredSize() {
 
 void DrawnLabel::CopyFrom(const DrawnLabel& source) {
   CopyControlFrom(source);
-  label_ = source.label_;
+  CopyLabelFrom(source);
 }
 
 void DrawnLabel::Paint(QPainter& onContainer) const {
@@ -212,7 +209,7 @@ void DrawnImage::Paint(QPainter& painter) const {
 DrawnLine::DrawnLine(QWidget* container, const QString& name, int index)
     : LineAccessors(container, name, index) {}
 
-QRect DrawnLine::PixelRect() const { return LinePixelRect(line_); }
+QRect DrawnLine::PixelRect() const { return CoveredPixels(); }
 
 void DrawnLine::CopyFrom(const DrawnLine& source) {
   CopyControlFrom(source);
@@ -221,8 +218,7 @@ void DrawnLine::CopyFrom(const DrawnLine& source) {
 
 void DrawnLine::Paint(QPainter& painter) const {
   painter.setPen(BorderPen(line_.borderColor, line_.borderWidth, line_.borderStyle));
-  painter.drawLine(QPoint(TwipsToPixels(line_.x1), TwipsToPixels(line_.y1)),
-                   QPoint(TwipsToPixels(line_.x2), TwipsToPixels(line_.y2)));
+  painter.drawLine(QPoint(TwipsToPixels(X1()), TwipsToPixels(Y1())), QPoint(TwipsToPixels(X2()), TwipsToPixels(Y2())));
 }
 
 // ---- DrawnTextBox -------------------------------------------------------------------------------------

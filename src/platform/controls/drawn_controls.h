@@ -95,8 +95,15 @@ class DrawnControl : public ControlProperties {
 
   // The picture box that paints it: the container when that is one (it clears this when it goes).
   DrawnPictureBox* host_ = nullptr;
-  qint64 z_ = 0;
   int slot_ = -1;  // place in the host's list
+
+ protected:
+  // A label's caption's first character (label.h): here, on the element's first cache line with
+  // its place, size and flags, which is all a layout pass over a long lesson's tokens reads.
+  char16_t captionFirst_ = 0;
+
+ private:
+  qint64 z_ = 0;
   DrawnEvents* events_ = nullptr;
   QPointer<QWidget> container_;
 };

@@ -34,13 +34,12 @@ class FormHost {
   }
   void DropPrepared() { prepared_.reset(); }
 
+  // The loaded window is the way of every touch (a layout's pass over a lesson's tokens asks for
+  // it at each): that test is inline, the loading out of line.
   F& Get() {
-    if (!form_) {
-      form_ = (prepared_ ? std::move(prepared_) : make_()).release();
-      form_->SetUnloadRequest([this](int unloadMode) { return Unload(unloadMode); });
-      form_->Form_Load();
-    }
-    return *form_;
+    if (F* form = form_.data()) [[likely]]
+      return *form;
+    return Load();
   }
   F* operator->() { return &Get(); }
   F& operator*() { return Get(); }
@@ -68,6 +67,13 @@ class FormHost {
   }
 
  private:
+  [[gnu::noinline]] F& Load() {
+    form_ = (prepared_ ? std::move(prepared_) : make_()).release();
+    form_->SetUnloadRequest([this](int unloadMode) { return Unload(unloadMode); });
+    form_->Form_Load();
+    return *form_;
+  }
+
   Factory make_;
   QPointer<F> form_;
   std::unique_ptr<F> prepared_;

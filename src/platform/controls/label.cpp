@@ -207,7 +207,7 @@ void Label::FitNow() {
 
 void Label::CopyFrom(const Label& source) {
   CopyControlFrom(source);
-  label_ = source.label_;
+  CopyLabelFrom(source);
   FitToCaption();
   update();
 }

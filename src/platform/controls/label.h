@@ -34,7 +34,8 @@ QSize CaptionSizeInPixels(const QFont& font, const QString& text, bool wordWrap,
 int LabelTextFlags(int alignment, bool autoSize, bool wordWrap);
 
 // What a label holds besides the properties every control has. The windowed label and the drawn
-// one (drawn_controls.h) keep one each, so that a copy of a label takes all of it at once.
+// one (drawn_controls.h) keep one each, so that a copy of a label takes all of it at once; the
+// caption's first character is kept by the control itself (LabelAccessors).
 struct LabelProperties {
   QString caption;
   bool autoSize = false;
@@ -42,13 +43,6 @@ struct LabelProperties {
   std::int8_t alignment = 0;    // 0 left, 1 right, 2 centre
   std::int8_t backStyle = 1;    // 0 transparent, 1 opaque
   std::int8_t borderStyle = 0;  // 0 none, 1 a thin single line
-  // The caption's first character (0 for an empty caption), kept beside it so that a test of it
-  // reads no text.
-  char16_t captionFirst = 0;
-  void SetCaption(const QString& text) {
-    caption = text;
-    captionFirst = text.isEmpty() ? 0 : text.front().unicode();
-  }
 };
 
 // Paints a label's back (when opaque) and border (when set) into `area` and gives the area left
@@ -65,12 +59,14 @@ class LabelAccessors : public Base {
   void SetCaption(const QString& caption) {
     // The program sets many captions again to what they hold: those show nothing new.
     const bool changed = caption != label_.caption;
-    label_.SetCaption(caption);
+    label_.caption = caption;
+    this->captionFirst_ = caption.isEmpty() ? 0 : caption.front().unicode();
     LabelSet(/*refit=*/true, changed);
   }
-  // The caption's first character (null for an empty caption), kept beside it: a pass over a long
-  // lesson's tokens tests it for each without reading their texts.
-  QChar CaptionFirst() const { return QChar(label_.captionFirst); }
+  // The caption's first character (null for an empty caption), kept by the control (the base's
+  // captionFirst_) beside its place and flags: a pass over a long lesson's tokens tests it for
+  // each without reading their texts, nor the label's own fields.
+  QChar CaptionFirst() const { return QChar(this->captionFirst_); }
 
   bool AutoSize() const { return label_.autoSize; }
   void SetAutoSize(bool on) {
@@ -117,6 +113,11 @@ class LabelAccessors : public Base {
   // the label is not painted again, though a refit may still size it (after a width set
   // meanwhile).
   virtual void LabelSet(bool refit, bool changed) = 0;
+  // The label's own properties and caption taken from `source`'s.
+  void CopyLabelFrom(const LabelAccessors& source) {
+    label_ = source.label_;
+    this->captionFirst_ = source.captionFirst_;
+  }
 
   LabelProperties label_;
 };

@@ -21,18 +21,18 @@ void Line::LineSet(bool moved) {
   }
 }
 
-QRect LinePixelRect(const LineProperties& line) {
-  const int m = line.borderWidth / 2 + 1;
-  const int left = std::min(TwipsToPixels(line.x1), TwipsToPixels(line.x2));
-  const int top = std::min(TwipsToPixels(line.y1), TwipsToPixels(line.y2));
-  const int right = std::max(TwipsToPixels(line.x1), TwipsToPixels(line.x2));
-  const int bottom = std::max(TwipsToPixels(line.y1), TwipsToPixels(line.y2));
+QRect LinePixelRect(float x1, float y1, float x2, float y2, int borderWidth) {
+  const int m = borderWidth / 2 + 1;
+  const int left = std::min(TwipsToPixels(x1), TwipsToPixels(x2));
+  const int top = std::min(TwipsToPixels(y1), TwipsToPixels(y2));
+  const int right = std::max(TwipsToPixels(x1), TwipsToPixels(x2));
+  const int bottom = std::max(TwipsToPixels(y1), TwipsToPixels(y2));
   return QRect(left - m, top - m, right - left + 2 * m + 1, bottom - top + 2 * m + 1);
 }
 
 // The widget covers the pixels of the line.
 void Line::Place() {
-  setGeometry(LinePixelRect(line_));
+  setGeometry(CoveredPixels());
   update();
 }
 
@@ -46,8 +46,8 @@ void Line::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setPen(BorderPen(line_.borderColor, line_.borderWidth, line_.borderStyle));
   const QPoint origin = geometry().topLeft();
-  painter.drawLine(QPoint(TwipsToPixels(line_.x1), TwipsToPixels(line_.y1)) - origin,
-                   QPoint(TwipsToPixels(line_.x2), TwipsToPixels(line_.y2)) - origin);
+  painter.drawLine(QPoint(TwipsToPixels(X1()), TwipsToPixels(Y1())) - origin,
+                   QPoint(TwipsToPixels(X2()), TwipsToPixels(Y2())) - origin);
 }
 
 }  // namespace sundrel

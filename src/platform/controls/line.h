@@ -6,39 +6,42 @@
 
 namespace sundrel {
 
-// What a line holds besides the properties every control has. The windowed line and the drawn one
-// (drawn_controls.h) keep one each, so that a copy of a line takes all of it at once.
+// What a line holds besides its ends and the properties every control has. The windowed line and
+// the drawn one (drawn_controls.h) keep one each, so that a copy of a line takes all of it at once;
+// the ends (twips in the container) are kept where other controls keep their place and size, which
+// a line has not (LineAccessors), and the copy of those properties takes them.
 struct LineProperties {
-  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // twips in the container
   qint32 borderColor = RGB(0, 0, 0);
   int borderWidth = 1;  // pixels
   int borderStyle = 1;  // 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid
 };
 
-// The pixels a line covers in its container: its segment's bounding box and a margin for the pen.
-QRect LinePixelRect(const LineProperties& line);
+// The pixels a line from (x1, y1) to (x2, y2) (twips) covers in its container: its segment's
+// bounding box and a margin for a pen `borderWidth` pixels wide.
+QRect LinePixelRect(float x1, float y1, float x2, float y2, int borderWidth);
 
 // A line's own properties over the control `Base` (the windowed Control or the drawn
 // DrawnControl): each set takes the value or refuses it, keeps it in `line_`, and has the line
-// show it through LineSet.
+// show it through LineSet. The ends are kept in the fields of the place and size, which a line
+// has not: X1 and Y1 in Left's and Top's, X2 and Y2 in Width's and Height's.
 template <typename Base>
 class LineAccessors : public Base {
  public:
-  float X1() const { return line_.x1; }
-  float Y1() const { return line_.y1; }
-  float X2() const { return line_.x2; }
-  float Y2() const { return line_.y2; }
-  void SetX1(float twips) { SetEnd(line_.x1, twips); }
-  void SetY1(float twips) { SetEnd(line_.y1, twips); }
-  void SetX2(float twips) { SetEnd(line_.x2, twips); }
-  void SetY2(float twips) { SetEnd(line_.y2, twips); }
+  float X1() const { return this->left_; }
+  float Y1() const { return this->top_; }
+  float X2() const { return this->width_; }
+  float Y2() const { return this->height_; }
+  void SetX1(float twips) { SetEnd(this->left_, twips); }
+  void SetY1(float twips) { SetEnd(this->top_, twips); }
+  void SetX2(float twips) { SetEnd(this->width_, twips); }
+  void SetY2(float twips) { SetEnd(this->height_, twips); }
   // Both ends at once, shown once: as the four sets one after another.
   void SetEnds(float x1, float y1, float x2, float y2) {
-    if (this->Skips(line_.x1 == x1 && line_.y1 == y1 && line_.x2 == x2 && line_.y2 == y2)) return;
-    line_.x1 = x1;
-    line_.y1 = y1;
-    line_.x2 = x2;
-    line_.y2 = y2;
+    if (this->Skips(X1() == x1 && Y1() == y1 && X2() == x2 && Y2() == y2)) return;
+    this->left_ = x1;
+    this->top_ = y1;
+    this->width_ = x2;
+    this->height_ = y2;
     LineSet(/*moved=*/true);
   }
 
@@ -68,6 +71,8 @@ class LineAccessors : public Base {
   using Base::Base;
 
   bool HasPlaceAndSize() const override { return false; }
+  // The pixels the line covers in its container.
+  QRect CoveredPixels() const { return LinePixelRect(X1(), Y1(), X2(), Y2(), line_.borderWidth); }
   // Shows a set property; `moved` when the pixels the line covers may have changed.
   virtual void LineSet(bool moved) = 0;
 

@@ -50,7 +50,8 @@ class FontStepping {
 
  private:
   void ApplyChineseDisplaySwitch();
-  void StackTextRow(int row);
+  // Gives the page's height down to the row (recall_rows::StackUnderEnglish).
+  float StackTextRow(int row);
   // sign -1 for the smaller step, 1 for the larger.
   void StepFullText(int sign);
   void StepWordList(int sign);

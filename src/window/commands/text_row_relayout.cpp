@@ -58,7 +58,7 @@ void FontStepping::ApplyChineseDisplaySwitch() {
 
 // Row `row`: its English label on one line under the previous Chinese row, wrapped when wider
 // than the wrap width, then the rest of the row under it.
-void FontStepping::StackTextRow(int row) {
+float FontStepping::StackTextRow(int row) {
   auto& form = app.Form1.Get();
   const float r = app.state.DpiRatio;
   const float wrap = app.library().TextRowWidth;
@@ -77,7 +77,7 @@ void FontStepping::StackTextRow(int row) {
     english.ZOrder(0);
     english.SetWidth(english.Width() + kRowSlack * r);
   }
-  recall_rows::StackUnderEnglish(app, row);
+  return recall_rows::StackUnderEnglish(app, row);
 }
 
 void FontStepping::RelayoutTextRows() {
@@ -92,7 +92,9 @@ void FontStepping::RelayoutTextRows() {
   const int made = std::min(form.EnglishTextLabel.UBound(), form.ChineseTextLabel.UBound());
   const int rows = count >= 1 ? static_cast<int>(std::min<double>(count, made)) : 0;
   if (app.library().TextRowWidth > 0) {
-    for (int row = 1; row <= rows; ++row) StackTextRow(row);
+    float height = 0;
+    for (int row = 1; row <= rows; ++row) height = StackTextRow(row);
+    if (rows >= 1) recall_rows::FitPageToRows(app, height);
   }
   // 4, 5.
   modes.ResetCommand_Click();

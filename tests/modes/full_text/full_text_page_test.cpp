@@ -151,6 +151,30 @@ TEST_F(FullTextPageTest, NumbersStandLeftOfTheMarginAndSpeakerIconsTakeTheirPlac
   EXPECT_TRUE(form().AllVoiceImage(9).Visible());
 }
 
+// Each layout sets every sentence's number or speaker icon and Chinese line once, as it reaches
+// the sentence, and the text-recall page's height once after its last row: switched any way,
+// every sentence of the lesson shows what the switches say, and the page ends under the last row.
+TEST_F(FullTextPageTest, EverySentenceShowsItsMarginMarkAndChineseLineAsTheSwitchesSay) {
+  Open(Sentences(40, 2));
+  struct Case {
+    int chinese;
+    bool numbers;
+  };
+  for (const Case c : {Case{1, true}, Case{0, false}, Case{1, false}, Case{0, true}, Case{1, true}, Case{1, false}}) {
+    SCOPED_TRACE(::testing::Message() << "Chinese " << c.chinese << " numbers " << c.numbers);
+    LayOut(c.chinese, c.numbers);
+    for (int n = 1; n <= state().AllSenCount; ++n) {
+      EXPECT_EQ(form().SenNumLabel(n).Visible(), c.numbers) << n;
+      EXPECT_EQ(form().AllVoiceImage(n).Visible(), !c.numbers) << n;
+      EXPECT_EQ(form().AllChineseLabel(n).Visible(), c.chinese == 1) << n;
+    }
+    const DrawnLabel& last = form().ChineseTextLabel(state().AllSenCount);
+    ASSERT_TRUE(form().MainPicture);
+    EXPECT_FLOAT_EQ(form().MainPicture->Height(), last.Top() + last.Height() + 180 * r());
+    EXPECT_GT(last.Top(), form().ChineseTextLabel(1).Top());
+  }
+}
+
 TEST_F(FullTextPageTest, AWordWrapsOnlyPastTheRightEdgeAndYearsAndPunctuationNeverWrap) {
   Open({Rec(EnglishField({"alpha", "beta", "gamma", "1999", "delta"}, QStringLiteral(", ")))});
   LayOut(1, true);

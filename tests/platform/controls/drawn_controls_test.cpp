@@ -108,7 +108,8 @@ std::string SharedState(const ControlProperties& c) {
 }
 template <LabelKind T>
 std::string State(const T& c) {
-  return SharedState(c) + c.Caption().toStdString() + std::to_string(c.AutoSize()) + std::to_string(c.WordWrap()) +
+  return SharedState(c) + c.Caption().toStdString() + std::to_string(c.CaptionFirst().unicode()) +
+         std::to_string(c.AutoSize()) + std::to_string(c.WordWrap()) +
          std::to_string(c.Alignment()) + std::to_string(c.BackStyle()) + std::to_string(c.BorderStyle());
 }
 std::string State(const DrawnImage& c) {
@@ -414,6 +415,34 @@ TYPED_TEST(LinePropertiesTest, ValuesOutsideTheirRangesAreRefused) {
   EXPECT_EQ(line.BorderWidth(), 3);
   EXPECT_EQ(line.BorderStyle(), 6);
   EXPECT_TRUE(line.SetBorderColor(RGB(1, 2, 3))) << "the colour it has is a colour";
+}
+
+// A line has no place and size: a place or size set on it is refused and leaves its ends as they
+// were, and its ends alone say which pixels it covers.
+TYPED_TEST(LinePropertiesTest, APlaceOrSizeLeavesItsEnds) {
+  Page page;
+  TypeParam line(page.box, "Line1", 1);
+  line.SetEnds(300, 600, 1500, 600);
+  line.SetBorderWidth(1);
+  const auto ends = [&] { return std::vector<float>{line.X1(), line.Y1(), line.X2(), line.Y2()}; };
+  const std::vector<float> set{300, 600, 1500, 600};
+  line.SetLeft(45);
+  line.SetTop(45);
+  line.SetWidth(45);
+  line.SetHeight(45);
+  line.Move(45, 45);
+  line.Move(45, 45, 45, 45);
+  EXPECT_EQ(ends(), set);
+  line.SetY2(900);
+  line.SetX1(300);
+  EXPECT_EQ(ends(), (std::vector<float>{300, 600, 1500, 900}));
+  // 20 to 100 pixels across, 40 to 60 down, with a pixel of margin for the pen.
+  const QRect covered = QRect(QPoint(19, 39), QPoint(101, 61));
+  if constexpr (std::same_as<TypeParam, DrawnLine>) {
+    EXPECT_EQ(line.PixelRect(), covered);
+  } else {
+    EXPECT_EQ(line.geometry(), covered);
+  }
 }
 
 TEST(DrawnPictureBoxTest, PaintsItsDrawnControlsInZOrder) {
