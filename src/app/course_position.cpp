@@ -72,10 +72,7 @@ void StartUp::OpenFirstLesson() {
   app.library().TellMissingTitleLists();
   app.library().SelectBookFromNode();
   SelectNode(tree, s.NodeIndex);                 // B3
-  for (int i = 1; i <= tree.NodeCount(); ++i) {  // B4
-    tree.Nodes(i).SetBackColor(RGB(255, 255, 255));
-    tree.Nodes(i).SetForeColor(RGB(0, 0, 0));
-  }
+  tree.ColourAllNodes(RGB(255, 255, 255), RGB(0, 0, 0));  // B4
   tree.SetBackColor(RGB(255, 255, 255));                        // B5
   RestoreField(6);  // B6
   RestoreField(5);

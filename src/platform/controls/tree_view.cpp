@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <functional>
 #include <limits>
@@ -178,6 +179,15 @@ TreeView::TreeView(QWidget* container, const QString& name, int index)
 }
 
 void TreeView::SetImageList(const ImageList* images) { images_ = images; }
+
+void TreeView::ColourAllNodes(qint64 back, qint64 fore) {
+  // A hidden view paints every row anew when it shows.
+  const QSignalBlocker quiet(tree_->isVisible() ? nullptr : tree_->model());
+  for (int i = 1; i <= NodeCount(); ++i) {
+    Nodes(i).SetBackColor(back);
+    Nodes(i).SetForeColor(fore);
+  }
+}
 
 const TreeView::NodeData* TreeView::Data(int index) const {
   if (index < 1 || index > NodeCount()) return nullptr;

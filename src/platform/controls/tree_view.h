@@ -85,6 +85,11 @@ class TreeView : public Control {
 
   TreeNode Nodes(int index) { return TreeNode(this, index); }
   int NodeCount() const { return static_cast<int>(nodes_.size()); }
+  // Gives every node the back colour `back` and the fore colour `fore` (colour numbers), as each
+  // node's SetBackColor and SetForeColor do. While the tree is hidden (before its window's first
+  // view, say) its model does not signal each change: no view shows the rows then, and handling a
+  // change took the view and the tree widget about 1,100 instructions.
+  void ColourAllNodes(qint64 back, qint64 fore);
   // The number of the node with that key; 0 when there is none.
   int NodeIndex(const QString& key) const { return keys_.value(key, 0); }
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QItemSelectionModel>
 #include <QTest>
+#include <QWindow>
+#include <QScreen>
 #include <QTreeWidget>
 #include <vector>
 
@@ -142,6 +145,43 @@ TEST_F(TreeViewTest, NodesTakeTheirPicturesAndColours) {
   EXPECT_FALSE(tree.Nodes(4).SetBackColor(-1));
   EXPECT_EQ(tree.Nodes(4).ForeColor(), RGB(200, 0, 0));
   EXPECT_EQ(tree.Nodes(4).BackColor(), tree.BackColor());
+}
+
+// Colouring every node at once, before the tree was ever shown (as the start-up does, its model
+// quiet then) and while it shows: each node reads the colours, and the shown rows are painted in
+// them.
+TEST_F(TreeViewTest, ColouringAllNodesShowsInEveryRowWhetherTheTreeWasShownOrNot) {
+  for (const bool shownFirst : {false, true}) {
+    SCOPED_TRACE(shownFirst ? "shown first" : "hidden while coloured");
+    Form window{QStringLiteral("Form1")};
+    TreeView view{&window, QStringLiteral("TreeView1")};
+    view.Move(0, 0, 3000, 3000);
+    for (int n = 1; n <= 3; ++n) view.AddUnder(0, QString(), QStringLiteral("Lesson %1").arg(n));
+    window.resize(300, 300);
+    if (shownFirst) {
+      window.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    view.ColourAllNodes(RGB(200, 30, 30), RGB(0, 0, 160));
+    for (int n = 1; n <= 3; ++n) {
+      EXPECT_EQ(view.Nodes(n).BackColor(), RGB(200, 30, 30)) << n;
+      EXPECT_EQ(view.Nodes(n).ForeColor(), RGB(0, 0, 160)) << n;
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* tree = view.findChild<QTreeWidget*>();
+    tree->selectionModel()->clear();  // no row drawn as the current one
+    QTest::qWait(50);                 // the repaints asked for
+    // What the window shows, not a new rendering of the rows.
+    const QImage shown = window.windowHandle()->screen()->grabWindow(window.winId()).toImage();
+    for (int n = 0; n < 3; ++n) {
+      const QRect row = tree->visualItemRect(tree->topLevelItem(n));
+      ASSERT_FALSE(row.isEmpty()) << n;
+      // The row's right end, past its text.
+      const QPoint at = tree->viewport()->mapTo(&window, QPoint(row.right() - 2, row.center().y()));
+      EXPECT_EQ(shown.pixelColor(at * shown.devicePixelRatio()), QColor(200, 30, 30)) << n;
+    }
+  }
 }
 
 }  // namespace
