@@ -640,14 +640,19 @@ void WordCard::KeepOnScreen() {
 
 void WordCard::ShowWordPicture() {
   WordPictureForm& card = *Window;
+  const bool focusToMode = app.state.ModeIndex != StudyMode::Mini;
+  // The focus goes to the mode's own control before the card shows: the note box it may leave
+  // stores its note and closes the card then, and the focus moves at once (not once the press
+  // that opens the card is over), so that closing would take away the card just shown.
+  if (focusToMode) app.modes().SetFoc();
   // 1.
   if (app.state.ModeIndex == StudyMode::Video) {
     card.Show(*app.VideoForm);
   } else {
     card.Show(*app.Form1);
   }
-  // 2.
-  if (app.state.ModeIndex != StudyMode::Mini) app.modes().SetFoc();
+  // 2. (The card opens without taking the focus; this keeps it where step 1 found it.)
+  if (focusToMode) app.modes().SetFoc();
 }
 
 void WordCard::LookChinese() {

@@ -26,6 +26,8 @@
 #include "support/study_fixture.h"
 #include "window/design/form1.h"
 #include "window/design/form1_elements.h"
+#include "words/word_card.h"
+#include "words/word_lookup.h"
 
 namespace sundrel {
 namespace {
@@ -82,6 +84,34 @@ TEST(SentenceNoteProgramTest, ATypedNoteIsKeptAcrossARestart) {
   app.state.f = noted;
   app.presentation().ShowCurrentSen();
   EXPECT_EQ(form.SenNoteText->Text(), note);
+}
+
+// A word of the sentence pressed while the learner is in the note box: the box loses the focus
+// to the sentence panel, which stores the note and closes the word card, and then the word's card
+// shows (the closing must not take away the card the press opens).
+TEST(SentenceNoteProgramTest, AWordPressedFromTheNoteBoxStoresTheNoteAndShowsItsCard) {
+  ProgramFolder folder = ProgramFolder::CopyOfSample();
+  QtPlatform platform;
+  App app(folder.Path(), platform);
+  app.Start();
+  ASSERT_EQ(app.state.ModeIndex, StudyMode::SentenceStudy);
+  Form1& form = *app.Form1;
+  const int noted = app.state.f;
+  QWidget* box = testing::FocusNoteBox(form);
+  ASSERT_NE(box, nullptr) << "the note box took no focus";
+  QTest::keyClicks(box, QStringLiteral("a greeting"));
+  int word = 1;
+  while (form.SenWordLabel[word] && form.SenWordLabel[word]->MousePointer() != vbCustom) ++word;
+  ASSERT_NE(form.SenWordLabel[word], nullptr) << "the sentence has no word to press";
+
+  app.words().SenWordLabel_MouseDown(word, vbLeftButton);
+  app.words().SenWordLabel_MouseUp();
+  EXPECT_EQ(lesson::Field(form.BasicLabel(noted).Caption(), 5).value_or(QString()), QStringLiteral("a greeting"));
+  EXPECT_FALSE(box->hasFocus());
+  const WordPictureForm* card = app.wordCard().Window.IfLoaded();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->isVisible()) << "the word's card did not stay";
+  EXPECT_FALSE(card->WordEnglishTextLabel->Caption().isEmpty());
 }
 
 TEST(NotePanelProgramTest, ANoteTypedIntoThePanelIsKeptAndItsIconOpensItAgain) {

@@ -103,7 +103,9 @@ TEST_F(WordCardEditingTest, TheMeaningIsSavedNormalisedAndEnterAddsNoLineBreak) 
 }
 
 // The card shows an edited meaning before the library is written (the save waits for the disk),
-// and within the same Enter.
+// within the same Enter and once: nothing of the card is left to paint after it (the meaning's
+// characters are hidden and shown again, and each shown control asks for its paint by an event
+// of its own).
 TEST_F(WordCardEditingTest, TheCardShowsTheEditedMeaningBeforeTheLibraryIsWritten) {
   WordPictureForm& card = Pick(QStringLiteral("tree"));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
@@ -117,9 +119,13 @@ TEST_F(WordCardEditingTest, TheCardShowsTheEditedMeaningBeforeTheLibraryIsWritte
     QWidget* card = nullptr;
     std::function<QString()> onDisk;
     std::optional<QString> seen;
+    QStringList paintedLater;
+    bool entered = false;
     bool eventFilter(QObject* object, QEvent* event) override {
       auto* widget = qobject_cast<QWidget*>(object);
-      if (event->type() == QEvent::Paint && widget && widget->window() == card && !seen) seen = onDisk();
+      if (event->type() != QEvent::Paint || !widget || widget->window() != card) return false;
+      if (!seen) seen = onDisk();
+      if (entered) paintedLater << widget->objectName();
       return false;
     }
   } watch;
@@ -127,8 +133,11 @@ TEST_F(WordCardEditingTest, TheCardShowsTheEditedMeaningBeforeTheLibraryIsWritte
   watch.onDisk = [this] { return LibraryOnDisk(); };
   qApp->installEventFilter(&watch);
   Enter(editor);
+  watch.entered = true;
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   qApp->removeEventFilter(&watch);
   ASSERT_TRUE(watch.seen.has_value()) << "the meaning was not painted within the Enter";
+  EXPECT_TRUE(watch.paintedLater.isEmpty()) << "painted again after the Enter: " << watch.paintedLater.join(u' ').toStdString();
   EXPECT_EQ(*watch.seen, kLibraryText) << "the library was written before the card showed the edit";
   EXPECT_TRUE(LibraryOnDisk().contains(QStringLiteral("$tree[tri:]n. 大树$")));
   EXPECT_EQ(card.WordChineseTextLabel->Caption(), QStringLiteral("n. 大树"));

@@ -467,8 +467,12 @@ void Form::SetPicture(const QPixmap& picture) {
 }
 
 void Form::PaintNow() {
+  if (!isVisible()) return;
+  // A control shown again (hidden and shown in the same handler) asks for its paint by an event
+  // posted to itself, which would otherwise arrive after this paint and paint it a second time.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
   // Qt asks a window for its paint by an update request posted to it.
-  if (isVisible()) QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 std::vector<Control*> Form::Controls() const {

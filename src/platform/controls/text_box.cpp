@@ -115,6 +115,9 @@ void TextBox::SetText(const QString& text) {
     if (maxLength_ > 0 && single.size() > maxLength_) single.truncate(maxLength_);
     line_->setText(single);
   } else if (multi_) {
+    // An empty box emptied again shows and holds the same (the sentence panel's note box, on every
+    // sentence without a note): its page is not laid out and painted anew.
+    if (text.isEmpty() && multi_->document()->isEmpty()) return;
     replacing_ = true;  // one Change for the whole replacement
     multi_->setPlainText(text);
     replacing_ = false;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -22,6 +23,7 @@
 #include "platform/controls/label.h"
 #include "platform/controls/picture_box.h"
 #include "platform/controls/shape.h"
+#include "platform/controls/text_box.h"
 
 namespace sundrel {
 namespace {
@@ -104,7 +106,12 @@ TEST(RepaintTest, ASettingThatChangesNothingPaintsNothing) {
   button->SetCaption(QStringLiteral("A-B"));
   auto* panel = new PictureBox(&window.form, "NoneNotePicture");
   panel->Move(4500, 3900, 1200, 300);
+  auto* note = new TextBox(&window.form, "SenNoteText");
+  note->Move(6000, 3900, 1200, 450);
+  note->SetMultiLine(true);
   ASSERT_TRUE(window.Show());
+  auto* notePage = note->findChild<QPlainTextEdit*>();
+  ASSERT_NE(notePage, nullptr);
   DrawnLabel& word = window.words(2);
   struct Case {
     const char* what;
@@ -121,6 +128,8 @@ TEST(RepaintTest, ASettingThatChangesNothingPaintsNothing) {
        [&] { button->SetCaption(QStringLiteral("A-")); }},
       {"a picture box's colour", panel, [&] { panel->SetBackColor(panel->BackColor()); },
        [&] { panel->SetBackColor(RGB(0, 0, 128)); }},
+      {"an empty many-line box's text", notePage->viewport(), [&] { note->SetText(QString()); },
+       [&] { note->SetText(QStringLiteral("a note")); }},
       {"a drawn label's caption", window.box, [&] { word.SetCaption(word.Caption()); },
        [&] { word.SetCaption(QStringLiteral("another")); }},
       {"a drawn label's colour", window.box, [&] { word.SetForeColor(word.ForeColor()); },
