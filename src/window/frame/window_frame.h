@@ -148,6 +148,12 @@ class WindowFrame {
   void PlaceFollowers(DragSource source);
   void SetEdgeSkinVisible(bool visible, bool bottomFirst);
   void EndSystemResize();
+  // The maximise or the restore button, whichever the window's real size calls for. The title
+  // button clicked to maximise or restore stands under the pointer: the other one is shown only
+  // once the buttons stand at their places for the new size, as one shown at the old place would
+  // take the pointer (its hover look) and be drawn again, after the whole window, when the window's
+  // move takes the pointer off it.
+  void ShowSizeButton();
   // The window is in its normal state, shown, and not the mini strip: its place and size are the
   // ones TM19 to TM22 keep.
   bool ShowsNormalWindow() const;

@@ -134,9 +134,6 @@ void WindowFrame::MaxCommand_Click() {
   const PlacingGuard placing(placing_);
   // 1.
   s.WindowsMode = QStringLiteral("1");
-  // 2.
-  f1.MaxCommand->SetVisible(false);
-  f1.NormalCommand->SetVisible(true);
   {
     // The place and the size reach the window system as one change.
     const Form::GeometryHold hold(f1);
@@ -146,6 +143,8 @@ void WindowFrame::MaxCommand_Click() {
     SetWindowWidth(ScreenWidth());
     if (TaskbarTimes15(GetTaskbarHeight())) SetWindowHeight(MaximisedHeight());
   }
+  // 2. After the buttons have their places at the new size (see ShowSizeButton).
+  ShowSizeButton();
   // 6.
   WinMax();
   // The word card stood beside a word of the window as it was.
@@ -153,16 +152,14 @@ void WindowFrame::MaxCommand_Click() {
 }
 
 void WindowFrame::NormalCommand_Click() {
-  Form1& f1 = *app.Form1;
   // 1.
   app.state.WindowsMode = QStringLiteral("0");
   // 2.
   app.modes().SetFoc();
-  // 3.
-  f1.NormalCommand->SetVisible(false);
-  f1.MaxCommand->SetVisible(true);
   // 4.
   WinSize();
+  // 3. After the buttons have their places at the new size (see ShowSizeButton).
+  ShowSizeButton();
   // The word card stood beside a word of the window as it was.
   app.wordCard().HideWordPictureForm();
 }
@@ -281,10 +278,8 @@ void WindowFrame::Form_Resize() {
     if (Image* edge = f1.Image14[0]) edge->SetLeft(f1.Width() - edge->Width());
     if (Image* corner = f1.Image9[2]) corner->SetLeft(f1.Width() - corner->Width());
   }
-  // 6. The visible button follows the real size, not WindowsMode.
-  const bool filling = f1.Width() == ScreenWidth() && f1.Height() == MaximisedHeight();
-  f1.MaxCommand->SetVisible(!filling);
-  f1.NormalCommand->SetVisible(filling);
+  // 6.
+  ShowSizeButton();
   // 7. The resize handles.
   if (Image* grip = f1.Image9[1]) {
     grip->Move(f1.Width() - grip->Width(), f1.Height() - grip->Height());
@@ -300,6 +295,14 @@ void WindowFrame::Form_Resize() {
     bottom->SetTop(f1.Height() - bottom->Height());
   }
   inResize_ = false;
+}
+
+void WindowFrame::ShowSizeButton() {
+  Form1& f1 = *app.Form1;
+  // The visible button follows the real size, not WindowsMode.
+  const bool filling = f1.Width() == ScreenWidth() && f1.Height() == MaximisedHeight();
+  f1.MaxCommand->SetVisible(!filling);
+  f1.NormalCommand->SetVisible(filling);
 }
 
 void WindowFrame::SetOptionPicture() {

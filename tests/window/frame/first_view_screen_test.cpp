@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintEvent>
@@ -424,6 +425,8 @@ class PaintWatch : public QObject {
   struct Paint {
     QSize windowSize;
     bool whole;
+    QRect rect;  // in the window
+    int update;  // the window's update (its repaint of what waits to be drawn) that drew it
   };
   std::vector<Paint> paints;
   int WholePaints() const {
@@ -435,28 +438,36 @@ class PaintWatch : public QObject {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != &window_) return false;
     if (widget == &window_ && event->type() == QEvent::Resize) ++resizes;
+    if (widget == &window_ && event->type() == QEvent::UpdateRequest) ++updates_;
     if (event->type() == QEvent::Paint) {
       const QRect painted = static_cast<QPaintEvent*>(event)->rect().translated(widget->mapTo(&window_, QPoint()));
-      paints.push_back({window_.size(), painted.contains(window_.rect())});
+      paints.push_back({window_.size(), painted.contains(window_.rect()), painted, updates_});
     }
     return false;
   }
 
  private:
   QWidget& window_;
+  int updates_ = 0;
 };
 
 // Time for what the window system and the program still answer: the configure, the exposure, the
 // pointer leaving a button, the pieces that wait for the first view.
 void Settle() { QTest::qWait(400); }
 
+// The window on the screen, with what its showing started answered.
+bool ShownAndSettled(QWidget& window) {
+  if (!QTest::qWaitForWindowExposed(&window)) return false;
+  Settle();
+  return true;
+}
+
 // Each change gives the window its new place and size as one change and lays it out before anything
 // is drawn: nothing paints the window at the size it leaves or between the steps, and it is painted
 // whole once, at its new size.
 TEST_F(FirstViewOnScreen, MaximiseRestoreAndMiniModeAreOneResizeAndOneWholePaintAtTheNewSize) {
   Form1& form = *app->Form1;
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  Settle();
+  ASSERT_TRUE(ShownAndSettled(form));
   WindowFrame& frame = app->frame();
   const struct {
     const char* what;
@@ -480,6 +491,46 @@ TEST_F(FirstViewOnScreen, MaximiseRestoreAndMiniModeAreOneResizeAndOneWholePaint
     EXPECT_EQ(watch.resizes, 1);
     EXPECT_EQ(watch.WholePaints(), 1);
     for (const PaintWatch::Paint& paint : watch.paints) EXPECT_EQ(paint.windowSize, after);
+  }
+}
+
+// The title button clicked to maximise or restore stands under the pointer. The one that shows in
+// its stead shows at its place for the new size, off the pointer: it is drawn in the window's whole
+// paint and not again when the moved window leaves the pointer.
+TEST_F(FirstViewOnScreen, TheTitleButtonShownByMaximiseOrRestoreIsDrawnOnceOffThePointer) {
+  Form1& form = *app->Form1;
+  ASSERT_TRUE(ShownAndSettled(form));
+  WindowFrame& frame = app->frame();
+  const struct {
+    const char* what;
+    CommandButton* clicked;
+    CommandButton* shown;
+    std::function<void()> change;
+  } changes[] = {
+      {"maximise", form.MaxCommand, form.NormalCommand, [&] { frame.MaxCommand_Click(); }},
+      {"restore", form.NormalCommand, form.MaxCommand, [&] { frame.NormalCommand_Click(); }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    ASSERT_TRUE(change.clicked->isVisible());
+    QCursor::setPos(change.clicked->mapToGlobal(change.clicked->rect().center()));
+    for (int waited = 0; !change.clicked->underMouse() && waited < 2000; waited += 20) QTest::qWait(20);
+    ASSERT_TRUE(change.clicked->underMouse());
+    PaintWatch watch(form);
+    change.change();
+    ASSERT_TRUE(change.shown->isVisible());
+    ASSERT_FALSE(change.clicked->isVisible());
+    for (int waited = 0; watch.WholePaints() == 0 && waited < 10000; waited += 20) QTest::qWait(20);
+    Settle();
+    const auto whole = std::find_if(watch.paints.begin(), watch.paints.end(), [](const auto& p) { return p.whole; });
+    ASSERT_NE(whole, watch.paints.end());
+    const QRect button(change.shown->mapTo(&form, QPoint()), change.shown->size());
+    for (const PaintWatch::Paint& paint : watch.paints) {
+      if (paint.update > whole->update) {
+        EXPECT_FALSE(paint.rect.intersects(button));
+      }
+    }
+    EXPECT_FALSE(change.shown->underMouse());
   }
 }
 
