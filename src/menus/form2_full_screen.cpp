@@ -54,8 +54,7 @@ void Form2::xxcc() {
   // The main window, the video's window and the caption bar are placed and sized in several steps
   // below (the maximise's layout pass, then the full-screen or windowed layout): each reaches the
   // window system as one change, and the paused picture is drawn once, at its last size. The video
-  // goes before the caption bar: the bar moved first uncovered the picture at its old size, which
-  // was drawn there and drawn again at the new size.
+  // goes before the caption bar, so that what the bar's move uncovers lies on the picture's new size.
   const Form::GeometryHold windowHold(form);
   std::optional<Form::GeometryHold> barHold, videoHold;
   if (VideoForm* video = app.VideoForm.IfLoaded()) videoHold.emplace(*video);

@@ -54,8 +54,8 @@ class Form : public Control {
   // window for a moment to a place or size it then leaves. Left, Top, Width and Height read the
   // steps' values meanwhile; the window's Resize comes with the one change. The controls of the
   // window that are windows of the window system themselves (the video's picture, the icon over
-  // it) are held with it and placed right after it: placed before, the picture was drawn at its
-  // new size inside the window's old one, and drawn again once the window had its own.
+  // it) are held with it and placed right after it, so that the window system sizes the picture
+  // inside a window that already has its new size (placed at once, it was sized first).
   class GeometryHold {
    public:
     explicit GeometryHold(Form& form);

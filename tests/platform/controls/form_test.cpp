@@ -236,8 +236,8 @@ TEST_F(FormTest, StepsOfPlaceAndSizeUnderAHoldReachTheWindowAsOneChange) {
 }
 
 // Under a hold of its window a control that is a window of the window system itself (the video's
-// picture) keeps its place and size too, and takes them once the window has its own: taken at
-// once, the picture was drawn at its new size inside the window's old one and drawn again after.
+// picture) keeps its place and size too, and takes them once the window has its own (taken at
+// once, the picture was sized inside the window's old size).
 // A control drawn in a window of its parent's takes its size at once.
 TEST_F(FormTest, ANativeControlOfAHeldWindowTakesItsSizeOnceTheWindowHasItsOwn) {
   FormHost<Form5> form5;
