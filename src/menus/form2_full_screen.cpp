@@ -53,9 +53,10 @@ void Form2::xxcc() {
   const float r = s.DpiRatio;
   // The main window, the video's window and the caption bar are placed and sized in several steps
   // below (the maximise's layout pass, then the full-screen or windowed layout): each reaches the
-  // window system as one change, and the paused picture is drawn once, at its last size.
+  // window system as one change, and the paused picture is drawn once, at its last size. The video
+  // goes before the caption bar, so that what the bar's move uncovers lies on the picture's new size.
   const Form::GeometryHold windowHold(form);
-  std::optional<Form::GeometryHold> videoHold, barHold;
+  std::optional<Form::GeometryHold> barHold, videoHold;
   if (VideoForm* video = app.VideoForm.IfLoaded()) videoHold.emplace(*video);
   if (Form15* captions = app.Form15.IfLoaded()) barHold.emplace(*captions);
   // 1. Full screen always starts from the maximised window, and leaves it maximised.

@@ -144,6 +144,9 @@ void Control::ApplyGeometry() {
 }
 
 void Control::PropertySet(Property property) {
+  if (PlacesOrSizes(property) && !isWindow()) {
+    if (auto* form = qobject_cast<Form*>(window()); form && form->HoldsGeometryOf(*this)) return;
+  }
   switch (property) {
     case Property::Place: ApplyGeometry(); break;
     case Property::Width:

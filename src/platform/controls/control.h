@@ -163,6 +163,8 @@ class Control : public QWidget, public ControlProperties {
   virtual void ApplyColors();
   // Called after Width or Height changed (AutoSize labels and images resize themselves).
   virtual void SizeChanged() {}
+  // Whether the control is, or holds, a window of the window system (a native window).
+  virtual bool HoldsNativeWindow() const { return testAttribute(Qt::WA_NativeWindow); }
 
   void ApplyGeometry();
   // Copies what a new element of a control array takes over from its template.
@@ -196,6 +198,8 @@ class Control : public QWidget, public ControlProperties {
   char16_t captionFirst_ = 0;
 
  private:
+  // A window places the native controls whose place and size its geometry hold held back.
+  friend class Form;
   bool HandleMouse(QWidget* source, QMouseEvent* event);
   bool HandleKey(QKeyEvent* event);
   void HandleFocus(QFocusEvent* event, bool in);

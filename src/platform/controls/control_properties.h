@@ -118,6 +118,10 @@ class ControlProperties {
  protected:
   // What a set changed. Width, Height and PlaceAndSize also move; Place is left and top alone.
   enum class Property { Place, Width, Height, PlaceAndSize, Visible, Enabled, Colors, Font, ToolTip, Pointer };
+  static constexpr bool PlacesOrSizes(Property property) {
+    return property == Property::Place || property == Property::Width || property == Property::Height ||
+           property == Property::PlaceAndSize;
+  }
   // Widget controls apply every set to their Qt widget; drawn controls act only on a change,
   // since a lesson sets the same values on thousands of them.
   enum class OnSet : std::uint8_t { ApplyAlways, ApplyChangesOnly };

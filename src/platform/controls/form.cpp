@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "platform/units.h"
 #include "platform/values.h"
@@ -78,8 +79,7 @@ Form::Form(const QString& name) : Control(nullptr, name, -1) {
 }
 
 void Form::PropertySet(Property property) {
-  const bool placed = property == Property::Place || property == Property::Width || property == Property::Height ||
-                      property == Property::PlaceAndSize;
+  const bool placed = PlacesOrSizes(property);
   if (placed && geometryHolds_ > 0) {
     geometryHeldBack_ = true;
     return;
@@ -96,9 +96,18 @@ void Form::PropertySet(Property property) {
 Form::GeometryHold::GeometryHold(Form& form) : form_(form) { ++form_.geometryHolds_; }
 
 Form::GeometryHold::~GeometryHold() {
-  if (--form_.geometryHolds_ > 0 || !form_.geometryHeldBack_) return;
-  form_.geometryHeldBack_ = false;
-  form_.PropertySet(Property::PlaceAndSize);
+  if (--form_.geometryHolds_ > 0) return;
+  if (std::exchange(form_.geometryHeldBack_, false)) form_.PropertySet(Property::PlaceAndSize);
+  for (const QPointer<Control>& control : std::exchange(form_.heldNativeControls_, {}))
+    if (control) control->PropertySet(Property::PlaceAndSize);
+}
+
+bool Form::HoldsGeometryOf(Control& control) {
+  if (geometryHolds_ == 0 || !control.HoldsNativeWindow()) return false;
+  const QPointer<Control> held(&control);
+  if (std::find(heldNativeControls_.begin(), heldNativeControls_.end(), held) == heldNativeControls_.end())
+    heldNativeControls_.push_back(held);
+  return true;
 }
 
 Form::VisibilityHold::VisibilityHold(Form& form) : form_(&form) { ++form.visibilityHolds_; }

@@ -25,6 +25,8 @@ class VideoSurface : public Control {
   bool HasOutput() const { return video_ != nullptr; }
 
  protected:
+  // The picture is a window of the window system inside the control.
+  bool HoldsNativeWindow() const override { return true; }
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

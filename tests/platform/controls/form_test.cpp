@@ -12,6 +12,7 @@
 
 #include "platform/controls/form_host.h"
 #include "platform/controls/label.h"
+#include "platform/controls/picture_box.h"
 #include "support/event_loop.h"
 
 namespace sundrel {
@@ -232,6 +233,48 @@ TEST_F(FormTest, StepsOfPlaceAndSizeUnderAHoldReachTheWindowAsOneChange) {
   EXPECT_EQ(announced, 1);
   { const Form::GeometryHold idle(window); }
   EXPECT_EQ(moves + resizes, 2);
+}
+
+// Under a hold of its window a control that is a window of the window system itself (the video's
+// picture) keeps its place and size too, and takes them once the window has its own (taken at
+// once, the picture was sized inside the window's old size).
+// A control drawn in a window of its parent's takes its size at once.
+TEST_F(FormTest, ANativeControlOfAHeldWindowTakesItsSizeOnceTheWindowHasItsOwn) {
+  FormHost<Form5> form5;
+  Form5& window = form5.Get();
+  auto* native = new PictureBox(&window, QStringLiteral("Native"));
+  native->setAttribute(Qt::WA_NativeWindow);
+  native->Move(0, 0, 1500, 1500);
+  // Inside it: beside it, Qt would make it a native window too.
+  auto* drawn = new PictureBox(native, QStringLiteral("Drawn"));
+  drawn->Move(0, 0, 750, 750);
+  ASSERT_TRUE(ShowPlaced(window));
+  ASSERT_TRUE(native->internalWinId());
+  std::vector<int> windowWidthsAtResize;
+  struct WidthAtResize : QObject {
+    WidthAtResize(QWidget& watched, const QWidget& window, std::vector<int>& widths)
+        : window_(window), widths_(widths) { watched.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Resize) widths_.push_back(window_.width());
+      return false;
+    }
+    const QWidget& window_;
+    std::vector<int>& widths_;
+  } watch(*native, window, windowWidthsAtResize);
+  {
+    const Form::GeometryHold hold(window);
+    native->SetWidth(9000);
+    native->SetHeight(3000);
+    drawn->SetWidth(6000);
+    window.SetWidth(15000);
+    EXPECT_FLOAT_EQ(native->Width(), 9000);
+    EXPECT_EQ(native->width(), 100) << "the native control waits for the window";
+    EXPECT_EQ(drawn->width(), 400) << "a control drawn in a window takes its size at once";
+    EXPECT_TRUE(windowWidthsAtResize.empty());
+  }
+  EXPECT_EQ(native->size(), QSize(600, 200));
+  EXPECT_EQ(window.width(), 1000);
+  EXPECT_EQ(windowWidthsAtResize, std::vector<int>{1000}) << "one resize, after the window's";
 }
 
 // A shown window shown again comes to the front with the window it owns in front of it, but only
