@@ -191,6 +191,8 @@ class Control : public QWidget, public ControlProperties {
   bool IsLight() const { return layer_ == Layer::Light; }
   // A control made without a container (a stand-in for a missing array element) is never shown.
   bool detached_ = false;
+  // Runs the restacks that wait for the event loop (RestackLater), before a paint asked for now.
+  static void RestackWaiting();
 
  private:
   bool HandleMouse(QWidget* source, QMouseEvent* event);
@@ -210,7 +212,6 @@ class Control : public QWidget, public ControlProperties {
   // layer with it, after those brought forward before; a restack that would leave the stack as it
   // stands moves nothing (Restack).
   static void RestackLater(QWidget* container, QWidget* forward = nullptr);
-  static void RestackWaiting();
   static void Restack(QWidget* container, const std::vector<QPointer<QWidget>>& forward);
   // The windowed controls of a stack (bottom first) and the light ones above the lowest of them;
   // past as many of those as a small container moves at once, and more than there are windowed

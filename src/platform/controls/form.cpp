@@ -467,8 +467,11 @@ void Form::SetPicture(const QPixmap& picture) {
 }
 
 void Form::PaintNow() {
-  // Qt asks a window for its paint by an update request posted to it.
-  if (isVisible()) QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+  // Qt asks a window for its paint by an update request posted to it; the light controls brought
+  // forward meanwhile take their places first.
+  if (!isVisible()) return;
+  RestackWaiting();
+  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 std::vector<Control*> Form::Controls() const {

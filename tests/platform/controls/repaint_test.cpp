@@ -258,7 +258,8 @@ TEST(RepaintTest, LightControlsBroughtForwardInACrowdedWindowRepaintNoWindowedCo
 // (the edge tiles each over the one before, the edge strip over them) ends with the stack as it
 // stands: nothing is painted again (a font step's lesson reload repainted the window's whole skin
 // for it). A light control brought forward in between puts the next pass's tiles back over it, and
-// one sent back after being brought forward in the same turn ends at the back.
+// one sent back after being brought forward in the same turn ends at the back; a paint asked for at
+// once shows one brought forward in its place.
 TEST(RepaintTest, LightControlsBroughtForwardAgainInTheOrderTheyStandPaintNothing) {
   Window window;
   auto* tree = new PictureBox(&window.form, "TreeView1");
@@ -307,6 +308,12 @@ TEST(RepaintTest, LightControlsBroughtForwardAgainInTheOrderTheyStandPaintNothin
   strip->ZOrder(1);
   FlushPaints();
   EXPECT_EQ(window.form.childAt(stripOverTile), tiles[0]);
+  EXPECT_EQ(window.form.childAt(tree->geometry().topLeft() + QPoint(2, 2)), tree);
+
+  // A paint asked for at once (before slow work in the same handler) shows it in its place.
+  tiles[0]->ZOrder(0);
+  window.form.PaintNow();
+  EXPECT_EQ(window.form.childAt(tileOverTile), tiles[0]);
   EXPECT_EQ(window.form.childAt(tree->geometry().topLeft() + QPoint(2, 2)), tree);
   EXPECT_EQ(window.ScreenFaults(), "");
 }
