@@ -232,10 +232,31 @@ namespace {
 // thousands of cells, and each move under the windowed controls walks all of them.
 constexpr qsizetype kMostChildrenRestackedAtOnce = 64;
 
-// The crowded containers whose windowed controls wait to go back on top.
-std::vector<QPointer<QWidget>>& WaitingRestacks() {
-  static auto* waiting = new std::vector<QPointer<QWidget>>;
+// A crowded container whose windowed controls wait to go back on top, with the light controls
+// brought forward meanwhile, in the order they were brought (each once, at its last call).
+struct WaitingRestack {
+  QPointer<QWidget> container;
+  std::vector<QPointer<QWidget>> forward;
+};
+
+std::vector<WaitingRestack>& WaitingRestacks() {
+  static auto* waiting = new std::vector<WaitingRestack>;
   return *waiting;
+}
+
+WaitingRestack* WaitingRestackOf(const QWidget* container) {
+  for (WaitingRestack& restack : WaitingRestacks())
+    if (restack.container == container) return &restack;
+  return nullptr;
+}
+
+std::vector<QWidget*> ChildWidgets(const QWidget* container) {
+  std::vector<QWidget*> widgets;
+  for (QObject* child : container->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget && !widget->isWindow()) widgets.push_back(widget);
+  }
+  return widgets;
 }
 
 // Runs the waiting restacks before a window finds the widget under the pointer for a press, a move
@@ -268,12 +289,42 @@ class RestackBeforePointerInput : public QObject {
 
 }  // namespace
 
-void Control::RestackLater(QWidget* container) {
-  std::vector<QPointer<QWidget>>& waiting = WaitingRestacks();
-  std::erase_if(waiting, [](const QPointer<QWidget>& p) { return p.isNull(); });
-  for (const auto& p : waiting)
-    if (p == container) return;
-  waiting.emplace_back(container);
+Control::LayerSplit Control::SplitLayers(const std::vector<QWidget*>& order) {
+  LayerSplit split;
+  for (QWidget* widget : order) {
+    if (InWindowedLayer(widget, nullptr)) {
+      split.windowed.push_back(widget);
+    } else if (!split.windowed.empty()) {
+      split.lightAbove.push_back(widget);
+    }
+  }
+  split.windowedGoUp =
+      split.lightAbove.size() > std::max(split.windowed.size(), static_cast<size_t>(kMostChildrenRestackedAtOnce));
+  return split;
+}
+
+std::vector<QWidget*> Control::WindowedOnTop(std::vector<QWidget*> order) {
+  const LayerSplit split = SplitLayers(order);
+  if (split.lightAbove.empty()) return order;
+  const std::vector<QWidget*>& moved = split.windowedGoUp ? split.windowed : split.lightAbove;
+  std::erase_if(order, [&](QWidget* w) { return std::find(moved.begin(), moved.end(), w) != moved.end(); });
+  const auto at = split.windowedGoUp ? order.end() : std::find(order.begin(), order.end(), split.windowed.front());
+  order.insert(at, moved.begin(), moved.end());
+  return order;
+}
+
+void Control::RestackLater(QWidget* container, QWidget* forward) {
+  std::vector<WaitingRestack>& waiting = WaitingRestacks();
+  std::erase_if(waiting, [](const WaitingRestack& r) { return r.container.isNull(); });
+  if (WaitingRestack* restack = WaitingRestackOf(container)) {
+    if (forward) {
+      std::erase_if(restack->forward, [forward](const QPointer<QWidget>& p) { return p.isNull() || p == forward; });
+      restack->forward.emplace_back(forward);
+    }
+    return;
+  }
+  waiting.push_back({container, {}});
+  if (forward) waiting.back().forward.emplace_back(forward);
   static QPointer<QObject> beforePointerInput;
   if (!beforePointerInput && QCoreApplication::instance()) {
     beforePointerInput = new RestackBeforePointerInput(&Control::RestackWaiting);
@@ -283,20 +334,42 @@ void Control::RestackLater(QWidget* container) {
   QMetaObject::invokeMethod(
       container,
       [container] {
-        std::vector<QPointer<QWidget>>& waiting = WaitingRestacks();
-        const auto it = std::find(waiting.begin(), waiting.end(), container);
+        std::vector<WaitingRestack>& waiting = WaitingRestacks();
+        const auto it = std::find_if(waiting.begin(), waiting.end(),
+                                     [container](const WaitingRestack& r) { return r.container == container; });
         // Restacked already, before the pointer's input.
         if (it == waiting.end()) return;
+        const WaitingRestack restack = std::move(*it);
         waiting.erase(it);
-        RaiseWindowedChildren(container);
+        Restack(container, restack.forward);
       },
       Qt::QueuedConnection);
 }
 
 void Control::RestackWaiting() {
-  const std::vector<QPointer<QWidget>> waiting = std::exchange(WaitingRestacks(), {});
-  for (const QPointer<QWidget>& container : waiting)
-    if (container) RaiseWindowedChildren(container);
+  const std::vector<WaitingRestack> waiting = std::exchange(WaitingRestacks(), {});
+  for (const WaitingRestack& restack : waiting)
+    if (restack.container) Restack(restack.container, restack.forward);
+}
+
+void Control::Restack(QWidget* container, const std::vector<QPointer<QWidget>>& forward) {
+  std::vector<QWidget*> ahead;
+  for (const QPointer<QWidget>& light : forward)
+    if (light && light->parentWidget() == container && !light->isWindow()) ahead.push_back(light);
+  if (!ahead.empty()) {
+    // A layout pass brings the same light controls forward in the same order every time (the
+    // edge tiles, each over the one before): a stack that ends as it stands moves nothing, and
+    // paints nothing again.
+    const std::vector<QWidget*> now = ChildWidgets(container);
+    std::vector<QWidget*> wanted = now;
+    for (QWidget* light : ahead) {
+      std::erase(wanted, light);
+      wanted.push_back(light);
+    }
+    if (WindowedOnTop(std::move(wanted)) == now) return;
+    for (QWidget* light : ahead) light->raise();
+  }
+  RaiseWindowedChildren(container);
 }
 
 void Control::RaiseWindowedChildren(QWidget* container) {
@@ -306,22 +379,13 @@ void Control::RaiseWindowedChildren(QWidget* container) {
   // windowed ones (the course tree, a study panel), which a pass that changed nothing repainted
   // whole. Only past as many moves as a small container makes at once, and more than there are
   // windowed controls (a word list's thousands of cells made), do the windowed ones go on top.
-  std::vector<QWidget*> windowed, lightAbove;
-  for (QObject* child : container->children()) {
-    auto* widget = qobject_cast<QWidget*>(child);
-    if (!widget || widget->isWindow()) continue;
-    if (InWindowedLayer(widget, nullptr)) {
-      windowed.push_back(widget);
-    } else if (!windowed.empty()) {
-      lightAbove.push_back(widget);
-    }
-  }
-  if (lightAbove.empty()) return;
-  if (lightAbove.size() <= std::max(windowed.size(), static_cast<size_t>(kMostChildrenRestackedAtOnce))) {
-    for (QWidget* light : lightAbove) light->stackUnder(windowed.front());
+  const LayerSplit split = SplitLayers(ChildWidgets(container));
+  if (split.lightAbove.empty()) return;
+  if (!split.windowedGoUp) {
+    for (QWidget* light : split.lightAbove) light->stackUnder(split.windowed.front());
     return;
   }
-  for (QWidget* widget : windowed) widget->raise();
+  for (QWidget* widget : split.windowed) widget->raise();
 }
 
 void Control::StackAtFrontOfLayer() {
@@ -348,20 +412,28 @@ void Control::StackAtFrontOfLayer() {
     lowestWindowed = widget;
     if (seenSelf) windowedBelowSelf = true;
   }
-  if (seenSelf && !windowedBelowSelf) return;
+  // Light controls brought forward in a crowded container meanwhile go forward in their order.
+  const bool othersComeForward = WaitingRestackOf(parent) && !WaitingRestackOf(parent)->forward.empty();
+  if (seenSelf && !windowedBelowSelf && !othersComeForward) return;
   if (!lowestWindowed) {
     raise();
   } else if (siblings.size() <= kMostChildrenRestackedAtOnce) {
     stackUnder(lowestWindowed);
+  } else if (seenSelf) {
+    // Above a windowed control: under the windowed controls again before the container next paints.
+    RestackLater(parent, othersComeForward ? this : nullptr);
   } else {
-    // On top for now, under the windowed controls again before the container next paints.
-    if (!seenSelf) raise();
-    RestackLater(parent);
+    // Brought forward with the container's restack, before it next paints: only if the stack
+    // then differs from what it is now.
+    RestackLater(parent, this);
   }
 }
 
 void Control::StackAtBackOfLayer() {
   QWidget* parent = parentWidget();
+  // Not brought forward by a restack still waiting.
+  if (WaitingRestack* restack = parent ? WaitingRestackOf(parent) : nullptr)
+    std::erase_if(restack->forward, [this](const QPointer<QWidget>& p) { return p == this; });
   lower();
   if (!parent || isWindow() || layer_ == Layer::Light) return;
   // A windowed control stays above every light one: just below the lowest other windowed control.

@@ -196,6 +196,8 @@ class Control : public QWidget, public ControlProperties {
   // A label's caption's first character (label.h), kept beside the control's other fields as the
   // drawn label keeps it.
   char16_t captionFirst_ = 0;
+  // Runs the restacks that wait for the event loop (RestackLater), before a paint asked for now.
+  static void RestackWaiting();
 
  private:
   // A window places the native controls whose place and size its geometry hold held back.
@@ -213,8 +215,21 @@ class Control : public QWidget, public ControlProperties {
   // each layer: at once, or when events are next processed or the pointer's next input comes to a
   // window, whichever is first (RestackWaiting).
   static void RaiseWindowedChildren(QWidget* container);
-  static void RestackLater(QWidget* container);
-  static void RestackWaiting();
+  // Restacks `container` then, bringing `forward` (one of its light controls) in front of the light
+  // layer with it, after those brought forward before; a restack that would leave the stack as it
+  // stands moves nothing (Restack).
+  static void RestackLater(QWidget* container, QWidget* forward = nullptr);
+  static void Restack(QWidget* container, const std::vector<QPointer<QWidget>>& forward);
+  // The windowed controls of a stack (bottom first) and the light ones above the lowest of them;
+  // past as many of those as a small container moves at once, and more than there are windowed
+  // ones, the windowed ones go on top instead.
+  struct LayerSplit {
+    std::vector<QWidget*> windowed, lightAbove;
+    bool windowedGoUp = false;
+  };
+  static LayerSplit SplitLayers(const std::vector<QWidget*>& order);
+  // The stack `order` once its windowed controls are back above its light ones.
+  static std::vector<QWidget*> WindowedOnTop(std::vector<QWidget*> order);
 
   static int elementLoads_;
   Layer layer_ = Layer::Windowed;

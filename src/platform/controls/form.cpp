@@ -477,6 +477,8 @@ void Form::SetPicture(const QPixmap& picture) {
 
 void Form::PaintNow() {
   if (!isVisible()) return;
+  // The light controls brought forward meanwhile take their places first.
+  RestackWaiting();
   // A control shown again (hidden and shown in the same handler) asks for its paint by an event
   // posted to itself, which would otherwise arrive after this paint and paint it a second time.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);

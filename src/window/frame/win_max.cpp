@@ -134,9 +134,13 @@ class LayoutPass {
       Image* tile = Tile(strip, i);
       if (!tile) break;
       last = i;
-      tile->SetTop(strip(i - 1).Top() + tile->Height());
+      // The last tile goes straight to its place at the end: laid under the one before first, it
+      // was painted there and at the end on every pass.
+      const float under = strip(i - 1).Top() + tile->Height();
+      const bool lastTile = !(end - tile->Height() >= under);
+      tile->SetTop(lastTile ? end - tile->Height() : under);
       tile->SetVisible(true);
-      if (!(end - tile->Height() >= static_cast<float>(strip(i - 1).Top() + tile->Height()))) break;
+      if (lastTile) break;
     }
     if (Image* tile = strip[last]; tile && last > 0) tile->SetTop(end - tile->Height());
     const float left = f1.Picture6->Left() + f1.Picture6->Width() - 225 * r;

@@ -263,6 +263,70 @@ TEST(RepaintTest, LightControlsBroughtForwardInACrowdedWindowRepaintNoWindowedCo
   EXPECT_EQ(window.ScreenFaults(), "");
 }
 
+// A layout pass that brings the same light controls forward in the same order as the pass before
+// (the edge tiles each over the one before, the edge strip over them) ends with the stack as it
+// stands: nothing is painted again (a font step's lesson reload repainted the window's whole skin
+// for it). A light control brought forward in between puts the next pass's tiles back over it, and
+// one sent back after being brought forward in the same turn ends at the back; a paint asked for at
+// once shows one brought forward in its place.
+TEST(RepaintTest, LightControlsBroughtForwardAgainInTheOrderTheyStandPaintNothing) {
+  Window window;
+  auto* tree = new PictureBox(&window.form, "TreeView1");
+  tree->Move(300, 300, 2400, 3000);
+  std::vector<Image*> tiles;
+  for (int i = 1; i <= 4; ++i) {
+    tiles.push_back(new Image(&window.form, "Image5", i));
+    tiles.back()->Move(1500 * (i - 1), 3900, 1800, 300);
+  }
+  auto* strip = new Label(&window.form, "Label1", 238);
+  strip->Move(0, 4050, 6300, 150);
+  for (int i = 0; i < 100; ++i) new Label(&window.form, "Label1", 300 + i);
+  ASSERT_TRUE(window.Show());
+  const auto pass = [&] {
+    for (Image* tile : tiles) tile->ZOrder(0);
+    strip->ZOrder(0);
+  };
+  pass();
+  FlushPaints();
+  const QPoint tileOverTile = tiles[1]->geometry().topLeft() + QPoint(2, 2);       // tile 2 over tile 1
+  const QPoint stripOverTile = tiles[0]->geometry().bottomLeft() + QPoint(2, -2);  // the strip over tile 1
+  ASSERT_EQ(window.form.childAt(tileOverTile), tiles[1]);
+  ASSERT_EQ(window.form.childAt(stripOverTile), strip);
+
+  PaintLog formPaints(&window.form);
+  pass();
+  FlushPaints();
+  EXPECT_EQ(formPaints.count, 0);
+  EXPECT_EQ(window.form.childAt(tileOverTile), tiles[1]);
+  EXPECT_EQ(window.form.childAt(stripOverTile), strip);
+
+  // Tile 1 brought forward alone comes over tile 2 and the strip; the next pass puts them back.
+  tiles[0]->ZOrder(0);
+  FlushPaints();
+  EXPECT_EQ(window.form.childAt(tileOverTile), tiles[0]);
+  EXPECT_EQ(window.form.childAt(stripOverTile), tiles[0]);
+  formPaints.Clear();
+  pass();
+  FlushPaints();
+  EXPECT_GT(formPaints.count, 0);
+  EXPECT_EQ(window.form.childAt(tileOverTile), tiles[1]);
+  EXPECT_EQ(window.form.childAt(stripOverTile), strip);
+
+  // Brought forward and sent back in one turn: at the back, under the other tiles and the strip.
+  strip->ZOrder(0);
+  strip->ZOrder(1);
+  FlushPaints();
+  EXPECT_EQ(window.form.childAt(stripOverTile), tiles[0]);
+  EXPECT_EQ(window.form.childAt(tree->geometry().topLeft() + QPoint(2, 2)), tree);
+
+  // A paint asked for at once (before slow work in the same handler) shows it in its place.
+  tiles[0]->ZOrder(0);
+  window.form.PaintNow();
+  EXPECT_EQ(window.form.childAt(tileOverTile), tiles[0]);
+  EXPECT_EQ(window.form.childAt(tree->geometry().topLeft() + QPoint(2, 2)), tree);
+  EXPECT_EQ(window.ScreenFaults(), "");
+}
+
 // Whatever changes and in whatever order, the window ends showing what it draws: opaque controls
 // over the drawn ones, elements that grow past their place, a picture box moved, a box hidden with
 // changes made meanwhile.

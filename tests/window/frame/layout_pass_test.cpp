@@ -3,6 +3,7 @@
 // block, at the screen ratios 1 and 0.8 (the window's design scaled as start-up scales it).
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -113,6 +114,44 @@ TEST(LayoutPassSkin, ASecondPassAtTheSameSizeMovesNothingAndShrinkingAddsNoTile)
     // The title strip still reaches past the right edge; the tiles of the larger window stay beyond it.
     EXPECT_GT(f.FaceImage(faces - 1).Left(), f.Width());
   }
+}
+
+// The paints of a window and its controls, by the name of what was painted.
+class WindowPaints : public QObject {
+ public:
+  explicit WindowPaints(QWidget& window) : window_(window) { qApp->installEventFilter(this); }
+  ~WindowPaints() override { qApp->removeEventFilter(this); }
+  QStringList painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_)
+      painted << watched->objectName();
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+// A pass at the size the window has (every lesson load runs one, a font item's among them) paints
+// nothing of the window's skin again: the edge tiles come forward in the order they stand, and the
+// divider's last tile goes straight to its place (each raise repainted the skin, and the last tile
+// stood for a moment under the one before).
+TEST(LayoutPassSkin, ASecondPassAtTheSameSizePaintsNoneOfTheSkin) {
+  Pass p(1.0f);
+  Form1& f = p.form();
+  p.LayOut(14700, 10200);
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  p.LayOut(14700, 10200);
+  QTest::qWait(20);
+  WindowPaints paints(f);
+  p.LayOut(14700, 10200);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  const QRegularExpression skin(QStringLiteral("^(Form1|(FaceImage|Image5|Image6|Image8|Image9|Image14)\\(\\d+\\)|"
+                                               "Label1\\((112|237|238)\\))$"));
+  EXPECT_EQ(paints.painted.filter(skin).join(u' ').toStdString(), "");
 }
 
 TEST(LayoutPassSkin, DividerStripEndsExactly400rAboveTheBottomWithNoTileLeftBelow) {
