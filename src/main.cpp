@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
   sundrel::TakeHeapInLargePages();
   // The sound libraries read their settings from the environment, before any other thread runs.
   sundrel::PrepareSoundOutputs();
+  // So does Qt's X11 platform: the video frames keep out of its OpenGL.
+  sundrel::KeepVideoFramesOnTheProcessor();
   // The user's own folders (the caches, the per-user store) are derived from HOME: one that is
   // unset must not put them at the file system's root.
   sundrel::PrepareUserFolders();

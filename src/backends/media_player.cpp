@@ -3,7 +3,11 @@
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaPlayer>
-#include <QVideoWidget>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QWidget>
 
 #include "platform/backends.h"
 #include "platform/ports/player_port.h"
@@ -70,7 +74,9 @@ class QtPlayer : public sundrel::PlayerPort {
     if (audio_) audio_->setMuted(muted);
   }
 
-  void setVideoOutput(QWidget* widget) override { player_->setVideoOutput(qobject_cast<QVideoWidget*>(widget)); }
+  void setVideoOutput(QWidget* widget) override {
+    player_->setVideoSink(widget ? widget->findChild<QVideoSink*>(QString(), Qt::FindDirectChildrenOnly) : nullptr);
+  }
   QUrl source() const override { return player_->source(); }
   void setSource(const QUrl& source) override { player_->setSource(source); }
   void play() override { player_->play(); }
@@ -99,14 +105,48 @@ static_assert(static_cast<int>(PlayerMediaStatus::LoadedMedia) == QMediaPlayer::
 static_assert(static_cast<int>(PlayerPlaybackState::PausedState) == QMediaPlayer::PausedState);
 static_assert(static_cast<int>(PlayerPlaybackState::PlayingState) == QMediaPlayer::PlayingState);
 
+// The picture widget: an ordinary widget that paints the player's latest frame stretched to its
+// whole area, black before the first. It draws in its window's backing store like every other
+// control: a change of size is one paint of the frame kept, with no window of the window system
+// to resize and no OpenGL context to draw through (on a machine without a graphics card that
+// context is a software renderer, which drew a full-screen picture in tens of milliseconds).
+// A frame is turned into an image when it is first painted, so frames that arrive faster than
+// the window paints are never converted.
+class PictureWidget : public QWidget {
+ public:
+  explicit PictureWidget(QWidget* parent) : QWidget(parent), sink_(new QVideoSink(this)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QObject::connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+      frame_ = frame;
+      image_ = QImage();
+      update();
+    });
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    if (image_.isNull() && frame_.isValid()) image_ = frame_.toImage();
+    if (image_.isNull()) {
+      painter.fillRect(event->rect(), Qt::black);
+      return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), image_);
+  }
+
+ private:
+  QVideoSink* const sink_;
+  QVideoFrame frame_;
+  QImage image_;
+};
+
 }  // namespace
 
 SUNDREL_BACKEND_ENTRY sundrel::PlayerPort* sundrel_make_media_player(QObject* owner) { return new QtPlayer(owner); }
 
 SUNDREL_BACKEND_ENTRY QWidget* sundrel_make_video_widget(QWidget* parent) {
-  auto* video = new QVideoWidget(parent);
-  video->setAspectRatioMode(Qt::IgnoreAspectRatio);
-  return video;
+  return new PictureWidget(parent);
 }
 
 SUNDREL_BACKEND_ENTRY bool sundrel_has_sound_outputs() { return !QMediaDevices::audioOutputs().isEmpty(); }

@@ -51,16 +51,11 @@ VideoForm::VideoForm(App& app_) : Form("VideoForm"), app(app_), RestPoll(app_.ti
   ExitCommand->SetStyle(1);
   ExitCommand->SetPicture(ExitFullScreenIcon());
   ExitCommand->SetVisible(false);
-  // The picture is a window of its own in the window system, over everything drawn in this
-  // window: the icon that stands over it in full screen is one as well, brought in front of it.
-  ExitCommand->setAttribute(Qt::WA_NativeWindow);
-  // This window is a window of the window system anyway. Marked native itself (as Qt marks the
-  // ancestors of a native control), it would make every control of its owner, the main window, a
-  // window of the window system too (Qt gives a native control native siblings): some 130
-  // windows that each move, expose and draw apart, from the first video lesson on, and a layout
-  // pass or a full-screen change 20 ms longer.
-  ExitCommand->setAttribute(Qt::WA_DontCreateNativeAncestors);
-  WindowsMediaPlayer1->setAttribute(Qt::WA_DontCreateNativeAncestors);
+  // The picture and the icon are drawn in this window, like its other controls: none of them is a
+  // window of the window system of its own, so a change of size is one paint and one flush of the
+  // window (each native control was sized, exposed and flushed apart), and a native control here
+  // would also make this window native inside its owner's, whose every control Qt would then make
+  // a native sibling.
   const auto hiddenBox = [this](const char* name, const QString& text) {
     auto* box = new TextBox(this, name);
     box->SetText(text);

@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <QVideoWidget>
 
 #include "app/app.h"
 #include "app/qt_platform.h"
@@ -64,7 +63,7 @@ TEST(VideoLessonTest, TheDefaultEngineShowsThePicturesOfTheSampleVideo) {
   VideoSurface surface(&window, QStringLiteral("surface"));
   surface.setGeometry(window.rect());
   window.show();
-  PictureChanges changes(qobject_cast<QVideoWidget*>(surface.Output())->videoSink());
+  PictureChanges changes(surface.Output()->findChild<QVideoSink*>());
   DefaultEnginePlayer player;
   player.setVideoOutput(&surface);
   bool failed = false;
@@ -91,7 +90,7 @@ TEST(VideoLessonTest, TheProgramPlaysTheMovingPictureOverTheVideoPanel) {
   ASSERT_EQ(app.state.CurrentBook, kVideoBook);
   app.modes().TabImage_Click(StudyMode::Video);
   const VideoForm& window = *app.VideoForm;
-  PictureChanges changes(qobject_cast<QVideoWidget*>(window.WindowsMediaPlayer1->Output())->videoSink());
+  PictureChanges changes(window.WindowsMediaPlayer1->Output()->findChild<QVideoSink*>());
   app.modes().VideoReadCommand_Click();
   EXPECT_TRUE(RunEventsUntil([&] { return changes.count >= 10; }, 20000)) << "changed pictures: " << changes.count;
   EXPECT_TRUE(window.Visible());

@@ -22,7 +22,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
-#include <QVideoWidget>
 #include <QWindow>
 #include <memory>
 #include <set>

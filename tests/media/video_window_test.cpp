@@ -190,23 +190,25 @@ TEST(VideoHostTest, TheExitIconStaysAtTheTopRightAndTheStateBoxesStartAsDesigned
   }
 }
 
-// The window's own picture and exit icon are windows of the window system; shown over the main
-// window, they leave the main window's controls drawn in it (as windows of their own, every one
-// would move, expose and draw apart at each layout pass).
-TEST(VideoHostTest, TheShownWindowLeavesTheMainWindowsControlsDrawnInIt) {
+// The window's picture and exit icon are drawn in the window, and the main window's controls in
+// it: none is a window of the window system of its own (each would move, expose and draw apart at
+// each layout pass and each change of size).
+TEST(VideoHostTest, TheShownWindowAndTheMainWindowHaveNoNativeControls) {
   StudySession session(TimedLesson(3), StudyMode::Video);
   Form1& form = session.form();
   form.show();
   VideoForm& window = *session.app.VideoForm;
   window.Show(form);
   window.ExitCommand->SetVisible(true);
+  window.WindowsMediaPlayer1->Output();
   QCoreApplication::processEvents();
-  ASSERT_TRUE(window.ExitCommand->internalWinId());
-  int native = 0;
-  for (const QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (!child->isWindow() && child->internalWinId()) ++native;
+  for (const QWidget* top : {static_cast<const QWidget*>(&form), static_cast<const QWidget*>(&window)}) {
+    SCOPED_TRACE(top->objectName().toStdString());
+    QStringList native;
+    for (const QWidget* child : top->findChildren<QWidget*>())
+      if (!child->isWindow() && child->internalWinId()) native << child->objectName() + u'/' + child->metaObject()->className();
+    EXPECT_TRUE(native.isEmpty()) << native.join(u' ').toStdString();
   }
-  EXPECT_EQ(native, 0);
 }
 
 TEST(VideoSizeTest, AStepSizesThePreviewTheCroppedPlayerAndThePanels) {

@@ -45,7 +45,7 @@ TEST(BackendsTest, OnlyTheModuleLinksQtsMediaSpeechAndNetworkLibraries) {
   for (const QString& library : kModuleOnly) {
     EXPECT_FALSE(NamesOneOf(program, library)) << library.toStdString();
   }
-  for (const QString& library : {kModuleOnly[0], kModuleOnly[1]}) {
+  for (const QString& library : {kModuleOnly[0], kModuleOnly[2]}) {
     EXPECT_TRUE(NamesOneOf(module, library)) << library.toStdString();
   }
 }

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <sys/prctl.h>
 
+#include "platform/media/media_framework.h"
 #include "platform/media/sound_output.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   // process's own parents may do so.
   prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
   sundrel::PrepareSoundOutputs("none");
+  // The video frames are converted as in the program, on an X server too.
+  sundrel::KeepVideoFramesOnTheProcessor();
   // GStreamer's choices are made before any test makes a media object (some go straight to Qt's).
   sundrel::ChooseGStreamerFeatures();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

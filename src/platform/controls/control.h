@@ -163,8 +163,10 @@ class Control : public QWidget, public ControlProperties {
   virtual void ApplyColors();
   // Called after Width or Height changed (AutoSize labels and images resize themselves).
   virtual void SizeChanged() {}
-  // Whether the control is, or holds, a window of the window system (a native window).
-  virtual bool HoldsNativeWindow() const { return testAttribute(Qt::WA_NativeWindow); }
+  // Whether a geometry hold of the control's window (Form::GeometryHold) holds back its own place
+  // and size too, to give them right after the window's: a control that is a window of the window
+  // system (a native window), which the window system would size inside the old window.
+  virtual bool WaitsForWindowSize() const { return testAttribute(Qt::WA_NativeWindow); }
 
   void ApplyGeometry();
   // Copies what a new element of a control array takes over from its template.

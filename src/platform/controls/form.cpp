@@ -103,7 +103,7 @@ Form::GeometryHold::~GeometryHold() {
 }
 
 bool Form::HoldsGeometryOf(Control& control) {
-  if (geometryHolds_ == 0 || !control.HoldsNativeWindow()) return false;
+  if (geometryHolds_ == 0 || !control.WaitsForWindowSize()) return false;
   const QPointer<Control> held(&control);
   if (std::find(heldNativeControls_.begin(), heldNativeControls_.end(), held) == heldNativeControls_.end())
     heldNativeControls_.push_back(held);

@@ -20,18 +20,6 @@ QWidget* VideoSurface::Output() {
   video_ = make(this);
   video_->setContextMenuPolicy(Qt::NoContextMenu);
   video_->setGeometry(rect());
-  // The video widget shows the picture in a window of the window system that it embeds. Embedded
-  // straight in the top-level window, that window would be put back in front of all the other
-  // windows there (the full-screen exit icon among them) each time the top-level window is shown
-  // again, as at each lesson load; embedded in a window of the video widget's own, it stays inside it.
-  // That window is the container's alone: the video widget around it stays drawn in this control's
-  // window, since each native window between them took one more round trip to the window system at
-  // every change of size (a full-screen change waited for it while the server drew the picture).
-  for (QWidget* child : video_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (child->inherits("QWindowContainer")) {
-      child->setAttribute(Qt::WA_DontCreateNativeAncestors);
-      child->setAttribute(Qt::WA_NativeWindow);
-    }
   SetInputWidget(video_);
   SetContextMenuSuppressed(true);
   // A child made after its parent is on screen is not shown with it.

@@ -25,13 +25,15 @@ class VideoSurface : public Control {
   bool HasOutput() const { return video_ != nullptr; }
 
  protected:
-  // The picture is a window of the window system inside the control.
-  bool HoldsNativeWindow() const override { return true; }
+  // The picture is painted stretched to the control's size: sized before its window, it would be
+  // painted whole at its new size inside the old window, and painted whole again once the window
+  // has its own.
+  bool WaitsForWindowSize() const override { return true; }
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  QWidget* video_ = nullptr;  // the media module's QVideoWidget
+  QWidget* video_ = nullptr;  // the media module's picture widget
 };
 
 }  // namespace sundrel

@@ -156,6 +156,10 @@ MediaFrameworkAhead::~MediaFrameworkAhead() {
   ahead = nullptr;
 }
 
+void KeepVideoFramesOnTheProcessor() {
+  if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 QString QtMediaPluginPath() {
   return QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/multimedia/libgstreamermediaplugin.so");
 }

@@ -43,6 +43,14 @@ class MediaFrameworkAhead {
   bool owner_ = false;  // false for a second holder while the first lives: it does nothing
 };
 
+// Has Qt's X11 platform run without OpenGL (QT_XCB_GL_INTEGRATION=none), unless the environment
+// already says otherwise. No window of the program draws through OpenGL, but where it is there Qt
+// turns each video frame into an image through it: on a machine without a graphics card that is
+// Mesa's software renderer, 140 ms for a process's first frame and 2.5 ms for each 320x240 frame
+// after it, against 0.3 ms on the processor. Before the application object is made and while no
+// other thread runs.
+void KeepVideoFramesOnTheProcessor();
+
 // Where Qt's GStreamer media plugin lies: the thread ahead loads it from there.
 QString QtMediaPluginPath();
 

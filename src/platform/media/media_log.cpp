@@ -34,10 +34,12 @@ std::atomic<QtMessageHandler> previousHandler{nullptr};
 bool FromSoundSystem(const QMessageLogContext& context, const QString& message) {
   const char* category = context.category ? context.category : "default";
   if (std::strncmp(category, "qt.multimedia", 13) == 0) return true;
-  // Pulse's connection failures, and the interface sounds' "No audio device detected" on every play
-  // without a sound device (said once, in plain words, at start).
+  // Pulse's connection failures, the interface sounds' "No audio device detected" on every play
+  // without a sound device (said once, in plain words, at start), and the video frame converter's
+  // note that it converts on the processor (as the program has it do).
   return std::strcmp(category, "default") == 0 &&
-         (message.startsWith(QLatin1String("PulseAudioService:")) || message == QLatin1String("No audio device detected"));
+         (message.startsWith(QLatin1String("PulseAudioService:")) || message == QLatin1String("No audio device detected") ||
+          message.endsWith(QLatin1String("No RHI backend. Using CPU conversion.")));
 }
 
 // Set while a message is being passed on. A handler installed after the routing and then put
@@ -57,7 +59,7 @@ void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& me
 }
 
 void RouteMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if ((type == QtWarningMsg || type == QtInfoMsg) && FromSoundSystem(context, message)) {
+  if (type != QtCriticalMsg && type != QtFatalMsg && FromSoundSystem(context, message)) {
     if (!SoundSystemShown()) return;
     const QMessageLogContext routed(context.file, context.line, context.function, lcMedia().categoryName());
     PassOn(type, routed, message);

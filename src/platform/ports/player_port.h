@@ -1,6 +1,6 @@
 #pragma once
 // The program's side of a QMediaPlayer with its audio output and of its picture widget, a
-// QVideoWidget (src/backends/media_player.cpp).
+// widget that paints the player's frames (src/backends/media_player.cpp).
 
 #include <QUrl>
 #include <QtGlobal>

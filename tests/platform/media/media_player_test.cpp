@@ -472,6 +472,8 @@ TEST(SoundSystemLogTest, TheSoundSystemsWarningsAreWrittenOnlyUnderTheMediaCateg
     qCWarning(gstreamer) << "Failed to connect: Connection refused";
     qWarning("PulseAudioService: pa_context_connect() failed");
     qWarning("No audio device detected");
+    // Qt says this at its debug level, which the test environment turns off.
+    qInfo("QRhi* initializeRHI(QRhi*) : No RHI backend. Using CPU conversion.");
     qWarning("an unrelated warning");
   };
   const QList<Logged> unrelated = {{"default", "an unrelated warning"}};
@@ -485,6 +487,7 @@ TEST(SoundSystemLogTest, TheSoundSystemsWarningsAreWrittenOnlyUnderTheMediaCateg
   EXPECT_EQ(logged, (QList<Logged>{{"sundrel.media", "Failed to connect: Connection refused"},
                                    {"sundrel.media", "PulseAudioService: pa_context_connect() failed"},
                                    {"sundrel.media", "No audio device detected"},
+                                   {"sundrel.media", "QRhi* initializeRHI(QRhi*) : No RHI backend. Using CPU conversion."},
                                    {"default", "an unrelated warning"}}));
   qInstallMessageHandler(saved);
 }

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 #include <QTest>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QWidget>
 #include <algorithm>
 #include <atomic>
@@ -654,6 +656,51 @@ TEST(PlayerLoadingTest, AVideoSurfaceMakesItsPictureWidgetOnlyWhenAPlayerDrawsIn
   EXPECT_TRUE(onScreen.Output()->isVisible());
   onScreen.resize(160, 100);
   EXPECT_EQ(onScreen.Output()->geometry(), QRect(0, 0, 160, 100)) << "the picture fills the surface";
+}
+
+// The picture widget paints the player's latest frame stretched over its whole area, whatever the
+// frame's shape, black before the first frame; a paused frame is painted again at each new size.
+TEST(PlayerLoadingTest, ThePictureWidgetPaintsTheLatestFrameStretchedOverItsArea) {
+  QWidget window;
+  window.resize(240, 120);
+  VideoSurface surface(&window, QStringLiteral("surface"));
+  surface.setGeometry(window.rect());
+  window.show();
+  QWidget* picture = surface.Output();
+  ASSERT_NE(picture, nullptr);
+  auto* sink = picture->findChild<QVideoSink*>();
+  ASSERT_NE(sink, nullptr) << "a player reaches the picture through its sink";
+  const QImage before = picture->grab().toImage();
+  EXPECT_EQ(before.pixelColor(10, 10), QColor(Qt::black));
+  EXPECT_EQ(before.pixelColor(230, 110), QColor(Qt::black));
+
+  // A 4x2 frame: its left half red, its right half blue.
+  QVideoFrame frame(QVideoFrameFormat(QSize(4, 2), QVideoFrameFormat::Format_BGRA8888));
+  ASSERT_TRUE(frame.map(QVideoFrame::WriteOnly));
+  for (int y = 0; y < 2; ++y) {
+    auto* row = reinterpret_cast<quint32*>(frame.bits(0) + y * frame.bytesPerLine(0));
+    for (int x = 0; x < 4; ++x) row[x] = x < 2 ? 0xffff0000u : 0xff0000ffu;  // BGRA bytes: 0xAARRGGBB
+  }
+  frame.unmap();
+  sink->setVideoFrame(frame);
+  struct Case {
+    QSize size;
+  };
+  for (const Case c : {Case{{240, 120}}, Case{{90, 300}}}) {
+    SCOPED_TRACE(c.size.width());
+    surface.resize(c.size);
+    ASSERT_EQ(picture->size(), c.size);
+    const QImage shown = picture->grab().toImage();
+    // The picture is smoothed: only the middle quarter of its width blends the two halves.
+    const int w = c.size.width(), h = c.size.height();
+    for (const QPoint left : {QPoint(1, 1), QPoint(w / 4, h / 2), QPoint(w * 3 / 8 - 2, h - 2)})
+      EXPECT_EQ(shown.pixelColor(left), QColor(Qt::red)) << left.x() << "," << left.y();
+    for (const QPoint right : {QPoint(w - 2, 1), QPoint(w * 3 / 4, h / 2), QPoint(w * 5 / 8 + 2, h - 2)})
+      EXPECT_EQ(shown.pixelColor(right), QColor(Qt::blue)) << right.x() << "," << right.y();
+  }
+  // A frame that ends the picture (the player stopped) leaves the area black.
+  sink->setVideoFrame(QVideoFrame());
+  EXPECT_EQ(picture->grab().toImage().pixelColor(5, 5), QColor(Qt::black));
 }
 
 }  // namespace
