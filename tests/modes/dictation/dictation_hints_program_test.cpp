@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/app.h"
 #include "app/qt_platform.h"
 #include "menus/form2.h"
@@ -93,7 +96,12 @@ TEST(DictationHintsProgramTest, HintsAHeldFillAndTheWholeSentenceView) {
   if (fills.size() > 2 && ticks.size() > 2) {
     const double interval = double(fills[fills.size() - 2] - fills.first()) / (fills.size() - 2);
     const double loop = double(ticks.last() - ticks.first()) / (ticks.size() - 1);
-    EXPECT_GE(interval, 40);
+    // A tick the busy loop ran late is followed by one that keeps the timer's schedule, sooner:
+    // the typical gap between two fills is the median one.
+    std::vector<qint64> gaps;
+    for (qsizetype i = 1; i + 1 < fills.size(); ++i) gaps.push_back(fills[i] - fills[i - 1]);
+    std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+    EXPECT_GE(gaps[gaps.size() / 2], 40) << "no faster than a fill every 50 ms";
     EXPECT_LT(interval, 1.8 * loop) << "a fill every 50 ms (a 50 ms timer ticked every " << loop << " ms)";
   }
   EXPECT_TRUE(form.Picture7(elements::kDictationDoneBubble).isVisible()) << "the sentence is complete";
