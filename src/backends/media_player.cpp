@@ -114,9 +114,10 @@ static_assert(static_cast<int>(PlayerPlaybackState::PlayingState) == QMediaPlaye
 // the window paints are never converted.
 class PictureWidget : public QWidget {
  public:
-  explicit PictureWidget(QWidget* parent) : QWidget(parent), sink_(new QVideoSink(this)) {
+  explicit PictureWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QObject::connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+    // The player reaches the sink as the widget's child (QtPlayer::setVideoOutput).
+    QObject::connect(new QVideoSink(this), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
       frame_ = frame;
       image_ = QImage();
       update();
@@ -136,7 +137,6 @@ class PictureWidget : public QWidget {
   }
 
  private:
-  QVideoSink* const sink_;
   QVideoFrame frame_;
   QImage image_;
 };

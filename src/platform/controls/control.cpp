@@ -413,7 +413,8 @@ void Control::StackAtFrontOfLayer() {
     if (seenSelf) windowedBelowSelf = true;
   }
   // Light controls brought forward in a crowded container meanwhile go forward in their order.
-  const bool othersComeForward = WaitingRestackOf(parent) && !WaitingRestackOf(parent)->forward.empty();
+  const WaitingRestack* waiting = WaitingRestackOf(parent);
+  const bool othersComeForward = waiting && !waiting->forward.empty();
   if (seenSelf && !windowedBelowSelf && !othersComeForward) return;
   if (!lowestWindowed) {
     raise();

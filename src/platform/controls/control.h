@@ -202,7 +202,7 @@ class Control : public QWidget, public ControlProperties {
   static void RestackWaiting();
 
  private:
-  // A window places the native controls whose place and size its geometry hold held back.
+  // A window places the controls whose place and size its geometry hold held back.
   friend class Form;
   bool HandleMouse(QWidget* source, QMouseEvent* event);
   bool HandleKey(QKeyEvent* event);

@@ -98,15 +98,15 @@ Form::GeometryHold::GeometryHold(Form& form) : form_(form) { ++form_.geometryHol
 Form::GeometryHold::~GeometryHold() {
   if (--form_.geometryHolds_ > 0) return;
   if (std::exchange(form_.geometryHeldBack_, false)) form_.PropertySet(Property::PlaceAndSize);
-  for (const QPointer<Control>& control : std::exchange(form_.heldNativeControls_, {}))
+  for (const QPointer<Control>& control : std::exchange(form_.heldControls_, {}))
     if (control) control->PropertySet(Property::PlaceAndSize);
 }
 
 bool Form::HoldsGeometryOf(Control& control) {
   if (geometryHolds_ == 0 || !control.WaitsForWindowSize()) return false;
   const QPointer<Control> held(&control);
-  if (std::find(heldNativeControls_.begin(), heldNativeControls_.end(), held) == heldNativeControls_.end())
-    heldNativeControls_.push_back(held);
+  if (std::find(heldControls_.begin(), heldControls_.end(), held) == heldControls_.end())
+    heldControls_.push_back(held);
   return true;
 }
 

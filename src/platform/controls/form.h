@@ -52,10 +52,10 @@ class Form : public Control {
   // when the last hold ends. Each step on its own is a request that the window system answers
   // (a window manager after a round trip of its own) and that moves, exposes or sizes the shown
   // window for a moment to a place or size it then leaves. Left, Top, Width and Height read the
-  // steps' values meanwhile; the window's Resize comes with the one change. The controls of the
-  // window that are windows of the window system themselves (the video's picture, the icon over
-  // it) are held with it and placed right after it, so that the window system sizes the picture
-  // inside a window that already has its new size (placed at once, it was sized first).
+  // steps' values meanwhile; the window's Resize comes with the one change. The controls whose
+  // place and size wait for the window's (Control::WaitsForWindowSize: native controls, the video's
+  // picture) are held with it and placed right after it, so that each takes its new size inside a
+  // window that already has its own.
   class GeometryHold {
    public:
     explicit GeometryHold(Form& form);
@@ -173,8 +173,8 @@ class Form : public Control {
  private:
   friend class Control;
   void RegisterControl(Control* control);
-  // Whether a hold of this window holds back the place and size of `control`, one of its native
-  // controls; if so it is placed when the last hold ends.
+  // Whether a hold of this window holds back the place and size of `control`, one of its controls
+  // that wait for the window's size; if so it is placed when the last hold ends.
   bool HoldsGeometryOf(Control& control);
   void ApplyWindowFlags();
   // Runs the first waiting piece of AfterFirstView and asks the event loop for the next.
@@ -187,8 +187,8 @@ class Form : public Control {
   // The holds of the window's geometry in force, and whether a step was held back.
   int geometryHolds_ = 0;
   bool geometryHeldBack_ = false;
-  // The native controls whose place or size a hold of the window held back, in their first order.
-  std::vector<QPointer<Control>> heldNativeControls_;
+  // The controls whose place or size a hold of the window held back, in their first order.
+  std::vector<QPointer<Control>> heldControls_;
   // The holds of the window's visibility in force, and whether a hide was held back.
   int visibilityHolds_ = 0;
   bool hideHeldBack_ = false;
