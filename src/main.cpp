@@ -92,6 +92,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // Qt's own dialogs and buttons speak the interface's language, whatever the system's.
   sundrel::LoadQtChineseTranslations();
+  // Before any thread asks Qt for a font.
+  sundrel::InstallFontSubstitutions();
   // The program folder is the folder of the program: its data lies beside it.
   const QString programFolder = QCoreApplication::applicationDirPath();
   // Its phonetic font and Qt's font database are loaded in fontconfig's thread meanwhile.
@@ -100,8 +102,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<sundrel::FolderLock> folderLock = sundrel::TakeFolderLockAhead(programFolder);
   // The controls' pictures are decoded in a thread of their own while the windows are built.
   const sundrel::PicturesAhead pictures(sundrel::DataRoot(programFolder).Path(u"Bitmap"));
-  fontConfiguration.Await();
-  sundrel::InstallFontSubstitutions();
+  // The main window is built while the thread still reads Qt's font database.
+  fontConfiguration.AwaitConfiguration();
   // The captions measured at the last start under the same fonts and screen are not measured again.
   if (const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation); !cache.isEmpty()) {
     sundrel::RememberCaptionSizes(cache, sundrel::FontEnvironmentFingerprint(fontConfiguration.Configuration(), programFolder));

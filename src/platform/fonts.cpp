@@ -174,6 +174,11 @@ FontConfigurationAhead::FontConfigurationAhead() {
       lock.unlock();
       // The phonetic font first: an application font added afterwards has Qt read the database again.
       LoadPhoneticFont(folder);
+      {
+        const std::lock_guard<std::mutex> added(mutex_);
+        phoneticAdded_ = true;
+      }
+      told_.notify_all();
       QFontDatabase::families();
     });
   }
@@ -214,19 +219,30 @@ QByteArray FontEnvironmentFingerprint(const QByteArray& fontConfiguration, const
   return hash.result();
 }
 
-void FontConfigurationAhead::Await() {
-  if (!thread_.joinable()) return;
+void FontConfigurationAhead::AwaitConfiguration() {
+  if (!thread_.joinable() || configurationTaken_) return;
+  configurationTaken_ = true;
   bool started = false;
   {
     std::unique_lock<std::mutex> lock(mutex_);
-    awaited_ = true;
-    told_.notify_all();
+    // Without fonts to load the thread ends once fontconfig has started.
+    if (!fontsFolder_) {
+      awaited_ = true;
+      told_.notify_all();
+    }
     told_.wait(lock, [this] { return started_ != Start::Pending; });
     started = started_ == Start::Started;
   }
   // Taken here while the thread loads the fonts: what fontconfig read stays as it is (the phonetic
   // font goes into the application's set of fonts, which the fingerprint leaves out).
   if (started) configuration_ = FontconfigFingerprint();
+  std::unique_lock<std::mutex> lock(mutex_);
+  told_.wait(lock, [this] { return !fontsFolder_ || phoneticAdded_; });
+}
+
+void FontConfigurationAhead::Await() {
+  if (!thread_.joinable()) return;
+  AwaitConfiguration();
   thread_.join();
 }
 

@@ -14,9 +14,9 @@ namespace sundrel {
 
 // Fontconfig reads its configuration and its font caches (about a tenth of the start-up's work)
 // in a thread of its own, started in main() once the program has set its environment variables
-// and before the application object is made; Await() waits for it, before the program first asks
-// for a font. Where fontconfig's library is
-// not loaded, nothing happens and fontconfig starts when Qt first asks for it.
+// and before the application object is made; AwaitConfiguration() waits for it, before the
+// program first asks for a font. Where fontconfig's library is not loaded, nothing happens and
+// fontconfig starts when Qt first asks for it.
 class FontConfigurationAhead {
  public:
   FontConfigurationAhead();
@@ -26,25 +26,32 @@ class FontConfigurationAhead {
   // Once the application object is made: after fontconfig's start the thread loads the phonetic
   // font of `programFolder` and reads Qt's font database (every family and style, which the first
   // font asked for reads otherwise: the main thread's largest single piece of the start). Without
-  // the thread, or after Await(), the phonetic font is loaded here. Qt's font database may be used
+  // the thread, or after a wait, the phonetic font is loaded here. Qt's font database may be used
   // from any thread.
   void ThenLoadFonts(const QString& programFolder);
+  // Returns once fontconfig has started and the phonetic font is in Qt's font database, with the
+  // fingerprint below taken; the thread may still be reading Qt's font database, and a font asked
+  // for meanwhile waits for that read inside Qt. From here on fonts may be asked for.
+  void AwaitConfiguration();
+  // Returns once the thread has ended.
   void Await();
 
-  // After Await(): a fingerprint of what fontconfig read (its configuration files and font
-  // folders, with their sizes and times, and the fonts it lists, with their files, faces, names,
-  // weights and versions), taken by Await() once fontconfig has started, while the thread loads
-  // the fonts. Empty where fontconfig's library is not loaded. A font file overwritten in place, its folder's time unchanged, goes unnoticed here as
-  // it does in fontconfig's own caches.
+  // After a wait: a fingerprint of what fontconfig read (its configuration files and font folders,
+  // with their sizes and times, and the fonts it lists, with their files, faces, names, weights
+  // and versions), taken by the wait once fontconfig has started, while the thread loads the
+  // fonts. Empty where fontconfig's library is not loaded. A font file overwritten in place, its
+  // folder's time unchanged, goes unnoticed here as it does in fontconfig's own caches.
   const QByteArray& Configuration() const { return configuration_; }
 
  private:
   std::thread thread_;
   QByteArray configuration_;
-  std::mutex mutex_;  // guards the three below
+  bool configurationTaken_ = false;     // AwaitConfiguration() has run (the main thread's own)
+  std::mutex mutex_;  // guards the four below
   std::condition_variable told_;
   std::optional<QString> fontsFolder_;  // the program folder, once ThenLoadFonts was called
-  bool awaited_ = false;                // Await() came first: the thread only starts fontconfig
+  bool awaited_ = false;                // awaited before fonts were given: the thread only starts fontconfig
+  bool phoneticAdded_ = false;          // the thread has added the phonetic font
   enum class Start { Pending, Started, Failed };
   Start started_ = Start::Pending;      // fontconfig's start in the thread
 };

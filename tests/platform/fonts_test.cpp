@@ -69,7 +69,8 @@ TEST_F(FontSubstitutionsTest, AControlsFontIsDrawnInTheFamilyQtChoosesForItsName
 
 // Fontconfig started in a thread while the main thread already asks for fonts: both come to one
 // configuration, with every font of the machine, and the thread goes on to load the program's
-// phonetic font and read Qt's font database while the waiting thread takes the fingerprint. Fontconfig starts once in a process, so the check
+// phonetic font and read Qt's font database while the waiting thread takes the fingerprint and,
+// once the phonetic font is in, goes on. Fontconfig starts once in a process, so the check
 // runs in a process of its own.
 constexpr char kFreshFontProcess[] = "SUNDREL_FONT_CONFIGURATION_CHECK";
 
@@ -83,6 +84,11 @@ TEST(FontConfigurationAheadInItsOwnProcess, TheFontsAreTheSameWhileAndAfterItSta
   FontConfigurationAhead ahead;
   const QStringList during = QFontDatabase::families();  // while the thread may still be starting it
   ahead.ThenLoadFonts(QStringLiteral(SUNDREL_PROGRAM_DIR));
+  ahead.AwaitConfiguration();
+  // Fonts may be asked for from here, while the thread may still read Qt's database: the phonetic
+  // font is in it already, and the fingerprint is taken.
+  EXPECT_FALSE(QFontDatabase::styles(QStringLiteral("pron")).isEmpty()) << "the phonetic font came first";
+  EXPECT_FALSE(ahead.Configuration().isEmpty());
   ahead.Await();
   ahead.Await();  // a second wait is harmless
   QStringList after = QFontDatabase::families();
