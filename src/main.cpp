@@ -115,8 +115,12 @@ int main(int argc, char** argv) {
   sundrel::HoldPlayerStart();
   FirstView firstView([&app]() -> QWidget* { return app.Form1.IfLoaded(); });
   QTimer::singleShot(kLongestPlayerHoldMs, qApp, &StartWhatWaitsForTheWindow);
+  const bool started = app.Start(std::move(folderLock));
+  // Fontconfig's thread ends before the application object: its read of Qt's font database is
+  // long done (the window's fonts waited for it).
+  fontConfiguration.Await();
   // A folder another running copy holds: the notice was shown, nothing was written.
-  if (!app.Start(std::move(folderLock))) return 0;
+  if (!started) return 0;
   // After the start-up's players have made their sound outputs (the bench ends the program then,
   // not while they open them).
   sundrel::WhenPlayersMayStart(&application, [] { Report("players started"); });
