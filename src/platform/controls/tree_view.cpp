@@ -164,6 +164,7 @@ TreeView::TreeView(QWidget* container, const QString& name, int index)
     : Control(container, name, index), tree_(new NodeTree(this)) {
   tree_->setColumnCount(1);
   tree_->header()->hide();
+  tree_->setUniformRowHeights(true);
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SetInputWidget(tree_);
