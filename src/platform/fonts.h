@@ -26,8 +26,8 @@ class FontConfigurationAhead {
   // Once the application object is made: after fontconfig's start the thread loads the phonetic
   // font of `programFolder` and reads Qt's font database (every family and style, which the first
   // font asked for reads otherwise: the main thread's largest single piece of the start). Without
-  // the thread, or where a wait came before this call, the phonetic font is loaded here. Qt's font database may be used
-  // from any thread.
+  // the thread, or where a wait came before this call, the phonetic font is loaded here. Qt's font
+  // database may be used from any thread.
   void ThenLoadFonts(const QString& programFolder);
   // Returns once fontconfig has started and the phonetic font is in Qt's font database, with the
   // fingerprint below taken; the thread may still be reading Qt's font database, and a font asked
