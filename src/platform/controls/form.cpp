@@ -13,6 +13,7 @@
 
 #include "platform/units.h"
 #include "platform/values.h"
+#include "platform/window_exposes.h"
 
 namespace sundrel {
 
@@ -544,6 +545,7 @@ void Form::changeEvent(QEvent* event) {
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
+  DropExposesBeforeRepaint(*this);
   SetTwipsFromActualGeometry();
   Control::resizeEvent(event);
   emit Resize();
