@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include "platform/library_function.h"
+#include "platform/x_connection.h"
 
 namespace sundrel {
 
@@ -106,11 +107,8 @@ QByteArray FontconfigFingerprint() {
 // The lines of the X resources that set how fonts are drawn ("Xft.dpi", "Xft.hintstyle"...), empty
 // off an X screen.
 QByteArray XFontResources() {
-  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-  if (!connection) return {};
-  // Qt's X platform has loaded the library.
-  void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+  xcb_connection_t* connection = QtXConnection();
+  void* library = connection ? XcbLibrary() : nullptr;
   if (!library) return {};
   QByteArray lines;
   const auto getSetup = LibraryFunction<decltype(xcb_get_setup)>(library, "xcb_get_setup");
@@ -138,7 +136,6 @@ QByteArray XFontResources() {
       }
     }
   }
-  dlclose(library);
   return lines;
 }
 

@@ -4,13 +4,14 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "platform/library_function.h"
+#include "platform/x_connection.h"
 
 namespace sundrel {
 
@@ -50,11 +51,10 @@ class ExposeFilter : public QObject, public QAbstractNativeEventFilter {
     switch (event->response_type & 0x7f) {
       case XCB_EXPOSE: {
         const auto* expose = reinterpret_cast<const xcb_expose_event_t*>(event);
-        for (const Resized& r : resized_) {
-          if (r.window == expose->window)
-            drop = SentBefore(*event, r.marker) && expose->x + expose->width <= r.width &&
-                   expose->y + expose->height <= r.height;
-        }
+        const auto r = std::find_if(resized_.begin(), resized_.end(),
+                                    [&](const Resized& one) { return one.window == expose->window; });
+        drop = r != resized_.end() && SentBefore(*event, r->marker) && expose->x + expose->width <= r->width &&
+               expose->y + expose->height <= r->height;
         if (!drop) std::erase_if(resized_, [&](const Resized& r) { return r.window == expose->window; });
         break;
       }
@@ -84,13 +84,9 @@ class ExposeFilter : public QObject, public QAbstractNativeEventFilter {
 void DropExposesBeforeRepaint(QWidget& window) {
   QWindow* handle = window.windowHandle();
   if (!window.isWindow() || !handle || !handle->isExposed() || !window.isVisible()) return;
-  const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-  if (!connection) return;
-  // Qt's X platform has loaded the library.
-  static void* const library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
-  static const auto noOperation =
-      library ? LibraryFunction<decltype(xcb_no_operation)>(library, "xcb_no_operation") : nullptr;
+  xcb_connection_t* connection = QtXConnection();
+  void* library = connection ? XcbLibrary() : nullptr;
+  const auto noOperation = library ? LibraryFunction<decltype(xcb_no_operation)>(library, "xcb_no_operation") : nullptr;
   if (!noOperation) return;
   static QPointer<ExposeFilter> filter;
   if (!filter) filter = new ExposeFilter(QCoreApplication::instance());
